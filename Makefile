@@ -1,0 +1,28 @@
+# The two commands a player or developer needs: `make run` and `make test`.
+JOBS ?= $(shell nproc)
+
+.PHONY: run test build deps bench screenshots clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+run: build
+	./build/release/silicon-dynasty
+
+test: deps
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS)
+	ctest --preset test
+
+bench: build
+	./build/release/game_bench
+
+screenshots: build
+	scripts/screenshots
+
+clean:
+	rm -rf build

@@ -1,0 +1,162 @@
+#include "platform/key_value_store.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "platform/device.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::unique_ptr<KeyValueStore>& Shared() {
+  static std::unique_ptr<KeyValueStore> store;
+  return store;
+}
+
+// Statement wrapper: finalised on every path.
+struct Stmt {
+  sqlite3_stmt* s = nullptr;
+  Stmt(sqlite3* db, const char* sql) {
+    if (db) sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+  }
+  ~Stmt() { sqlite3_finalize(s); }
+  explicit operator bool() const { return s != nullptr; }
+};
+
+constexpr int kTypeText = 0;
+constexpr int kTypeInt = 1;
+}  // namespace
+
+KeyValueStore& KeyValueStore::Instance() {
+  auto& s = Shared();
+  if (!s) s = std::make_unique<KeyValueStore>(Device::DataFolder() / "prefs.sqlite3");
+  return *s;
+}
+
+void KeyValueStore::ReopenAt(const fs::path& file) { Shared() = std::make_unique<KeyValueStore>(file); }
+
+KeyValueStore::KeyValueStore(const fs::path& file) {
+  std::error_code ec;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+  if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    std::fprintf(stderr, "Cannot open the settings store %s: %s\n", file.c_str(), db_ ? sqlite3_errmsg(db_) : "?");
+    sqlite3_close(db_);
+    db_ = nullptr;
+    return;
+  }
+  sqlite3_busy_timeout(db_, 2000);
+  Exec("PRAGMA journal_mode=WAL");
+  Exec("PRAGMA synchronous=FULL");
+  Exec("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, text TEXT, number INTEGER)");
+}
+
+KeyValueStore::~KeyValueStore() {
+  if (db_) sqlite3_close(db_);
+}
+
+bool KeyValueStore::Exec(const char* sql) {
+  if (!db_) return false;
+  char* err = nullptr;
+  int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &err);
+  if (rc != SQLITE_OK) {
+    std::fprintf(stderr, "Settings store error: %s\n", err ? err : "?");
+    sqlite3_free(err);
+    return false;
+  }
+  return true;
+}
+
+bool KeyValueStore::HasKey(const std::string& key) {
+  Stmt st(db_, "SELECT 1 FROM kv WHERE key = ?1");
+  if (!st) return false;
+  sqlite3_bind_text(st.s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  return sqlite3_step(st.s) == SQLITE_ROW;
+}
+
+std::optional<std::string> KeyValueStore::GetString(const std::string& key) {
+  Stmt st(db_, "SELECT text FROM kv WHERE key = ?1 AND type = 0");
+  if (!st) return std::nullopt;
+  sqlite3_bind_text(st.s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  if (sqlite3_step(st.s) != SQLITE_ROW) return std::nullopt;
+  const unsigned char* t = sqlite3_column_text(st.s, 0);
+  int n = sqlite3_column_bytes(st.s, 0);
+  return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(n)) : std::string();
+}
+
+std::string KeyValueStore::GetString(const std::string& key, const std::string& fallback) {
+  auto v = GetString(key);
+  return v ? *v : fallback;
+}
+
+std::optional<int64_t> KeyValueStore::GetInt(const std::string& key) {
+  Stmt st(db_, "SELECT number FROM kv WHERE key = ?1 AND type = 1");
+  if (!st) return std::nullopt;
+  sqlite3_bind_text(st.s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  if (sqlite3_step(st.s) != SQLITE_ROW) return std::nullopt;
+  return sqlite3_column_int64(st.s, 0);
+}
+
+int64_t KeyValueStore::GetInt(const std::string& key, int64_t fallback) {
+  auto v = GetInt(key);
+  return v ? *v : fallback;
+}
+
+bool KeyValueStore::Put(const std::string& key, int type, const std::string* text, int64_t number) {
+  Stmt st(db_, "INSERT INTO kv(key, type, text, number) VALUES(?1, ?2, ?3, ?4) "
+               "ON CONFLICT(key) DO UPDATE SET type = excluded.type, text = excluded.text, number = excluded.number");
+  if (!st) return false;
+  sqlite3_bind_text(st.s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_int(st.s, 2, type);
+  if (text) sqlite3_bind_text(st.s, 3, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+  else sqlite3_bind_null(st.s, 3);
+  sqlite3_bind_int64(st.s, 4, number);
+  bool ok = sqlite3_step(st.s) == SQLITE_DONE;
+  if (ok) ++writes_;
+  else std::fprintf(stderr, "Settings store write failed for a key: %s\n", sqlite3_errmsg(db_));
+  return ok;
+}
+
+bool KeyValueStore::SetString(const std::string& key, const std::string& value) { return Put(key, kTypeText, &value, 0); }
+bool KeyValueStore::SetInt(const std::string& key, int64_t value) { return Put(key, kTypeInt, nullptr, value); }
+
+bool KeyValueStore::DeleteKey(const std::string& key) {
+  Stmt st(db_, "DELETE FROM kv WHERE key = ?1");
+  if (!st) return false;
+  sqlite3_bind_text(st.s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  bool ok = sqlite3_step(st.s) == SQLITE_DONE;
+  if (ok) ++writes_;
+  return ok;
+}
+
+bool KeyValueStore::DeleteAll() {
+  return Transaction([this] { return Exec("DELETE FROM kv"); });
+}
+
+std::vector<std::string> KeyValueStore::Keys() {
+  std::vector<std::string> keys;
+  Stmt st(db_, "SELECT key FROM kv ORDER BY key");
+  if (!st) return keys;
+  while (sqlite3_step(st.s) == SQLITE_ROW) keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st.s, 0)));
+  return keys;
+}
+
+bool KeyValueStore::Transaction(const std::function<bool()>& body) {
+  if (!db_) return false;
+  // Nested calls join the outer transaction through savepoints.
+  std::string name = "sp" + std::to_string(depth_);
+  if (!Exec(("SAVEPOINT " + name).c_str())) return false;
+  ++depth_;
+  bool ok = false;
+  try {
+    ok = body();
+  } catch (...) {
+    ok = false;
+  }
+  --depth_;
+  if (ok) return Exec(("RELEASE " + name).c_str());
+  Exec(("ROLLBACK TO " + name).c_str());
+  Exec(("RELEASE " + name).c_str());
+  return false;
+}

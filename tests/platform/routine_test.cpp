@@ -1,0 +1,105 @@
+#include "platform/routine.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+Routine CountEvery(float seconds, int& counter) {
+  for (;;) {
+    co_await WaitSeconds(seconds);
+    ++counter;
+  }
+}
+
+TEST(Routine, WaitSecondsFollowsMadeUpFrameTime) {
+  Scheduler s;
+  int count = 0;
+  s.Start(CountEvery(1.0f, count));
+  for (int i = 0; i < 10; ++i) s.Update(0.25f);  // 2.5 s
+  EXPECT_EQ(count, 2);
+}
+
+Task<int> Answer(Completion<int> c) {
+  int v = co_await c;
+  co_return v * 2;
+}
+
+Routine AwaitAnswer(Completion<int> c, std::vector<std::string>& log) {
+  log.push_back("asked");
+  int v = co_await Answer(c);
+  log.push_back("answer " + std::to_string(v));
+}
+
+TEST(Routine, TaskChainWaitsForAnOutsideAnswer) {
+  Scheduler s;
+  Completion<int> c;
+  std::vector<std::string> log;
+  s.Start(AwaitAnswer(c, log));
+  s.Update(0.1f);
+  s.Update(0.1f);
+  EXPECT_EQ(log, std::vector<std::string>{"asked"});
+  c.Set(21);
+  s.Update(0.1f);
+  EXPECT_EQ(log, (std::vector<std::string>{"asked", "answer 42"}));
+  EXPECT_EQ(s.Count(), 0u);
+}
+
+Task<void> Throws() {
+  co_await NextFrame();
+  throw std::runtime_error("boom");
+}
+
+Routine CatchesTaskError(bool& caught) {
+  try {
+    co_await Throws();
+  } catch (const std::runtime_error&) {
+    caught = true;
+  }
+}
+
+TEST(Routine, TaskErrorReachesTheAwaitingRoutine) {
+  Scheduler s;
+  bool caught = false;
+  s.Start(CatchesTaskError(caught));
+  s.Update(0.016f);
+  EXPECT_TRUE(caught);
+}
+
+TEST(Routine, StoppingAndDestroyingFreeWaitingRoutines) {
+  int count = 0;
+  {
+    Scheduler s;
+    auto id = s.Start(CountEvery(0.5f, count));
+    s.Start(CountEvery(0.5f, count));
+    s.Stop(id);
+    s.Update(1.0f);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(s.Count(), 1u);
+  }
+  // Destroyed with a routine still waiting: ASan would report a leak or use after free.
+  SUCCEED();
+}
+
+Routine NextFrameOnce(int& frames) {
+  co_await NextFrame();
+  ++frames;
+  co_await NextFrame();
+  ++frames;
+}
+
+TEST(Routine, NextFrameResumesOncePerFrame) {
+  Scheduler s;
+  int frames = 0;
+  s.Start(NextFrameOnce(frames));
+  EXPECT_EQ(frames, 0);
+  s.Update(0.01f);
+  EXPECT_EQ(frames, 1);
+  s.Update(0.01f);
+  EXPECT_EQ(frames, 2);
+}
+
+}  // namespace
