@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -40,16 +41,45 @@ void KeyValueStore::ReopenAt(const fs::path& file) { Shared() = std::make_unique
 KeyValueStore::KeyValueStore(const fs::path& file) {
   std::error_code ec;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-  if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    std::fprintf(stderr, "Cannot open the settings store %s: %s\n", file.c_str(), db_ ? sqlite3_errmsg(db_) : "?");
-    sqlite3_close(db_);
-    db_ = nullptr;
+  if (OpenFile(file)) return;
+  // The file is there but is not a store SQLite can read. Keep it for the
+  // player (nothing is deleted) and start a fresh store beside it.
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+  if (!fs::exists(file, ec)) return;
+  fs::path aside = file;
+  aside += ".unreadable-" + std::to_string(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
+  fs::rename(file, aside, ec);
+  for (const char* suffix : {"-wal", "-shm"}) {
+    fs::path side = file;
+    side += suffix;
+    fs::path sideAside = aside;
+    sideAside += suffix;
+    if (fs::exists(side, ec)) fs::rename(side, sideAside, ec);
+  }
+  if (ec) {
+    std::fprintf(stderr, "The settings store %s cannot be read nor moved aside; saving is off.\n", file.c_str());
     return;
   }
+  movedAside_ = aside;
+  std::fprintf(stderr, "The settings store could not be read; it was kept as %s and a fresh store was started.\n",
+               aside.c_str());
+  if (!OpenFile(file)) {
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+  }
+}
+
+bool KeyValueStore::OpenFile(const fs::path& file) {
+  if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    std::fprintf(stderr, "Cannot open the settings store %s: %s\n", file.c_str(), db_ ? sqlite3_errmsg(db_) : "?");
+    return false;
+  }
   sqlite3_busy_timeout(db_, 2000);
-  Exec("PRAGMA journal_mode=WAL");
-  Exec("PRAGMA synchronous=FULL");
-  Exec("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, text TEXT, number INTEGER)");
+  // The first statements read the file's header: a file that is not a store fails here.
+  return Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=FULL") &&
+         Exec("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, text TEXT, number INTEGER)") &&
+         Exec("SELECT count(*) FROM kv");
 }
 
 KeyValueStore::~KeyValueStore() {

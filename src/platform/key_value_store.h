@@ -40,13 +40,17 @@ class KeyValueStore {
 
   // Runs `body` inside one transaction; its writes are kept only when it answers true.
   bool Transaction(const std::function<bool()>& body);
+  // Where an unreadable store file was kept when this one was started fresh (empty when none was).
+  const std::filesystem::path& MovedAsideFile() const { return movedAside_; }
   // Counts the writes that reached the file (tests check batching with it).
   uint64_t WriteCount() const { return writes_; }
 
  private:
+  bool OpenFile(const std::filesystem::path& file);
   bool Exec(const char* sql);
   bool Put(const std::string& key, int type, const std::string* text, int64_t number);
   sqlite3* db_ = nullptr;
   int depth_ = 0;
   uint64_t writes_ = 0;
+  std::filesystem::path movedAside_;
 };

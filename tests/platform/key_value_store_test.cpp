@@ -49,3 +49,21 @@ TEST(KeyValueStore, FailedTransactionLeavesTheOldValues) {
 }
 
 }  // namespace
+
+namespace {
+TEST(KeyValueStore, UnreadableFileIsKeptAsideAndAFreshStoreStarts) {
+  TempDir dir;
+  auto file = dir.path() / "prefs.sqlite3";
+  {
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    std::fputs("this is not a database, but it is the player's file", f);
+    std::fclose(f);
+  }
+  KeyValueStore kv(file);
+  ASSERT_TRUE(kv.IsOpen());
+  ASSERT_FALSE(kv.MovedAsideFile().empty());
+  EXPECT_TRUE(std::filesystem::exists(kv.MovedAsideFile()));
+  EXPECT_TRUE(kv.SetInt("SaveId", 0));
+  EXPECT_EQ(kv.GetInt("SaveId", -1), 0);
+}
+}  // namespace
