@@ -2,27 +2,53 @@
 //
 // Flags (for CI and the screenshot gallery):
 //   --quit-after SECONDS   end the game by itself after this much real time
+//   --frames N             end the game by itself after N frames
 //   --data-dir DIR         keep saves and settings in DIR instead of the user's data folder
-//   --size WxH             window size (default 1600x900)
+//   --size WxH             window size (default 1600x900); a window of its own size, never full screen
 //   --screenshot FILE      write the last frame as a PNG before quitting
+//   --screen NAME          start on another screen with a prepared state:
+//                          boot (default), menu, newgame (the menu with the
+//                          new-game panel open), game (a fresh company) or
+//                          loading (the loading screen on the way from the
+//                          menu to the game)
 #include <SDL.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "platform/device.h"
+#include "platform/key_value_store.h"
 #include "platform/random.h"
 #include "platform/ui/window.h"
+#include "shell/initialization_controller.h"
+#include "shell/main_menu_ui.h"
+#include "shell/scene_controller.h"
+#include "shell/ui/audio_controller.h"
+#include "shell/ui/boot_screen.h"
+#include "shell/ui/game_screen.h"
+#include "shell/ui/loading_cover.h"
+#include "shell/ui/main_menu.h"
+#include "shell/ui/screen_fit.h"
+#include "shell/ui/theme.h"
+#include "simulation/initialization.h"
+#include "simulation/ui/new_game_panel.h"
+#include "state/data.h"
+#include "state/social_platforms_controller.h"
 
 namespace {
 struct Options {
   double quitAfter = -1;
+  long frames = -1;
   std::string dataDir;
   std::string screenshot;
+  std::string screen = "boot";
   int width = 1600;
   int height = 900;
+  bool sizeGiven = false;
 };
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -39,6 +65,14 @@ bool Parse(int argc, char** argv, Options& o) {
       const char* v = next("--quit-after");
       if (!v) return false;
       o.quitAfter = std::atof(v);
+    } else if (a == "--frames") {
+      const char* v = next("--frames");
+      if (!v) return false;
+      o.frames = std::atol(v);
+      if (o.frames < 1) {
+        std::fprintf(stderr, "--frames wants a number of frames above 0\n");
+        return false;
+      }
     } else if (a == "--data-dir") {
       const char* v = next("--data-dir");
       if (!v) return false;
@@ -47,18 +81,100 @@ bool Parse(int argc, char** argv, Options& o) {
       const char* v = next("--screenshot");
       if (!v) return false;
       o.screenshot = v;
+    } else if (a == "--screen") {
+      const char* v = next("--screen");
+      if (!v) return false;
+      o.screen = v;
+      if (o.screen != "boot" && o.screen != "menu" && o.screen != "newgame" && o.screen != "game" &&
+          o.screen != "loading") {
+        std::fprintf(stderr, "--screen wants boot, menu, newgame, game or loading\n");
+        return false;
+      }
     } else if (a == "--size") {
       const char* v = next("--size");
       if (!v || std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width < 320 || o.height < 240) {
         std::fprintf(stderr, "--size wants WIDTHxHEIGHT\n");
         return false;
       }
+      o.sizeGiven = true;
     } else {
       std::fprintf(stderr, "Unknown option %s\n", a.c_str());
       return false;
     }
   }
   return true;
+}
+
+// Before any window exists: full screen when the stored preference
+// "FullScreen" (default 1) is 1. A window size asked for on the command line wins.
+bool PreloadFullScreen(const Options& o) {
+  if (o.sizeGiven) return false;
+  return KeyValueStore::Instance().GetInt("FullScreen", 1) == 1;
+}
+
+// What the store and the sign-in ask of the screens.
+void ConnectShell() {
+  Data::hooks.loadScene = [](const std::string& scene) { SceneController::LoadScene(scene); };
+  Data::hooks.currentScene = [] { return SceneController::CurrentScene; };
+  Data::hooks.sceneChanging = [] { return SceneController::Instance && SceneController::Instance->IsChanging(); };
+  Data::hooks.mainMenuExists = [] { return MainMenuUI::Instance != nullptr; };
+  Data::hooks.showCloudSaveIcon = [](bool success) {
+    if (MainMenuUI::Instance) MainMenuUI::Instance->ShowCloudSaveIcon(success);
+  };
+  Data::hooks.showLogoNotLoaded = [] { MainMenuUI::ShowLogoNotLoaded(); };
+  Data::hooks.showSaveFileTooBig = [] { MainMenuUI::ShowSaveFileTooBig(); };
+
+  // The sign-in reports its steps to the boot screen's status line and cloud icon.
+  SocialPlatformsController::hooks.setStatus = [](const std::string& text) {
+    InitializationController::ConnectionStatus = text;
+  };
+  SocialPlatformsController::hooks.cloudStep = [](SocialPlatformsController::CloudStep step) {
+    using Step = SocialPlatformsController::CloudStep;
+    switch (step) {
+      case Step::Started:
+        InitializationController::CloudConnectionStarted = true;
+        break;
+      case Step::Succeeded:
+        InitializationController::CloudConnectionSucceded = true;
+        break;
+      case Step::Failed:
+        InitializationController::CloudConnectionFailed = true;
+        break;
+      case Step::Canceled:
+        InitializationController::CloudConnectionCanceled = true;
+        break;
+    }
+  };
+  // TO WIRE: the sign-in controller lives for the whole run and signs in as
+  // the boot screen starts. Create it here once it is built, with its result
+  // forwarded to the event the main menu listens to:
+  //   static SocialPlatformsController social(true);
+  //   social.OnAuthAction = [](bool b) { GameService::Current().OnAuthAction.Invoke(b); };
+}
+
+// The gallery's "game" start: a company founded just now, when the profile has none.
+void PrepareGame() {
+  if (Data::GetIntSetting("SavesAmount", 0) > 0 && Data::HasSaveRecord()) return;
+  Initialization init;
+  init.loadScene = [](const std::string&) {};
+  init.Start(1);
+  init.OpenNewGame();
+  init.ApplyCompanyName("Nova Computing");
+  init.ApplyNewGame(0);
+}
+
+std::unique_ptr<Screen> MakeScreen(int index) {
+  switch (index) {
+    case SceneController::kBootScene:
+      return std::make_unique<BootScreen>();
+    case SceneController::kMenuScene:
+      // The intro runs when the menu follows the boot screen.
+      return std::make_unique<MainMenuScreen>(SceneController::CurrentScene == SceneController::kBootScene);
+    case SceneController::kGameScene:
+      return std::make_unique<GameScreen>();
+    default:
+      return nullptr;
+  }
 }
 }  // namespace
 
@@ -69,31 +185,68 @@ int main(int argc, char** argv) {
   Random::SeedFromClock();
 
   Window window;
-  if (!window.Open("Silicon Dynasty", options.width, options.height, false)) return 1;
+  if (!window.Open("Silicon Dynasty", options.width, options.height, PreloadFullScreen(options))) return 1;
+  AudioController::OpenDevice();
+  Theme::Apply();
+  ConnectShell();
+  // The store's start-up: settings, the current slot, the language, the rival names.
+  Data::Initialize();
+
+  SceneController scenes(MakeScreen);
+  if (options.screen == "boot") {
+    scenes.ShowDirectly(SceneController::kBootScene);
+  } else {
+    // Gallery starts: jump past the boot screen (as if it had handed over).
+    SceneController::CurrentScene = SceneController::kMenuScene;
+    if (options.screen == "game") {
+      PrepareGame();
+      scenes.ShowDirectly(SceneController::kGameScene);
+    } else if (options.screen == "loading") {
+      PrepareGame();
+      scenes.ShowDirectly(SceneController::kMenuScene);
+      SceneController::LoadScene("MainScene");
+    } else {
+      scenes.ShowDirectly(SceneController::kMenuScene);
+      if (options.screen == "newgame")
+        if (auto* menu = dynamic_cast<MainMenuScreen*>(scenes.CurrentScreen())) menu->NewGame().Open();
+    }
+  }
 
   Uint64 start = SDL_GetPerformanceCounter();
   Uint64 last = start;
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  long frame = 0;
+  double runTime = 0;
   bool running = true;
   while (running) {
     running = window.PollEvents() && !Device::QuitRequested();
     Uint64 now = SDL_GetPerformanceCounter();
-    float dt = static_cast<float>((now - last) / freq);
+    // Real frame time; a stall (a dragged window, a slow disk) counts as a
+    // quarter of a second at most so no timer leaps ahead.
+    float dt = std::clamp(static_cast<float>((now - last) / freq), 0.0f, 0.25f);
     last = now;
-    (void)dt;
+    runTime += dt;
+    ++frame;
     double elapsed = (now - start) / freq;
-    bool lastFrame = options.quitAfter >= 0 && elapsed >= options.quitAfter;
+    bool lastFrame =
+        (options.quitAfter >= 0 && elapsed >= options.quitAfter) || (options.frames > 0 && frame >= options.frames);
 
     window.BeginFrame();
-    ImGui::SetNextWindowPos(ImVec2(40, 40));
-    ImGui::Begin("Silicon Dynasty", nullptr, ImGuiWindowFlags_AlwaysAutoResize);
-    ImGui::Text("Silicon Dynasty %s", Device::ApplicationVersion().c_str());
-    ImGui::End();
+    VirtualCanvas::BeginFrame();
+    Data::Update(dt);
+    scenes.Frame(dt);
+    LoadingCover::Draw(scenes, static_cast<float>(runTime));
     window.EndFrame();
     if (lastFrame && !options.screenshot.empty() && !window.SaveScreenshot(options.screenshot))
       std::fprintf(stderr, "Could not write the screenshot %s\n", options.screenshot.c_str());
     window.Present();
+
+    // The player may leave at any moment once the window loses focus: keep the game safe.
+    if (window.LostFocusThisFrame()) Data::OnFocusLost();
     if (lastFrame) running = false;
   }
+  // Quitting by any way (window closed, quit button, a timed end) saves.
+  Data::OnQuit();
+  AudioController::CloseDevice();
   return 0;
 }

@@ -6,6 +6,13 @@
 //   Routine Blink(Widget& w) { for (;;) { w.on = !w.on; co_await WaitSeconds(0.5f); } }
 //   scheduler.Start(Blink(widget));
 //
+// Compiler note: GCC 12 destroys a capturing lambda twice when the lambda is
+// written inside the co_await expression itself
+// (`co_await WaitUntil([ptr] { ... })` with a shared_ptr capture is a
+// use-after-free). Bind it to a local first:
+//   auto ready = [ptr] { return ptr->done; };
+//   co_await WaitUntil(ready);
+//
 // `Task<T>` is a routine that returns a value to the routine that awaits it;
 // it starts when awaited. `Completion<T>` is a value set from outside (a
 // button click) that a routine can await.

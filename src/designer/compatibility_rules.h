@@ -1,0 +1,41 @@
+// The designer's compatibility rules: what a design may not do (errors, which
+// stop it from being finished) and what the player should know (warnings,
+// only shown). They are rebuilt from scratch on every change of the design.
+// Messages are localised texts; those with figures read
+// "<text>: <A><unit>/<B><unit>".
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct CompatibilityResult {
+  std::vector<std::string> errors;
+  std::vector<std::string> warnings;
+  bool HasError() const { return !errors.empty(); }
+  bool HasWarning() const { return !warnings.empty(); }
+  // The lists as the warning and attention panels show them.
+  std::string ErrorText() const;
+  std::string WarningText() const;
+};
+
+class CompatibilityRules {
+ public:
+  // Rules of a single component or monitor of kind `kind` at `values` whose
+  // heat release is `heatRelease`. `designAvailable` and `compatible` are the
+  // preview's flags: the chosen look is unlocked, the monitor's look fits.
+  static CompatibilityResult CheckCompatibility(int kind, const std::vector<int>& values, int heatRelease,
+                                                bool designAvailable, bool compatible);
+
+  // Warns when a product's memory type `level` lags behind the newest one on
+  // the market: one type behind once the newest is over 200 days old, two or
+  // more always.
+  static void MemoryTypeRule(int level, std::vector<std::string>& warnings);
+
+  // "<text of key>: <a><unit>/<b><unit>" (units "w", "gb", "mHz").
+  static std::string FigureText(std::string_view key, long long a, long long b, std::string_view unit);
+
+  // The motherboard's room by form factor, as the note beside its first page
+  // shows it: "Memory slots: x4, Sata ports: x3, ...".
+  static std::string MotherboardFormFactorText(int formFactorLevel);
+};

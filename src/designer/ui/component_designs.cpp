@@ -1,0 +1,424 @@
+// The product preview panel: layout of the boards, the movable texts and
+// logos with their drag handles, the text styles and the company mark.
+#include "designer/ui/component_designs.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "designer/ui/component_looks.h"
+#include "platform/ui/fonts.h"
+#include "state/data.h"
+
+namespace {
+constexpr float kPi = 3.14159265f;
+
+ImFont* FontOr(ImFont* f) { return f ? f : ImGui::GetFont(); }
+
+std::string Upper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+std::string Spaced(std::string_view s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (i) out += ' ';
+    out += s[i];
+  }
+  return out;
+}
+}  // namespace
+
+// Frame of one draw: the looks' canvas plus the panel rectangle.
+struct ComponentDesigns::Frame {
+  Looks::Canvas cv;
+  ImVec2 min, max;
+};
+
+std::vector<int> ComponentDesigns::DesignMaxValues(int kind, int pcType) {
+  const int fonts = kFonts - 1, box = kBoxDesigns - 1;
+  switch (kind) {
+    case 0:
+      return {kChipDesigns - 1, fonts, box, fonts};
+    case 1:
+      return {kCardDesigns - 1, 1, 360, fonts, 50, box, fonts};
+    case 2:
+      return {box, fonts};
+    case 3:
+      return {kModuleDesigns - 1, 1, 360, fonts, box, fonts};
+    case 4:
+      return {box, fonts};
+    case 5:
+      return {box, fonts};
+    case 6:
+      return {0, 0, fonts, 4, 360, 9, 360, 4, fonts};
+    case 7:
+      return {kCoverDesigns - 1, fonts, 1, 1, box, fonts};
+    case 8:
+      return {kStandDesigns - 1, 3, fonts};
+    case 9:
+      return {pcType == 2 ? 0 : kCaseDesigns - 1};
+    default:
+      return {};
+  }
+}
+
+void ComponentDesigns::UpdateDesign(int officeID, std::string name, std::string_view text,
+                                    const std::vector<int>* addValues) {
+  ProductDesign d = DesignString::ParseForKind(officeID, text);
+  if (addValues) d.addValues = *addValues;
+  UpdateDesign(officeID, std::move(name), d, true);
+}
+
+void ComponentDesigns::UpdateDesign(int officeID, std::string name, const ProductDesign& design, bool changePositions) {
+  const std::vector<Vector2> sizes = _design.sizes, positions = _design.positions;
+  const bool sameKind = officeID == _officeID;
+  _officeID = officeID;
+  _componentName = std::move(name);
+  _design = design;
+  if (!changePositions && sameKind) {
+    _design.sizes = sizes;
+    _design.positions = positions;
+  }
+  const int movables = DesignString::Shape(officeID).movables;
+  // Geometry missing from the look starts at the built-in one.
+  const ProductDesign builtIn = DesignString::ParseForKind(officeID, "");
+  for (int i = static_cast<int>(_design.sizes.size()); i < movables; ++i)
+    _design.sizes.push_back(i < static_cast<int>(builtIn.sizes.size()) ? builtIn.sizes[i] : Vector2{100, 40});
+  for (int i = static_cast<int>(_design.positions.size()); i < movables; ++i)
+    _design.positions.push_back(i < static_cast<int>(builtIn.positions.size()) ? builtIn.positions[i] : Vector2{});
+  _handles.assign(static_cast<size_t>(movables), false);
+  _movableMin.assign(static_cast<size_t>(movables), ImVec2(0, 0));
+  _movableMax.assign(static_cast<size_t>(movables), ImVec2(0, 0));
+  _dragging = -1;
+  // Every look drawn here is available: the looks offered are all free.
+  designAvailable = true;
+  if (officeID == 8) compatible = true;
+}
+
+std::string ComponentDesigns::GetDesignString() const { return DesignString::Write(_officeID, _design); }
+
+void ComponentDesigns::UpdateHandles(int page) {
+  const int n = static_cast<int>(_handles.size());
+  std::fill(_handles.begin(), _handles.end(), false);
+  const auto show = [&](int i, bool on) {
+    if (i < n) _handles[static_cast<size_t>(i)] = on;
+  };
+  switch (_officeID) {
+    case 0:
+      show(0, page == 4);
+      show(1, page == 5);
+      show(2, page == 5);
+      break;
+    case 1:
+    case 2:
+      show(0, page == 8);
+      show(1, page == 8);
+      break;
+    case 3:
+      show(0, page == 4);
+      show(1, page == 4);
+      show(2, page == 5);
+      show(3, page == 5);
+      break;
+    case 4:
+    case 5:
+      show(0, page == 4);
+      show(1, page == 4);
+      break;
+    case 6:
+      show(0, page == 9);
+      for (int i = 1; i <= 3; ++i) show(i, page == 10);
+      break;
+    case 7:
+      show(0, page == 9);
+      show(1, page == 10);
+      show(2, page == 11);
+      show(3, page == 11);
+      break;
+    case 8:
+      show(0, page == 6);
+      show(1, page == 6);
+      break;
+    default:
+      break;
+  }
+}
+
+bool ComponentDesigns::HandleShown(int index) const {
+  return index >= 0 && index < static_cast<int>(_handles.size()) && _handles[static_cast<size_t>(index)];
+}
+
+ImVec2 ComponentDesigns::MovableMin(int index) const {
+  return index >= 0 && index < static_cast<int>(_movableMin.size()) ? _movableMin[static_cast<size_t>(index)]
+                                                                    : ImVec2(0, 0);
+}
+
+ImVec2 ComponentDesigns::MovableMax(int index) const {
+  return index >= 0 && index < static_cast<int>(_movableMax.size()) ? _movableMax[static_cast<size_t>(index)]
+                                                                    : ImVec2(0, 0);
+}
+
+void ComponentDesigns::Draw(ImVec2 min, ImVec2 max, float time, bool interactive) {
+  if (_officeID < 0 || max.x - min.x < 4 || max.y - min.y < 4) return;
+  Frame f;
+  f.min = min;
+  f.max = max;
+  f.cv.dl = ImGui::GetWindowDrawList();
+  f.cv.alpha = ImGui::GetStyle().Alpha;
+  f.cv.time = time;
+  f.cv.design = &_design;
+  f.cv.name = _componentName;
+  f.cv.diskType = diskType;
+  f.cv.kind = _officeID;
+  f.cv.animate = backlightAnimation;
+  f.cv.sizes = Looks::Boards(_officeID, _design);
+  if (f.cv.sizes.empty()) return;
+  // Boards side by side with a gap, scaled to fit with a margin.
+  const float gap = 70.0f;
+  float totalW = -gap, maxH = 0;
+  for (const Looks::BoardSize& b : f.cv.sizes) {
+    totalW += b.w + gap;
+    maxH = std::max(maxH, b.h);
+  }
+  const float w = max.x - min.x, h = max.y - min.y;
+  f.cv.scale = std::min(w * 0.92f / std::max(totalW, 1.0f), h * 0.88f / std::max(maxH, 1.0f));
+  float x = (min.x + max.x) * 0.5f - totalW * f.cv.scale * 0.5f;
+  const float cy = (min.y + max.y) * 0.5f;
+  for (const Looks::BoardSize& b : f.cv.sizes) {
+    f.cv.centres.push_back(ImVec2(x + b.w * f.cv.scale * 0.5f, cy));
+    x += (b.w + gap) * f.cv.scale;
+  }
+  const ImVec2 cursor = ImGui::GetCursorScreenPos();
+  f.cv.dl->PushClipRect(min, max, true);
+  DrawKind(f, time);
+  for (size_t i = 0; i < _movableMin.size(); ++i)
+    Looks::MovableRect(f.cv, static_cast<int>(i), _movableMin[i], _movableMax[i]);
+  DrawHandles(f, interactive && isCreation);
+  f.cv.dl->PopClipRect();
+  ImGui::SetCursorScreenPos(cursor);
+}
+
+void ComponentDesigns::DrawKind(Frame& f, float) {
+  switch (_officeID) {
+    case 0:
+      Looks::DrawCpu(f.cv);
+      break;
+    case 1:
+      Looks::DrawGpu(f.cv);
+      break;
+    case 2:
+      Looks::DrawMotherboard(f.cv);
+      break;
+    case 3:
+      Looks::DrawRam(f.cv);
+      break;
+    case 4:
+      Looks::DrawPowerSupply(f.cv);
+      break;
+    case 5:
+      Looks::DrawDisk(f.cv);
+      break;
+    case 6:
+      Looks::DrawOs(f.cv);
+      break;
+    case 7:
+      Looks::DrawLaptop(f.cv);
+      break;
+    case 8:
+      Looks::DrawMonitor(f.cv);
+      break;
+    case 9:
+      Looks::DrawPc(f.cv);
+      break;
+    default:
+      break;
+  }
+}
+
+void ComponentDesigns::DrawHandles(Frame& f, bool interactive) {
+  ImDrawList* dl = f.cv.dl;
+  const ImU32 line = ImGui::ColorConvertFloat4ToU32(ImVec4(0.25f, 0.79f, 1.0f, 0.95f * f.cv.alpha));
+  const ImU32 fill = ImGui::ColorConvertFloat4ToU32(ImVec4(1, 1, 1, f.cv.alpha));
+  for (int i = 0; i < static_cast<int>(_handles.size()); ++i) {
+    if (!_handles[static_cast<size_t>(i)]) continue;
+    const ImVec2 a = _movableMin[static_cast<size_t>(i)], b = _movableMax[static_cast<size_t>(i)];
+    // Dashed outline with a square grip at each corner.
+    const float dash = 6.0f;
+    for (float x = a.x; x < b.x; x += dash * 2) {
+      dl->AddLine(ImVec2(x, a.y), ImVec2(std::min(x + dash, b.x), a.y), line, 1.5f);
+      dl->AddLine(ImVec2(x, b.y), ImVec2(std::min(x + dash, b.x), b.y), line, 1.5f);
+    }
+    for (float y = a.y; y < b.y; y += dash * 2) {
+      dl->AddLine(ImVec2(a.x, y), ImVec2(a.x, std::min(y + dash, b.y)), line, 1.5f);
+      dl->AddLine(ImVec2(b.x, y), ImVec2(b.x, std::min(y + dash, b.y)), line, 1.5f);
+    }
+    const float g = 5.0f;
+    for (const ImVec2& c : {a, ImVec2(b.x, a.y), ImVec2(a.x, b.y), b}) {
+      dl->AddRectFilled(ImVec2(c.x - g, c.y - g), ImVec2(c.x + g, c.y + g), fill, 2.0f);
+      dl->AddRect(ImVec2(c.x - g, c.y - g), ImVec2(c.x + g, c.y + g), line, 2.0f);
+    }
+    if (!interactive) continue;
+    // Dragging the body moves the element, dragging the bottom-right grip resizes it.
+    ImGui::PushID(i);
+    ImGui::SetCursorScreenPos(ImVec2(b.x - g * 2, b.y - g * 2));
+    ImGui::InvisibleButton("##resize", ImVec2(g * 4, g * 4));
+    const bool resizeActive = ImGui::IsItemActive();
+    ImGui::SetCursorScreenPos(a);
+    ImGui::InvisibleButton("##move", ImVec2(std::max(b.x - a.x - g * 2, 4.0f), std::max(b.y - a.y - g * 2, 4.0f)));
+    const bool moveActive = ImGui::IsItemActive();
+    ImGui::PopID();
+    if (!resizeActive && !moveActive) continue;
+    const ImVec2 delta = ImGui::GetIO().MouseDelta;
+    const float s = std::max(f.cv.scale, 0.0001f);
+    const size_t k = static_cast<size_t>(i);
+    const int board = std::clamp(Looks::MovableBoards(_officeID)[k], 0, static_cast<int>(f.cv.sizes.size()) - 1);
+    const Looks::BoardSize bs = f.cv.sizes[static_cast<size_t>(board)];
+    Vector2& pos = _design.positions[k];
+    Vector2& size = _design.sizes[k];
+    if (resizeActive) {
+      size.x = std::clamp(size.x + delta.x / s, 20.0f, bs.w);
+      size.y = std::clamp(size.y + delta.y / s, 10.0f, bs.h);
+    } else {
+      pos.x = std::clamp(pos.x + delta.x / s, -bs.w * 0.5f, bs.w * 0.5f);
+      pos.y = std::clamp(pos.y - delta.y / s, -bs.h * 0.5f, bs.h * 0.5f);
+    }
+    _dragging = i;
+  }
+}
+
+void ComponentDesigns::DrawStyledText(ImDrawList* dl, int style, std::string_view text, ImVec2 min, ImVec2 max,
+                                      ImU32 color, float degrees, float maxFontSize) {
+  if (text.empty() || max.x - min.x < 1 || max.y - min.y < 1) return;
+  style = ((style % kFonts) + kFonts) % kFonts;
+  ImFont* font = FontOr(style == 1 || style == 3 || style == 5 || style == 6 || style == 8 ? Fonts::Bold
+                        : style == 9                                                       ? Fonts::Large
+                                                                                           : Fonts::Regular);
+  std::string s(text);
+  if (style == 2) s = Spaced(Upper(s));
+  if (style == 3 || style == 8) s = Upper(s);
+  const float stretch = style == 7 ? 1.35f : style == 8 ? 0.78f : 1.0f;
+  const float shear = (style == 4 || style == 5) ? 0.22f : 0.0f;
+  const float boxW = max.x - min.x, boxH = max.y - min.y;
+  float size = boxH * 0.78f;
+  if (maxFontSize > 0) size = std::min(size, maxFontSize);
+  ImVec2 ts = font->CalcTextSizeA(size, FLT_MAX, 0.0f, s.c_str());
+  const float fitW = boxW * 0.96f;
+  if (ts.x * stretch > fitW && ts.x > 0) {
+    size *= fitW / (ts.x * stretch);
+    ts = font->CalcTextSizeA(size, FLT_MAX, 0.0f, s.c_str());
+  }
+  if (size < 2.0f) return;
+  const ImVec2 c((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
+  const ImVec2 at(c.x - ts.x * 0.5f, c.y - ts.y * 0.5f);
+  const int first = dl->VtxBuffer.Size;
+  const float a = static_cast<float>((color >> IM_COL32_A_SHIFT) & 0xFF) / 255.0f;
+  if (style == 6) {  // embossed: a dark copy under the text
+    const ImU32 dark = ImGui::ColorConvertFloat4ToU32(ImVec4(0, 0, 0, 0.45f * a));
+    dl->AddText(font, size, ImVec2(at.x + size * 0.06f, at.y + size * 0.07f), dark, s.c_str());
+  }
+  if (style == 9) {  // a soft glow around the text
+    ImVec4 g = ImGui::ColorConvertU32ToFloat4(color);
+    g.w *= 0.22f;
+    const ImU32 glow = ImGui::ColorConvertFloat4ToU32(g);
+    for (int k = 0; k < 4; ++k) {
+      const float ang = static_cast<float>(k) * kPi * 0.5f + kPi * 0.25f;
+      dl->AddText(font, size, ImVec2(at.x + std::cos(ang) * size * 0.05f, at.y + std::sin(ang) * size * 0.05f), glow,
+                  s.c_str());
+    }
+  }
+  dl->AddText(font, size, at, color, s.c_str());
+  const float rad = degrees * kPi / 180.0f;
+  const float cs = std::cos(rad), sn = std::sin(rad);
+  if (stretch == 1.0f && shear == 0.0f && degrees == 0.0f) return;
+  for (int v = first; v < dl->VtxBuffer.Size; ++v) {
+    ImVec2& p = dl->VtxBuffer[v].pos;
+    float dx = p.x - c.x;
+    const float dy = p.y - c.y;
+    dx = dx * stretch - dy * shear;
+    p = ImVec2(c.x + dx * cs + dy * sn, c.y - dx * sn + dy * cs);
+  }
+}
+
+void ComponentDesigns::DrawLogoMark(ImDrawList* dl, ImVec2 min, ImVec2 max, ImU32 color) {
+  const float side = std::min(max.x - min.x, max.y - min.y);
+  if (side < 2) return;
+  const ImVec2 c((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
+  const float r = side * 0.48f;
+  dl->AddCircle(c, r * 0.92f, color, 40, std::max(1.0f, r * 0.12f));
+  // A chip-like diamond in the ring with the company's initial.
+  const ImVec2 d[4] = {ImVec2(c.x, c.y - r * 0.62f), ImVec2(c.x + r * 0.62f, c.y), ImVec2(c.x, c.y + r * 0.62f),
+                       ImVec2(c.x - r * 0.62f, c.y)};
+  dl->AddPolyline(d, 4, color, ImDrawFlags_Closed, std::max(1.0f, r * 0.08f));
+  std::string company = Data::GetString("CompanyName");
+  std::string initial = company.empty() ? std::string("S") : company.substr(0, 1);
+  if (initial[0] >= 'a' && initial[0] <= 'z') initial[0] = static_cast<char>(initial[0] - 'a' + 'A');
+  if (static_cast<unsigned char>(initial[0]) >= 0x80) initial = "S";
+  ImFont* font = FontOr(Fonts::Bold);
+  const float size = r * 0.85f;
+  const ImVec2 ts = font->CalcTextSizeA(size, FLT_MAX, 0.0f, initial.c_str());
+  dl->AddText(font, size, ImVec2(c.x - ts.x * 0.5f, c.y - ts.y * 0.5f), color, initial.c_str());
+}
+
+namespace Looks {
+
+std::vector<BoardSize> Boards(int kind, const ProductDesign& d) {
+  switch (kind) {
+    case 0:
+      return {{400, 400}, {500, 500}};
+    case 1:
+      return {{1000, 400}, {600, 600}};
+    case 2:
+      return {{560, 640}, {500, 500}};
+    case 3:
+      return {{880, 240}, {800, 400}};
+    case 4:
+      return {{540, 420}, {500, 500}};
+    case 5:
+      return {{420, 560}, {500, 500}};
+    case 6:
+      return {{640, 480}};
+    case 7:
+      return {{860, 600}, {600, 420}};
+    case 8: {
+      const auto level = [&](size_t i, int kindChar) {
+        const int m = Data::ComponentMaxLevel(8, kindChar);
+        const int v = i < d.addValues.size() ? d.addValues[i] : 0;
+        return m > 0 ? std::clamp(static_cast<float>(v) / static_cast<float>(m), 0.0f, 1.0f) : 0.0f;
+      };
+      return {{800.0f + 420.0f * level(0, 0) + 40.0f, 480.0f + 200.0f * level(1, 1) + 300.0f}};
+    }
+    case 9:
+      return {{440, 640}};
+    default:
+      return {};
+  }
+}
+
+std::vector<int> MovableBoards(int kind) {
+  switch (kind) {
+    case 0:
+      return {0, 1, 1};
+    case 1:
+      return {1, 1};
+    case 2:
+    case 4:
+    case 5:
+      return {1, 1};
+    case 3:
+      return {0, 0, 1, 1};
+    case 6:
+      return {0, 0, 0, 0};
+    case 7:
+      return {0, 0, 1, 1};
+    case 8:
+      return {0, 0};
+    default:
+      return {};
+  }
+}
+
+}  // namespace Looks

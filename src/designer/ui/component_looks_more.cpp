@@ -1,0 +1,425 @@
+// The looks of memory, power supplies, disks and monitors, and the plain
+// first looks of PCs, laptops and operating systems.
+#include <algorithm>
+#include <cmath>
+
+#include "designer/ui/component_designs.h"
+#include "designer/ui/component_looks.h"
+#include "shell/ui/theme.h"
+#include "state/data.h"
+
+namespace Looks {
+
+namespace {
+constexpr float kPi = 3.14159265f;
+
+float Level(const Canvas& cv, size_t addIndex, int kind, int characteristic) {
+  const int m = Data::ComponentMaxLevel(kind, characteristic);
+  return m > 0 ? std::clamp(static_cast<float>(cv.Add(addIndex)) / static_cast<float>(m), 0.0f, 1.0f) : 0.0f;
+}
+
+// A screen: a deep gradient with a soft sunrise and two hills.
+void Screen(const Canvas& cv, ImVec2 a, ImVec2 b, float rounding, float quality) {
+  ImDrawList* dl = cv.dl;
+  dl->AddRectFilled(a, b, cv.U(ImVec4(0.03f, 0.04f, 0.08f, 1)), rounding);
+  const float inset = std::min(rounding * 0.3f, 4.0f);
+  const ImVec2 a2(a.x + inset, a.y + inset), b2(b.x - inset, b.y - inset);
+  dl->PushClipRect(a2, b2, true);
+  dl->AddRectFilledMultiColor(a2, b2, cv.U(ImVec4(0.10f, 0.18f, 0.42f, 1)), cv.U(ImVec4(0.38f, 0.16f, 0.48f, 1)),
+                              cv.U(ImVec4(0.95f, 0.45f, 0.35f, 1)), cv.U(ImVec4(0.20f, 0.30f, 0.62f, 1)));
+  const float w = b2.x - a2.x, h = b2.y - a2.y;
+  Theme::DrawGlow(dl, ImVec2(a2.x + w * 0.62f, a2.y + h * 0.66f), h * 0.45f, ImVec4(1.0f, 0.78f, 0.45f, 1),
+                  0.8f * cv.alpha);
+  const ImDrawListFlags flags = dl->Flags;
+  dl->Flags &= ~ImDrawListFlags_AntiAliasedFill;  // strips meet without seams
+  for (int layer = 0; layer < 2; ++layer) {
+    const int n = 40;
+    const ImVec4 col = layer ? ImVec4(0.07f, 0.08f, 0.18f, 1) : ImVec4(0.16f, 0.12f, 0.30f, 1);
+    for (int i = 0; i < n; ++i) {
+      const float x0 = static_cast<float>(i) / n, x1 = static_cast<float>(i + 1) / n;
+      const auto y = [&](float x) {
+        return layer ? 0.80f - 0.10f * std::sin(x * kPi * 1.4f + 0.6f) : 0.70f - 0.12f * std::sin(x * kPi * 2.0f);
+      };
+      const ImVec2 q[4] = {ImVec2(a2.x + w * x0, a2.y + h * y(x0)), ImVec2(a2.x + w * x1, a2.y + h * y(x1)),
+                           ImVec2(a2.x + w * x1, b2.y), ImVec2(a2.x + w * x0, b2.y)};
+      dl->AddConvexPolyFilled(q, 4, cv.U(col));
+    }
+  }
+  dl->Flags = flags;
+  // Glass reflection, stronger on a plainer screen.
+  const ImVec2 g[4] = {a2, ImVec2(a2.x + w * 0.45f, a2.y), ImVec2(a2.x + w * 0.25f, b2.y), ImVec2(a2.x, b2.y)};
+  dl->AddConvexPolyFilled(g, 4, cv.U(ImVec4(1, 1, 1, 0.04f + 0.05f * (1.0f - quality))));
+  dl->PopClipRect();
+}
+
+}  // namespace
+
+// ---- Memory ---------------------------------------------------------------------
+
+void DrawRam(Canvas& cv) {
+  ImDrawList* dl = cv.dl;
+  const int design = cv.Choice(0, ComponentDesigns::kModuleDesigns);
+  ImVec2 p0, p1;
+  cv.Rect(0, 0, -30, 860, 180, p0, p1);
+  DropShadow(cv, p0, p1, cv.S(6));
+  dl->AddRectFilled(p0, p1, cv.U(ImVec4(0.08f, 0.30f, 0.17f, 1)), cv.S(6));
+  // Gold contacts with the key notch.
+  const ImVec2 g0 = cv.P(0, -410, -98), g1 = cv.P(0, -70, -98), g2 = cv.P(0, -40, -98), g3 = cv.P(0, 410, -98);
+  GoldContacts(dl, g0.x, g1.x, g0.y, cv.S(22), cv.S(10), cv.alpha);
+  GoldContacts(dl, g2.x, g3.x, g2.y, cv.S(22), cv.S(10), cv.alpha);
+  dl->AddRectFilled(cv.P(0, -66, -100), cv.P(0, -44, -124), cv.U(ImVec4(0, 0, 0, 0)));
+  // The heat spreader in the main colour, shaped by the module design.
+  const ImVec4 main = cv.C(0), extra = cv.C(1);
+  ImVec2 h0, h1;
+  const float top = design % 4 == 3 ? 118 : 100;
+  cv.Rect(0, 0, (top - 80) * 0.5f, 850, top + 80, h0, h1);
+  ShadedRect(cv, h0, h1, main, cv.S(design % 2 ? 4 : 12), 0.12f);
+  const float w = h1.x - h0.x, h = h1.y - h0.y;
+  const auto at = [&](float fx, float fy) { return ImVec2(h0.x + w * fx, h0.y + h * fy); };
+  dl->PushClipRect(h0, h1, true);
+  switch (design % 4) {
+    case 0:
+      dl->AddRectFilled(at(0, 0.62f), at(1, 0.72f), cv.U(extra));
+      break;
+    case 1: {
+      const ImVec2 q[4] = {at(0.55f, 0), at(1, 0), at(1, 1), at(0.72f, 1)};
+      dl->AddConvexPolyFilled(q, 4, cv.U(extra));
+      break;
+    }
+    case 2:
+      for (int i = 0; i < 6; ++i)
+        dl->AddRectFilled(at(0.05f + i * 0.15f, 0.05f), at(0.1f + i * 0.15f, 0.3f), cv.U(extra));
+      break;
+    default: {
+      const ImVec2 l[3] = {at(0, 1), at(0.5f, 0.35f), at(1, 1)};
+      dl->AddPolyline(l, 3, cv.U(extra), 0, cv.S(12));
+      break;
+    }
+  }
+  if (design >= 4) {  // cooling ridges along the top
+    for (int i = 0; i < 20; ++i)
+      dl->AddLine(at(0.03f + i * 0.05f, 0.02f), at(0.03f + i * 0.05f, 0.16f), cv.U(Shade(main, -0.3f)), cv.S(3));
+  }
+  dl->PopClipRect();
+  // The light bar along the top edge.
+  if (cv.Value(1) != 0) {
+    const float angle = static_cast<float>(cv.Value(2)) + (cv.animate ? cv.time * 100.0f : 0.0f);
+    ImVec2 b0, b1;
+    cv.Rect(0, 0, top + 12, 840, 26, b0, b1);
+    Theme::DrawGlow(dl, ImVec2((b0.x + b1.x) * 0.5f, b0.y), cv.S(160), cv.C(2), 0.3f * cv.alpha);
+    Theme::DrawAngledGradient(dl, b0, b1, cv.C(2), cv.C(3), angle, cv.S(8), cv.alpha);
+  } else {
+    ImVec2 b0, b1;
+    cv.Rect(0, 0, top + 6, 840, 12, b0, b1);
+    dl->AddRectFilled(b0, b1, cv.U(Shade(main, -0.35f)), cv.S(4));
+  }
+  MovableText(cv, 0, cv.Value(3), cv.C(4));
+  MovableLogo(cv, 1, cv.C(5));
+
+  RetailBox(cv, 1, cv.Choice(4, ComponentDesigns::kBoxDesigns), cv.C(6), cv.C(7), cv.C(8));
+  MovableText(cv, 2, cv.Value(5), cv.C(9));
+  MovableLogo(cv, 3, cv.C(10));
+}
+
+// ---- Power supply -----------------------------------------------------------------
+
+void DrawPowerSupply(Canvas& cv) {
+  ImDrawList* dl = cv.dl;
+  const ImVec4 body(0.14f, 0.14f, 0.16f, 1), accent = Opaque(cv.C(2));
+  ImVec2 a, b;
+  cv.Rect(0, 0, 0, 520, 400, a, b);
+  DropShadow(cv, a, b, cv.S(14));
+  ShadedRect(cv, a, b, body, cv.S(14), 0.08f);
+  dl->AddRect(a, b, cv.U(ImVec4(1, 1, 1, 0.08f)), cv.S(14), 0, cv.S(2));
+  dl->AddRectFilled(cv.P(0, -260, 200), cv.P(0, 260, 186), cv.U(accent), cv.S(6), ImDrawFlags_RoundCornersTop);
+  // The fan behind its grille.
+  const ImVec2 c = cv.P(0, -70, -5);
+  const float r = cv.S(160);
+  Fan(cv, c, r, ImVec4(0.2f, 0.2f, 0.22f, 1), ImVec4(0.10f, 0.10f, 0.11f, 1), 0.4f, 0.3f);
+  for (int i = 1; i <= 5; ++i) dl->AddCircle(c, r * i / 5.2f, cv.U(ImVec4(0.55f, 0.56f, 0.6f, 1)), 64, cv.S(3));
+  for (int i = 0; i < 4; ++i) {
+    const float ang = i * kPi / 4;
+    dl->AddLine(ImVec2(c.x - std::cos(ang) * r, c.y - std::sin(ang) * r),
+                ImVec2(c.x + std::cos(ang) * r, c.y + std::sin(ang) * r), cv.U(ImVec4(0.55f, 0.56f, 0.6f, 1)), cv.S(3));
+  }
+  dl->AddCircleFilled(c, r * 0.2f, cv.U(ImVec4(0.18f, 0.18f, 0.2f, 1)), 32);
+  ComponentDesigns::DrawLogoMark(dl, ImVec2(c.x - r * 0.16f, c.y - r * 0.16f), ImVec2(c.x + r * 0.16f, c.y + r * 0.16f),
+                                 cv.U(cv.C(4)));
+  // The rating label with the model name.
+  ImVec2 l0, l1;
+  cv.Rect(0, 175, 30, 130, 220, l0, l1);
+  ShadedRect(cv, l0, l1, Shade(accent, 0.1f), cv.S(8), 0.06f);
+  ImVec2 n0, n1;
+  cv.Rect(0, 175, 90, 115, 40, n0, n1);
+  StyledText(cv, cv.Value(1), cv.name, n0, n1, cv.U(ImVec4(0.08f, 0.08f, 0.1f, 1)));
+  for (int i = 0; i < 5; ++i) {
+    ImVec2 s0, s1;
+    cv.Rect(0, 175, 40 - i * 22.0f, 100, 6, s0, s1);
+    dl->AddRectFilled(s0, s1, cv.U(ImVec4(0.1f, 0.1f, 0.12f, 0.35f)), 2.0f);
+  }
+  ImVec2 k0, k1;
+  cv.Rect(0, 175, -110, 70, 70, k0, k1);
+  dl->AddCircleFilled(ImVec2((k0.x + k1.x) * 0.5f, (k0.y + k1.y) * 0.5f), cv.S(34), cv.U(ImVec4(0.1f, 0.1f, 0.12f, 1)));
+  StyledText(cv, 1, "80+", ImVec2(k0.x, k0.y + cv.S(14)), ImVec2(k1.x, k1.y - cv.S(14)),
+             cv.U(ImVec4(0.95f, 0.8f, 0.35f, 1)));
+  // Screws at the corners.
+  for (const ImVec2& s : {ImVec2(-235, 160), ImVec2(235, 160), ImVec2(-235, -175), ImVec2(235, -175)})
+    dl->AddCircleFilled(cv.P(0, s.x, s.y), cv.S(9), cv.U(ImVec4(0.6f, 0.6f, 0.64f, 1)), 16);
+
+  RetailBox(cv, 1, cv.Choice(0, ComponentDesigns::kBoxDesigns), cv.C(0), cv.C(1), cv.C(2));
+  MovableText(cv, 0, cv.Value(1), cv.C(3));
+  MovableLogo(cv, 1, cv.C(4));
+}
+
+// ---- Disk --------------------------------------------------------------------------
+
+void DrawDisk(Canvas& cv) {
+  ImDrawList* dl = cv.dl;
+  const ImVec4 label = Opaque(cv.C(1)), stripe = Opaque(cv.C(2));
+  ImVec2 a, b;
+  if (cv.diskType == 0) {
+    // A hard disk: cast body, top cover, spindle and actuator bumps, label.
+    cv.Rect(0, 0, 0, 400, 540, a, b);
+    DropShadow(cv, a, b, cv.S(18));
+    ShadedRect(cv, a, b, ImVec4(0.62f, 0.64f, 0.68f, 1), cv.S(18), 0.1f);
+    ImVec2 c0, c1;
+    cv.Rect(0, 0, 5, 360, 500, c0, c1);
+    ShadedRect(cv, c0, c1, ImVec4(0.80f, 0.81f, 0.84f, 1), cv.S(26), 0.08f);
+    const ImVec2 spindle = cv.P(0, 0, 90);
+    dl->AddCircle(spindle, cv.S(150), cv.U(ImVec4(0.62f, 0.64f, 0.68f, 1)), 64, cv.S(4));
+    dl->AddCircleFilled(spindle, cv.S(34), cv.U(ImVec4(0.7f, 0.71f, 0.75f, 1)), 32);
+    for (int i = 0; i < 6; ++i) {
+      const float ang = i * kPi / 3;
+      dl->AddCircleFilled(ImVec2(spindle.x + std::cos(ang) * cv.S(22), spindle.y + std::sin(ang) * cv.S(22)), cv.S(4),
+                          cv.U(ImVec4(0.45f, 0.46f, 0.5f, 1)), 12);
+    }
+    dl->AddCircleFilled(cv.P(0, 120, -150), cv.S(40), cv.U(ImVec4(0.74f, 0.75f, 0.79f, 1)), 32);
+    ImVec2 l0, l1;
+    cv.Rect(0, 0, -140, 300, 150, l0, l1);
+    ShadedRect(cv, l0, l1, label, cv.S(8), 0.05f);
+    dl->AddRectFilled(ImVec2(l0.x, l1.y - cv.S(26)), l1, cv.U(stripe), cv.S(8), ImDrawFlags_RoundCornersBottom);
+    ImVec2 n0, n1;
+    cv.Rect(0, -30, -115, 220, 44, n0, n1);
+    StyledText(cv, cv.Value(1), cv.name, n0, n1, cv.U(cv.C(3)));
+    for (const ImVec2& s :
+         {ImVec2(-170, 245), ImVec2(170, 245), ImVec2(-170, -245), ImVec2(170, -245), ImVec2(-170, 0), ImVec2(170, 0)})
+      dl->AddCircleFilled(cv.P(0, s.x, s.y), cv.S(9), cv.U(ImVec4(0.35f, 0.36f, 0.4f, 1)), 16);
+  } else {
+    // A solid-state drive: slim case, label, vents and the connector edge.
+    cv.Rect(0, 0, 20, 340, 480, a, b);
+    DropShadow(cv, a, b, cv.S(16));
+    ShadedRect(cv, a, b, ImVec4(0.12f, 0.12f, 0.14f, 1), cv.S(16), 0.08f);
+    ImVec2 l0, l1;
+    cv.Rect(0, 0, 40, 290, 340, l0, l1);
+    ShadedRect(cv, l0, l1, label, cv.S(10), 0.06f);
+    const ImVec2 d[4] = {cv.P(0, -145, -60), cv.P(0, 145, 40), cv.P(0, 145, -130), cv.P(0, -145, -130)};
+    dl->PushClipRect(l0, l1, true);
+    dl->AddConvexPolyFilled(d, 4, cv.U(stripe));
+    dl->PopClipRect();
+    ImVec2 n0, n1;
+    cv.Rect(0, 0, 130, 250, 50, n0, n1);
+    StyledText(cv, cv.Value(1), cv.name, n0, n1, cv.U(cv.C(3)));
+    ImVec2 k0, k1;
+    cv.Rect(0, 0, 40, 80, 80, k0, k1);
+    ComponentDesigns::DrawLogoMark(dl, k0, k1, cv.U(cv.C(4)));
+    const ImVec2 e0 = cv.P(0, -120, -222), e1 = cv.P(0, 120, -222);
+    GoldContacts(dl, e0.x, e1.x, e0.y, cv.S(18), cv.S(12), cv.alpha);
+  }
+  RetailBox(cv, 1, cv.Choice(0, ComponentDesigns::kBoxDesigns), cv.C(0), cv.C(1), cv.C(2));
+  MovableText(cv, 0, cv.Value(1), cv.C(3));
+  MovableLogo(cv, 1, cv.C(4));
+}
+
+// ---- Monitor ---------------------------------------------------------------------
+
+MonitorGeometry Monitor(const Canvas& cv) {
+  MonitorGeometry g{};
+  g.screenW = 800.0f + 420.0f * Level(cv, 0, 8, 0);
+  g.screenH = 480.0f + 200.0f * Level(cv, 1, 8, 1);
+  g.side = 42.0f - 32.0f * Level(cv, 2, 8, 2);
+  g.top = g.side;
+  g.bottom = 70.0f - 40.0f * Level(cv, 3, 8, 3) + (cv.Choice(1, 4) == 1 ? 20.0f : 0.0f);
+  g.rounding = 6.0f + 34.0f * Level(cv, 4, 8, 4);
+  const float boardH = cv.sizes.empty() ? 1000.0f : cv.sizes[0].h;
+  g.boardTop = boardH * 0.5f - 10.0f;
+  g.chinY = g.boardTop - g.top - g.screenH - g.bottom * 0.5f;
+  g.standTop = g.boardTop - g.top - g.screenH - g.bottom;
+  return g;
+}
+
+void DrawMonitor(Canvas& cv) {
+  ImDrawList* dl = cv.dl;
+  const MonitorGeometry g = Monitor(cv);
+  const ImVec4 bezel = Opaque(cv.C(0)), stand = Opaque(cv.C(1));
+  const float outerW = g.screenW + g.side * 2, outerH = g.top + g.screenH + g.bottom;
+  const float boardH = cv.sizes[0].h;
+  // The stand first: it stands behind the screen.
+  const int standDesign = cv.Choice(0, ComponentDesigns::kStandDesigns);
+  const float foot = -boardH * 0.5f + 20.0f;
+  const float neckTop = g.standTop + 40.0f;
+  const auto quad = [&](float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3,
+                        const ImVec4& c) {
+    const ImVec2 q[4] = {cv.P(0, x0, y0), cv.P(0, x1, y1), cv.P(0, x2, y2), cv.P(0, x3, y3)};
+    dl->AddConvexPolyFilled(q, 4, cv.U(c));
+  };
+  switch (standDesign) {
+    case 0:  // a V foot
+      quad(-22, neckTop, 22, neckTop, 30, foot + 30, -30, foot + 30, stand);
+      quad(-30, foot + 30, 30, foot + 30, 200, foot, -200, foot, Shade(stand, -0.15f));
+      break;
+    case 1: {  // a round base and a column
+      quad(-16, neckTop, 16, neckTop, 16, foot + 12, -16, foot + 12, stand);
+      ImVec2 e0, e1;
+      cv.Rect(0, 0, foot + 10, 300, 30, e0, e1);
+      dl->AddRectFilled(e0, e1, cv.U(Shade(stand, -0.15f)), cv.S(15));
+      break;
+    }
+    case 2:  // a slab foot
+      quad(-60, neckTop, 60, neckTop, 60, foot + 20, -60, foot + 20, stand);
+      quad(-170, foot + 20, 170, foot + 20, 170, foot, -170, foot, Shade(stand, -0.15f));
+      break;
+    case 3:  // an arch
+      quad(-20, neckTop, 20, neckTop, 120, foot, 80, foot, stand);
+      quad(-20, neckTop, 20, neckTop, -80, foot, -120, foot, Shade(stand, -0.1f));
+      break;
+    case 4:  // slim legs
+      dl->AddLine(cv.P(0, 0, neckTop), cv.P(0, -180, foot), cv.U(stand), cv.S(14));
+      dl->AddLine(cv.P(0, 0, neckTop), cv.P(0, 180, foot), cv.U(stand), cv.S(14));
+      break;
+    default: {  // an arm on an oval base
+      dl->AddLine(cv.P(0, 0, neckTop), cv.P(0, 60, (neckTop + foot) * 0.5f), cv.U(stand), cv.S(22));
+      dl->AddLine(cv.P(0, 60, (neckTop + foot) * 0.5f), cv.P(0, 0, foot + 12), cv.U(stand), cv.S(22));
+      ImVec2 e0, e1;
+      cv.Rect(0, 0, foot + 8, 240, 24, e0, e1);
+      dl->AddRectFilled(e0, e1, cv.U(Shade(stand, -0.15f)), cv.S(12));
+      break;
+    }
+  }
+  // Ambient light behind the screen.
+  ImVec2 o0, o1;
+  cv.Rect(0, 0, g.boardTop - outerH * 0.5f, outerW, outerH, o0, o1);
+  if (cv.Add(8) > 0)
+    Theme::DrawGlow(dl, ImVec2((o0.x + o1.x) * 0.5f, (o0.y + o1.y) * 0.5f), cv.S(outerW * 0.7f),
+                    ImVec4(0.45f, 0.55f, 1.0f, 1), 0.55f * cv.alpha);
+  DropShadow(cv, o0, o1, cv.S(g.rounding));
+  ShadedRect(cv, o0, o1, bezel, cv.S(g.rounding), 0.05f);
+  switch (cv.Choice(1, 4)) {
+    case 2:  // a coloured strip on the chin
+      dl->AddRectFilled(cv.P(0, -outerW * 0.5f + g.rounding, g.standTop + 8),
+                        cv.P(0, outerW * 0.5f - g.rounding, g.standTop + 2), cv.U(stand));
+      break;
+    case 3:  // a rounded chin shadow
+      dl->AddRectFilled(cv.P(0, -outerW * 0.3f, g.standTop + 6), cv.P(0, outerW * 0.3f, g.standTop),
+                        cv.U(Shade(bezel, -0.25f)), cv.S(3));
+      break;
+    default:
+      break;
+  }
+  ImVec2 s0, s1;
+  cv.Rect(0, 0, g.boardTop - g.top - g.screenH * 0.5f, g.screenW, g.screenH, s0, s1);
+  Screen(cv, s0, s1, cv.S(std::max(2.0f, g.rounding - g.side * 0.6f)), Level(cv, 5, 8, 5));
+  if (cv.Add(7) > 0) {
+    const ImVec2 cam = cv.P(0, 0, g.boardTop - g.top * 0.5f);
+    dl->AddCircleFilled(cam, cv.S(std::max(4.0f, g.top * 0.22f)), cv.U(ImVec4(0.05f, 0.05f, 0.07f, 1)), 16);
+    dl->AddCircleFilled(cam, cv.S(std::max(1.5f, g.top * 0.08f)), cv.U(ImVec4(0.3f, 0.45f, 0.8f, 1)), 12);
+  }
+  MovableText(cv, 0, cv.Value(2), cv.C(2));
+  MovableLogo(cv, 1, cv.C(3));
+}
+
+// ---- PC, laptop and operating system ----------------------------------------------
+
+void DrawPc(Canvas& cv) {
+  ImDrawList* dl = cv.dl;
+  const bool mini = cv.Add(0) == 1;
+  const float sw = mini ? 300 : 400, sh = mini ? 420 : 600;
+  const ImVec4 main = Opaque(cv.C(0)), extra = Opaque(cv.C(1));
+  ImVec2 a, b;
+  cv.Rect(0, 0, -(640 - sh) * 0.5f + 0, sw, sh, a, b);
+  DropShadow(cv, a, b, cv.S(14));
+  ShadedRect(cv, a, b, main, cv.S(14), 0.08f);
+  // The front edge in the second colour.
+  dl->AddRectFilled(a, ImVec2(a.x + cv.S(46), b.y), cv.U(extra), cv.S(14), ImDrawFlags_RoundCornersLeft);
+  const int style = cv.Choice(0, ComponentDesigns::kCaseDesigns);
+  for (int i = 0; i < 12; ++i) {
+    const float y = a.y + (b.y - a.y) * (0.1f + 0.07f * i);
+    if (style % 3 == 0)
+      dl->AddLine(ImVec2(a.x + cv.S(12), y), ImVec2(a.x + cv.S(34), y), cv.U(Shade(extra, -0.3f)), cv.S(3));
+    else if (style % 3 == 1)
+      dl->AddCircleFilled(ImVec2(a.x + cv.S(23), y), cv.S(4), cv.U(Shade(extra, -0.3f)), 10);
+  }
+  if (cv.Add(4) > 0)  // LED panel on the front
+    dl->AddRectFilled(ImVec2(a.x + cv.S(19), a.y + cv.S(20)), ImVec2(a.x + cv.S(27), b.y - cv.S(20)),
+                      cv.U(ImVec4(0.4f, 0.9f, 1.0f, 0.9f)), cv.S(4));
+  if (cv.Add(1) > 0) {  // the side window with what is inside
+    ImVec2 w0(a.x + cv.S(70), a.y + cv.S(30)), w1(b.x - cv.S(24), b.y - cv.S(30));
+    dl->AddRectFilled(w0, w1, cv.U(ImVec4(0.04f, 0.05f, 0.07f, 1)), cv.S(8));
+    dl->AddRectFilled(ImVec2(w0.x + cv.S(20), w0.y + cv.S(20)), ImVec2(w1.x - cv.S(20), w0.y + (w1.y - w0.y) * 0.6f),
+                      cv.U(ImVec4(0.1f, 0.12f, 0.13f, 1)), cv.S(4));
+    const ImVec2 cooler((w0.x + w1.x) * 0.5f, w0.y + (w1.y - w0.y) * 0.25f);
+    if (cv.Add(2) > 0) Theme::DrawGlow(dl, cooler, cv.S(90), ImVec4(1.0f, 0.35f, 0.7f, 1), 0.8f * cv.alpha);
+    Fan(cv, cooler, cv.S(48), ImVec4(0.3f, 0.3f, 0.32f, 1), ImVec4(0.18f, 0.18f, 0.2f, 1), 0.3f, 0);
+    dl->AddRectFilled(ImVec2(w0.x + cv.S(20), w0.y + (w1.y - w0.y) * 0.5f),
+                      ImVec2(w1.x - cv.S(40), w0.y + (w1.y - w0.y) * 0.5f + cv.S(30)),
+                      cv.U(ImVec4(0.2f, 0.2f, 0.23f, 1)), cv.S(4));
+    for (int i = 0; i < (mini ? 1 : 2); ++i) {
+      const ImVec2 fc(w1.x - cv.S(40), w1.y - cv.S(50) - i * cv.S(100));
+      if (cv.Add(3) > 0) dl->AddCircle(fc, cv.S(40), cv.U(ImVec4(0.3f, 0.8f, 1.0f, 1)), 48, cv.S(5));
+      Fan(cv, fc, cv.S(36), ImVec4(0.3f, 0.3f, 0.32f, 1), ImVec4(0.18f, 0.18f, 0.2f, 1), 0.3f, 1.0f + i);
+    }
+    dl->AddRect(w0, w1, cv.U(ImVec4(1, 1, 1, 0.25f)), cv.S(8), 0, cv.S(2));
+  }
+  ImVec2 l0, l1;
+  cv.Rect(0, -(sw * 0.5f) + 23, (640 - sh) * -0.5f + sh * 0.5f - 60, 40, 40, l0, l1);
+  ComponentDesigns::DrawLogoMark(dl, l0, l1, cv.U(Shade(main, 0.5f)));
+}
+
+void DrawLaptop(Canvas& cv) {
+  ImDrawList* dl = cv.dl;
+  const ImVec4 body = Opaque(cv.C(0)), keys = Opaque(cv.C(3));
+  ImVec2 lid0, lid1;
+  cv.Rect(0, 0, 90, 700, 420, lid0, lid1);
+  DropShadow(cv, lid0, lid1, cv.S(20));
+  ShadedRect(cv, lid0, lid1, body, cv.S(20), 0.06f);
+  ImVec2 s0, s1;
+  cv.Rect(0, 0, 90, 650, 370, s0, s1);
+  Screen(cv, s0, s1, cv.S(8), 0.5f);
+  const ImVec2 deck[4] = {cv.P(0, -350, -120), cv.P(0, 350, -120), cv.P(0, 420, -210), cv.P(0, -420, -210)};
+  dl->AddConvexPolyFilled(deck, 4, cv.U(Shade(body, 0.08f)));
+  for (int r = 0; r < 3; ++r)
+    for (int k = 0; k < 14; ++k) {
+      const float t = r / 3.0f;
+      const float x0 = -300 - 20 * t + k * (600 + 40 * t) / 14.0f;
+      const float y = -130 - r * 20.0f;
+      dl->AddRectFilled(cv.P(0, x0, y), cv.P(0, x0 + 36, y - 14), cv.U(keys), cv.S(2));
+    }
+  dl->AddRectFilled(cv.P(0, -80, -196), cv.P(0, 80, -206), cv.U(Shade(body, -0.1f)), cv.S(3));
+  MovableText(cv, 0, cv.Value(1), cv.C(6));
+  RetailBox(cv, 1, cv.Choice(4, ComponentDesigns::kBoxDesigns), cv.C(8), cv.C(9), cv.C(10));
+  MovableText(cv, 2, cv.Value(5), cv.C(11));
+  MovableLogo(cv, 3, cv.C(12));
+}
+
+void DrawOs(Canvas& cv) {
+  ImDrawList* dl = cv.dl;
+  ImVec2 a, b;
+  cv.Rect(0, 0, 0, 640, 480, a, b);
+  DropShadow(cv, a, b, cv.S(16));
+  dl->AddRectFilledMultiColor(a, b, cv.U(Opaque(cv.C(0))), cv.U(Shade(Opaque(cv.C(0)), 0.25f)),
+                              cv.U(Shade(Opaque(cv.C(0)), -0.3f)), cv.U(Shade(Opaque(cv.C(0)), -0.1f)));
+  dl->AddRectFilled(ImVec2(a.x, b.y - cv.S(40)), b, cv.U(Opaque(cv.C(1)), 0.85f));
+  for (int i = 0; i < 5; ++i)
+    dl->AddRectFilled(ImVec2(a.x + cv.S(20 + i * 40.0f), b.y - cv.S(32)),
+                      ImVec2(a.x + cv.S(46 + i * 40.0f), b.y - cv.S(8)), cv.U(cv.C(2)), cv.S(6));
+  ImVec2 l0, l1;
+  MovableRect(cv, 0, l0, l1);
+  Theme::DrawAngledGradient(dl, l0, l1, cv.C(3), cv.C(4), static_cast<float>(cv.Value(4)), cv.S(30), cv.alpha);
+  const ImVec2 m0(l0.x + (l1.x - l0.x) * 0.2f, l0.y + (l1.y - l0.y) * 0.2f);
+  const ImVec2 m1(l1.x - (l1.x - l0.x) * 0.2f, l1.y - (l1.y - l0.y) * 0.2f);
+  ComponentDesigns::DrawLogoMark(dl, m0, m1, cv.U(cv.C(5)));
+  ImVec2 n0, n1;
+  cv.Rect(0, 0, -150, 400, 40, n0, n1);
+  StyledText(cv, cv.Value(8), cv.name, n0, n1, cv.U(cv.C(7)));
+}
+
+}  // namespace Looks

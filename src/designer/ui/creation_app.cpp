@@ -1,0 +1,421 @@
+// The designer window's frame: the section bar, the preview column with the
+// live numbers, the bottom buttons, and the operations the buttons call.
+#include "designer/ui/creation_app.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "designer/creation_tables.h"
+#include "platform/ui/fonts.h"
+#include "release/release_reveal.h"
+#include "shell/ui/icons.h"
+#include "shell/ui/theme.h"
+#include "shell/ui/widgets.h"
+#include "shell/ui_controller.h"
+#include "state/data.h"
+#include "state/language_controller.h"
+#include "state/variables.h"
+
+namespace {
+
+std::string GetCapString(std::string_view key) { return LanguageController::GetCapString(key); }
+
+constexpr int GPU = 1, DISK = 5, LAPTOP = 7, MONITOR = 8, PC = 9;
+
+ImVec4 ToVec(const Color& c) { return ImVec4(c.r, c.g, c.b, c.a); }
+
+}  // namespace
+
+CreationApp::CreationApp(Creation& creation) : creation_(creation) {
+  appID = kAppId;
+  appKey = "app_designer";
+  preview_.isCreation = true;
+}
+
+CreationApp::~CreationApp() {
+  // The hooks point at this window; none may outlive it.
+  creation_.hooks.addDevelopment = nullptr;
+  creation_.hooks.closeApp = nullptr;
+  creation_.hooks.showClosedOfficePanel = nullptr;
+}
+
+void CreationApp::Start() {
+  App::Start();
+  Creation::Hooks& h = creation_.hooks;
+  h.addDevelopment = [this, before = h.addDevelopment] {
+    if (before) before();
+    if (onDevelopmentAdded) onDevelopmentAdded();
+  };
+  h.closeApp = [this, before = h.closeApp] {
+    if (before) before();
+    closeRequested = true;
+    if (onCloseRequested) {
+      onCloseRequested();
+    } else if (UIController::Instance && UIController::Instance->IsOnTop(kAppId)) {
+      UIController::Instance->CloseApp();
+    }
+  };
+  h.showClosedOfficePanel = [this, before = h.showClosedOfficePanel](int kind) {
+    if (before) before(kind);
+    notice_ = GetCapString("designer.kind_locked");
+    noticeTime_ = 3.0f;
+  };
+  if (!h.designMaxValues) h.designMaxValues = &ComponentDesigns::DesignMaxValues;
+  creation_.Start();
+}
+
+void CreationApp::Open() {
+  creation_.Open();
+  closeRequested = false;
+  colorSlot_ = -1;
+  negotiationOpen_ = false;
+  lastPage_ = -1;
+}
+
+void CreationApp::Close() {
+  colorSlot_ = -1;
+  negotiationOpen_ = false;
+  creation_.Close();
+}
+
+// ---- Operations -------------------------------------------------------------------
+
+void CreationApp::SelectKind(int kind) {
+  // Laptops, PCs and operating systems have pages of their own that come later.
+  if (kind == 6 || kind == LAPTOP || kind == PC) return;
+  creation_.SelectOffice(kind);
+}
+
+void CreationApp::TypeSeries(std::string text) { creation_.SetSeriesText(std::move(text)); }
+
+void CreationApp::TypeModel(std::string text) { creation_.SetModelText(std::move(text)); }
+
+Creation::ConfirmResult CreationApp::Confirm() {
+  const Creation::ConfirmResult r = creation_.ConfirmName();
+  if (r == Creation::ConfirmResult::Started) {
+    backlightAnimation_ = false;
+    creation_.OnDesignAnimationToggle(false);
+    LoadLook(creation_.DesignString());
+  }
+  return r;
+}
+
+void CreationApp::LoadLook(const std::string& designString) {
+  const int kind = creation_.OfficeID();
+  preview_.diskType = creation_.GetValue(0);
+  preview_.backlightAnimation = backlightAnimation_;
+  preview_.UpdateDesign(kind, creation_.ProductName(), designString, nullptr);
+  if (creation_.InCreation()) creation_.SetDesignValues(preview_.Design().designValues);
+  RefreshPreview(false);
+}
+
+void CreationApp::Next() { creation_.ClickNextPage(); }
+
+void CreationApp::Cancel() {
+  colorSlot_ = -1;
+  negotiationOpen_ = false;
+  creation_.ClickCancelCreation();
+}
+
+void CreationApp::OpenSection(int section) { creation_.ClickCreationSectionButton(section); }
+
+void CreationApp::OpenPage(int index) {
+  if (creation_.SelSection() == Creation::SectionCharacteristics) creation_.ClickCharacteristicPage(index);
+  if (creation_.SelSection() == Creation::SectionDesign) creation_.ClickDesignPage(index);
+}
+
+void CreationApp::SetLevel(int id, int level) {
+  if (!creation_.InCreation()) return;
+  creation_.SetValue(id, level);
+  RefreshPreview();
+}
+
+void CreationApp::SetDesignValue(int id, int value) {
+  if (!creation_.InCreation() || id < 0) return;
+  creation_.SetDesignValue(id, value);
+  preview_.MutableDesign().designValues = creation_.DesignValues();
+  SyncDesignString();
+}
+
+void CreationApp::SetColor(int slot, const Color& color) {
+  if (!creation_.InCreation() || slot < 0 || slot >= 64) return;
+  std::vector<Color>& colors = preview_.MutableDesign().colors;
+  if (static_cast<size_t>(slot) >= colors.size()) colors.resize(static_cast<size_t>(slot) + 1, Color{1, 1, 1, 1});
+  const auto ch = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f; };
+  colors[static_cast<size_t>(slot)] = Color{ch(color.r), ch(color.g), ch(color.b), ch(color.a)};
+  SyncDesignString();
+}
+
+void CreationApp::SetPriceMultiple(float multiple) {
+  if (!std::isfinite(multiple)) return;
+  creation_.SetPriceSlider(std::clamp(multiple, 1.0f, 5.0f));
+}
+
+void CreationApp::StepPrice(int dollars) { creation_.AddPrice(dollars); }
+
+void CreationApp::SetBacklightAnimation(bool on) {
+  backlightAnimation_ = on;
+  preview_.backlightAnimation = on;
+  creation_.OnDesignAnimationToggle(on);
+}
+
+Creation::FinishResult CreationApp::StartDevelopment() {
+  SyncDesignString();
+  const Creation::FinishResult r = creation_.FinishCreation();
+  switch (r) {
+    case Creation::FinishResult::Stored:
+      notice_ = GetCapString("designer.development_started");
+      colorSlot_ = -1;
+      negotiationOpen_ = false;
+      break;
+    case Creation::FinishResult::CompatibilityError:
+      notice_ = GetCapString("designer.fix_errors");
+      break;
+    default:
+      notice_ = GetCapString("designer.cannot_start");
+      break;
+  }
+  noticeTime_ = 3.0f;
+  return r;
+}
+
+std::vector<int> CreationApp::AddValuesFromLevels() const {
+  const Creation& c = creation_;
+  switch (c.OfficeID()) {
+    case GPU:
+      return {c.GetValue(14)};
+    case MONITOR: {
+      std::vector<int> add;
+      for (int i = 0; i <= 6; ++i) add.push_back(c.GetValue(i));
+      add.push_back(c.GetValue(15));
+      add.push_back(c.GetValue(12));
+      return add;
+    }
+    case PC:
+      return {c.PcType(), c.GetValue(10), c.GetValue(11), c.GetValue(12), c.GetValue(9)};
+    default:
+      return preview_.Design().addValues;
+  }
+}
+
+void CreationApp::RefreshPreview(bool keepGeometry) {
+  const int kind = creation_.OfficeID();
+  if (kind < 0) return;
+  ProductDesign d = preview_.Design();
+  d.addValues = AddValuesFromLevels();
+  preview_.diskType = kind == DISK ? creation_.GetValue(0) : 0;
+  preview_.UpdateDesign(kind, creation_.ProductName(), d, !keepGeometry);
+  preview_.UpdateHandles(creation_.Page());
+  SyncDesignString();
+}
+
+void CreationApp::SyncDesignString() {
+  if (!creation_.InCreation() || preview_.OfficeID() != creation_.OfficeID()) return;
+  std::string s = preview_.GetDesignString();
+  if (s != creation_.DesignString()) creation_.SetDesignString(std::move(s));
+}
+
+// ---- Drawing ----------------------------------------------------------------------
+
+void CreationApp::Draw() {
+  const float dt = ImGui::GetIO().DeltaTime;
+  creation_.Update(dt);
+  time_ += dt;
+  noticeTime_ = std::max(0.0f, noticeTime_ - dt);
+  const int page = creation_.Page();
+  if (page != lastPage_) {
+    lastPage_ = page;
+    pageAlpha_ = 0.0f;
+  }
+  pageAlpha_ = std::min(1.0f, pageAlpha_ + dt / 0.25f);
+  preview_.UpdateHandles(page);
+
+  const bool designing = creation_.CreationStarted() && page != 0;
+  const ImVec2 avail = ImGui::GetContentRegionAvail();
+  if (designing) DrawSectionBar(avail.x);
+  const float height = ImGui::GetContentRegionAvail().y;
+  const float leftW = std::clamp(avail.x * 0.43f, 380.0f, 620.0f);
+  const float rightW = std::max(200.0f, avail.x - leftW - ImGui::GetStyle().ItemSpacing.x);
+
+  ImGui::PushStyleVar(ImGuiStyleVar_Alpha, ImGui::GetStyle().Alpha * (0.35f + 0.65f * pageAlpha_));
+  ImGui::BeginChild("##designer_left", ImVec2(leftW, height), false, ImGuiWindowFlags_NoScrollbar);
+  const int P = creation_.CharacteristicPagesCount(), D = creation_.DesignPagesCount();
+  const float pageH = ImGui::GetContentRegionAvail().y - (designing && page != creation_.PricePage() ? 64.0f : 0.0f);
+  if (!designing) {
+    DrawNamePage(leftW, pageH);
+  } else if (page <= P) {
+    DrawCharacteristicsPage(leftW, pageH);
+  } else if (page <= P + D) {
+    DrawDesignPage(leftW, pageH);
+  } else {
+    DrawPricePage(leftW, pageH);
+  }
+  if (designing && page != creation_.PricePage()) DrawBottomButtons(leftW);
+  ImGui::EndChild();
+  ImGui::PopStyleVar();
+  ImGui::SameLine();
+  ImGui::BeginChild("##designer_right", ImVec2(rightW, height), false, ImGuiWindowFlags_NoScrollbar);
+  DrawPreviewColumn(rightW, height);
+  ImGui::EndChild();
+
+  DrawColorPicker();
+  DrawNegotiationPanel();
+  if (ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) &&
+      ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false) && colorSlot_ < 0 && !negotiationOpen_) {
+    if (designing) {
+      Cancel();
+    } else if (creation_.hooks.closeApp) {
+      creation_.hooks.closeApp();
+    }
+  }
+}
+
+void CreationApp::DrawSectionBar(float width) {
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const float a = ImGui::GetStyle().Alpha;
+  const float h = 46.0f;
+  const ImVec2 origin = ImGui::GetCursorScreenPos();
+  const char* keys[3] = {"designer.characteristics", "designer.design", "designer.price"};
+  const Icon icons[3] = {Icon::Settings, Icon::Designer, Icon::Money};
+  const int counts[3] = {creation_.CharacteristicPagesCount(), creation_.DesignPagesCount(), 0};
+  float x = origin.x;
+  for (int s = 0; s < 3; ++s) {
+    if (s == 1 && counts[1] == 0) continue;
+    const bool open = creation_.SelSection() == s;
+    const std::string label = GetCapString(keys[s]);
+    const float labelW = ImGui::CalcTextSize(label.c_str()).x;
+    const float pagesW = open && counts[s] > 1 ? counts[s] * 34.0f + 8.0f : 0.0f;
+    const float w = 50.0f + labelW + 18.0f + pagesW;
+    const ImVec2 p(x, origin.y), q(x + w, origin.y + h);
+    ImGui::SetCursorScreenPos(p);
+    ImGui::PushID(s);
+    const bool clicked = ImGui::InvisibleButton("##section", ImVec2(w - pagesW, h));
+    const bool hovered = ImGui::IsItemHovered();
+    if (open) {
+      Theme::DrawShadow(dl, p, q, h * 0.5f, 10.0f, a);
+      dl->AddRectFilled(p, q, Theme::ToU32(ImVec4(1, 1, 1, 1), a), h * 0.5f);
+    } else {
+      dl->AddRectFilled(p, q, Theme::ToU32(ImVec4(1, 1, 1, hovered ? 0.16f : 0.08f), a), h * 0.5f);
+    }
+    const ImU32 ink = open ? Theme::ToU32(ImVec4(0.07f, 0.08f, 0.11f, 1), a) : Theme::ToU32(Theme::Palette::Text, a);
+    Icons::Draw(dl, icons[s], ImVec2(p.x + 14, p.y + 11), 24, ink);
+    dl->AddText(ImVec2(p.x + 46, p.y + (h - ImGui::GetFontSize()) * 0.5f), ink, label.c_str());
+    if (clicked) OpenSection(s);
+    if (open && counts[s] > 1) {
+      for (int i = 0; i < counts[s]; ++i) {
+        const ImVec2 c(p.x + w - pagesW + 17.0f + i * 34.0f, p.y + h * 0.5f);
+        ImGui::SetCursorScreenPos(ImVec2(c.x - 15, c.y - 15));
+        ImGui::PushID(100 + i);
+        if (ImGui::InvisibleButton("##page", ImVec2(30, 30))) OpenPage(i);
+        const bool hov = ImGui::IsItemHovered();
+        ImGui::PopID();
+        const bool sel = creation_.SelButton() == i;
+        dl->AddCircleFilled(
+            c, 14, Theme::ToU32(sel ? Theme::Palette::AccentDark : ImVec4(0, 0, 0, hov ? 0.22f : 0.1f), a), 24);
+        const std::string n = std::to_string(i + 1);
+        const ImVec2 ts = ImGui::CalcTextSize(n.c_str());
+        dl->AddText(ImVec2(c.x - ts.x * 0.5f, c.y - ts.y * 0.5f), sel ? Theme::ToU32(ImVec4(1, 1, 1, 1), a) : ink,
+                    n.c_str());
+      }
+    }
+    ImGui::PopID();
+    x += w + 10.0f;
+  }
+  (void)width;
+  ImGui::SetCursorScreenPos(ImVec2(origin.x, origin.y + h + 12.0f));
+}
+
+void CreationApp::DrawBottomButtons(float width) {
+  ImGui::SetCursorPosY(ImGui::GetWindowHeight() - 54.0f);
+  const float w = (width - 12.0f) * 0.5f;
+  if (Widgets::PillButton(GetCapString("cancel").c_str(), ImVec2(w, 46), Widgets::ButtonKind::Secondary)) Cancel();
+  ImGui::SameLine(0, 12);
+  if (Widgets::PillButton(GetCapString("designer.next").c_str(), ImVec2(w, 46))) Next();
+}
+
+void CreationApp::DrawPreviewColumn(float width, float height) {
+  const bool designing = creation_.CreationStarted() && creation_.Page() != 0;
+  const int kind = creation_.OfficeID();
+  if (!designing && kind >= 0 && (preview_.OfficeID() != kind || !creation_.CreationStarted())) {
+    // The name page shows the look this design would start from.
+    std::string name = creation_.NameCorrect() ? creation_.ProductName() : Variables::ComponentTitle(kind, true);
+    const std::string prefix = creation_.SeriesPrefix();
+    const std::string last = Data::GetBool(prefix + "Design") ? Data::GetString(prefix + "Design") : std::string();
+    if (preview_.OfficeID() != kind || preview_.Name() != name)
+      preview_.UpdateDesign(kind, name, last.empty() ? CreationTables::DefaultDesignString(kind) : last, nullptr);
+  }
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const float a = ImGui::GetStyle().Alpha;
+  const float paramsH = designing ? 164.0f : 0.0f;
+  const float problemsH = designing && (!creation_.Errors().empty() || !creation_.Warnings().empty()) ? 70.0f : 0.0f;
+  const float previewH = std::max(160.0f, height - paramsH - problemsH - (noticeTime_ > 0 ? 44.0f : 0.0f));
+  const ImVec2 p = ImGui::GetCursorScreenPos(), q(p.x + width, p.y + previewH);
+  Theme::DrawGradientPanel(dl, p, q, ImVec4(0.16f, 0.19f, 0.27f, 0.95f), ImVec4(0.07f, 0.08f, 0.12f, 0.95f),
+                           Theme::PanelRounding, a);
+  Theme::DrawGlow(dl, ImVec2((p.x + q.x) * 0.5f, (p.y + q.y) * 0.55f), width * 0.42f, Theme::Palette::Accent,
+                  0.10f * a);
+  const int page = creation_.Page();
+  const bool onDesignPage = designing && page > creation_.CharacteristicPagesCount() && page < creation_.PricePage();
+  preview_.Draw(ImVec2(p.x + 12, p.y + 12), ImVec2(q.x - 12, q.y - 12), time_, onDesignPage);
+  if (onDesignPage) SyncDesignString();
+  if (onDesignPage && creation_.DesignTip()) {
+    // nothing: the tip shows once, handled by its own panel
+  }
+  ImGui::SetCursorScreenPos(ImVec2(p.x, q.y + 10));
+  ImGui::Dummy(ImVec2(width, 0));
+  if (noticeTime_ > 0) {
+    ImGui::PushStyleVar(ImGuiStyleVar_Alpha, a * std::min(1.0f, noticeTime_ / 0.4f));
+    Widgets::IconValue(Icon::Info, Theme::Palette::Accent, notice_.c_str());
+    ImGui::PopStyleVar();
+  }
+  if (designing) {
+    DrawLiveParameters(width);
+    DrawProblems(width);
+  }
+}
+
+void CreationApp::DrawLiveParameters(float width) {
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const float a = ImGui::GetStyle().Alpha;
+  const ImVec2 p = ImGui::GetCursorScreenPos();
+  const float h = 138.0f;
+  Theme::DrawPanel(dl, p, ImVec2(p.x + width, p.y + h), Theme::Palette::PanelLight, Theme::PanelRounding, a);
+  const float col = (width - 32.0f) / 3.0f;
+  const auto cell = [&](int i, Icon icon, ImVec4 iconColor, const std::string& title, const std::string& value) {
+    const ImVec2 c(p.x + 16 + col * i, p.y + 14);
+    Icons::Draw(dl, icon, c, 26, Theme::ToU32(iconColor, a));
+    dl->AddText(Fonts::Small ? Fonts::Small : ImGui::GetFont(), 0.0f, ImVec2(c.x + 34, c.y + 4),
+                Theme::ToU32(Theme::Palette::TextDim, a), title.c_str());
+    ImFont* big = Fonts::Large ? Fonts::Large : ImGui::GetFont();
+    dl->AddText(big, big->FontSize, ImVec2(c.x, c.y + 34), Theme::ToU32(Theme::Palette::Text, a), value.c_str());
+  };
+  cell(0, Icon::Money, Theme::Palette::Money, GetCapString("designer.production_cost"),
+       std::to_string(creation_.ProductionCost()) + "$");
+  const bool hot = creation_.HeatIconRed();
+  cell(1, Icon::Warning, hot ? ImVec4(1, 0, 0, 1) : ImVec4(1, 1, 1, 1), GetCapString("heat_release"),
+       std::to_string(creation_.HeatRelease()) + "w");
+  cell(2, Icon::Research, Theme::Palette::Research, GetCapString("technology_rate"),
+       std::to_string(creation_.TechnologyRate()));
+  // The technology bar against the best product of the kind so far.
+  const Color rc = ReleaseReveal::GetRatingColor(creation_.TechnologyBarScore(), 1.0f);
+  ImGui::SetCursorScreenPos(ImVec2(p.x + 16, p.y + 98));
+  Widgets::ProgressBar(creation_.TechnologyBarFill(), ImVec2(width - 32 - (creation_.OfficeID() == GPU ? 150 : 0), 14),
+                       ToVec(rc));
+  if (creation_.OfficeID() == GPU) {
+    ImGui::SameLine();
+    const std::string bw = GetCapString("designer.bandwidth") + ": " + creation_.BandwidthText();
+    ImGui::TextColored(Theme::Palette::TextDim, "%s", bw.c_str());
+  }
+  ImGui::SetCursorScreenPos(ImVec2(p.x, p.y + h + 8));
+  ImGui::Dummy(ImVec2(width, 0));
+}
+
+void CreationApp::DrawProblems(float width) {
+  for (const std::string& e : creation_.Errors()) {
+    Widgets::IconValue(Icon::Warning, Theme::Palette::Negative, e.c_str());
+  }
+  for (const std::string& w : creation_.Warnings()) {
+    Widgets::IconValue(Icon::Info, Theme::Palette::Warning, w.c_str());
+  }
+  (void)width;
+}

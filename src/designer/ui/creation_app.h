@@ -1,0 +1,111 @@
+// The product designer app window: the name page (kind, series and model),
+// the characteristic pages, the look pages with the live preview and the
+// colour picker, and the price page with the competitors and the
+// negotiation settings. Every rule is Creation's; this window draws its
+// state, keeps only presentation state (fades, the open colour picker) and
+// turns clicks into Creation's operations. The public operations below are
+// the ones the buttons call, so tests and the gallery drive the window the
+// way a player does.
+#pragma once
+
+#include <imgui.h>
+
+#include <functional>
+#include <string>
+
+#include "designer/creation.h"
+#include "designer/ui/component_designs.h"
+#include "shell/app.h"
+
+class CreationApp : public App {
+ public:
+  static constexpr int kAppId = 0;
+
+  explicit CreationApp(Creation& creation);
+  ~CreationApp() override;
+
+  // Wires the designer's hooks (development list, closing, look ranges) and
+  // starts the designer.
+  void Start() override;
+  void Open() override;
+  void Close() override;
+  void Draw() override;
+
+  // ---- What the buttons do --------------------------------------------------
+  void SelectKind(int kind);
+  void TypeSeries(std::string text);
+  void TypeModel(std::string text);
+  // The confirm button of the name page; a started design loads its look.
+  Creation::ConfirmResult Confirm();
+  void Next();
+  void Cancel();
+  void OpenSection(int section);
+  // A page button of the open section (from 0).
+  void OpenPage(int index);
+  void SetLevel(int id, int level);
+  void SetDesignValue(int id, int value);
+  void SetColor(int slot, const Color& color);
+  void SetPriceMultiple(float multiple);
+  void StepPrice(int dollars);
+  void SetBacklightAnimation(bool on);
+  // A colour swatch: opens the colour picker on colour slot `slot`.
+  void OpenColorPicker(int slot);
+  // The negotiation-settings button of the price page.
+  void OpenNegotiationSettings();
+  bool ColorPickerOpen() const { return colorSlot_ >= 0; }
+  bool NegotiationSettingsOpen() const { return negotiationOpen_; }
+  // The start-development button: stores the product and its job.
+  Creation::FinishResult StartDevelopment();
+  // Loads a look into the design under way (the preview reads it and the
+  // designer takes its choices); a malformed look gives the built-in one.
+  void LoadLook(const std::string& designString);
+
+  // Hides the short notice line (a locked kind, a started development).
+  void DismissNotice() { noticeTime_ = 0; }
+
+  const ComponentDesigns& Preview() const { return preview_; }
+  Creation& Designer() { return creation_; }
+
+  // Runs after a finished design was stored (the main screen adds its row).
+  std::function<void()> onDevelopmentAdded;
+  // Asks the hub to close this window.
+  std::function<void()> onCloseRequested;
+  // The window asked to be closed (a finished design, Cancel on the name page).
+  bool closeRequested = false;
+
+ private:
+  // Pages, each in its own file.
+  void DrawNamePage(float width, float height);
+  void DrawCharacteristicsPage(float width, float height);
+  void DrawCharacteristicRow(int id, float width);
+  void DrawDesignPage(float width, float height);
+  void DrawDesignRow(const Creation::DesignRow& row, float width);
+  void DrawColorPicker();
+  void DrawPricePage(float width, float height);
+  void DrawNegotiationPanel();
+  // Shared parts of the window.
+  void DrawSectionBar(float width);
+  void DrawPreviewColumn(float width, float height);
+  void DrawLiveParameters(float width);
+  void DrawProblems(float width);
+  void DrawBottomButtons(float width);
+  // The preview follows the designer's levels (fan count, monitor size...).
+  void RefreshPreview(bool keepGeometry = true);
+  void SyncDesignString();
+  std::vector<int> AddValuesFromLevels() const;
+
+  Creation& creation_;
+  ComponentDesigns preview_;
+  float time_ = 0;
+  int lastPage_ = -1;
+  float pageAlpha_ = 1.0f;
+  // Colour picker: the slot being picked (-1 closed), whether it may be
+  // transparent and the colour shown.
+  int colorSlot_ = -1;
+  bool colorAlpha_ = false;
+  ImVec4 pickerColor_{1, 1, 1, 1};
+  bool negotiationOpen_ = false;
+  bool backlightAnimation_ = false;
+  std::string notice_;
+  float noticeTime_ = 0;
+};

@@ -1,0 +1,25 @@
+// Demo states of the designer for the screenshot gallery: a company that
+// has researched a few processor characteristics, two rival processors on
+// sale, and a processor "Falcon X200" under design, shown on the name page,
+// a characteristics page, a look page and the price page. Each call runs the
+// designer's own operations (as the buttons do) on the loaded save slot; the
+// component database should be loaded.
+#pragma once
+
+class CreationApp;
+
+namespace DesignerGallery {
+
+// Unlocks the processor and graphics-card offices, researches some levels
+// and puts rival processors on the market; safe to call more than once.
+void PrepareDemo();
+// The name page with the demo name typed in.
+void ShowNamePage(CreationApp& app);
+// The second characteristics page of the demo processor.
+void ShowCharacteristicsPage(CreationApp& app);
+// The processor's second look page (box), with a recoloured box.
+void ShowDesignPage(CreationApp& app);
+// The price page at 1.6 times the production cost.
+void ShowPricePage(CreationApp& app);
+
+}  // namespace DesignerGallery

@@ -1,0 +1,336 @@
+// Drawing the research app and feeding its clicks and holds to Learning.
+#include "management/ui/learning_app.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "management/learning.h"
+#include "management/ui/portrait.h"
+#include "management/ui/staff_ui_common.h"
+#include "platform/ui/fonts.h"
+#include "shell/ui/audio_controller.h"
+#include "shell/ui/icons.h"
+#include "shell/ui/theme.h"
+#include "shell/ui/widgets.h"
+#include "state/custom_math.h"
+#include "state/data.h"
+#include "state/language_controller.h"
+#include "state/variables.h"
+
+using namespace StaffUi;
+using Theme::Palette::Accent;
+
+namespace {
+
+void DrawPadlock(ImDrawList* dl, ImVec2 c, float size, ImU32 col) {
+  const float w = size * 0.62f, h = size * 0.46f;
+  dl->PathClear();
+  dl->PathArcTo(ImVec2(c.x, c.y - h * 0.35f), w * 0.32f, 3.14159f, 2.0f * 3.14159f, 12);
+  dl->PathStroke(col, 0, std::max(1.5f, size * 0.09f));
+  dl->AddLine(ImVec2(c.x - w * 0.32f, c.y - h * 0.35f), ImVec2(c.x - w * 0.32f, c.y), col,
+              std::max(1.5f, size * 0.09f));
+  dl->AddLine(ImVec2(c.x + w * 0.32f, c.y - h * 0.35f), ImVec2(c.x + w * 0.32f, c.y), col,
+              std::max(1.5f, size * 0.09f));
+  dl->AddRectFilled(ImVec2(c.x - w * 0.5f, c.y - h * 0.1f), ImVec2(c.x + w * 0.5f, c.y + h * 0.8f), col, size * 0.08f);
+}
+
+const ImVec4 kShort(1.0f, 200 / 255.0f, 200 / 255.0f, 1.0f);
+const ImVec4 kCovered(200 / 255.0f, 1.0f, 200 / 255.0f, 1.0f);
+
+}  // namespace
+
+LearningApp::LearningApp(Learning& research) : research_(research) {
+  appID = Learning::kAppId;
+  appKey = "research";
+  hasInfoPanel = true;
+}
+
+void LearningApp::Start() {
+  App::Start();
+  research_.Start();
+}
+
+void LearningApp::Open() {
+  research_.appOpen = true;
+  research_.OpenApp();
+  infoRow = -1;
+}
+
+void LearningApp::Close() { research_.appOpen = false; }
+
+void LearningApp::OpenInfo() {
+  infoText = Cap("upgrades_available") + ": x" + std::to_string(research_.CountAffordableUpgrades());
+}
+
+void LearningApp::DrawInfo() { ImGui::TextUnformatted(infoText.c_str()); }
+
+void LearningApp::Draw() {
+  research_.Update(ImGui::GetIO().DeltaTime);
+  const ImVec2 avail = ImGui::GetContentRegionAvail();
+  DrawKindButtons(avail.x);
+  ImGui::Dummy(ImVec2(0, 4));
+  DrawReadouts();
+  ImGui::Dummy(ImVec2(0, 4));
+
+  const float confirmH = ImGui::GetFrameHeight() * 1.4f + 4.0f + ImGui::GetStyle().ItemSpacing.y * 3.0f;
+  const float gridH = ImGui::GetContentRegionAvail().y - confirmH;
+  const float rowH = std::max(
+      90.0f, (gridH - ImGui::GetStyle().ScrollbarSize - 3.0f * (10.0f + ImGui::GetStyle().ItemSpacing.y)) / 3.0f);
+  const float colW = std::clamp(avail.x / 3.0f - 12.0f, 240.0f, 340.0f);
+  ImGui::BeginChild("##research_grid", ImVec2(avail.x, gridH), false, ImGuiWindowFlags_HorizontalScrollbar);
+  const int n = research_.RowCount();
+  const int columns = (n + 2) / 3;
+  for (int c = 0; c < columns; ++c) {
+    if (c > 0) ImGui::SameLine(0, 12);
+    ImGui::BeginGroup();
+    for (int r = 0; r < 3; ++r) {
+      const int row = c * 3 + r;
+      if (row >= n) break;
+      DrawRow(row, colW, rowH);
+    }
+    ImGui::EndGroup();
+  }
+  ImGui::EndChild();
+  DrawConfirm(avail.x);
+  if (infoRow >= 0) DrawInfoPanel();
+}
+
+void LearningApp::DrawKindButtons(float width) {
+  const float size = std::min(58.0f, (width - 9 * 8.0f - 80.0f) / 10.0f);
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const float a = ImGui::GetStyle().Alpha;
+  for (int k = 0; k < Variables::KIND_COUNT; ++k) {
+    if (k > 0) ImGui::SameLine(0, 8);
+    const ImVec2 p = ImGui::GetCursorScreenPos();
+    ImGui::PushID(k);
+    const bool clicked = ImGui::InvisibleButton("##kind", ImVec2(size, size));
+    const bool hovered = ImGui::IsItemHovered();
+    ImGui::PopID();
+    if (hovered) Widgets::Tooltip(Variables::OfficeTitle(k, true).c_str());
+    const bool unlocked = Data::GetBool(Variables::OfficeKeys[static_cast<size_t>(k)] + "Unlocked", false);
+    const bool selected = research_._selectedOffice == k;
+    const ImVec4 kc = Portrait::KindColor(k);
+    const ImVec2 q(p.x + size, p.y + size);
+    if (selected) {
+      dl->AddRectFilled(p, q, Theme::ToU32(ImVec4(1, 1, 1, 0.95f), a), 12.0f);
+    } else {
+      Theme::DrawGradientPanel(dl, p, q, Theme::WithAlpha(kc, unlocked ? (hovered ? 0.55f : 0.38f) : 0.12f),
+                               Theme::WithAlpha(kc, unlocked ? (hovered ? 0.35f : 0.22f) : 0.08f), 12.0f, a);
+    }
+    const char* label = Portrait::KindShortName(k);
+    ImFont* f = Fonts::Bold ? Fonts::Bold : ImGui::GetFont();
+    const float fs = size * 0.3f;
+    const ImVec2 ts = f->CalcTextSizeA(fs, 1e9f, 0, label);
+    const ImVec4 fg = selected   ? ImVec4(0.07f, 0.08f, 0.11f, 1)
+                      : unlocked ? Theme::Palette::Text
+                                 : Theme::Palette::TextDisabled;
+    dl->AddText(f, fs, ImVec2(p.x + (size - ts.x) * 0.5f, p.y + (size - ts.y) * 0.5f - (unlocked ? 0 : size * 0.12f)),
+                Theme::ToU32(fg, a), label);
+    if (!unlocked) DrawPadlock(dl, ImVec2(p.x + size * 0.5f, p.y + size * 0.72f), size * 0.32f, Theme::ToU32(fg, a));
+    if (clicked) {
+      research_.SelectOffice(k);
+      infoRow = -1;
+    }
+    // The surcharge label follows the kind it applies to.
+    if (selected && Learning::Multiplier(k) > 100) {
+      ImGui::SameLine(0, 6);
+      const std::string s = "+" + std::to_string(Learning::Multiplier(k) - 100) + "%";
+      const ImVec2 lp = ImGui::GetCursorScreenPos();
+      const ImVec2 ls = ImGui::CalcTextSize(s.c_str());
+      dl->AddRectFilled(ImVec2(lp.x, lp.y + size * 0.5f - ls.y * 0.5f - 4),
+                        ImVec2(lp.x + ls.x + 12, lp.y + size * 0.5f + ls.y * 0.5f + 4),
+                        Theme::ToU32(Theme::WithAlpha(Theme::Palette::Negative, 0.85f), a), 8.0f);
+      dl->AddText(ImVec2(lp.x + 6, lp.y + size * 0.5f - ls.y * 0.5f), IM_COL32(255, 255, 255, 255), s.c_str());
+      ImGui::Dummy(ImVec2(ls.x + 12, size));
+    }
+  }
+}
+
+void LearningApp::DrawReadouts() {
+  const int64_t rp = static_cast<int64_t>(Data::GetInt("ResearchPoints", 0)) - research_.neededResearchPoints;
+  const int64_t money = Data::GetLong("Balance", 0) - research_.neededMoney;
+  if (research_._selectedOffice >= 0) {
+    Heading(Variables::OfficeTitle(research_._selectedOffice, true));
+    ImGui::SameLine(0, 30);
+  }
+  ImGui::AlignTextToFramePadding();
+  Widgets::IconValue(Icon::ResearchPoints, Theme::Palette::Research, CustomMath::FormatInt(rp).c_str());
+  ImGui::SameLine(0, 24);
+  Widgets::IconValue(Icon::Money, Theme::Palette::Money, (CustomMath::FormatInt(money) + "$").c_str());
+}
+
+void LearningApp::DrawRow(int row, float width, float height) {
+  TechnologyItem& item = research_.technologyItems[static_cast<size_t>(row)];
+  const int kind = item.officeID;
+  const auto& keys = Variables::ComponentKeys(kind);
+  if (item.id < 0 || item.id >= static_cast<int>(keys.size())) return;
+  const std::string& key = keys[static_cast<size_t>(item.id)];
+  const int maxLevel = std::max(Data::ComponentMaxLevel(kind, item.id), 0);
+  const bool atMax = research_.IsAtMaximum(row);
+  const bool locked = research_.IsUnavailable(row);
+
+  const ImVec2 p = ImGui::GetCursorScreenPos();
+  ImGui::PushID(row);
+  const bool clicked = ImGui::InvisibleButton("##row", ImVec2(width, height));
+  if (ImGui::IsItemActivated()) research_.PointerDown(row);
+  const int before = item.upgrades;
+  if (clicked) research_.OnClick(row);
+  if (ImGui::IsItemDeactivated()) research_.PointerUp(row);
+  if (clicked && item.upgrades == before && !item._upgradedDuringClick) AudioController::PlaySound("error");
+  const bool hovered = ImGui::IsItemHovered();
+  ImGui::PopID();
+
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const float a = ImGui::GetStyle().Alpha;
+  const ImVec2 q(p.x + width, p.y + height);
+  Theme::DrawPanel(dl, p, q, hovered ? Theme::Palette::PanelLight : Theme::Palette::Panel, 12.0f, a);
+  // The flash of a freshly staged level fades out over its length.
+  if (item.flash > 0) {
+    dl->AddRectFilled(p, q, Theme::ToU32(ImVec4(1, 1, 1, 0.14f * std::min(item.flash / 0.3f, 1.0f)), a), 12.0f);
+    item.flash = std::max(0.0f, item.flash - ImGui::GetIO().DeltaTime);
+  }
+  if (item.upgrades > 0) dl->AddRect(p, q, Theme::ToU32(ImVec4(1, 1, 1, 0.9f), a), 12.0f, 0, 2.0f);
+
+  const float pad = 12.0f;
+  const ImVec4 kc = Portrait::KindColor(kind);
+  dl->AddRectFilled(ImVec2(p.x, p.y + 10), ImVec2(p.x + 4, q.y - 10), Theme::ToU32(kc, a), 2.0f);
+  // Title: the characteristic and the value of the level the next research reaches.
+  std::string title = LanguageController::GetCapString(key);
+  if (!item._isToggle) {
+    const int shownLevel = atMax ? item._level : item._level + 1;
+    title += ": " + Data::ComponentStringValue(kind, item.id, shownLevel);
+  }
+  ImFont* bold = Fonts::Bold ? Fonts::Bold : ImGui::GetFont();
+  dl->PushClipRect(p, ImVec2(q.x - 30, q.y), true);
+  dl->AddText(bold, bold->FontSize, ImVec2(p.x + pad + 4, p.y + pad), Theme::ToU32(Theme::Palette::Text, a),
+              title.c_str());
+  dl->PopClipRect();
+  std::string level =
+      LanguageController::GetCapString("level") + " " + std::to_string(atMax ? item._level + 1 : item._level + 2);
+  if (item.upgrades > 0) level += " (+" + std::to_string(item.upgrades) + ")";
+  const float lh = ImGui::GetTextLineHeight();
+  dl->AddText(ImVec2(p.x + pad + 4, p.y + pad + bold->FontSize + 4),
+              Theme::ToU32(item.upgrades > 0 ? Accent : Theme::Palette::TextDim, a), level.c_str());
+  // The research progress of this characteristic.
+  const float barY = p.y + pad + bold->FontSize + lh + 12;
+  const float stored =
+      maxLevel > 0 ? static_cast<float>(Learning::ResearchedLevel(kind, item.id)) / static_cast<float>(maxLevel) : 1.0f;
+  const float staged = maxLevel > 0 ? static_cast<float>(item._level) / static_cast<float>(maxLevel) : 1.0f;
+  const float bw = width - pad * 2 - 4;
+  dl->AddRectFilled(ImVec2(p.x + pad + 4, barY), ImVec2(p.x + pad + 4 + bw, barY + 6),
+                    Theme::ToU32(ImVec4(1, 1, 1, 0.08f), a), 3.0f);
+  dl->AddRectFilled(ImVec2(p.x + pad + 4, barY), ImVec2(p.x + pad + 4 + bw * staged, barY + 6),
+                    Theme::ToU32(Theme::WithAlpha(Accent, 0.45f), a), 3.0f);
+  dl->AddRectFilled(ImVec2(p.x + pad + 4, barY), ImVec2(p.x + pad + 4 + bw * stored, barY + 6), Theme::ToU32(kc, a),
+                    3.0f);
+
+  // Prices, or the maximum text.
+  const float priceY = q.y - pad - lh;
+  if (atMax) {
+    const std::string m = LanguageController::GetCapString(item._isToggle ? "unlocked" : "maximum");
+    Icons::Draw(dl, Icon::Check, ImVec2(p.x + pad + 4, priceY), lh, Theme::ToU32(Theme::Palette::Positive, a));
+    dl->AddText(ImVec2(p.x + pad + 8 + lh, priceY), Theme::ToU32(Theme::Palette::Positive, a), m.c_str());
+  } else if (!locked) {
+    const std::string rp = CustomMath::FormatInt(research_.NextResearchPrice(row));
+    const std::string money = CustomMath::FormatInt(research_.NextMoneyPrice(row)) + "$";
+    const ImVec4 rpc = research_.CanAffordResearch(row) ? kCovered : kShort;
+    const ImVec4 mc = research_.CanAffordMoney(row) ? kCovered : kShort;
+    float x = p.x + pad + 4;
+    Icons::Draw(dl, Icon::ResearchPoints, ImVec2(x, priceY), lh, Theme::ToU32(rpc, a));
+    x += lh + 4;
+    dl->AddText(ImVec2(x, priceY), Theme::ToU32(rpc, a), rp.c_str());
+    x += ImGui::CalcTextSize(rp.c_str()).x + 18;
+    Icons::Draw(dl, Icon::Money, ImVec2(x, priceY), lh, Theme::ToU32(mc, a));
+    x += lh + 4;
+    dl->AddText(ImVec2(x, priceY), Theme::ToU32(mc, a), money.c_str());
+  }
+  // Behind a feature that is not researched yet.
+  if (locked && !atMax) {
+    dl->AddRectFilled(p, q, Theme::ToU32(ImVec4(0.03f, 0.04f, 0.06f, 0.55f), a), 12.0f);
+    DrawPadlock(dl, ImVec2(q.x - 28, p.y + height * 0.5f), 26.0f, Theme::ToU32(Theme::Palette::TextDim, a));
+    const int required = Learning::RequiredCharacteristic(kind, item.id);
+    const std::string need =
+        Format(LanguageController::GetCapString("requires_feature"),
+               required >= 0 ? LanguageController::GetString(keys[static_cast<size_t>(required)]) : std::string());
+    dl->AddText(ImVec2(p.x + pad + 4, priceY), Theme::ToU32(Theme::Palette::Warning, a), need.c_str());
+  }
+  // The description button when the characteristic has one.
+  if (!Learning::DescriptionKey(kind, item.id).empty()) {
+    const ImVec2 ip(q.x - 30, p.y + 8);
+    ImGui::SetCursorScreenPos(ip);
+    ImGui::PushID(1000 + row);
+    if (Widgets::IconButton("##info", Icon::Info, 22.0f)) infoRow = row;
+    ImGui::PopID();
+  }
+  ImGui::SetCursorScreenPos(ImVec2(p.x, q.y + 10));
+  ImGui::Dummy(ImVec2(width, 0));
+}
+
+void LearningApp::DrawConfirm(float width) {
+  const bool staged = research_.StagedLevels() > 0;
+  const float h = ImGui::GetFrameHeight() * 1.4f;
+  ImGui::Dummy(ImVec2(0, 4));
+  ImGui::PushStyleVar(ImGuiStyleVar_Alpha, ImGui::GetStyle().Alpha * (staged ? 1.0f : 0.35f));
+  const float bw = 200.0f;
+  ImGui::SetCursorPosX(ImGui::GetCursorPosX() + width - bw * 2 - 20);
+  if (Widgets::PillButton(Cap("cancel").c_str(), ImVec2(bw, h), Widgets::ButtonKind::Secondary, staged))
+    research_.CancelUpdates();
+  ImGui::SameLine(0, 12);
+  if (Widgets::PillButton(Cap("confirm").c_str(), ImVec2(bw, h), Widgets::ButtonKind::Primary, staged)) {
+    if (research_.ApplyUpgrades())
+      AudioController::PlaySound("success");
+    else
+      AudioController::PlaySound("error");
+  }
+  ImGui::PopStyleVar();
+  if (staged) {
+    const ImVec2 p = ImGui::GetItemRectMin();
+    // What confirming takes: research points, then money.
+    const std::string rp = "-" + CustomMath::FormatInt(research_.neededResearchPoints);
+    const std::string money = "-" + CustomMath::FormatInt(research_.neededMoney) + "$";
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const float lh = ImGui::GetTextLineHeight();
+    const float y = p.y + (h - lh) * 0.5f;
+    float x = p.x - bw - 24 - ImGui::CalcTextSize(money.c_str()).x;
+    dl->AddText(ImVec2(x, y), Theme::ToU32(Theme::Palette::Money), money.c_str());
+    Icons::Draw(dl, Icon::Money, ImVec2(x - lh - 4, y), lh, Theme::ToU32(Theme::Palette::Money));
+    x -= lh + 24 + ImGui::CalcTextSize(rp.c_str()).x;
+    dl->AddText(ImVec2(x, y), Theme::ToU32(Theme::Palette::Research), rp.c_str());
+    Icons::Draw(dl, Icon::ResearchPoints, ImVec2(x - lh - 4, y), lh, Theme::ToU32(Theme::Palette::Research));
+  }
+}
+
+void LearningApp::DrawInfoPanel() {
+  if (infoRow >= research_.RowCount()) {
+    infoRow = -1;
+    return;
+  }
+  const TechnologyItem& item = research_.technologyItems[static_cast<size_t>(infoRow)];
+  const std::string descKey = Learning::DescriptionKey(item.officeID, item.id);
+  if (descKey.empty()) {
+    infoRow = -1;
+    return;
+  }
+  const ImVec2 wp = ImGui::GetWindowPos(), ws = ImGui::GetWindowSize();
+  const ImVec2 size(std::min(520.0f, ws.x - 40), 230.0f);
+  const ImVec2 p(wp.x + (ws.x - size.x) * 0.5f, wp.y + (ws.y - size.y) * 0.5f);
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  Theme::DrawPanel(dl, p, ImVec2(p.x + size.x, p.y + size.y), Theme::Palette::PanelLight);
+  ImGui::SetCursorScreenPos(ImVec2(p.x + 20, p.y + 18));
+  ImGui::BeginGroup();
+  const auto& keys = Variables::ComponentKeys(item.officeID);
+  Heading(LanguageController::GetCapString(keys[static_cast<size_t>(item.id)]));
+  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + size.x - 40);
+  ImGui::TextUnformatted(LanguageController::GetString(descKey).c_str());
+  ImGui::PopTextWrapPos();
+  const int maxLevel = std::max(Data::ComponentMaxLevel(item.officeID, item.id), 1);
+  const float fill =
+      static_cast<float>(Learning::ResearchedLevel(item.officeID, item.id)) / static_cast<float>(maxLevel);
+  const std::string pct = std::to_string(static_cast<int>(fill * 100.0f)) + "%";
+  Widgets::ProgressBar(fill, ImVec2(size.x - 40, 14), Accent, nullptr);
+  ImGui::TextColored(Theme::Palette::TextDim, "%s", pct.c_str());
+  if (Widgets::PillButton(Cap("close").c_str(), ImVec2(140, 0), Widgets::ButtonKind::Secondary)) infoRow = -1;
+  ImGui::EndGroup();
+}

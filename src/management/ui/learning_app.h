@@ -1,0 +1,36 @@
+// The research app window: a button per product kind (locked kinds show a
+// padlock and open the office offer), the research-point and money readouts
+// after what is staged, the characteristic rows of the kind in a grid of
+// three rows per column, and the confirm and cancel buttons. A click stages
+// one level; holding a row stages faster and faster. Every rule is Learning's.
+#pragma once
+
+#include <string>
+
+#include "shell/app.h"
+
+class Learning;
+
+class LearningApp : public App {
+ public:
+  explicit LearningApp(Learning& research);
+
+  void Start() override;
+  void Open() override;
+  void Close() override;
+  void OpenInfo() override;
+  void Draw() override;
+  void DrawInfo() override;
+
+  std::string infoText;
+  // The characteristic whose description panel is open (-1 none).
+  int infoRow = -1;
+
+ private:
+  Learning& research_;
+  void DrawKindButtons(float width);
+  void DrawReadouts();
+  void DrawRow(int row, float width, float height);
+  void DrawConfirm(float width);
+  void DrawInfoPanel();
+};

@@ -1,0 +1,16 @@
+// Demo states for the screenshot gallery: a small company with staff at work
+// (one resting, one studying, one with a special skill), free and paid
+// candidates, and research under way in two kinds. Each call replaces the
+// staff lists and the values it names in the loaded save slot; the component
+// database should be loaded for the research rows to show their levels.
+#pragma once
+
+namespace ManagementGallery {
+
+// Staff, candidates and the paid search for the Employees app.
+void PrepareEmployeesDemo();
+// Two kind offices, research points and a few researched levels for the
+// research app; with a live Learning two levels are staged to show the look.
+void PrepareResearchDemo();
+
+}  // namespace ManagementGallery

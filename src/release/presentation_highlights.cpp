@@ -1,0 +1,312 @@
+// The highlight texts of a paid release presentation: which facts about a
+// product earn a highlight card or an overview row, in what order (technology
+// lead, new technologies by importance, price advantage, best parts of a
+// laptop or PC, upgrades, other characteristics, then plain facts), and how
+// each is worded. See rating.h.
+#include <algorithm>
+#include <cmath>
+
+#include "designer/creation_tables.h"
+#include "platform/numbers.h"
+#include "release/rating.h"
+#include "release/text_format.h"
+#include "simulation/time_controller.h"
+#include "state/custom_math.h"
+#include "state/data.h"
+#include "state/language_controller.h"
+#include "state/variables.h"
+
+namespace {
+
+constexpr std::string_view kAccent = "#40CAFF";
+constexpr int kDisk = 5, kOS = 6, kLaptop = 7, kPC = 9;
+
+std::string Cap(const std::string& key) { return LanguageController::GetCapString(key); }
+std::string Upper(const std::string& key) { return LanguageController::GetUpperString(key); }
+std::string Accent(const std::string& s) { return CustomMath::ColorString(s, kAccent); }
+
+// Player-typed text shown exactly as typed inside tagged text.
+std::string EscapeTags(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '<')
+      out += "&lt;";
+    else if (c == '&')
+      out += "&amp;";
+    else
+      out.push_back(c);
+  }
+  return out;
+}
+
+bool Contains(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
+
+}  // namespace
+
+PresentationHighlights Rating::GetPresentationHighlights(int officeID, int id) {
+  PresentationHighlights out;
+  if (officeID < 0 || officeID >= Variables::KIND_COUNT) return out;
+  const int k = officeID;
+  const std::string& K = Variables::OfficeKeys[static_cast<size_t>(k)];
+  const std::string n = std::to_string(id);
+  const auto& keys = Variables::ComponentKeys(k);
+
+  const int32_t T = Data::GetInt(K + "TechnologyRate" + n, 0);
+  const int32_t M = Data::GetInt(K + "MaxTechRate", 0);
+  const std::vector<int32_t> values = Data::GetIntArray(K + "Values" + n);
+  std::vector<int32_t> maxValues = Data::GetIntArray(K + "MaxValues");
+  if (maxValues.empty()) maxValues.assign(values.size(), 0);
+  const int32_t price = Data::GetInt(K + "Price" + n, 0);
+  const int cat = Variables::PriceCategory(k, price);
+
+  auto level = [&](int j) {
+    return j >= 0 && j < static_cast<int>(values.size()) ? values[static_cast<size_t>(j)] : 0;
+  };
+  auto maxLevel = [&](int j) {
+    return j >= 0 && j < static_cast<int>(maxValues.size()) ? maxValues[static_cast<size_t>(j)] : 0;
+  };
+  auto key = [&](int j) {
+    return j >= 0 && j < static_cast<int>(keys.size()) ? keys[static_cast<size_t>(j)] : std::string();
+  };
+  auto value = [&](int j) { return Data::ComponentStringValue(k, j, level(j)); };
+  auto diskSkipped = [&](int j) {
+    if (k != kDisk || values.empty()) return false;
+    return values[0] > 0 ? (j >= 1 && j <= 3) : (j >= 4 && j <= 6);
+  };
+
+  std::vector<int> newTechs;
+  for (int j = 0; j < static_cast<int>(values.size()); ++j) {
+    if (diskSkipped(j)) continue;
+    if (Data::ComponentTechnologyRate(k, j, level(j)) > Data::GetInt(K + "MaxTechRate" + std::to_string(j), 0))
+      newTechs.push_back(j);
+  }
+  std::vector<int> used;
+  auto use = [&](int j) {
+    used.push_back(j);
+    newTechs.erase(std::remove(newTechs.begin(), newTechs.end(), j), newTechs.end());
+  };
+  int t = 0;
+  bool card0 = false, card1 = false;
+
+  auto newCard = [&](int j) { return "<color=\"#40CAFF\">NEW</color> " + Cap(key(j)) + ": " + value(j); };
+  auto labelCard = [&](const std::string& label, int j) {
+    return "<color=\"#40CAFF\">" + Cap(label) + "</color>\n" + Cap(key(j)) + ": " + value(j);
+  };
+  auto newRow = [&](int j) {
+    out.titles[static_cast<size_t>(t)] = "<color=\"#40CAFF\">NEW</color> " + Upper(key(j));
+    out.texts[static_cast<size_t>(t)] = Cap(key(j)) + ": " + Accent(value(j));
+  };
+  auto plainRow = [&](int j) {
+    out.titles[static_cast<size_t>(t)] = Upper(key(j));
+    out.texts[static_cast<size_t>(t)] = Cap(key(j)) + ": " + Accent(value(j));
+  };
+  const auto& importance = Variables::CHAR_IMPORTANCE[static_cast<size_t>(k)];
+
+  // 1. Technology lead over the whole market.
+  if (T > M) {
+    const bool first = k == 0 || k == 4 || k == 5 || k == 7 || k == 8 || k == 9;
+    const std::string leadKey = first ? "most_technologically_advanced_1" : "most_technologically_advanced_2";
+    out.cards[1] =
+        Accent(TextFormat::FormatOrRaw(Rating::GetCapString(leadKey), {Variables::ComponentTitle(k, false)})) + "\n" +
+        Cap("technology_rate") + ": " + std::to_string(T);
+    card1 = true;
+  }
+
+  // 2. New technologies, most important first.
+  for (int j : importance) {
+    if (!Contains(newTechs, j)) continue;
+    if (!card1) {
+      out.cards[1] = labelCard("innovational_technology", j);
+      card1 = true;
+      use(j);
+    } else if (!card0) {
+      out.cards[0] = newCard(j);
+      card0 = true;
+      use(j);
+    } else {
+      newRow(j);
+      use(j);
+      t = 1;
+      break;
+    }
+  }
+
+  // 3. Best price per technology point.
+  const int32_t techDiv = Data::GetInt(K + "TechnologyRate" + n, 1);
+  const float competitors = Data::GetFloat(K + "PriceToTech" + std::to_string(cat), -1.0f);
+  if (competitors > 0.0f && std::isfinite(competitors)) {
+    const float ratio = static_cast<float>(price) / static_cast<float>(techDiv > 0 ? techDiv : 1) / competitors;
+    if (ratio - 1.0f <= -0.1f) {
+      const std::string pct = std::to_string(Num::FloatToInt(100.0f - 100.0f * ratio)) + "%";
+      const std::string pattern = Rating::GetCapString("presentation.cheaper_than_competitors");
+      if (card1) {
+        if (t <= 5) {
+          out.titles[static_cast<size_t>(t)] = Upper("best_price");
+          out.texts[static_cast<size_t>(t)] = TextFormat::FormatOrRaw(pattern, {Accent(pct)});
+          ++t;
+        }
+      } else {
+        out.cards[1] =
+            "<color=\"#40CAFF\">" + Cap("best_price") + "</color>\n" + TextFormat::FormatOrRaw(pattern, {pct});
+      }
+      card1 = true;
+    }
+  }
+
+  // 4. The remaining new technologies.
+  for (int j : importance) {
+    if (!Contains(newTechs, j)) continue;
+    if (!card0) {
+      out.cards[0] = newCard(j);
+      use(j);
+    } else if (!card1) {
+      out.cards[1] = labelCard("innovational_technology", j);
+      card1 = true;
+      use(j);
+    } else if (t <= 4) {
+      newRow(j);
+      use(j);
+      ++t;
+    }
+    card0 = true;
+  }
+
+  // 5. The best parts of a laptop or PC.
+  if (k == kLaptop || k == kPC) {
+    const bool laptop = k == kLaptop;
+    const std::vector<int32_t> companies = Data::GetIntArray(K + "ComponentCompanies" + n);
+    const std::vector<int32_t> ids = Data::GetIntArray(K + "ComponentIDs" + n);
+    const int32_t pcType = Data::GetInt("PCType" + n, 0);
+    static constexpr std::array<int, 10> kPartOrder = {1, 0, 4, 2, 7, 6, 3, 8, 5, 9};
+    for (int partKind : kPartOrder) {
+      if (t > 3) break;
+      if (partKind == 8 && (laptop || pcType != 2)) continue;
+      int slot = -1;
+      const size_t count = laptop ? 8 : 10;
+      for (size_t s = 0; s < count; ++s) {
+        const int kindOfSlot =
+            laptop ? CreationTables::LAPTOP_COMPONENT_OFFICE_IDS[s] : CreationTables::PC_COMPONENT_OFFICE_IDS[s];
+        if (kindOfSlot == partKind) {
+          slot = static_cast<int>(s);
+          break;
+        }
+      }
+      if (slot < 0 || slot >= static_cast<int>(companies.size()) || slot >= static_cast<int>(ids.size())) continue;
+      const int company = companies[static_cast<size_t>(slot)];
+      const int m = ids[static_cast<size_t>(slot)];
+      const std::string& S = Variables::OfficeKeys[static_cast<size_t>(partKind)];
+      float rating = 0.0f;
+      std::string name;
+      if (company < 0) {
+        rating = Data::GetFloat(S + "Rating" + std::to_string(m), 0.0f);
+        name = Data::GetString(S + "Name" + std::to_string(m), "");
+      } else if (company < Data::COMPANY_COUNT && m >= 0 && m < Data::GetComponentsNumber(partKind, company)) {
+        const NewsComponent& rec = Data::GetNewComponent(partKind, company, m);
+        rating = rec.rating;
+        name = rec.name;
+      } else {
+        continue;
+      }
+      if (!std::isfinite(rating) || rating < 7.0f) continue;
+      out.titles[static_cast<size_t>(t)] =
+          Accent(RatingAnalysis::FloatText(CustomMath::Round(rating, 1)) + "\xE2\x98\x85") + " " +
+          LanguageController::ToUpper(Variables::ComponentTitle(partKind, false));
+      out.texts[static_cast<size_t>(t)] = EscapeTags(name);
+      ++t;
+    }
+  }
+
+  const int levels = std::min(static_cast<int>(values.size()), static_cast<int>(importance.size()));
+
+  // 6. Upgrades over the player's earlier products.
+  if (!(t >= 5 && card0 && card1)) {
+    for (int i = 0; i < levels; ++i) {
+      if (t >= 5 && card1) break;
+      const int j = importance[static_cast<size_t>(i)];
+      if (level(j) <= maxLevel(j) || Contains(used, j) || diskSkipped(j)) continue;
+      if (!card0) {
+        out.cards[0] = newCard(j);
+        use(j);
+      } else if (!card1) {
+        out.cards[1] = labelCard("technology_upgrade", j);
+        use(j);
+        card1 = true;
+      } else if (t <= 4) {
+        newRow(j);
+        use(j);
+        ++t;
+      }
+      if (card0) card1 = true;
+      card0 = true;
+    }
+  }
+
+  // 7. The other characteristics, by importance.
+  if (t < 5 || !card0 || !card1) {
+    for (int i = 0; i < levels; ++i) {
+      if (t >= 5 && card1) break;
+      const int j = importance[static_cast<size_t>(i)];
+      if (Contains(used, j) || diskSkipped(j)) continue;
+      if (!card0) {
+        out.cards[0] = Cap(key(j)) + ": " + Accent(value(j));
+        use(j);
+      } else if (!card1) {
+        out.cards[1] = "<color=\"#40CAFF\">" + Cap("technology_upgrade") + "</color>\n" + Cap(key(j));
+        use(j);
+        card1 = true;
+      } else if (t <= 4) {
+        plainRow(j);
+        use(j);
+        ++t;
+      }
+      if (card0) card1 = true;
+      card0 = true;
+    }
+  }
+
+  // 8. Price or licence.
+  const int32_t license = Data::GetInt("OSLicenseType" + n, 0);
+  if (k == kOS && license == 0) {
+    out.titles[5] = Upper("license_type");
+    out.texts[5] = Accent(Upper("private"));
+  } else if (k == kOS && license == 1) {
+    out.titles[5] = Upper("price");
+    out.texts[5] = Accent(Upper("free"));
+  } else {
+    out.titles[5] = Upper("price");
+    out.texts[5] = std::to_string(price) + Accent("$");
+  }
+
+  // 9. Plain facts fill what is left; a heat kind keeps row 4 for its heat.
+  const bool heatKind = CreationTables::HAS_HEAT_RELEASE[static_cast<size_t>(k)];
+  bool factsEnded = false;
+  auto fact = [&](const std::string& title, const std::string& text) {
+    if (factsEnded || t > 4) return;
+    if (t == 4 && heatKind) return;
+    out.titles[static_cast<size_t>(t)] = title;
+    out.texts[static_cast<size_t>(t)] = text;
+    if (t == 4)
+      factsEnded = true;
+    else
+      ++t;
+  };
+  if (t <= 4) {
+    fact(Upper("release_date"), Accent(TimeController::GetDateString()));
+    fact(Upper("technology_rate"), Accent(std::to_string(T)));
+    if (!factsEnded && (t < 4 || !heatKind) && t <= 4) {
+      for (int r = 4; r >= 1; --r) {
+        out.titles[static_cast<size_t>(r)] = out.titles[static_cast<size_t>(r - 1)];
+        out.texts[static_cast<size_t>(r)] = out.texts[static_cast<size_t>(r - 1)];
+      }
+      out.titles[0] = EscapeTags(Data::GetString(K + "Name" + n, ""));
+      out.texts[0] = Accent(EscapeTags(Data::GetString("CompanyName", "")));
+    }
+  }
+
+  // 10. Heat release, always, for the kinds that have one.
+  if (heatKind) {
+    out.titles[4] = Upper("heat_release");
+    out.texts[4] = Cap("heat_release") + ": " + Accent(std::to_string(Data::GetInt(K + "HeatRelease" + n, 0)) + "w");
+  }
+  return out;
+}

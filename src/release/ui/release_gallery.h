@@ -1,0 +1,30 @@
+// Demo states for the screenshot gallery: a small company whose finished
+// products are on the release screen, in the middle of a presentation, in
+// the production run, at the end of the rating reveal, and on sale. Each
+// call writes the products it needs into the loaded save slot (a fresh one
+// when none is loaded) and drives the given screen objects to the state;
+// draw them afterwards with PresentationScreen, SellingsView and SaleDialog.
+#pragma once
+
+class Presentation;
+class CopiesPanel;
+class SellingsPanel;
+
+namespace ReleaseGallery {
+
+// Three finished products on the selection page, two of them selected.
+void PrepareSelectionDemo(Presentation& presentation);
+// The highlight page of a paid presentation, its product unveiled
+// (`overview` true: the overview page with every stripe in place).
+void PreparePresentationDemo(Presentation& presentation, bool overview = false);
+// The production run of two products with their sliders set.
+void PrepareProductionRunDemo(Presentation& presentation, CopiesPanel& copies);
+// The rating reveal of a product with its four reviews and the total counted up.
+void PrepareRevealDemo(Presentation& presentation, CopiesPanel& copies);
+// The benchmarks panel after the reveal, the count-up finished.
+void PrepareBenchmarksDemo(Presentation& presentation, CopiesPanel& copies);
+// Five products on sale with ten weeks of history, one discounted; with
+// `saleDialog` the sale dialog is open on the best seller.
+void PrepareSellingsDemo(SellingsPanel& sellings, bool saleDialog = false);
+
+}  // namespace ReleaseGallery

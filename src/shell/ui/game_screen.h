@@ -1,0 +1,40 @@
+// The game screen: the company's desktop. It creates the screen's managers
+// (the hub, the clock, the money) and its apps, runs them every frame, and
+// draws the desktop behind the app windows: the wallpaper, the top bar with
+// the company, its balance and the date, and the taskbar.
+#pragma once
+
+#include <memory>
+
+#include "shell/scene_controller.h"
+#include "shell/ui/animations.h"
+#include "shell/ui/audio_controller.h"
+
+class UIController;
+class AppsManager;
+class TimeController;
+class FinanceController;
+
+class GameScreen : public Screen {
+ public:
+  // The creation step: every manager and app of the screen.
+  GameScreen();
+  // Destroys the apps and managers; each clears its Instance.
+  ~GameScreen() override;
+  void Start() override;
+  void Frame(float dt) override;
+
+ private:
+  void Draw();
+  void DrawTopBar();
+  void DrawTaskbar();
+
+  Animations animations_;
+  AudioController audio_{routines_};
+  std::unique_ptr<UIController> ui_;
+  std::unique_ptr<TimeController> time_;
+  std::unique_ptr<FinanceController> finance_;
+  std::unique_ptr<AppsManager> apps_;
+  float clock_ = 0;
+  float menuHover_ = 0;
+};

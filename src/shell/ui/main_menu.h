@@ -1,0 +1,53 @@
+// The main-menu screen: the circuit-board backdrop, the game's logo and
+// title, the big menu buttons (continue, new game, rival companies, about,
+// quit), the notices of the menu and the new-game panel. The logic of the
+// notices and buttons is MainMenuUI's; this screen draws it and owns the
+// objects of the menu.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "shell/halloween_menu_animator.h"
+#include "shell/main_menu_ui.h"
+#include "shell/scene_controller.h"
+#include "shell/ui/animations.h"
+#include "shell/ui/audio_controller.h"
+
+class NewGamePanel;
+
+class MainMenuScreen : public Screen {
+ public:
+  // `withIntro`: the menu follows the boot screen, so its parts appear after
+  // the intro; otherwise (back from a game) they show at once.
+  explicit MainMenuScreen(bool withIntro);
+  ~MainMenuScreen() override;
+  void Start() override;
+  void Frame(float dt) override;
+
+  MainMenuUI& Menu() { return menu_; }
+  NewGamePanel& NewGame() { return *newGame_; }
+
+ private:
+  void Draw();
+  void DrawButtons(float alpha);
+  void DrawNotices();
+  void DrawInfoPanel();
+  void DrawLanguagePanel();
+  void DrawSaveTooBigPanel();
+  void DrawSeasonal(ImDrawList* bg);
+  void DrawThemeButtons(float alpha);
+  // A large menu button at `pos` (layout units, top-left); true when clicked.
+  bool MenuButton(int slot, const char* label, const char* sub, ImVec2 pos, ImVec2 size, bool primary, float alpha);
+  bool ModalOpen() const;
+
+  Animations animations_;
+  AudioController audio_{routines_};
+  MainMenuUI menu_;
+  HalloweenMenuAnimator halloween_;
+  std::unique_ptr<NewGamePanel> newGame_;
+  bool withIntro_;
+  float time_ = 0;
+  std::array<float, 8> hover_{};
+  float infoAlpha_ = 0;
+};

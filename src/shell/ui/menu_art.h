@@ -1,0 +1,57 @@
+// The drawn art of the shell's screens: the game's chip logo, the circuit-board
+// backdrop of the menu and the loading screen, and the loading ring. All of it
+// is drawn with ImGui draw lists in screen pixels, so no picture ships.
+#pragma once
+
+#include <imgui.h>
+
+namespace MenuArt {
+// The colours of these screens (the game's palette: deep blue-grey, cyan accent).
+namespace Colors {
+inline const ImVec4 Background{0.055f, 0.067f, 0.098f, 1.0f};
+inline const ImVec4 Panel{0.11f, 0.13f, 0.18f, 0.94f};
+inline const ImVec4 PanelLight{0.16f, 0.19f, 0.26f, 0.96f};
+inline const ImVec4 Text{0.93f, 0.95f, 0.98f, 1.0f};
+inline const ImVec4 TextDim{0.62f, 0.67f, 0.76f, 1.0f};
+inline const ImVec4 TextDisabled{0.42f, 0.46f, 0.54f, 1.0f};
+inline const ImVec4 Accent{0.25f, 0.79f, 1.0f, 1.0f};
+inline const ImVec4 AccentDark{0.12f, 0.50f, 0.78f, 1.0f};
+inline const ImVec4 Positive{0.35f, 0.85f, 0.50f, 1.0f};
+inline const ImVec4 Negative{1.0f, 0.38f, 0.38f, 1.0f};
+inline const ImVec4 Warning{1.0f, 0.74f, 0.28f, 1.0f};
+inline const ImVec4 Money{1.0f, 0.82f, 0.30f, 1.0f};
+}  // namespace Colors
+
+// A colour with its alpha multiplied by `alpha`, packed for a draw list.
+ImU32 Col(const ImVec4& c, float alpha = 1.0f);
+
+// The 1600x900 layout of these screens, centred in the window and scaled to
+// fit it; the backdrops fill the whole window around it.
+struct Canvas {
+  float scale = 1.0f;   // pixels per layout unit
+  ImVec2 offset{0, 0};  // pixel position of the layout's top-left corner
+  ImVec2 display{1600, 900};
+  ImVec2 Ref(ImVec2 units) const { return ImVec2(offset.x + units.x * scale, offset.y + units.y * scale); }
+  float S(float units) const { return units * scale; }
+};
+// The canvas of the current ImGui frame.
+Canvas CurrentCanvas();
+// The logo: a processor die with pins and the dynasty crown, centred on
+// `center`, `size` pixels wide. `glow` (0..1) lights the die's edge.
+void DrawLogo(ImDrawList* dl, ImVec2 center, float size, float alpha, float glow = 0.0f);
+// Dark gradient with circuit traces, pads and signals travelling along them;
+// `time` (seconds) moves the signals; `scale` is pixels per layout unit.
+// `accent` colours the signals and the light (the menu's seasonal look changes it).
+void DrawCircuitBackdrop(ImDrawList* dl, ImVec2 min, ImVec2 max, float scale, float time, float alpha = 1.0f,
+                         const ImVec4* accent = nullptr);
+// A ring of `radius` with a bright arc covering `fill` (0..1) of it, turned by
+// `angleDegrees` (clockwise for negative angles in screen space).
+void DrawRing(ImDrawList* dl, ImVec2 center, float radius, float thickness, float fill, float angleDegrees, ImU32 track,
+              ImU32 arc);
+// A small cloud outline (the game-service indicator).
+void DrawCloud(ImDrawList* dl, ImVec2 center, float size, ImU32 color);
+// A tick mark centred on `center`.
+void DrawCheck(ImDrawList* dl, ImVec2 center, float size, float thickness, ImU32 color);
+// Text centred on `center` in `font` at `size` pixels.
+void CenteredText(ImDrawList* dl, ImFont* font, float size, ImVec2 center, ImU32 color, const char* text);
+}  // namespace MenuArt

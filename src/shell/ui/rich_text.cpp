@@ -1,0 +1,314 @@
+// Rich-text parsing and drawing.
+#include "shell/ui/rich_text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cfloat>
+
+#include "shell/ui/icons.h"
+
+namespace RichText {
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+struct Style {
+  ImVec4 color;
+  bool colored;
+  bool bold;
+  bool operator==(const Style& o) const {
+    return colored == o.colored && bold == o.bold && color.x == o.color.x && color.y == o.color.y &&
+           color.z == o.color.z && color.w == o.color.w;
+  }
+};
+
+void Append(std::vector<RichRun>& runs, const Style& st, std::string_view text) {
+  if (text.empty()) return;
+  if (!runs.empty()) {
+    RichRun& last = runs.back();
+    if (Style{last.color, last.colored, last.bold} == st) {
+      last.text.append(text);
+      return;
+    }
+  }
+  runs.push_back(RichRun{std::string(text), st.color, st.colored, st.bold});
+}
+
+// Entities that escaped text uses: &lt; &gt; &amp;. Answers the decoded
+// character and the length consumed, or 0 when `s` starts no entity.
+size_t Entity(std::string_view s, char& out) {
+  if (s.starts_with("&lt;")) return out = '<', 4;
+  if (s.starts_with("&gt;")) return out = '>', 4;
+  if (s.starts_with("&amp;")) return out = '&', 5;
+  return 0;
+}
+}  // namespace
+
+std::optional<ImVec4> ParseColor(std::string_view value) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+    value = value.substr(1, value.size() - 2);
+  if (value.empty()) return std::nullopt;
+  if (value.front() == '#') {
+    std::string_view h = value.substr(1);
+    int d[8];
+    for (size_t i = 0; i < h.size() && i < 8; ++i) d[i] = HexDigit(h[i]);
+    for (size_t i = 0; i < h.size(); ++i)
+      if (i >= 8 || d[i] < 0) return std::nullopt;
+    auto two = [&](int i) { return static_cast<float>(d[i] * 16 + d[i + 1]) / 255.0f; };
+    auto one = [&](int i) { return static_cast<float>(d[i] * 17) / 255.0f; };
+    switch (h.size()) {
+      case 3:
+        return ImVec4(one(0), one(1), one(2), 1);
+      case 4:
+        return ImVec4(one(0), one(1), one(2), one(3));
+      case 6:
+        return ImVec4(two(0), two(2), two(4), 1);
+      case 8:
+        return ImVec4(two(0), two(2), two(4), two(6));
+      default:
+        return std::nullopt;
+    }
+  }
+  struct Named {
+    const char* name;
+    ImVec4 c;
+  };
+  static const Named named[] = {{"white", {1, 1, 1, 1}},         {"black", {0, 0, 0, 1}},
+                                {"red", {1, 0, 0, 1}},           {"green", {0, 1, 0, 1}},
+                                {"blue", {0, 0, 1, 1}},          {"yellow", {1, 0.92f, 0.016f, 1}},
+                                {"orange", {1, 0.5f, 0, 1}},     {"purple", {0.63f, 0.13f, 0.94f, 1}},
+                                {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
+                                {"cyan", {0, 1, 1, 1}},          {"magenta", {1, 0, 1, 1}}};
+  std::string lower = Lower(value);
+  for (const auto& n : named)
+    if (lower == n.name) return n.c;
+  return std::nullopt;
+}
+
+std::vector<RichRun> Parse(std::string_view text, ImVec4 base) {
+  std::vector<RichRun> runs;
+  std::vector<ImVec4> colors;
+  int bold = 0;
+  bool noparse = false;
+  auto style = [&] { return Style{colors.empty() ? base : colors.back(), !colors.empty(), bold > 0}; };
+  size_t plainStart = 0;
+  size_t i = 0;
+  std::string pending;  // literal text since the last style change
+  auto flush = [&] {
+    Append(runs, style(), pending);
+    pending.clear();
+  };
+  (void)plainStart;
+  while (i < text.size()) {
+    char c = text[i];
+    if (c == '&') {
+      char decoded;
+      if (size_t n = Entity(text.substr(i), decoded)) {
+        pending.push_back(decoded);
+        i += n;
+        continue;
+      }
+    }
+    if (c != '<') {
+      pending.push_back(c);
+      ++i;
+      continue;
+    }
+    size_t close = text.find('>', i + 1);
+    size_t nextOpen = text.find('<', i + 1);
+    if (close == std::string_view::npos || close - i > 64 || (nextOpen != std::string_view::npos && nextOpen < close)) {
+      pending.push_back(c);  // not a tag: shown as typed
+      ++i;
+      continue;
+    }
+    std::string_view inner = text.substr(i + 1, close - i - 1);
+    std::string name = Lower(inner.substr(0, inner.find('=')));
+    bool handled = true;
+    if (noparse) {
+      if (name == "/noparse") {
+        flush();
+        noparse = false;
+      } else {
+        handled = false;
+      }
+    } else if (name == "noparse") {
+      flush();
+      noparse = true;
+    } else if (name == "color" && inner.find('=') != std::string_view::npos) {
+      auto col = ParseColor(inner.substr(inner.find('=') + 1));
+      if (col) {
+        flush();
+        colors.push_back(*col);
+      } else {
+        handled = false;
+      }
+    } else if (name == "/color") {
+      flush();
+      if (!colors.empty()) colors.pop_back();
+    } else if (name == "b") {
+      flush();
+      ++bold;
+    } else if (name == "/b") {
+      flush();
+      if (bold > 0) --bold;
+    } else if (name == "i" || name == "/i" || name == "u" || name == "/u" || name == "size" || name == "/size") {
+      // Italic, underline and size changes are not drawn; the text shows plainly.
+      flush();
+    } else {
+      handled = false;
+    }
+    if (handled) {
+      i = close + 1;
+    } else {
+      pending.push_back(c);
+      ++i;
+    }
+  }
+  flush();
+  return runs;
+}
+
+std::string Strip(std::string_view text) {
+  std::string out;
+  for (const auto& r : Parse(text)) out += r.text;
+  return out;
+}
+
+std::string Escape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '<')
+      out += "&lt;";
+    else if (c == '&')
+      out += "&amp;";
+    else
+      out.push_back(c);
+  }
+  return out;
+}
+
+namespace {
+// A "^" or "`" is the gem or research-point symbol when it ends an amount:
+// right after a digit, or after a short unit suffix of one ("1.23m^").
+bool EndsAmount(std::string_view s, size_t i) {
+  size_t j = i;
+  int letters = 0;
+  while (j > 0 && std::isalpha(static_cast<unsigned char>(s[j - 1])) && letters < 3) {
+    --j;
+    ++letters;
+  }
+  return j > 0 && std::isdigit(static_cast<unsigned char>(s[j - 1]));
+}
+
+enum class TokenKind { Word, Space, Newline, Gem, Research };
+struct Token {
+  TokenKind kind;
+  std::string_view text;
+  const RichRun* run;
+  float width;
+};
+
+// Lays the runs out in lines and draws them when `dl` is given; answers the size.
+ImVec2 Layout(std::string_view text, ImVec4 base, float wrap, ImFont* font, float size, ImDrawList* dl, ImVec2 pos,
+              float alpha) {
+  if (!font) font = ImGui::GetFont();
+  if (size <= 0) size = ImGui::GetFontSize();
+  std::vector<RichRun> runs = Parse(text, base);
+  std::vector<Token> tokens;
+  const float symbol = size * 0.9f;
+  for (const RichRun& r : runs) {
+    std::string_view s = r.text;
+    size_t i = 0;
+    while (i < s.size()) {
+      char c = s[i];
+      if (c == '\n') {
+        tokens.push_back({TokenKind::Newline, s.substr(i, 1), &r, 0});
+        ++i;
+      } else if ((c == '^' || c == '`') && EndsAmount(s, i)) {
+        tokens.push_back({c == '^' ? TokenKind::Gem : TokenKind::Research, s.substr(i, 1), &r, symbol});
+        ++i;
+      } else {
+        bool space = c == ' ';
+        size_t j = i;
+        while (j < s.size() && s[j] != '\n' && !((s[j] == '^' || s[j] == '`') && EndsAmount(s, j)) &&
+               (s[j] == ' ') == space)
+          ++j;
+        if (j == i) ++j;
+        std::string_view piece = s.substr(i, j - i);
+        float w = font->CalcTextSizeA(size, FLT_MAX, 0, piece.data(), piece.data() + piece.size()).x;
+        if (r.bold) w += 1.0f;
+        tokens.push_back({space ? TokenKind::Space : TokenKind::Word, piece, &r, w});
+        i = j;
+      }
+    }
+  }
+  float x = 0, y = 0, maxW = 0;
+  const float lineH = size;
+  bool lineStart = true;
+  for (size_t k = 0; k < tokens.size(); ++k) {
+    const Token& t = tokens[k];
+    if (t.kind == TokenKind::Newline) {
+      maxW = std::max(maxW, x);
+      x = 0;
+      y += lineH;
+      lineStart = true;
+      continue;
+    }
+    if (t.kind == TokenKind::Space && lineStart && y > 0 && wrap > 0) continue;  // no leading space after a wrap
+    if (wrap > 0 && !lineStart && t.kind != TokenKind::Space && x + t.width > wrap) {
+      maxW = std::max(maxW, x);
+      x = 0;
+      y += lineH;
+    }
+    if (dl) {
+      ImVec4 col = t.run->color;
+      col.w *= alpha;
+      ImU32 u = ImGui::ColorConvertFloat4ToU32(col);
+      ImVec2 at(pos.x + x, pos.y + y);
+      if (t.kind == TokenKind::Word) {
+        dl->AddText(font, size, at, u, t.text.data(), t.text.data() + t.text.size());
+        if (t.run->bold)
+          dl->AddText(font, size, ImVec2(at.x + 1, at.y), u, t.text.data(), t.text.data() + t.text.size());
+      } else if (t.kind == TokenKind::Gem || t.kind == TokenKind::Research) {
+        float pad = (lineH - symbol) * 0.5f;
+        Icons::Draw(dl, t.kind == TokenKind::Gem ? Icon::Gem : Icon::ResearchPoints, ImVec2(at.x, at.y + pad), symbol,
+                    u);
+      }
+    }
+    x += t.width;
+    lineStart = false;
+  }
+  maxW = std::max(maxW, x);
+  return ImVec2(maxW, tokens.empty() ? lineH : y + lineH);
+}
+}  // namespace
+
+ImVec2 Measure(std::string_view text, float wrapWidth, ImFont* font, float fontSize) {
+  return Layout(text, ImVec4(1, 1, 1, 1), wrapWidth, font, fontSize, nullptr, ImVec2(0, 0), 1.0f);
+}
+
+ImVec2 DrawAt(ImDrawList* dl, ImVec2 pos, std::string_view text, ImVec4 base, float wrapWidth, ImFont* font,
+              float fontSize) {
+  return Layout(text, base, wrapWidth, font, fontSize, dl, pos, 1.0f);
+}
+
+void Draw(std::string_view text, float wrapWidth, ImVec4 base) {
+  if (base.w <= 0) base = ImGui::GetStyleColorVec4(ImGuiCol_Text);
+  if (wrapWidth < 0) wrapWidth = std::max(1.0f, ImGui::GetContentRegionAvail().x);
+  ImVec2 pos = ImGui::GetCursorScreenPos();
+  ImVec2 size = Layout(text, base, wrapWidth, nullptr, 0, ImGui::GetWindowDrawList(), pos, ImGui::GetStyle().Alpha);
+  ImGui::Dummy(size);
+}
+}  // namespace RichText

@@ -1,0 +1,281 @@
+// The tween engine: eases, element address tracking and the per-frame update.
+#include "shell/ui/tween.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+float ApplyEase(Ease ease, float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  switch (ease) {
+    case Ease::Linear:
+      return t;
+    case Ease::Smooth:
+      return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    case Ease::Accelerating:
+      return t * t;
+    case Ease::Decelerating:
+      return 1 - (1 - t) * (1 - t);
+    case Ease::Elastic: {
+      if (t <= 0) return 0;
+      if (t >= 1) return 1;
+      const float c = (2 * std::numbers::pi_v<float>) / 3.0f;
+      return std::pow(2.0f, -10.0f * t) * std::sin((t * 10.0f - 0.75f) * c) + 1.0f;
+    }
+  }
+  return t;
+}
+
+Animatable::Animatable(Animatable&& other) noexcept : anchor_(std::move(other.anchor_)) {
+  other.anchor_.reset();
+  if (anchor_) anchor_->self = this;
+}
+
+Animatable& Animatable::operator=(Animatable&& other) noexcept {
+  if (this != &other) {
+    if (anchor_) anchor_->self = nullptr;
+    anchor_ = std::move(other.anchor_);
+    other.anchor_.reset();
+    if (anchor_) anchor_->self = this;
+  }
+  return *this;
+}
+
+Animatable::~Animatable() {
+  if (anchor_) anchor_->self = nullptr;
+}
+
+std::weak_ptr<Animatable::Anchor> Animatable::AnchorRef() {
+  if (!anchor_) {
+    anchor_ = std::make_shared<Anchor>();
+    anchor_->self = this;
+  }
+  return anchor_;
+}
+
+namespace {
+std::ptrdiff_t OffsetOf(Animatable& owner, const void* field) {
+  return reinterpret_cast<const char*>(field) - reinterpret_cast<const char*>(&owner);
+}
+float* FieldOf(Animatable* owner, std::ptrdiff_t offset) {
+  return reinterpret_cast<float*>(reinterpret_cast<char*>(owner) + offset);
+}
+TweenStep FieldStep(Animatable& owner, void* field, const float* to, int n, float time, Ease ease, float wait) {
+  TweenStep s;
+  s.owner = owner.AnchorRef();
+  s.owned = true;
+  s.offset = OffsetOf(owner, field);
+  s.components = n;
+  for (int i = 0; i < n; ++i) s.to[i] = to[i];
+  s.time = time;
+  s.delay = wait;
+  s.ease = ease;
+  return s;
+}
+}  // namespace
+
+TweenStep TweenManager::Step(Animatable& owner, float& field, float to, float time, Ease ease, float wait) {
+  return FieldStep(owner, &field, &to, 1, time, ease, wait);
+}
+TweenStep TweenManager::Step(Animatable& owner, ImVec2& field, ImVec2 to, float time, Ease ease, float wait) {
+  float v[2] = {to.x, to.y};
+  return FieldStep(owner, &field, v, 2, time, ease, wait);
+}
+TweenStep TweenManager::Step(Animatable& owner, ImVec4& field, ImVec4 to, float time, Ease ease, float wait) {
+  float v[4] = {to.x, to.y, to.z, to.w};
+  return FieldStep(owner, &field, v, 4, time, ease, wait);
+}
+TweenStep TweenManager::CallStep(std::function<void()> step, float wait) {
+  TweenStep s;
+  s.delay = wait;
+  s.onComplete = std::move(step);
+  return s;
+}
+
+TweenId TweenManager::Add(TweenStep step, std::vector<TweenStep> rest) {
+  Tween t;
+  t.id = ++nextId_;
+  t.step = std::move(step);
+  t.rest = std::move(rest);
+  TweenId id = t.id;
+  (updating_ ? pending_ : tweens_).push_back(std::move(t));
+  return id;
+}
+
+TweenBuilder TweenManager::To(Animatable& owner, float& field, float to, float time) {
+  return {this, Add(Step(owner, field, to, time))};
+}
+TweenBuilder TweenManager::To(Animatable& owner, ImVec2& field, ImVec2 to, float time) {
+  return {this, Add(Step(owner, field, to, time))};
+}
+TweenBuilder TweenManager::To(Animatable& owner, ImVec4& field, ImVec4 to, float time) {
+  return {this, Add(Step(owner, field, to, time))};
+}
+
+TweenBuilder TweenManager::Value(Animatable* owner, float from, float to, float time,
+                                 std::function<void(float)> setter) {
+  TweenStep s;
+  if (owner) {
+    s.owner = owner->AnchorRef();
+    s.owned = true;
+  }
+  s.components = 1;
+  s.from = from;
+  s.to[0] = to;
+  s.time = time;
+  s.setter = std::move(setter);
+  return {this, Add(std::move(s))};
+}
+
+TweenBuilder TweenManager::Call(Animatable* owner, float seconds, std::function<void()> step) {
+  TweenStep s = CallStep(std::move(step), seconds);
+  if (owner) {
+    s.owner = owner->AnchorRef();
+    s.owned = true;
+  }
+  return {this, Add(std::move(s))};
+}
+
+TweenId TweenManager::Chain(std::vector<TweenStep> steps) {
+  if (steps.empty()) return 0;
+  TweenStep first = std::move(steps.front());
+  steps.erase(steps.begin());
+  return Add(std::move(first), std::move(steps));
+}
+
+TweenManager::Tween* TweenManager::Find(TweenId id) {
+  for (auto& t : tweens_)
+    if (t.id == id) return &t;
+  for (auto& t : pending_)
+    if (t.id == id) return &t;
+  return nullptr;
+}
+
+TweenBuilder& TweenBuilder::SetEase(Ease ease) {
+  if (auto* t = manager_->Find(id_)) t->step.ease = ease;
+  return *this;
+}
+TweenBuilder& TweenBuilder::Delay(float seconds) {
+  if (auto* t = manager_->Find(id_)) t->step.delay = seconds;
+  return *this;
+}
+TweenBuilder& TweenBuilder::OnStart(std::function<void()> step) {
+  if (auto* t = manager_->Find(id_)) t->step.onStart = std::move(step);
+  return *this;
+}
+TweenBuilder& TweenBuilder::OnComplete(std::function<void()> step) {
+  if (auto* t = manager_->Find(id_)) t->step.onComplete = std::move(step);
+  return *this;
+}
+
+void TweenManager::Update(float deltaSeconds) {
+  if (!(deltaSeconds >= 0)) deltaSeconds = 0;  // NaN or negative frame times move nothing
+  updating_ = true;
+  // Index loop: completions may add tweens (they go to pending_).
+  for (size_t i = 0; i < tweens_.size(); ++i) {
+    Tween& t = tweens_[i];
+    Animatable* owner = nullptr;
+    if (t.dead) continue;
+    if (t.step.owned) {
+      auto a = t.step.owner.lock();
+      owner = a ? a->self : nullptr;
+      if (!owner) {
+        t.dead = true;  // the element is gone: stop silently
+        continue;
+      }
+    }
+    t.elapsed += deltaSeconds;
+    if (t.elapsed < t.step.delay) continue;
+    if (!t.started) {
+      t.started = true;
+      if (t.step.onStart) {
+        auto startStep = t.step.onStart;  // may add tweens; `t` stays valid (they go to pending_)
+        startStep();
+      }
+      if (t.step.components > 0 && !t.step.setter) {
+        const float* f = FieldOf(owner, t.step.offset);
+        for (int c = 0; c < t.step.components; ++c) tweens_[i].start[c] = f[c];
+      } else {
+        tweens_[i].start[0] = t.step.from;
+      }
+    }
+    Tween& u = tweens_[i];
+    float run = u.elapsed - u.step.delay;
+    bool done = u.step.time <= 0 || run >= u.step.time;
+    float p = done ? 1.0f : ApplyEase(u.step.ease, run / u.step.time);
+    if (u.step.components > 0) {
+      if (u.step.setter) {
+        u.step.setter(done ? u.step.to[0] : u.start[0] + (u.step.to[0] - u.start[0]) * p);
+      } else {
+        float* f = FieldOf(owner, u.step.offset);
+        for (int c = 0; c < u.step.components; ++c)
+          f[c] = done ? u.step.to[c] : u.start[c] + (u.step.to[c] - u.start[c]) * p;
+      }
+    }
+    if (done) {
+      u.dead = true;
+      auto complete = std::move(u.step.onComplete);
+      auto rest = std::move(u.rest);
+      if (complete) complete();
+      if (!rest.empty()) {
+        TweenStep next = std::move(rest.front());
+        rest.erase(rest.begin());
+        TweenId nextId = Add(std::move(next), std::move(rest));
+        // The next step starts where this one ended, not a frame later.
+        if (Tween* n = Find(nextId)) n->elapsed = u.step.time > 0 ? std::max(0.0f, run - u.step.time) : 0.0f;
+      }
+    }
+  }
+  std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
+  updating_ = false;
+  for (auto& t : pending_) tweens_.push_back(std::move(t));
+  pending_.clear();
+}
+
+void TweenManager::Cancel(TweenId id) {
+  if (updating_) {
+    for (auto& t : tweens_)
+      if (t.id == id) t.dead = true;
+  } else {
+    std::erase_if(tweens_, [id](const Tween& t) { return t.id == id; });
+  }
+  std::erase_if(pending_, [id](const Tween& t) { return t.id == id; });
+}
+
+void TweenManager::CancelAll(const Animatable& owner) {
+  auto mine = [&owner](const Tween& t) {
+    auto a = t.step.owner.lock();
+    return a && a->self == &owner;
+  };
+  if (updating_) {
+    for (auto& t : tweens_)
+      if (mine(t)) t.dead = true;
+  } else {
+    std::erase_if(tweens_, mine);
+  }
+  std::erase_if(pending_, mine);
+}
+
+bool TweenManager::IsRunning(TweenId id) const {
+  auto has = [id](const Tween& t) { return t.id == id; };
+  auto live = [id](const Tween& t) { return t.id == id && !t.dead; };
+  (void)has;
+  return std::any_of(tweens_.begin(), tweens_.end(), live) || std::any_of(pending_.begin(), pending_.end(), has);
+}
+
+bool TweenManager::IsAnimating(const Animatable& owner) const {
+  auto mine = [&owner](const Tween& t) {
+    auto a = t.step.owner.lock();
+    return a && a->self == &owner && t.step.components > 0;
+  };
+  return std::any_of(tweens_.begin(), tweens_.end(), mine) || std::any_of(pending_.begin(), pending_.end(), mine);
+}
+
+void TweenManager::Clear() {
+  if (updating_) {
+    for (auto& t : tweens_) t.dead = true;
+  } else {
+    tweens_.clear();
+  }
+  pending_.clear();
+}

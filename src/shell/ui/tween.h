@@ -1,0 +1,169 @@
+// The game's own tween engine: interface values (alpha, colour, size, position,
+// fill, corner rounding, volume) move from where they are to a target over a
+// few seconds of real time, with an ease, an optional delay, start and
+// completion steps and chains. One TweenManager belongs to a screen (inside its
+// Animations object) and is advanced once a frame with the real frame time, so
+// pausing the game never stops the interface.
+//
+// Tweens are never cancelled by starting another one: two tweens on the same
+// value both run, and the one started later writes last each frame, so its
+// value is the one seen. A tween whose element has been destroyed stops
+// silently (elements derive from Animatable, which tracks their address even
+// when a std::vector moves them).
+#pragma once
+
+#include <imgui.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The five eases the interface uses.
+enum class Ease {
+  Linear,
+  Smooth,        // eases in and out
+  Accelerating,  // eases in
+  Decelerating,  // eases out
+  Elastic,       // springs past the target and settles
+};
+
+// Maps linear progress t (0..1) through `ease`; 0 gives 0 and 1 gives 1.
+float ApplyEase(Ease ease, float t);
+
+// Base of every element state that tweens or routines may target. It keeps a
+// small shared record of the element's current address: a moved element takes
+// its tweens along, a copy starts without any, a destroyed one ends them.
+class Animatable {
+ public:
+  Animatable() = default;
+  Animatable(const Animatable&) {}
+  Animatable& operator=(const Animatable&) { return *this; }
+  Animatable(Animatable&& other) noexcept;
+  Animatable& operator=(Animatable&& other) noexcept;
+  ~Animatable();
+
+  struct Anchor {
+    Animatable* self = nullptr;
+  };
+  // The address record, created on first use.
+  std::weak_ptr<Anchor> AnchorRef();
+
+ private:
+  std::shared_ptr<Anchor> anchor_;
+};
+
+// A weak reference to an element that survives its being moved and answers
+// nullptr once it is gone.
+template <typename T>
+class ElementRef {
+ public:
+  ElementRef() = default;
+  explicit ElementRef(T& element) : anchor_(static_cast<Animatable&>(element).AnchorRef()) {}
+  T* Get() const {
+    auto a = anchor_.lock();
+    return a && a->self ? static_cast<T*>(a->self) : nullptr;
+  }
+  explicit operator bool() const { return Get() != nullptr; }
+
+ private:
+  std::weak_ptr<Animatable::Anchor> anchor_;
+};
+
+using TweenId = uint64_t;
+
+class TweenManager;
+
+// Fluent settings of a tween just started; valid until the next Update.
+class TweenBuilder {
+ public:
+  TweenBuilder(TweenManager* manager, TweenId id) : manager_(manager), id_(id) {}
+  TweenBuilder& SetEase(Ease ease);
+  TweenBuilder& Delay(float seconds);
+  // Runs once when the delay has passed, before the start value is taken.
+  TweenBuilder& OnStart(std::function<void()> step);
+  // Runs once after the final value has been written.
+  TweenBuilder& OnComplete(std::function<void()> step);
+  TweenId Id() const { return id_; }
+
+ private:
+  TweenManager* manager_;
+  TweenId id_;
+};
+
+// One step of a chain: a tween description that starts when the step before has ended.
+struct TweenStep {
+  // Either a float/ImVec2/ImVec4 field of `owner`...
+  std::weak_ptr<Animatable::Anchor> owner;
+  bool owned = false;  // stops when `owner` is gone
+  std::ptrdiff_t offset = 0;
+  int components = 0;  // 1, 2 or 4; 0 for a plain wait or call
+  float to[4] = {0, 0, 0, 0};
+  // ...or a setter fed with the eased value between `from` and `to` (components 1).
+  std::function<void(float)> setter;
+  float from = 0;
+  float time = 0;
+  float delay = 0;  // the optional wait before this step
+  Ease ease = Ease::Smooth;
+  std::function<void()> onStart;
+  std::function<void()> onComplete;
+};
+
+class TweenManager {
+ public:
+  TweenManager() = default;
+  TweenManager(const TweenManager&) = delete;
+  TweenManager& operator=(const TweenManager&) = delete;
+
+  // Moves `field` (a member of `owner`) to `to` over `time` seconds; smooth unless set.
+  TweenBuilder To(Animatable& owner, float& field, float to, float time);
+  TweenBuilder To(Animatable& owner, ImVec2& field, ImVec2 to, float time);
+  TweenBuilder To(Animatable& owner, ImVec4& field, ImVec4 to, float time);
+  // Feeds `setter` with values from `from` to `to`; stops early when `owner` (if given) is gone.
+  TweenBuilder Value(Animatable* owner, float from, float to, float time, std::function<void(float)> setter);
+  // Runs `step` after `seconds`; dropped when `owner` (if given) is gone first.
+  TweenBuilder Call(Animatable* owner, float seconds, std::function<void()> step);
+  // Runs the steps one after another; each step's delay is the wait after the one before.
+  TweenId Chain(std::vector<TweenStep> steps);
+
+  // Describes a step for Chain().
+  static TweenStep Step(Animatable& owner, float& field, float to, float time, Ease ease = Ease::Smooth,
+                        float wait = 0);
+  static TweenStep Step(Animatable& owner, ImVec2& field, ImVec2 to, float time, Ease ease = Ease::Smooth,
+                        float wait = 0);
+  static TweenStep Step(Animatable& owner, ImVec4& field, ImVec4 to, float time, Ease ease = Ease::Smooth,
+                        float wait = 0);
+  static TweenStep CallStep(std::function<void()> step, float wait = 0);
+
+  // Advances every tween by `deltaSeconds` of real time.
+  void Update(float deltaSeconds);
+  // Stops a tween without its completion. Only for callers that must; the
+  // transitions themselves never cancel.
+  void Cancel(TweenId id);
+  // Stops every tween of an element without completions.
+  void CancelAll(const Animatable& owner);
+  bool IsRunning(TweenId id) const;
+  // Is any tween moving a value of this element?
+  bool IsAnimating(const Animatable& owner) const;
+  size_t Count() const { return tweens_.size() + pending_.size(); }
+  void Clear();
+
+ private:
+  friend class TweenBuilder;
+  struct Tween {
+    TweenId id = 0;
+    TweenStep step;
+    bool started = false;
+    bool dead = false;  // cancelled while the manager was updating
+    float start[4] = {0, 0, 0, 0};
+    float elapsed = 0;
+    std::vector<TweenStep> rest;  // the chain's following steps
+  };
+  TweenId Add(TweenStep step, std::vector<TweenStep> rest = {});
+  Tween* Find(TweenId id);
+  TweenId nextId_ = 0;
+  std::vector<Tween> tweens_;
+  std::vector<Tween> pending_;  // started during Update; joins at its end
+  bool updating_ = false;
+};

@@ -1,0 +1,641 @@
+// Themed widgets and the small interface components of the screens.
+#include "shell/ui/widgets.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <numbers>
+
+#include "platform/numbers.h"
+#include "platform/ui/fonts.h"
+#include "shell/ui/audio_controller.h"
+#include "shell/ui/theme.h"
+#include "state/data.h"
+
+namespace {
+using namespace Theme;
+
+// A per-item value that eases towards `target` (hover glow, toggle knob).
+float Approach(ImGuiID id, float target, float speed = 12.0f) {
+  ImGuiStorage* st = ImGui::GetStateStorage();
+  float* v = st->GetFloatRef(id, target);
+  float dt = ImGui::GetIO().DeltaTime;
+  *v += (target - *v) * std::min(1.0f, dt * speed);
+  if (std::abs(*v - target) < 0.001f) *v = target;
+  return *v;
+}
+
+float StyleAlpha() { return ImGui::GetStyle().Alpha; }
+
+struct KindColors {
+  ImVec4 top, bottom, text;
+  bool border;
+};
+
+KindColors ColorsFor(Widgets::ButtonKind kind) {
+  using Widgets::ButtonKind;
+  switch (kind) {
+    case ButtonKind::Primary:
+      return {Lighten(Palette::Accent, 0.1f), Palette::AccentDark, ImVec4(1, 1, 1, 1), false};
+    case ButtonKind::Secondary:
+      return {Lighten(Palette::PanelLight, 0.08f), Palette::PanelLight, Palette::Text, true};
+    case ButtonKind::Danger:
+      return {Lighten(Palette::Negative, 0.1f), Mix(Palette::Negative, ImVec4(0, 0, 0, 1), 0.3f), ImVec4(1, 1, 1, 1),
+              false};
+    case ButtonKind::Ghost:
+      return {ImVec4(1, 1, 1, 0.0f), ImVec4(1, 1, 1, 0.0f), Palette::Text, true};
+  }
+  return {Palette::Accent, Palette::AccentDark, ImVec4(1, 1, 1, 1), false};
+}
+}  // namespace
+
+namespace Widgets {
+
+bool PillButton(const char* label, ImVec2 size, ButtonKind kind, bool enabled) {
+  ImGuiStyle& style = ImGui::GetStyle();
+  const char* end = ImGui::FindRenderedTextEnd(label);
+  ImVec2 textSize = ImGui::CalcTextSize(label, end);
+  if (size.x <= 0) size.x = textSize.x + style.FramePadding.x * 4;
+  if (size.y <= 0) size.y = textSize.y + style.FramePadding.y * 2.4f;
+  ImVec2 pos = ImGui::GetCursorScreenPos();
+  ImGui::PushID(label);
+  if (!enabled) ImGui::BeginDisabled();
+  bool clicked = ImGui::InvisibleButton("##pill", size);
+  bool hovered = ImGui::IsItemHovered(), held = ImGui::IsItemActive();
+  if (!enabled) ImGui::EndDisabled();
+  float hover = Approach(ImGui::GetID("##hover"), hovered ? 1.0f : 0.0f);
+  ImGui::PopID();
+
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  float a = StyleAlpha() * (enabled ? 1.0f : 0.45f);
+  float lift = held ? 0.0f : -1.5f * hover;
+  ImVec2 min(pos.x, pos.y + lift), max(pos.x + size.x, pos.y + size.y + lift);
+  float r = size.y * 0.5f;
+  KindColors c = ColorsFor(kind);
+  if (kind != ButtonKind::Ghost) DrawShadow(dl, min, max, r, 6.0f + 4.0f * hover, a * 0.8f);
+  ImVec4 top = Lighten(c.top, 0.12f * hover), bottom = Lighten(c.bottom, 0.12f * hover);
+  if (kind == ButtonKind::Ghost) top = bottom = ImVec4(1, 1, 1, 0.08f * hover);
+  if (held) top = bottom = Mix(c.bottom, ImVec4(0, 0, 0, 1), 0.15f);
+  DrawGradientPanel(dl, min, max, top, bottom, r, a);
+  if (c.border) dl->AddRect(min, max, ToU32(ImVec4(1, 1, 1, 0.14f + 0.1f * hover), a), r, 0, 1.0f);
+  ImVec2 tp(min.x + (size.x - textSize.x) * 0.5f, min.y + (size.y - textSize.y) * 0.5f);
+  dl->AddText(tp, ToU32(c.text, a), label, end);
+  return clicked && enabled;
+}
+
+bool IconButton(const char* id, Icon icon, float size, const char* tooltip, bool enabled, bool selected) {
+  ImVec2 pos = ImGui::GetCursorScreenPos();
+  ImGui::PushID(id);
+  if (!enabled) ImGui::BeginDisabled();
+  bool clicked = ImGui::InvisibleButton("##icon", ImVec2(size, size));
+  bool hovered = ImGui::IsItemHovered();
+  if (!enabled) ImGui::EndDisabled();
+  float hover = Approach(ImGui::GetID("##hover"), hovered ? 1.0f : 0.0f);
+  ImGui::PopID();
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  float a = StyleAlpha() * (enabled ? 1.0f : 0.4f);
+  float r = size * 0.28f;
+  ImVec4 bg = selected ? WithAlpha(Palette::Accent, 0.35f) : ImVec4(1, 1, 1, 0.05f + 0.10f * hover);
+  dl->AddRectFilled(pos, ImVec2(pos.x + size, pos.y + size), ToU32(bg, a), r);
+  float pad = size * 0.22f;
+  ImVec4 fg = selected ? ImVec4(1, 1, 1, 1) : Mix(Palette::TextDim, Palette::Text, hover);
+  Icons::Draw(dl, icon, ImVec2(pos.x + pad, pos.y + pad), size - 2 * pad, ToU32(fg, a));
+  if (tooltip && hovered) Tooltip(tooltip);
+  return clicked && enabled;
+}
+
+bool AppTileButton(const char* id, Icon icon, float size, bool selected) {
+  ImVec2 pos = ImGui::GetCursorScreenPos();
+  ImGui::PushID(id);
+  bool clicked = ImGui::InvisibleButton("##tile", ImVec2(size, size + size * 0.12f));
+  bool hovered = ImGui::IsItemHovered(), held = ImGui::IsItemActive();
+  float hover = Approach(ImGui::GetID("##hover"), hovered ? 1.0f : 0.0f);
+  ImGui::PopID();
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  float grow = size * 0.06f * hover * (held ? 0.3f : 1.0f);
+  ImVec2 min(pos.x - grow, pos.y - grow - size * 0.04f * hover);
+  Icons::DrawAppTile(dl, icon, min, size + 2 * grow, StyleAlpha());
+  if (selected) {
+    float d = size * 0.06f;
+    dl->AddCircleFilled(ImVec2(pos.x + size * 0.5f, pos.y + size + size * 0.07f), d,
+                        ToU32(Palette::Accent, StyleAlpha()));
+  }
+  return clicked;
+}
+
+bool BeginCard(const char* id, ImVec2 size, ImVec4 base, bool border) {
+  ImVec2 avail = ImGui::GetContentRegionAvail();
+  if (size.x <= 0) size.x = std::max(1.0f, avail.x + size.x);
+  if (size.y <= 0) size.y = std::max(1.0f, avail.y + size.y);
+  if (base.w <= 0) base = Palette::PanelLight;
+  ImVec2 pos = ImGui::GetCursorScreenPos();
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  float r = PanelRounding * Theme::Scale();
+  ImVec2 max(pos.x + size.x, pos.y + size.y);
+  if (border) {
+    DrawPanel(dl, pos, max, base, r, StyleAlpha());
+  } else {
+    DrawShadow(dl, pos, max, r, 14.0f * Theme::Scale(), StyleAlpha());
+    DrawGradientPanel(dl, pos, max, Lighten(base, 0.05f), base, r, StyleAlpha());
+  }
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0, 0, 0, 0));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(Padding * Theme::Scale(), Padding * Theme::Scale()));
+  bool open = ImGui::BeginChild(id, size, false, ImGuiWindowFlags_AlwaysUseWindowPadding);
+  return open;
+}
+
+void EndCard() {
+  ImGui::EndChild();
+  ImGui::PopStyleVar();
+  ImGui::PopStyleColor();
+}
+
+void Heading(const char* text) {
+  if (Fonts::Large) ImGui::PushFont(Fonts::Large);
+  ImGui::TextUnformatted(text);
+  if (Fonts::Large) ImGui::PopFont();
+}
+
+void Caption(const char* text) {
+  if (Fonts::Small) ImGui::PushFont(Fonts::Small);
+  ImGui::PushStyleColor(ImGuiCol_Text, Palette::TextDim);
+  ImGui::TextWrapped("%s", text);
+  ImGui::PopStyleColor();
+  if (Fonts::Small) ImGui::PopFont();
+}
+
+void IconValue(Icon icon, ImVec4 iconColor, const char* text, float iconSize) {
+  if (iconSize <= 0) iconSize = ImGui::GetTextLineHeight();
+  Icons::Inline(icon, iconSize, ToU32(iconColor, StyleAlpha()));
+  ImGui::SameLine(0, ImGui::GetStyle().ItemInnerSpacing.x);
+  ImGui::TextUnformatted(text);
+}
+
+bool Toggle(const char* id, bool* value) {
+  float h = ImGui::GetFrameHeight() * 0.9f, w = h * 1.8f;
+  ImVec2 pos = ImGui::GetCursorScreenPos();
+  ImGui::PushID(id);
+  bool clicked = ImGui::InvisibleButton("##toggle", ImVec2(w, h));
+  if (clicked) *value = !*value;
+  float t = Approach(ImGui::GetID("##knob"), *value ? 1.0f : 0.0f, 14.0f);
+  bool hovered = ImGui::IsItemHovered();
+  ImGui::PopID();
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  float a = StyleAlpha();
+  ImVec4 track = Mix(ImVec4(1, 1, 1, 0.14f), Palette::Accent, t);
+  if (hovered) track = Lighten(track, 0.08f);
+  dl->AddRectFilled(pos, ImVec2(pos.x + w, pos.y + h), ToU32(track, a), h * 0.5f);
+  float r = h * 0.5f - 3.0f;
+  ImVec2 c(pos.x + h * 0.5f + (w - h) * t, pos.y + h * 0.5f);
+  dl->AddCircleFilled(ImVec2(c.x, c.y + 1.5f), r, ToU32(ImVec4(0, 0, 0, 0.25f), a));
+  dl->AddCircleFilled(c, r, ToU32(ImVec4(1, 1, 1, 1), a));
+  return clicked;
+}
+
+void ProgressBar(float fraction, ImVec2 size, ImVec4 color, const char* overlay) {
+  if (!(fraction >= 0)) fraction = 0;
+  fraction = std::min(fraction, 1.0f);
+  if (size.x <= 0) size.x = std::max(1.0f, ImGui::GetContentRegionAvail().x + size.x);
+  if (size.y <= 0) size.y = ImGui::GetFrameHeight() * 0.5f;
+  if (color.w <= 0) color = Palette::Accent;
+  ImVec2 pos = ImGui::GetCursorScreenPos();
+  ImGui::Dummy(size);
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  float a = StyleAlpha();
+  float r = size.y * 0.5f;
+  dl->AddRectFilled(pos, ImVec2(pos.x + size.x, pos.y + size.y), ToU32(ImVec4(1, 1, 1, 0.08f), a), r);
+  if (fraction > 0) {
+    float w = std::max(size.y, size.x * fraction);
+    DrawGradientPanel(dl, pos, ImVec2(pos.x + w, pos.y + size.y), Lighten(color, 0.2f), color, r, a);
+  }
+  if (overlay) {
+    ImVec2 ts = ImGui::CalcTextSize(overlay);
+    dl->AddText(ImVec2(pos.x + (size.x - ts.x) * 0.5f, pos.y + (size.y - ts.y) * 0.5f), ToU32(Palette::Text, a),
+                overlay);
+  }
+}
+
+namespace {
+int ResizeCallback(ImGuiInputTextCallbackData* data) {
+  if (data->EventFlag == ImGuiInputTextFlags_CallbackResize) {
+    auto* s = static_cast<std::string*>(data->UserData);
+    s->resize(static_cast<size_t>(data->BufTextLen));
+    data->Buf = s->data();
+  }
+  return 0;
+}
+}  // namespace
+
+bool TextField(const char* id, std::string& text, float width, const char* hint, size_t maxLength) {
+  if (width > 0) ImGui::SetNextItemWidth(width);
+  ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, ButtonRounding * Theme::Scale());
+  ImGui::PushStyleColor(ImGuiCol_FrameBg, ImVec4(1, 1, 1, 0.07f));
+  bool changed = ImGui::InputTextWithHint(id, hint ? hint : "", text.data(), text.capacity() + 1,
+                                          ImGuiInputTextFlags_CallbackResize, ResizeCallback, &text);
+  ImGui::PopStyleColor();
+  ImGui::PopStyleVar();
+  if (text.size() > maxLength) {
+    // Cut at a character boundary so no half of a multibyte letter remains.
+    size_t cut = maxLength;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    text.resize(cut);
+    changed = true;
+  }
+  return changed;
+}
+
+bool AsciiTextField(const char* id, std::string& text, float width, InputFieldAscii& state, const char* hint,
+                    const char* warning, size_t maxLength) {
+  state._hasIncompatibleSymbolsText = warning != nullptr;
+  bool changed = TextField(id, text, width, hint, maxLength);
+  if (changed) state.OnTextChanged(text);
+  state.Update(ImGui::GetIO().DeltaTime);
+  if (warning && state.warningAlpha > 0) {
+    ImGui::PushStyleColor(ImGuiCol_Text, WithAlpha(Palette::Warning, state.warningAlpha * StyleAlpha()));
+    ImGui::TextUnformatted(warning);
+    ImGui::PopStyleColor();
+  }
+  return changed;
+}
+
+void Spinner(float radius, float time, ImVec4 color) {
+  if (color.w <= 0) color = Palette::Accent;
+  ImVec2 pos = ImGui::GetCursorScreenPos();
+  ImGui::Dummy(ImVec2(radius * 2, radius * 2));
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  ImVec2 c(pos.x + radius, pos.y + radius);
+  float start = time * 5.0f;
+  dl->PathArcTo(c, radius * 0.8f, start, start + std::numbers::pi_v<float> * 1.4f, 32);
+  dl->PathStroke(ToU32(color, StyleAlpha()), 0, std::max(2.0f, radius * 0.18f));
+}
+
+void Tooltip(const char* text) {
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(10, 6));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 8);
+  ImGui::BeginTooltip();
+  ImGui::TextUnformatted(text);
+  ImGui::EndTooltip();
+  ImGui::PopStyleVar(2);
+}
+
+void Dimmer(float alpha) {
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  dl->PushClipRectFullScreen();
+  dl->AddRectFilled(ImVec2(0, 0), ImGui::GetIO().DisplaySize, ToU32(ImVec4(0, 0, 0, 0.55f), alpha));
+  dl->PopClipRect();
+}
+}  // namespace Widgets
+
+// ---- Slider add-ons -------------------------------------------------------
+
+bool SliderState::Set(float v) {
+  if (!(v == v)) return false;  // NaN
+  float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
+  v = std::clamp(v, lo, hi);
+  if (wholeNumbers) v = std::round(v);
+  if (v == value) return false;
+  value = v;
+  return true;
+}
+
+float SlicedFilledSlider::Fill(const SliderState& s) {
+  return Num::SafeDiv(s.value - s.minValue, s.maxValue - s.minValue, 0.0f);
+}
+
+namespace {
+void Tint(UiImage& img, ImVec4 color, float time, bool animate) {
+  if (animate && Animations::Instance && time > 0)
+    Animations::Instance->Tweens().To(img, img.color, color, time);
+  else
+    img.color = color;
+}
+float Trunc(float v) { return static_cast<float>(Num::FloatToInt(std::trunc(v))); }
+}  // namespace
+
+void SliderButtons::Awake(const SliderState& s) { OnValueChanged(s, false); }
+
+void SliderButtons::OnValueChanged(const SliderState& s, bool animate) {
+  bool atMin, atMax;
+  if (s.wholeNumbers) {
+    atMin = Trunc(s.value) == Trunc(s.minValue);
+    atMax = Trunc(s.value) == Trunc(s.maxValue);
+  } else {
+    atMin = std::abs(s.value - s.minValue) < Tolerance;
+    atMax = std::abs(s.value - s.maxValue) < Tolerance;
+  }
+  Tint(downButton, atMin ? inactiveColor : activeColor, transitionTime, animate);
+  Tint(upButton, atMax ? inactiveColor : activeColor, transitionTime, animate);
+}
+
+void SliderButtons::ClickButton(SliderState& s, int id) {
+  float step = s.wholeNumbers ? Trunc(addValue) : addValue;
+  if (s.Set(s.value + step * static_cast<float>(id))) OnValueChanged(s);
+}
+
+bool SliderSound::PlaySound = true;
+
+bool SliderSound::OnValueChanged(const SliderState& s) {
+  if (!PlaySound || !enabled || _delay > 0) return false;
+  if (s.wholeNumbers ? Trunc(s.value) == Trunc(_lastValue) : std::abs(s.value - _lastValue) < MinFloatChange)
+    return false;
+  AudioController::PlaySound("slider");
+  _delay = MinDelay;
+  _lastValue = s.value;
+  return true;
+}
+
+void SliderSound::Update(float deltaSeconds) {
+  if (_delay > 0) _delay -= deltaSeconds;
+}
+
+bool GameSlider(const char* id, SliderState& state, SliderButtons* buttons, SliderSound* sound, float width,
+                const char* format) {
+  ImGui::PushID(id);
+  float h = ImGui::GetFrameHeight();
+  float a = StyleAlpha();
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  bool changed = false;
+  if (sound) sound->Update(ImGui::GetIO().DeltaTime);
+  auto stepButton = [&](const char* bid, Icon icon, UiImage& img, int dir) {
+    ImVec2 p = ImGui::GetCursorScreenPos();
+    if (ImGui::InvisibleButton(bid, ImVec2(h, h))) {
+      float before = state.value;
+      buttons->ClickButton(state, dir);
+      if (state.value != before) changed = true;
+    }
+    bool hov = ImGui::IsItemHovered();
+    ImVec4 c = img.color;
+    dl->AddRectFilled(p, ImVec2(p.x + h, p.y + h), ToU32(ImVec4(1, 1, 1, hov ? 0.14f : 0.07f), a * c.w), h * 0.5f);
+    Icons::Draw(dl, icon, ImVec2(p.x + h * 0.2f, p.y + h * 0.2f), h * 0.6f, ToU32(c, a));
+    ImGui::SameLine();
+  };
+  if (buttons) stepButton("##down", Icon::Minus, buttons->downButton, -1);
+  float trackW = width;
+  if (buttons) trackW -= 2 * (h + ImGui::GetStyle().ItemSpacing.x);
+  float labelW = ImGui::CalcTextSize("0000").x;
+  trackW = std::max(h * 2, trackW - labelW);
+  ImVec2 p = ImGui::GetCursorScreenPos();
+  ImGui::InvisibleButton("##track", ImVec2(trackW, h));
+  if (ImGui::IsItemActive()) {
+    float t = std::clamp((ImGui::GetIO().MousePos.x - p.x - h * 0.3f) / std::max(1.0f, trackW - h * 0.6f), 0.0f, 1.0f);
+    if (state.Set(state.minValue + (state.maxValue - state.minValue) * t)) changed = true;
+  }
+  bool hovered = ImGui::IsItemHovered() || ImGui::IsItemActive();
+  float fill = std::clamp(SlicedFilledSlider::Fill(state), 0.0f, 1.0f);
+  float th = h * 0.32f;
+  ImVec2 tmin(p.x, p.y + (h - th) * 0.5f), tmax(p.x + trackW, p.y + (h + th) * 0.5f);
+  dl->AddRectFilled(tmin, tmax, ToU32(ImVec4(1, 1, 1, 0.10f), a), th * 0.5f);
+  float knobX = p.x + h * 0.3f + (trackW - h * 0.6f) * fill;
+  DrawGradientPanel(dl, tmin, ImVec2(std::max(tmin.x + th, knobX), tmax.y), Lighten(Palette::Accent, 0.2f),
+                    Palette::Accent, th * 0.5f, a);
+  float kr = h * (hovered ? 0.34f : 0.30f);
+  dl->AddCircleFilled(ImVec2(knobX, p.y + h * 0.5f + 1.5f), kr, ToU32(ImVec4(0, 0, 0, 0.3f), a));
+  dl->AddCircleFilled(ImVec2(knobX, p.y + h * 0.5f), kr, ToU32(ImVec4(1, 1, 1, 1), a));
+  ImGui::SameLine();
+  if (format) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, format, static_cast<double>(state.value));
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(buf);
+    ImGui::SameLine();
+  }
+  if (buttons) stepButton("##up", Icon::Plus, buttons->upButton, 1);
+  ImGui::NewLine();
+  if (changed) {
+    if (buttons) buttons->OnValueChanged(state);
+    if (sound) sound->OnValueChanged(state);
+  }
+  ImGui::PopID();
+  return changed;
+}
+
+// ---- Pagers -----------------------------------------------------------------
+
+namespace {
+void TintQuick(UiImage& img, ImVec4 c) { Tint(img, c, 0.25f, true); }
+void MoveContent(Animatable& owner, float& x, float to) {
+  if (Animations::Instance)
+    Animations::Instance->Tweens().To(owner, x, to, 0.25f);
+  else
+    x = to;
+}
+}  // namespace
+
+void SnapArrows::OnSnapped(int positionX) {
+  _xPos = -positionX;
+  TintQuick(buttons[0], positionX != 0 ? buttonActiveColor : buttonInactiveColor);
+  TintQuick(buttons[1], _xPos < pages - 1 ? buttonActiveColor : buttonInactiveColor);
+}
+
+void SnapArrows::ClickButton(int id) {
+  if (id < 0 && _xPos <= 0) return;
+  if (id > 0 && _xPos >= pages - 1) return;
+  int page = _xPos + id;
+  OnSnapped(-page);
+  MoveContent(*this, contentX, -step * static_cast<float>(page));
+}
+
+void SnapSelector::OnSnapped(int positionX) {
+  if (_selXPos == -positionX) return;
+  auto marker = [this](int i) -> UiImage* {
+    return i >= 0 && i < static_cast<int>(selectorImages.size()) ? &selectorImages[static_cast<size_t>(i)] : nullptr;
+  };
+  if (UiImage* old = marker(_selXPos)) TintQuick(*old, selectorInactiveColor);
+  _selXPos = -positionX;
+  if (UiImage* now = marker(_selXPos)) TintQuick(*now, selectorActiveColor);
+  if (useButtons) {
+    TintQuick(buttons[0], positionX != 0 ? buttonActiveColor : buttonInactiveColor);
+    TintQuick(buttons[1], _selXPos < pages - 1 ? buttonActiveColor : buttonInactiveColor);
+  }
+}
+
+void SnapSelector::ClickButton(int id) {
+  if (id < 0 && _selXPos <= 0) return;
+  if (id > 0 && _selXPos >= pages - 1) return;
+  int page = _selXPos + id;
+  OnSnapped(-page);
+  MoveContent(*this, contentX, -1600.0f * static_cast<float>(page));
+}
+
+// ---- Sprite table -------------------------------------------------------------
+
+std::unordered_map<std::string, Icon> SpritesList::_dictionary;
+Icon SpritesList::_defaultSprite = Icon::None;
+
+void SpritesList::Awake() {
+  _dictionary.clear();
+  for (size_t i = 0; i < keys.size() && i < sprites.size(); ++i) _dictionary.emplace(keys[i], sprites[i]);
+  _defaultSprite = defaultSprite;
+}
+
+Icon SpritesList::Get(std::string_view key) {
+  auto it = _dictionary.find(std::string(key));
+  return it == _dictionary.end() ? _defaultSprite : it->second;
+}
+
+// ---- Frame-rate counter -------------------------------------------------------
+
+void ShowFPS::UpdateFPS() {
+  frameCap = Data::GetIntSetting("Fps", 60);
+  _showFPS = Data::GetBoolSetting("ShowFps", false);
+  _countAverageFPS = Data::GetBoolSetting("count_average_fps", false);
+}
+
+void ShowFPS::Update(float frameSeconds) {
+  if (!_showFPS || _frame <= 4) return;
+  _frame = 0;
+  if (!(frameSeconds > 0)) return;
+  // Start the smoothing from a real frame time rather than 0, which would show ten times the rate.
+  if (deltaTime <= 0)
+    deltaTime = frameSeconds;
+  else
+    deltaTime += (frameSeconds - deltaTime) * 0.1f;
+  int fps = Num::FloatToInt(std::ceil(1.0f / deltaTime));
+  if (!_countAverageFPS) {
+    text = std::to_string(fps);
+  } else if (_startFrames < 30) {
+    ++_startFrames;
+    text = std::to_string(fps);
+  } else {
+    _totalFPS += fps;
+    ++_totalFrames;
+    text = "Avg: " + std::to_string(_totalFPS / _totalFrames) + "\n" + std::to_string(fps);
+  }
+}
+
+void ShowFPS::Draw() const {
+  if (!_showFPS || text.empty()) return;
+  ImDrawList* dl = ImGui::GetForegroundDrawList();
+  ImVec2 ts = ImGui::CalcTextSize(text.c_str());
+  dl->AddRectFilled(ImVec2(6, 6), ImVec2(18 + ts.x, 14 + ts.y), ToU32(ImVec4(0, 0, 0, 0.5f)), 6);
+  dl->AddText(ImVec2(12, 10), ToU32(Palette::Positive), text.c_str());
+}
+
+// ---- Clock texts -----------------------------------------------------------
+
+const char* const TimeTextsController::Months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                     "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"};
+
+std::string TimeTextsController::StringDate(int month, int day) {
+  if (month < 1 || month > 12) month = 1;
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%s %02d", Months[month - 1], day);
+  return buf;
+}
+
+namespace {
+std::tm LocalNow(int* millisecond) {
+  auto now = std::chrono::system_clock::now();
+  std::time_t t = std::chrono::system_clock::to_time_t(now);
+  if (millisecond)
+    *millisecond =
+        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return tm;
+}
+std::string Format(const std::tm& tm, const char* fmt) {
+  char buf[64];
+  size_t n = std::strftime(buf, sizeof buf, fmt, &tm);
+  return std::string(buf, n);
+}
+}  // namespace
+
+void TimeTextsController::Awake() {
+  int ms = 0;
+  std::tm tm = LocalNow(&ms);
+  minutesText = Format(tm, "%H:%M");
+  secondsText = Format(tm, "%X");
+  dateText = Format(tm, "%x");
+  _delay = static_cast<float>(100 - ms) / 100.0f;
+}
+
+void TimeTextsController::Update(float deltaSeconds) {
+  if (_delay > 0) {
+    _delay -= deltaSeconds;
+    return;
+  }
+  std::tm tm = LocalNow(nullptr);
+  minutesText = Format(tm, "%H:%M");
+  secondsText = Format(tm, "%X");
+  dateText = Format(tm, "%x");
+  stringDateText = StringDate(tm.tm_mon + 1, tm.tm_mday);
+  _delay = 1.0f;
+}
+
+// ---- Animated vertical list layout -------------------------------------------
+
+int AnimatedLayoutVertical::ChildCount() const {
+  if (!countOnlyActive) return static_cast<int>(children.size());
+  int n = 0;
+  for (const Child* c : children)
+    if (c && c->active) ++n;
+  return n;
+}
+
+void AnimatedLayoutVertical::ListUpdate(float time) {
+  _lastChildCount = ChildCount();
+  float cursor = paddingUp;
+  std::vector<ImVec2> targets;
+  targets.reserve(children.size());
+  for (const Child* c : children) {
+    bool counts = c && (!countOnlyActive || c->active);
+    if (!counts) {
+      targets.emplace_back(0.0f, 0.0f);
+      continue;
+    }
+    targets.emplace_back(0.0f, -(cursor + c->size.y / 2));
+    cursor += c->size.y + spacing;
+  }
+  if (fitContentSize) size.y = std::max(0.0f, cursor - spacing + paddingDown);
+  for (size_t i = 0; i < children.size(); ++i) {
+    Child* c = children[i];
+    if (!c) continue;
+    if (time > 0 && Animations::Instance)
+      Animations::Instance->Tweens().To(*c, c->position, targets[i], time);
+    else
+      c->position = targets[i];
+  }
+}
+
+void AnimatedLayoutVertical::Update() {
+  if (autoUpdate && ChildCount() != _lastChildCount) ListUpdate(defaultUpdateTime);
+}
+
+// ---- ASCII-only text field ----------------------------------------------------
+
+std::string InputFieldAscii::Filter(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    if (static_cast<unsigned char>(c) < 0x80) out.push_back(c);  // every byte of a non-ASCII letter is >= 0x80
+  return out;
+}
+
+void InputFieldAscii::OnTextChanged(std::string& text) {
+  std::string filtered = Filter(text);
+  if (_hasIncompatibleSymbolsText && filtered != text) _incompatibleSymbolsDelay = 1.0f;
+  text = std::move(filtered);
+}
+
+void InputFieldAscii::Update(float deltaSeconds) {
+  if (!_hasIncompatibleSymbolsText) return;
+  if (_incompatibleSymbolsDelay > 0) {
+    _incompatibleSymbolsDelay -= deltaSeconds;
+    warningAlpha = std::min(1.0f, warningAlpha + 2.0f * deltaSeconds);
+  } else {
+    warningAlpha = std::max(0.0f, warningAlpha - 2.0f * deltaSeconds);
+  }
+}
+
+// ---- Rotating gradient ----------------------------------------------------------
+
+void GradientAnimator::Update(float deltaSeconds) {
+  if (!animate) return;
+  angle -= deltaSeconds * speed;
+  if (angle <= -180.0f) angle += 360.0f;
+}

@@ -1,0 +1,235 @@
+// The game's widgets: themed buttons, panels, toggles, progress bars and
+// sliders for every screen, plus the small components the screens place on
+// their elements: slider add-ons (fill, step buttons, change sound), pagers,
+// the keyed sprite (icon) table, the frame-rate counter, clock texts, the
+// animated vertical list layout, the ASCII-only text filter and the rotating
+// gradient. Sizes are in pixels of the current frame (use Px(units) from
+// screen_fit.h to size them in layout units).
+#pragma once
+
+#include <imgui.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "shell/ui/animations.h"
+#include "shell/ui/icons.h"
+
+struct InputFieldAscii;
+
+namespace Widgets {
+enum class ButtonKind { Primary, Secondary, Danger, Ghost };
+
+// A rounded pill button with a hover lift; answers true when clicked.
+bool PillButton(const char* label, ImVec2 size = ImVec2(0, 0), ButtonKind kind = ButtonKind::Primary,
+                bool enabled = true);
+// A square button showing an icon (and an optional tooltip).
+bool IconButton(const char* id, Icon icon, float size, const char* tooltip = nullptr, bool enabled = true,
+                bool selected = false);
+// A taskbar-style app tile: coloured rounded square with its glyph; answers true when clicked.
+bool AppTileButton(const char* id, Icon icon, float size, bool selected = false);
+// Starts a rounded card the size of `size` (child window); EndCard() closes it.
+bool BeginCard(const char* id, ImVec2 size, ImVec4 base = ImVec4(0, 0, 0, 0), bool border = true);
+void EndCard();
+// Title line in the large font.
+void Heading(const char* text);
+// A dimmed caption line.
+void Caption(const char* text);
+// Icon followed by a value text, e.g. money 1,234$.
+void IconValue(Icon icon, ImVec4 iconColor, const char* text, float iconSize = 0.0f);
+// An on/off switch; answers true when toggled.
+bool Toggle(const char* id, bool* value);
+// A rounded bar filled by `fraction` (0..1).
+void ProgressBar(float fraction, ImVec2 size, ImVec4 color = ImVec4(0, 0, 0, 0), const char* overlay = nullptr);
+// A themed text field; answers true when the text changed.
+bool TextField(const char* id, std::string& text, float width, const char* hint = nullptr, size_t maxLength = 64);
+// A text field that keeps only 7-bit ASCII (company and product names) and
+// shows `warning` under it while letters were dropped; answers true when changed.
+bool AsciiTextField(const char* id, std::string& text, float width, InputFieldAscii& state, const char* hint = nullptr,
+                    const char* warning = nullptr, size_t maxLength = 64);
+// A centered spinner (loading).
+void Spinner(float radius, float time, ImVec4 color = ImVec4(0, 0, 0, 0));
+// A themed tooltip for the last item.
+void Tooltip(const char* text);
+// A full-screen translucent dimmer behind a modal panel.
+void Dimmer(float alpha);
+}  // namespace Widgets
+
+// ---- Slider add-ons -----------------------------------------------------
+
+// The logical slider the add-ons work on (the screen draws it).
+struct SliderState : UiObject {
+  float value = 0, minValue = 0, maxValue = 1;
+  bool wholeNumbers = false;
+  // Sets the value clamped to the range (rounded for whole-number sliders);
+  // answers true when it changed.
+  bool Set(float v);
+};
+
+// The sliced fill: fill amount = (value - min) / (max - min).
+struct SlicedFilledSlider {
+  static float Fill(const SliderState& s);
+};
+
+// Two step buttons beside a slider; each fades to inactiveColor at its end of the range.
+struct SliderButtons {
+  UiImage downButton, upButton;
+  ImVec4 activeColor{1, 1, 1, 1};
+  ImVec4 inactiveColor{1, 1, 1, 100.0f / 255.0f};
+  float transitionTime = 0.25f;
+  float addValue = 1.0f;
+  static constexpr float Tolerance = 0.0001f;
+
+  // The creation step: colours once (at once, without a transition).
+  void Awake(const SliderState& s);
+  // After every value change: tints the buttons.
+  void OnValueChanged(const SliderState& s, bool animate = true);
+  // Moves the slider by id steps (-1 down, +1 up).
+  void ClickButton(SliderState& s, int id);
+};
+
+// The "slider" sound while a slider moves, at most every 0.05 s.
+struct SliderSound {
+  static bool PlaySound;
+  static constexpr float MinDelay = 0.05f;
+  static constexpr float MinFloatChange = 0.005f;
+  float _delay = 0;
+  float _lastValue = 0;
+  bool enabled = true;
+  // After every value change; answers true when it played.
+  bool OnValueChanged(const SliderState& s);
+  void Update(float deltaSeconds);
+};
+
+// A themed slider with its fill, step buttons and sound; answers true when the value changed.
+bool GameSlider(const char* id, SliderState& state, SliderButtons* buttons, SliderSound* sound, float width,
+                const char* format = "%.0f");
+
+// ---- Pagers --------------------------------------------------------------
+
+// Back/forward arrows of a paged area; the page is -position.x.
+struct SnapArrows : Animatable {
+  int pages = 1;
+  float step = 1600.0f;
+  UiImage buttons[2];  // back, forward
+  ImVec4 buttonActiveColor{1, 1, 1, 1};
+  ImVec4 buttonInactiveColor{1, 1, 1, 0};
+  int _xPos = 0;
+  float contentX = 0;  // the dragged content's horizontal offset (units)
+
+  void OnSnapped(int positionX);
+  void ClickButton(int id);
+};
+
+// Page markers (and optional buttons) of a paged area with a fixed 1600-unit page.
+struct SnapSelector : Animatable {
+  std::vector<UiImage> selectorImages;
+  ImVec4 selectorActiveColor{1, 1, 1, 1};
+  ImVec4 selectorInactiveColor{1, 1, 1, 0};
+  bool useButtons = false;
+  UiImage buttons[2];
+  ImVec4 buttonActiveColor{1, 1, 1, 1};
+  ImVec4 buttonInactiveColor{0.7254902f, 0.7254902f, 0.7254902f, 1};
+  int pages = 1;
+  int _selXPos = 0;
+  float contentX = 0;
+
+  void OnSnapped(int positionX);
+  void ClickButton(int id);
+};
+
+// ---- Sprite table ---------------------------------------------------------
+
+// Keyed pictures: in this game a picture is a drawn icon.
+struct SpritesList {
+  std::vector<std::string> keys;
+  std::vector<Icon> sprites;
+  Icon defaultSprite = Icon::None;
+  // The creation step: fills the shared table (the last list created wins).
+  void Awake();
+  static Icon Get(std::string_view key);
+
+ private:
+  static std::unordered_map<std::string, Icon> _dictionary;
+  static Icon _defaultSprite;
+};
+
+// ---- Frame-rate counter ---------------------------------------------------
+
+struct ShowFPS {
+  float deltaTime = 0;
+  bool _showFPS = false;
+  bool _countAverageFPS = false;
+  int _frame = 0;
+  int64_t _totalFPS = 0;
+  int _totalFrames = 0;
+  int _startFrames = 0;
+  std::string text;
+  int frameCap = 60;
+
+  // Reads "Fps", "ShowFps" and "count_average_fps".
+  void UpdateFPS();
+  void FixedTick() { ++_frame; }
+  // Every frame: refreshes the text at most every fifth fixed tick.
+  void Update(float frameSeconds);
+  // Draws the counter in the top-left corner when shown.
+  void Draw() const;
+};
+
+// ---- Clock texts ----------------------------------------------------------
+
+struct TimeTextsController {
+  std::string minutesText, secondsText, dateText, stringDateText;
+  float _delay = 0;
+  static const char* const Months[12];
+  void Awake();
+  void Update(float deltaSeconds);
+  // "{month} {day:d2}" for month 1..12.
+  static std::string StringDate(int month, int day);
+};
+
+// ---- Animated vertical list layout ------------------------------------------
+
+struct AnimatedLayoutVertical : UiRect {
+  struct Child : UiRect {};
+  std::vector<Child*> children;  // in order; the screen keeps them alive
+  bool autoUpdate = true;
+  bool countOnlyActive = false;
+  float defaultUpdateTime = 0.5f;
+  float paddingUp = 0, paddingDown = 0, spacing = 0;
+  bool fitContentSize = false;
+  int _lastChildCount = 0;
+
+  int ChildCount() const;
+  // Lays the children out, moving them over `time` (at once when 0).
+  void ListUpdate(float time);
+  // Every frame: re-lays out when the child count changed.
+  void Update();
+};
+
+// ---- ASCII-only text field -------------------------------------------------
+
+struct InputFieldAscii {
+  bool _hasIncompatibleSymbolsText = true;
+  float _incompatibleSymbolsDelay = 0;
+  float warningAlpha = 0;
+  // Drops every character outside 7-bit ASCII; answers the filtered text.
+  static std::string Filter(std::string_view text);
+  // On a text change: filters `text` in place, starting the warning when it changed.
+  void OnTextChanged(std::string& text);
+  void Update(float deltaSeconds);
+};
+
+// ---- Rotating gradient --------------------------------------------------
+
+struct GradientAnimator {
+  bool animate = true;
+  float speed = 100.0f;
+  float angle = 0;
+  void Update(float deltaSeconds);
+  void Disable() { animate = false; }
+};

@@ -1,0 +1,174 @@
+// The daily sales of the player's products: how many copies each product on
+// sale sells today, the fans and money they bring, and the counters they are
+// booked into. A product other than an operating system leaves the market
+// when it is sold out or after more than 100 weeks on sale.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/numbers.h"
+#include "platform/random.h"
+#include "release/sellings_list.h"
+#include "simulation/finance_controller.h"
+#include "state/data.h"
+#include "state/language_controller.h"
+#include "state/variables.h"
+
+namespace {
+
+constexpr int kOS = 6;
+
+std::string Key(std::string_view kind, std::string_view field, int id) {
+  return std::string(kind) + std::string(field) + std::to_string(id);
+}
+
+// Adds to entry `index` of a 64-bit array, first making it `length` zeros
+// when it is shorter.
+void AddToEntry(std::string_view key, size_t index, int64_t add, size_t length) {
+  std::vector<int64_t> values = Data::GetLongArray(key, std::vector<int64_t>(length, 0));
+  if (values.size() < length) values.assign(length, 0);
+  values[index] = Num::WrapAdd64(values[index], add);
+  Data::SetLongArray(key, values);
+}
+
+}  // namespace
+
+void FinanceController::DailyUpdate() {
+  // The count is read again before every row. When a row leaves the list the
+  // next product moves into its index, so that index is sold again rather
+  // than skipped.
+  int i = 0;
+  while (i < SellingsList::Count()) {
+    if (!SellRow(i)) ++i;
+  }
+}
+
+bool FinanceController::SellRow(int i) {
+  const int k = SellingsList::Office(i);
+  if (k < 0 || k >= Variables::KIND_COUNT) {
+    // A row that names no kind cannot sell; it is left for the player to see.
+    return false;
+  }
+  const std::string& K = Variables::OfficeKeys[static_cast<size_t>(k)];
+  const int n = SellingsList::Id(i);
+  const int32_t P = Data::GetInt(Key(K, "Price", n), 0);
+  const int64_t M = Data::GetLong(Key(K, "CopiesMade", n), 0);
+  const int64_t S = Data::GetLong(Key(K, "CopiesSold", n), 0);
+  const float R = Data::GetFloat(Key(K, "Rating", n), 1.0f);
+  const int32_t Q = Data::GetInt(Key(K, "Popularity", n), 10);
+  const int32_t C = Data::GetInt(Key(K, "ProductionCost", n), 0);
+  const bool isOS = k == kOS;
+
+  // Price damping: dear products sell fewer copies.
+  int32_t h;
+  if (Difficulty == 1) {
+    h = std::clamp(Num::FloatToInt(Num::Pow(static_cast<float>(P), 0.15f)), 3, 5);
+  } else {
+    h = std::clamp(Num::FloatToInt(Num::Pow(static_cast<float>(P), 0.2f)), 3, 10);
+  }
+
+  // Cost share: a product priced near its cost sells better. The product is
+  // taken in 64 bits so that a large production cost cannot wrap.
+  int32_t l = 100;
+  if (!isOS) {
+    int64_t share = Num::SafeDiv<int64_t>(static_cast<int64_t>(C) * 125, P, 25);
+    l = static_cast<int32_t>(std::clamp<int64_t>(share, 25, 100));
+  }
+
+  // Base demand, in 64-bit integers and in this order.
+  int64_t x = Num::ToLong(Num::Pow(R, 0.9f) + 0.5f);
+  x = Num::WrapMul64(x, 30);
+  x = Num::WrapMul64(x, Num::ToLong(Num::Pow(static_cast<float>(Q + 10), 0.75f)));
+  x = Num::WrapMul64(x, Random::RangeInclusive(6, 8));
+  x = Num::SafeDiv<int64_t>(x, h);
+  x = Num::WrapMul64(x, Data::GetInt("WeeklySellingsMult", 100));
+  x /= 100;
+  x = Num::WrapMul64(x, l);
+  x /= 75;
+  x = Num::WrapMul64(x, _difficultyCopiesPercents[ModeIndex()]);
+  x /= 100;
+
+  const int32_t W = Data::GetInt(Key(K, "SellingWeeks", n), 0);
+  int64_t copies = Num::ToLong(GetMultipliers(k, W) * static_cast<double>(x));
+  const int64_t left = Num::WrapAdd64(M, -S);
+  if (!isOS) copies = std::min(copies, left);
+  // A product never sells back copies (a list that was sold past its run).
+  if (copies < 0) copies = 0;
+
+  // Fans, in double precision from the single-precision powers.
+  double fans = static_cast<double>(Num::Pow(R - 1.0f, 1.25f));
+  fans *= static_cast<double>(Num::Pow(static_cast<float>(copies), 0.7f));
+  fans *= h;
+  fans /= 20.0;
+  fans *= static_cast<double>(GetFansMultipliers());
+  AddFans(std::max<int64_t>(Num::ToLong(fans), 0));
+
+  bool removed = false;
+  if (!isOS && (copies >= left || W > 100)) {
+    removed = SellingsList::Remove(i);
+    FinanceHooks& h2 = Hooks();
+    if (h2.showNotification) {
+      h2.showNotification(Data::GetString(Key(K, "Name", n), "name not found"),
+                          LanguageController::GetString("sellings_finished"), k);
+    }
+    if (W > 100 && h2.showSellingEndingInfo) h2.showSellingEndingInfo();
+  }
+
+  const int64_t revenue = Num::WrapMul64(copies, P);
+  AddMoney(revenue, K, "Sellings");
+  UpdateVariables(K, n, copies, revenue);
+  return removed;
+}
+
+double FinanceController::GetMultipliers(int office, int selling_weeks) const {
+  if (office < 0 || office >= Variables::KIND_COUNT) return 0.0;
+  const std::string& K = Variables::OfficeKeys[static_cast<size_t>(office)];
+  const int sellings = SellingsList::Count();
+  float a = 1.0f;
+  if (sellings >= 6) a = std::clamp(1.5f - 0.1f * static_cast<float>(sellings), 0.5f, 1.0f);
+  float d = a + Data::GetFloat(K + "DemandMultiplier", 0.0f) + Data::GetFloat("CrysisMultiplier", 0.0f) +
+            Data::GetFloat("EcologyMultiplier", 0.0f);
+  if (K == "Gpu") d += Data::GetFloat("CryptoCurrencyMultiplier", 0.0f);
+  float e = std::clamp((1.0f - Num::Pow(static_cast<float>(selling_weeks), 0.2f)) + d, 0.2f, 3.0f);
+  if (std::isnan(e)) e = 0.2f;  // a week count below zero has no real power
+  float result = e * OfficeMultipliers[static_cast<size_t>(office)];
+  result = result * static_cast<float>(Data::GetInt("ShopSalesMultiplier", 0) + 1000);
+  result = result / 1000.0f;
+  result = result * std::clamp(Data::GetFloat("SandboxSalesMultiplier", 1.0f), 0.2f, 10.0f);
+  return static_cast<double>(result);
+}
+
+float FinanceController::GetFansMultipliers() const {
+  int effectiveness = hooks.marketingEffectiveness ? hooks.marketingEffectiveness() : 0;
+  float result = _difficultyFanMultipliers[ModeIndex()];
+  result = result * Data::GetFloat("FansSandboxMultiplier", 1.0f);
+  result = result * (static_cast<float>(Data::GetInt("ShopSalesMultiplier", 0)) * 0.5f + 1000.0f) / 1000.0f;
+  result = result * (static_cast<float>(effectiveness) / 200.0f + 1.0f);
+  return result;
+}
+
+void FinanceController::UpdateVariables(std::string_view key, int id, int64_t copies, int64_t revenue) {
+  Data::AddLong(Key(key, "CopiesSold", id), copies);
+  if (revenue != 0 || key != "OS") {
+    Data::AddLong(Key(key, "WeeklyRevenue", id), revenue);
+  } else {
+    Data::AddLong(Key(key, "WeeklyCopiesSold", id), copies);
+  }
+  Data::AddLong(Key(key, "Revenue", id), revenue);
+  Data::AddLong(Key(key, "Profit", id), revenue);
+  Data::AddLong(std::string(key) + "CopiesSold", copies);
+  const int office = Variables::OfficeId(key);
+  FinanceHooks& hooks = Hooks();
+  if (hooks.progressDailyQuest) hooks.progressDailyQuest(1, copies, office);
+  Data::AddLong("CopiesSold", copies);
+  Data::AddLong("YearCopiesSold", copies);
+  Data::AddLong("WeekCopiesSold", copies);
+  Data::AddLong("MonthCopiesSold", copies);
+  const size_t j = static_cast<size_t>(std::clamp(Data::GetInt(Key(key, "SellingWeeks", id), 0), 0, 9));
+  AddToEntry(Key(key, "WeeklyRevenue", id), j, revenue, 10);
+  if (office >= 0) {
+    AddToEntry("MonthlyOfficeRevenue", static_cast<size_t>(office), revenue, 10);
+    AddToEntry("MonthlyOfficeCopiesSold", static_cast<size_t>(office), copies, 10);
+  }
+  AddToEntry(Key(key, "WeeklyCopiesSold", id), j, copies, 10);
+}

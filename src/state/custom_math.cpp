@@ -1,0 +1,229 @@
+// Shared number formatting and small math; see custom_math.h.
+#include "state/custom_math.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "platform/numbers.h"
+#include "state/data.h"
+#include "state/language_controller.h"
+
+const std::array<std::string_view, 18> CustomMath::_numberSymbols = {"",  "k", "m", "b", "t", "q",  "Q",  "s",  "S",
+                                                                     "o", "n", "d", "U", "D", "Qt", "Qd", "Sd", "St"};
+
+namespace {
+
+// |a| without overflow: the smallest 64-bit value has no positive twin.
+uint64_t Magnitude(int64_t a) { return a < 0 ? 0 - static_cast<uint64_t>(a) : static_cast<uint64_t>(a); }
+
+// Length in bytes of the UTF-8 sequence that starts with `lead`; a stray byte
+// counts as one character so malformed text never stalls the loop.
+size_t Utf8Length(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  if ((lead & 0xF8) == 0xF0) return 4;
+  return 1;
+}
+
+std::vector<std::string_view> SplitCharacters(std::string_view text) {
+  std::vector<std::string_view> out;
+  for (size_t i = 0; i < text.size();) {
+    size_t n = std::min(Utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
+    out.push_back(text.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+// Colour channel as two hex digits: clamped to 0..1, scaled to 0..255 and rounded.
+void AppendHexChannel(std::string& out, float channel) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  float clamped = std::isnan(channel) ? 0.0f : std::clamp(channel, 0.0f, 1.0f);
+  int value = std::clamp(Num::RoundToInt(clamped * 255.0f), 0, 255);
+  out += kDigits[value >> 4];
+  out += kDigits[value & 15];
+}
+
+}  // namespace
+
+std::string CustomMath::FormatInt(int64_t a) {
+  std::string digits = std::to_string(Magnitude(a));
+  std::string out;
+  const size_t len = digits.size();
+  // The first group holds what is left over after whole groups of three.
+  size_t first = len % 3 == 0 ? 3 : len % 3;
+  out.append(digits, 0, first);
+  for (size_t p = first; p < len; p += 3) {
+    // The separator is read for each insertion so a change shows at once.
+    out += Data::GetStringSetting("number_separator", ",");
+    out.append(digits, p, 3);
+  }
+  return a < 0 ? "-" + out : out;
+}
+
+std::string CustomMath::FormatInt3Symbols(int64_t number) {
+  const std::string sign = number < 0 ? "-" : "";
+  const uint64_t magnitude = Magnitude(number);
+  if (magnitude < 1000) return sign + std::to_string(magnitude);
+
+  // Whole thousand-groups: 1 for thousands, 2 for millions, ... 6 from 10^18.
+  int groups = 0;
+  uint64_t unit = 1;
+  while (groups < 6 && magnitude / unit >= 1000) {
+    unit *= 1000;
+    ++groups;
+  }
+  // b = magnitude * 100 / 1000^groups, computed as magnitude / (1000^groups / 100)
+  // so that it cannot overflow near the top of the 64-bit range.
+  const uint64_t b = magnitude / (unit / 100);
+
+  std::string figure;
+  if (b > 9999) {
+    figure = std::to_string(b / 100);
+  } else {
+    float value = Round(static_cast<float>(b) / 100.0f, b >= 1000 ? 1 : 2);
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);  // shortest text that reads back
+    figure.assign(buffer, result.ptr);
+  }
+  return sign + figure + std::string(_numberSymbols[groups]);
+}
+
+float CustomMath::Round(float f, int r) {
+  const double scale = static_cast<double>(Num::Pow(10.0f, static_cast<float>(r)));
+  // nearbyint follows the default rounding mode: to nearest, halves to even.
+  return static_cast<float>(std::nearbyint(static_cast<double>(f) * scale) / scale);
+}
+
+int64_t CustomMath::Clamp(int64_t a, int64_t b, int64_t c) {
+  if (a < b) return b;
+  if (a > c) return c;
+  return a;
+}
+
+int64_t CustomMath::Max(int64_t a, int64_t b) { return a > b ? a : b; }
+
+int64_t CustomMath::Max(std::span<const int64_t> longs) {
+  int64_t m = std::numeric_limits<int64_t>::min();
+  for (int64_t v : longs) m = std::max(m, v);
+  return m;
+}
+
+int64_t CustomMath::Min(std::span<const int64_t> longs) {
+  int64_t m = std::numeric_limits<int64_t>::max();
+  for (int64_t v : longs) m = std::min(m, v);
+  return m;
+}
+
+namespace {
+template <typename T>
+int64_t WrappedTotal(std::span<const T> arr) {
+  int64_t total = 0;
+  for (T v : arr) total = Num::WrapAdd64(total, static_cast<int64_t>(v));
+  // A total that wrapped past the top lands far below zero; it stands for
+  // "more than we can count", which the game shows as the limit.
+  if (total < -CustomMath::kLargeValueLimit) return CustomMath::kLargeValueLimit;
+  return total;
+}
+}  // namespace
+
+int64_t CustomMath::Sum(std::span<const int64_t> arr) { return WrappedTotal(arr); }
+int64_t CustomMath::Sum(std::span<const int32_t> arr) { return WrappedTotal(arr); }
+
+int64_t CustomMath::CorrectedMaxValue(std::span<const int64_t> values) {
+  int64_t m = std::max<int64_t>(Max(values), 0);
+  if (m <= kLargeValueLimit) return m;
+  bool any = false;
+  int64_t best = std::numeric_limits<int64_t>::min();
+  for (int64_t v : values) {
+    if (v > kLargeValueLimit) continue;
+    best = any ? std::max(best, v) : v;
+    any = true;
+  }
+  return any ? best : 0;
+}
+
+namespace {
+// The mean of 64-bit values, totalled in 128 bits: a mean of in-range values
+// is always in range, even when their plain 64-bit total would wrap.
+int64_t TruncatedMean(std::span<const int64_t> values, bool removeZeros) {
+  __int128 total = 0;
+  int64_t count = 0;
+  for (int64_t v : values) {
+    if (removeZeros && v == 0) continue;
+    total += v;
+    ++count;
+  }
+  if (count == 0) return 0;
+  return static_cast<int64_t>(total / count);  // C++ division truncates toward zero
+}
+}  // namespace
+
+int64_t CustomMath::Average(std::span<const int64_t> sum) { return TruncatedMean(sum, false); }
+
+int64_t CustomMath::Average(std::span<const int64_t> sum, bool removeZeros) { return TruncatedMean(sum, removeZeros); }
+
+float CustomMath::Average(std::span<const float> sum) {
+  if (sum.empty()) return 0.0f;
+  float total = 0.0f;
+  for (float v : sum) total += v;
+  return total / static_cast<float>(sum.size());
+}
+
+std::string CustomMath::ColorString(std::string_view s, std::string_view hex) {
+  std::string out = "<color=\"";
+  out += hex;
+  out += "\">";
+  out += s;
+  out += "</color>";
+  return out;
+}
+
+std::string CustomMath::ColorString(std::string_view s, const Color& c) {
+  std::string hex = "#";
+  AppendHexChannel(hex, c.r);
+  AppendHexChannel(hex, c.g);
+  AppendHexChannel(hex, c.b);
+  AppendHexChannel(hex, c.a);
+  return ColorString(s, hex);
+}
+
+std::string CustomMath::YearsString(int years) {
+  if (Data::Language != 1) return LanguageController::GetCapString("years");
+  // Russian picks the plural by the last digit, except that 11 to 14 always
+  // take the genitive plural ("11 лет", not "11 год").
+  const int64_t n = years < 0 ? -static_cast<int64_t>(years) : years;
+  const int64_t lastTwo = n % 100;
+  const int64_t d = n % 10;
+  if (lastTwo >= 11 && lastTwo <= 14) return "лет";
+  if (d == 1) return "год";
+  if (d >= 2 && d <= 4) return "года";
+  return "лет";
+}
+
+float CustomMath::GetAngleFromVectorFloat(Vector2 dir) {
+  float x = 0.0f;
+  float y = 0.0f;
+  const float length = std::sqrt(dir.x * dir.x + dir.y * dir.y);
+  if (length > 0.00001f) {
+    x = dir.x / length;
+    y = dir.y / length;
+  }
+  float angle = std::atan2(y, x) * 57.29578f;
+  if (angle < 0.0f) angle += 360.0f;
+  // A tiny negative angle plus 360 rounds up to 360 in float; that is 0.
+  if (!(angle < 360.0f)) angle = 0.0f;
+  return angle;
+}
+
+std::string CustomMath::ToLimitedString(std::string_view instance, std::string_view validCharacters) {
+  const std::vector<std::string_view> valid = SplitCharacters(validCharacters);
+  std::string out;
+  for (std::string_view ch : SplitCharacters(instance)) {
+    if (std::find(valid.begin(), valid.end(), ch) != valid.end()) out += ch;
+  }
+  return out;
+}

@@ -1,0 +1,242 @@
+// The typed store of the loaded slot and of the settings, and the live state
+// (employee lists) that travels with the slot record.
+#include "state/data.h"
+
+#include "platform/numbers.h"
+
+Data::SaveObject Data::_save;
+Data::SettingsObject Data::_settings;
+bool Data::_saveLoaded = false;
+int Data::_saveId = 0;
+bool Data::Inited = false;
+bool Data::LockSave = false;
+int Data::Language = 0;
+std::vector<Employee> Data::MyEmployees;
+std::vector<Employee> Data::FreeSearchEmployees;
+std::vector<Employee> Data::PayedSearchEmployees;
+Event<> Data::ON_SAVE_ACTION;
+
+namespace {
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+template <typename V, typename D>
+V GetOr(const SerializableDictionary<V>& map, std::string_view key, D def) {
+  const V* v = map.Find(key);
+  return v ? *v : V(def);
+}
+}  // namespace
+
+// ---- Records in memory ---------------------------------------------------------
+
+void Data::AdoptSaveRecord(SaveObject record) {
+  _save = std::move(record);
+  _saveLoaded = true;
+  MyEmployees = _save.MyEmployees;
+  FreeSearchEmployees = _save.FreeSearchEmployees;
+  PayedSearchEmployees = _save.PayedSearchEmployees;
+  ResetCatalogue();
+  const auto& kinds = _save.NewsComponents.value;
+  for (size_t k = 0; k < kinds.size() && k < static_cast<size_t>(KIND_COUNT); ++k) {
+    const auto& companies = kinds[k].value;
+    for (size_t c = 0; c < companies.size() && c < static_cast<size_t>(COMPANY_COUNT); ++c)
+      _newsComponents[k][c] = companies[c].value;
+  }
+}
+
+void Data::StartFreshSave() {
+  _save = SaveObject{};
+  _saveLoaded = true;
+  MyEmployees.clear();
+  FreeSearchEmployees.clear();
+  PayedSearchEmployees.clear();
+  ResetCatalogue();
+}
+
+void Data::StoreLiveStateInRecord() {
+  _save.MyEmployees = MyEmployees;
+  _save.FreeSearchEmployees = FreeSearchEmployees;
+  _save.PayedSearchEmployees = PayedSearchEmployees;
+  NewsComponentsArray3D all(KIND_COUNT);
+  for (int k = 0; k < KIND_COUNT; ++k) {
+    all.value[k] = NewsComponentsArray2D(COMPANY_COUNT);
+    for (int c = 0; c < COMPANY_COUNT; ++c) all.value[k].value[c].value = _newsComponents[k][c];
+  }
+  _save.NewsComponents = std::move(all);
+}
+
+void Data::ResetAll() {
+  _save = SaveObject{};
+  _saveLoaded = false;
+  _settings = SettingsObject{};
+  _saveId = 0;
+  _loadError.clear();
+  Inited = false;
+  LockSave = false;
+  Language = 0;
+  MyEmployees.clear();
+  FreeSearchEmployees.clear();
+  PayedSearchEmployees.clear();
+  ResetCatalogue();
+  _chars.clear();
+  _charsLoaded = false;
+  COMPANY_NAMES = COMPANY_NAMES_BUILT_IN;
+}
+
+// ---- Save values -----------------------------------------------------------------
+
+int32_t Data::GetInt(std::string_view key, int32_t def) { return GetOr(_save.Ints, key, def); }
+void Data::SetInt(std::string_view key, int32_t value) { _save.Ints.Set(key, value); }
+int32_t Data::AddInt(std::string_view key, int32_t add, int32_t defValue) {
+  const int32_t v = Num::WrapAdd(GetInt(key, defValue), add);
+  SetInt(key, v);
+  return v;
+}
+bool Data::HasInt(std::string_view key) { return _save.Ints.Contains(key); }
+void Data::DeleteInt(std::string_view key) { _save.Ints.Erase(key); }
+
+int64_t Data::GetLong(std::string_view key, int64_t def) { return GetOr(_save.Longs, key, def); }
+void Data::SetLong(std::string_view key, int64_t value) { _save.Longs.Set(key, value); }
+int64_t Data::AddLong(std::string_view key, int64_t add, int64_t defValue) {
+  const int64_t v = Num::WrapAdd64(GetLong(key, defValue), add);
+  SetLong(key, v);
+  return v;
+}
+void Data::DeleteLong(std::string_view key) { _save.Longs.Erase(key); }
+
+float Data::GetFloat(std::string_view key, float def) { return GetOr(_save.Floats, key, def); }
+void Data::SetFloat(std::string_view key, float value) { _save.Floats.Set(key, value); }
+void Data::AddFloat(std::string_view key, float add, float defValue) { SetFloat(key, GetFloat(key, defValue) + add); }
+void Data::DeleteFloat(std::string_view key) { _save.Floats.Erase(key); }
+
+std::string Data::GetString(std::string_view key, std::string_view def) {
+  const std::string* v = _save.Strings.Find(key);
+  return v ? *v : std::string(def);
+}
+void Data::SetString(std::string_view key, std::string_view value) { _save.Strings.Set(key, std::string(value)); }
+void Data::DeleteString(std::string_view key) { _save.Strings.Erase(key); }
+
+bool Data::GetBool(std::string_view key, bool def) {
+  const int32_t* v = _save.Bools.Find(key);
+  return v ? *v != 0 : def;
+}
+void Data::SetBool(std::string_view key, bool value) { _save.Bools.Set(key, value ? 1 : 0); }
+void Data::DeleteBool(std::string_view key) { _save.Bools.Erase(key); }
+
+Color Data::GetColor(std::string_view key) { return GetColor(key, kWhite); }
+Color Data::GetColor(std::string_view key, Color def) { return GetOr(_save.Colors, key, def); }
+void Data::SetColor(std::string_view key, Color value) { _save.Colors.Set(key, value); }
+void Data::DeleteColor(std::string_view key) { _save.Colors.Erase(key); }
+
+Vector2 Data::GetVector2(std::string_view key, float defX, float defY) { return GetVector2(key, Vector2{defX, defY}); }
+Vector2 Data::GetVector2(std::string_view key, Vector2 def) { return GetOr(_save.Vectors, key, def); }
+void Data::SetVector2(std::string_view key, Vector2 value) { _save.Vectors.Set(key, value); }
+void Data::DeleteVector(std::string_view key) { _save.Vectors.Erase(key); }
+
+std::vector<int32_t> Data::GetIntArray(std::string_view key) { return GetIntArray(key, {}); }
+std::vector<int32_t> Data::GetIntArray(std::string_view key, const std::vector<int32_t>& def) {
+  const IntArray* v = _save.IntArrays.Find(key);
+  return v ? v->value : def;
+}
+void Data::SetIntArray(std::string_view key, const std::vector<int32_t>& value) {
+  _save.IntArrays.Set(key, IntArray{value});
+}
+void Data::DeleteIntArray(std::string_view key) { _save.IntArrays.Erase(key); }
+
+std::vector<int64_t> Data::GetLongArray(std::string_view key) { return GetLongArray(key, {}); }
+std::vector<int64_t> Data::GetLongArray(std::string_view key, const std::vector<int64_t>& def) {
+  const LongArray* v = _save.LongArrays.Find(key);
+  return v ? v->value : def;
+}
+void Data::SetLongArray(std::string_view key, const std::vector<int64_t>& value) {
+  _save.LongArrays.Set(key, LongArray{value});
+}
+void Data::DeleteLongArray(std::string_view key) { _save.LongArrays.Erase(key); }
+
+std::vector<std::string> Data::GetStringArray(std::string_view key) { return GetStringArray(key, {}); }
+std::vector<std::string> Data::GetStringArray(std::string_view key, const std::vector<std::string>& def) {
+  const StringArray* v = _save.StringArrays.Find(key);
+  return v ? v->value : def;
+}
+void Data::SetStringArray(std::string_view key, const std::vector<std::string>& value) {
+  _save.StringArrays.Set(key, StringArray{value});
+}
+void Data::DeleteStringArray(std::string_view key) { _save.StringArrays.Erase(key); }
+
+void Data::DeleteKey(std::string_view key) {
+  _save.Ints.Erase(key);
+  _save.Strings.Erase(key);
+  _save.Floats.Erase(key);
+  _save.Longs.Erase(key);
+  _save.Bools.Erase(key);
+  _save.Vectors.Erase(key);
+  _save.Colors.Erase(key);
+  _save.IntArrays.Erase(key);
+  _save.LongArrays.Erase(key);
+  _save.StringArrays.Erase(key);
+}
+
+// ---- Settings ------------------------------------------------------------------
+
+int32_t Data::GetIntSetting(std::string_view key, int32_t def) { return GetOr(_settings.IntSettings, key, def); }
+void Data::SetIntSetting(std::string_view key, int32_t value) { _settings.IntSettings.Set(key, value); }
+int32_t Data::AddIntSetting(std::string_view key, int32_t add, int32_t defValue) {
+  const int32_t v = Num::WrapAdd(GetIntSetting(key, defValue), add);
+  SetIntSetting(key, v);
+  return v;
+}
+void Data::DeleteIntSetting(std::string_view key) { _settings.IntSettings.Erase(key); }
+
+bool Data::GetBoolSetting(std::string_view key, bool def) {
+  const int32_t* v = _settings.BoolSettings.Find(key);
+  return v ? *v == 1 : def;
+}
+void Data::SetBoolSetting(std::string_view key, bool value) { _settings.BoolSettings.Set(key, value ? 1 : 0); }
+bool Data::HasBoolSetting(std::string_view key) { return _settings.BoolSettings.Contains(key); }
+void Data::DeleteBoolSetting(std::string_view key) { _settings.BoolSettings.Erase(key); }
+
+int64_t Data::GetLongSetting(std::string_view key, int64_t def) { return GetOr(_settings.LongSettings, key, def); }
+void Data::SetLongSetting(std::string_view key, int64_t value) { _settings.LongSettings.Set(key, value); }
+void Data::DeleteLongSetting(std::string_view key) { _settings.LongSettings.Erase(key); }
+
+float Data::GetFloatSetting(std::string_view key, float def) { return GetOr(_settings.FloatSettings, key, def); }
+void Data::SetFloatSetting(std::string_view key, float value) { _settings.FloatSettings.Set(key, value); }
+void Data::DeleteFloatSetting(std::string_view key) { _settings.FloatSettings.Erase(key); }
+
+std::string Data::GetStringSetting(std::string_view key, std::string_view def) {
+  const std::string* v = _settings.StringSettings.Find(key);
+  return v ? *v : std::string(def);
+}
+void Data::SetStringSetting(std::string_view key, std::string_view value) {
+  _settings.StringSettings.Set(key, std::string(value));
+}
+void Data::DeleteStringSetting(std::string_view key) { _settings.StringSettings.Erase(key); }
+
+Color Data::GetColorSetting(std::string_view key) { return GetColorSetting(key, kWhite); }
+Color Data::GetColorSetting(std::string_view key, Color def) { return GetOr(_settings.ColorSettings, key, def); }
+void Data::SetColorSetting(std::string_view key, Color value) { _settings.ColorSettings.Set(key, value); }
+void Data::DeleteColorSetting(std::string_view key) { _settings.ColorSettings.Erase(key); }
+
+std::shared_ptr<std::vector<int32_t>> Data::GetIntArraySetting(std::string_view key) {
+  return GetIntArraySetting(key, std::make_shared<std::vector<int32_t>>());
+}
+std::shared_ptr<std::vector<int32_t>> Data::GetIntArraySetting(std::string_view key,
+                                                               std::shared_ptr<std::vector<int32_t>> def) {
+  const SharedIntArray* v = _settings.IntArraySettings.Find(key);
+  return v ? v->value : def;
+}
+void Data::SetIntArraySetting(std::string_view key, std::shared_ptr<std::vector<int32_t>> value) {
+  if (!value) value = std::make_shared<std::vector<int32_t>>();
+  _settings.IntArraySettings.Set(key, SharedIntArray{std::move(value)});
+}
+void Data::SetIntArraySetting(std::string_view key, std::vector<int32_t> value) {
+  SetIntArraySetting(key, std::make_shared<std::vector<int32_t>>(std::move(value)));
+}
+void Data::DeleteIntArraySetting(std::string_view key) { _settings.IntArraySettings.Erase(key); }
+
+void Data::DeleteSetting(std::string_view key) {
+  _settings.IntSettings.Erase(key);
+  _settings.LongSettings.Erase(key);
+  _settings.FloatSettings.Erase(key);
+  _settings.StringSettings.Erase(key);
+  _settings.ColorSettings.Erase(key);
+}

@@ -1,0 +1,189 @@
+// The cloud copy of the profile: the payload (the stored settings text and
+// every slot's text, as the JSON of a StringArray in UTF-8), writing it
+// through the game service and adopting one that comes back.
+//
+// A payload is outside input that would replace the whole local profile, so
+// it is read whole before anything of it is used: every text must parse as
+// the record it stands for, or the payload is refused and nothing changes.
+#include <algorithm>
+#include <cctype>
+
+#include "platform/files.h"
+#include "platform/key_value_store.h"
+#include "state/custom_debug.h"
+#include "state/data.h"
+#include "state/json_fields.h"
+#include "state/json_writer.h"
+#include "state/language_controller.h"
+#include "state/social_platforms_controller.h"
+
+std::string Data::_cloudLoadError;
+
+namespace {
+std::string SaveKey(int slot) { return "save-" + std::to_string(slot); }
+std::string MonthBackupKey(int slot) { return "month_backup-" + std::to_string(slot); }
+
+// The player's company of a slot record, to tell a slot continued elsewhere
+// from a slot that now holds another game.
+std::string CompanyOf(const Data::SaveObject& s) {
+  const std::string* name = s.Strings.Find("CompanyName");
+  return name ? *name : std::string();
+}
+}  // namespace
+
+std::vector<uint8_t> Data::ConvertSaveDataToBytes(const std::vector<std::string>& files) {
+  JsonWriter w;
+  WriteJson(w, StringArray{files});
+  const std::string& text = w.Text();
+  return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+bool Data::ConvertBytesToSaveData(std::span<const uint8_t> bytes, std::vector<std::string>& files,
+                                  std::string& error) {
+  try {
+    Json j;
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!JsonFields::ParseText(text, j, error)) return false;
+    StringArray list;
+    if (!ReadJson(j, list, error, "")) {
+      error = JsonFields::TopLevelError(error);
+      return false;
+    }
+    files = std::move(list.value);
+    return true;
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+}
+
+std::vector<std::string> Data::StoredTextsForCloud() {
+  KeyValueStore& store = KeyValueStore::Instance();
+  std::vector<std::string> texts;
+  texts.push_back(store.GetString("settings", ""));
+  const int count = GetIntSetting("SavesAmount", 0);
+  for (int n = 0; n < count; ++n) texts.push_back(store.GetString(SaveKey(n), ""));
+  return texts;
+}
+
+bool Data::ReadCloudPayload(std::span<const uint8_t> bytes, CloudPayload& out, std::string& error) {
+  CloudPayload payload;
+  if (!ConvertBytesToSaveData(bytes, payload.texts, error)) {
+    error = "not a cloud copy: " + error;
+    return false;
+  }
+  if (payload.texts.empty()) {
+    error = "the cloud copy is empty";
+    return false;
+  }
+  std::string inner;
+  if (!ParseSettingsObject(payload.texts[0], payload.settings, inner)) {
+    error = "its settings cannot be read: " + inner;
+    return false;
+  }
+  for (size_t k = 1; k < payload.texts.size(); ++k) {
+    const std::string& text = payload.texts[k];
+    // An empty text stands for a slot that had never been written.
+    const bool blank = std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+    if (blank) {
+      payload.slotPresent.push_back(false);
+      continue;
+    }
+    SaveObject slot;
+    if (!ParseSaveObject(text, slot, inner)) {
+      error = "its slot " + std::to_string(k - 1) + " cannot be read: " + inner;
+      return false;
+    }
+    payload.slotPresent.push_back(true);
+  }
+  out = std::move(payload);
+  return true;
+}
+
+Data::CloudLoad Data::LoadFromCloud(std::string_view text) {
+  const bool blank = std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+  if (blank) return CloudLoad::NoBytes;
+  return LoadFromCloud(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+Data::CloudLoad Data::LoadFromCloud(std::span<const uint8_t> bytes) {
+  _cloudLoadError.clear();
+  auto refuse = [](CloudLoad why, std::string text) {
+    _cloudLoadError = std::move(text);
+    CustomDebug::Log("Cloud copy not adopted: " + _cloudLoadError);
+    return why;
+  };
+  if (bytes.empty()) return refuse(CloudLoad::NoBytes, "no data");
+  if (hooks.currentScene && hooks.currentScene() > 1) return refuse(CloudLoad::GameScreenOpen, "a game is running");
+
+  CloudPayload payload;
+  std::string error;
+  if (!ReadCloudPayload(bytes, payload, error)) {
+    if (error == "the cloud copy is empty") return refuse(CloudLoad::Empty, error);
+    CustomDebug::LogFailure("The cloud copy was refused: " + error);
+    return refuse(CloudLoad::Unreadable, error);
+  }
+  const int32_t* minutes = payload.settings.IntSettings.Find("Minutes");
+  if (!minutes) return refuse(CloudLoad::NoMinutes, "it holds no played minutes");
+  if (*minutes < GetIntSetting("Minutes", 0)) return refuse(CloudLoad::LocalIsNewer, "this profile has played longer");
+
+  // Which local slots the copy replaces by a different game text: their
+  // month backups belong to what was there before and must not be restored
+  // into the adopted slot; their logo files only stay for the same company.
+  KeyValueStore& store = KeyValueStore::Instance();
+  const int slots = static_cast<int>(payload.slotPresent.size());
+  std::vector<bool> changed(static_cast<size_t>(slots), false);
+  std::vector<bool> dropLogo(static_cast<size_t>(slots), false);
+  for (int k = 0; k < slots; ++k) {
+    const std::optional<std::string> local = store.GetString(SaveKey(k));
+    const std::string& incoming = payload.texts[static_cast<size_t>(k) + 1];
+    if (local && *local == incoming) continue;
+    changed[static_cast<size_t>(k)] = true;
+    SaveObject localSlot, cloudSlot;
+    std::string ignored;
+    const bool sameCompany = local && payload.slotPresent[static_cast<size_t>(k)] &&
+                             ParseSaveObject(*local, localSlot, ignored) &&
+                             ParseSaveObject(incoming, cloudSlot, ignored) && !CompanyOf(localSlot).empty() &&
+                             CompanyOf(localSlot) == CompanyOf(cloudSlot);
+    dropLogo[static_cast<size_t>(k)] = !sameCompany;
+  }
+
+  const bool written = store.Transaction([&] {
+    if (!store.SetString("settings", payload.texts[0])) return false;
+    for (int k = 0; k < slots; ++k) {
+      const bool ok = payload.slotPresent[static_cast<size_t>(k)]
+                          ? store.SetString(SaveKey(k), payload.texts[static_cast<size_t>(k) + 1])
+                          : store.DeleteKey(SaveKey(k));
+      if (!ok) return false;
+      if (changed[static_cast<size_t>(k)] && !store.DeleteKey(MonthBackupKey(k))) return false;
+    }
+    return true;
+  });
+  if (!written) {
+    CustomDebug::LogFailure("The cloud copy could not be stored; the local profile is unchanged");
+    return refuse(CloudLoad::WriteFailed, "it could not be stored");
+  }
+  for (int k = 0; k < slots; ++k)
+    if (dropLogo[static_cast<size_t>(k)]) Files::Delete(LogoFilePath(k));
+
+  _settings = std::move(payload.settings);
+  _saveId = GetIntSetting("SaveId", 0);
+  Language = GetIntSetting("Language", 0);
+  LanguageController::UpdateLanguage();
+  LoadSave(_saveId);
+  ApplyCompanyNameSettings();
+
+  if (hooks.mainMenuExists && hooks.mainMenuExists() && hooks.showCloudSaveIcon) hooks.showCloudSaveIcon(true);
+  if (hooks.currentScene && hooks.currentScene() == 1 && hooks.loadScene) hooks.loadScene("SampleScene");
+  return CloudLoad::Adopted;
+}
+
+void Data::SaveToCloud() {
+  const std::vector<uint8_t> bytes = ConvertSaveDataToBytes(StoredTextsForCloud());
+  CustomDebug::Log("Game data size: " + std::to_string(bytes.size() / 1024) + "kb");
+  if (!SocialPlatformsController::Instance) {
+    CustomDebug::Log("Client is null");
+    return;
+  }
+  SocialPlatformsController::Instance->OpenSavedGameForWriting(bytes, GetIntSetting("Minutes", 0));
+}

@@ -1,0 +1,360 @@
+// Save slots in the persistent store: the start-up load, saving and loading a
+// slot, the month backup and its restore, deleting a slot with the shifting
+// of the later ones, the slot's logo and the played minutes.
+//
+// Nothing here may lose a player's game. A save is one transaction, so a
+// crash leaves the old save or the new one. A stored text that cannot be read
+// is never written over: it is copied under a key of its own, the slot is
+// refused (the menu says so) and the rest of the profile keeps working.
+#include <cmath>
+#include <cstdio>
+
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/key_value_store.h"
+#include "state/custom_debug.h"
+#include "state/custom_math.h"
+#include "state/data.h"
+#include "state/language_controller.h"
+
+std::string Data::_loadError;
+std::string Data::_unreadableSettingsKey;
+float Data::_timeSpent = 0;
+int Data::_sessionMinutes = 0;
+int Data::_logoRevision = 0;
+bool Data::_restoreGuard = false;
+Scheduler Data::_routines;
+Data::StoreHooks Data::hooks;
+Data::LogoImage Data::LogoSprite;
+std::function<void()> Data::SetLogoOnLoadImage;
+
+namespace {
+// The laptop's keypad-backlight characteristic, whose level texts 1 and 2
+// are localised at start-up.
+constexpr int kLaptopKind = 7;
+constexpr int kKeypadBacklight = 17;
+
+std::string SaveKey(int slot) { return "save-" + std::to_string(slot); }
+std::string MonthBackupKey(int slot) { return "month_backup-" + std::to_string(slot); }
+
+std::string DateSummary(int day, int month, int year) {
+  char buf[48];
+  std::snprintf(buf, sizeof(buf), "%02d.%02d.%d", day, month, year);
+  return buf;
+}
+}  // namespace
+
+// ---- Start-up ---------------------------------------------------------------------
+
+void Data::KeepUnreadableText(const std::string& key, const std::string& text) {
+  // One copy per distinct text: loading the same broken slot again does not
+  // pile up copies, and a different broken text never replaces a kept one.
+  KeyValueStore& store = KeyValueStore::Instance();
+  for (int i = 0; i < 1000; ++i) {
+    const std::string copy = "unreadable-" + key + (i == 0 ? "" : "-" + std::to_string(i));
+    const std::optional<std::string> kept = store.GetString(copy);
+    if (kept && *kept == text) return;
+    if (!kept && !store.HasKey(copy)) {
+      if (!store.SetString(copy, text)) CustomDebug::LogFailure("Could not keep a copy of the unreadable " + key);
+      return;
+    }
+  }
+}
+
+void Data::LoadSettingsAtStart() {
+  KeyValueStore& store = KeyValueStore::Instance();
+  _unreadableSettingsKey.clear();
+  const std::optional<std::string> text = store.GetString("settings");
+  if (!text) {
+    _settings = SettingsObject{};
+    return;
+  }
+  SettingsObject record;
+  std::string error;
+  if (ParseSettingsObject(*text, record, error)) {
+    _settings = std::move(record);
+    return;
+  }
+  // Keep the player's settings text as it is and start fresh ones. The slots
+  // are still in the store: the slot list is rebuilt from them, so they stay
+  // reachable and no new game takes the number of an existing one.
+  CustomDebug::LogFailure("The settings cannot be read: " + error);
+  KeepUnreadableText("settings", *text);
+  _unreadableSettingsKey = "unreadable-settings";
+  _settings = SettingsObject{};
+  int count = 0;
+  while (store.HasKey(SaveKey(count))) ++count;
+  SetIntSetting("SavesAmount", count);
+  for (int n = 0; n < count; ++n) {
+    SaveObject slot;
+    std::string slotError;
+    if (!ParseSaveObject(store.GetString(SaveKey(n), ""), slot, slotError)) continue;
+    auto intOf = [&](const char* key, int32_t def) {
+      const int32_t* v = slot.Ints.Find(key);
+      return v ? *v : def;
+    };
+    const int64_t* balance = slot.Longs.Find("Balance");
+    SetStringSetting("SaveDate" + std::to_string(n),
+                     DateSummary(intOf("day", 1), intOf("month", 1), intOf("year", 2012)));
+    SetStringSetting("SaveBalance" + std::to_string(n), CustomMath::FormatInt(balance ? *balance : 0) + "$");
+    SetIntSetting("SaveGameMode" + std::to_string(n), intOf("GameMode", 0));
+  }
+}
+
+void Data::Initialize() {
+  InitializeComponentsDatabase(false);
+  LoadSettingsAtStart();
+  LoadSave(GetIntSetting("SaveId", 0));
+  Language = GetIntSetting("Language", 0);
+  LanguageController::UpdateLanguage();
+  if (IsDatabaseLoaded() && ComponentCharsNumber(kLaptopKind) > kKeypadBacklight) {
+    SetComponentStringValue(kLaptopKind, kKeypadBacklight, 1, LanguageController::GetCapString("one_color"));
+    SetComponentStringValue(kLaptopKind, kKeypadBacklight, 2, LanguageController::GetCapString("multicolor"));
+  } else {
+    CustomDebug::LogError("Chars is null");
+  }
+  ApplyCompanyNameSettings();
+  Inited = true;
+}
+
+// ---- Played minutes, focus and quit --------------------------------------------------
+
+void Data::Update(float dt) {
+  if (std::isfinite(dt) && dt > 0) {
+    _timeSpent += dt;
+    while (_timeSpent >= 60.0f) {
+      _timeSpent -= 60.0f;
+      AddInt("Minutes", 1);
+      AddIntSetting("Minutes", 1);
+      ++_sessionMinutes;
+      SetIntSetting("LongestSession", std::max(GetIntSetting("LongestSession", 0), _sessionMinutes));
+      if (hooks.progressDailyQuest) hooks.progressDailyQuest(3, 1, -1);
+    }
+  }
+  // The restore of a month backup holds the game screen's listeners off
+  // until its change of screen is over.
+  if (_restoreGuard && !(hooks.sceneChanging && hooks.sceneChanging())) _restoreGuard = false;
+  _routines.Update(std::isfinite(dt) && dt > 0 ? dt : 0.0f);
+}
+
+void Data::OnFocusLost() {
+  Save();
+  if (GetIntSetting("cloud_saves", 1) == 1) SaveToCloud();
+}
+
+void Data::OnQuit() { OnFocusLost(); }
+
+// ---- Saving and loading a slot ----------------------------------------------------------
+
+bool Data::SaveSlot(bool withMonthBackup) {
+  KeyValueStore& store = KeyValueStore::Instance();
+  if (LockSave) {
+    CustomDebug::PlatformLog("Save locked");
+    return false;
+  }
+  if (!_saveLoaded) {
+    CustomDebug::PlatformLog("Save locked");
+    // The loaded slot could not be read: its text stays untouched, but the
+    // settings (language, volume, the other slots' list) are still kept.
+    if (LoadedSlotUnreadable() && !store.SetString("settings", SettingsObjectToJson(_settings)))
+      CustomDebug::LogFailure("Save failed: the settings could not be written to storage");
+    return false;
+  }
+  if (!_restoreGuard) {
+    ON_SAVE_ACTION.Invoke();
+    CustomDebug::PlatformLog("On save action invoked");
+  }
+  StoreLiveStateInRecord();
+
+  const int n = _saveId;
+  const std::string slotText = SaveObjectToJson(_save);
+  SetStringSetting("SaveDate" + std::to_string(n),
+                   DateSummary(GetInt("day", 1), GetInt("month", 1), GetInt("year", 2012)));
+  SetStringSetting("SaveBalance" + std::to_string(n), CustomMath::FormatInt(GetLong("Balance", 0)) + "$");
+  SetIntSetting("SaveGameMode" + std::to_string(n), GetInt("GameMode", 0));
+  const std::string settingsText = SettingsObjectToJson(_settings);
+
+  const bool written = store.Transaction([&] {
+    return store.SetString(SaveKey(n), slotText) && store.SetString("settings", settingsText) &&
+           (!withMonthBackup || store.SetString(MonthBackupKey(n), slotText));
+  });
+  if (!written) {
+    CustomDebug::LogFailure("Save failed: the slot could not be written to storage");
+    return false;
+  }
+  if (GetIntSetting("cloud_saves", 1) == 2) SaveToCloud();
+  return true;
+}
+
+bool Data::Save() { return SaveSlot(false); }
+
+void Data::LoadSave(int id) {
+  SetIntSetting("SaveId", id);
+  _saveId = id;
+  _loadError.clear();
+
+  const std::optional<std::string> text = KeyValueStore::Instance().GetString(SaveKey(id));
+  if (!text) {
+    StartFreshSave();
+  } else {
+    SaveObject record;
+    std::string error;
+    if (ParseSaveObject(*text, record, error)) {
+      AdoptSaveRecord(std::move(record));
+    } else {
+      // An empty slot in memory that Save() refuses to write, and a copy of
+      // the text under a key of its own, so the game can still be recovered.
+      StartFreshSave();
+      _saveLoaded = false;
+      _loadError = error.empty() ? "unreadable" : error;
+      KeepUnreadableText(SaveKey(id), *text);
+      CustomDebug::LogFailure("Save " + std::to_string(id) + " cannot be read: " + _loadError);
+    }
+  }
+
+  if (GetInt("LogoFromGallery", 0) == 1) {
+    _routines.Start(DownloadLogo());
+  } else {
+    LogoSprite = LogoImage{GetInt("LogoID", 0), {}};
+    ++_logoRevision;
+  }
+  InitializeComponentsDatabase(GetBool("IsLongMode", false));
+}
+
+Data::SlotState Data::CheckSlot(int n) {
+  SlotState state;
+  const std::optional<std::string> text = KeyValueStore::Instance().GetString(SaveKey(n));
+  if (!text) return state;
+  state.stored = true;
+  SaveObject record;
+  state.readable = ParseSaveObject(*text, record, state.error);
+  return state;
+}
+
+// ---- Month backup ---------------------------------------------------------------------
+
+bool Data::MonthBackup() { return SaveSlot(true); }
+
+bool Data::LastMonthBackupAvailable() { return KeyValueStore::Instance().HasKey(MonthBackupKey(_saveId)); }
+
+bool Data::LoadMonthBackup() {
+  KeyValueStore& store = KeyValueStore::Instance();
+  const int n = _saveId;
+  const std::optional<std::string> backup = store.GetString(MonthBackupKey(n));
+  if (!backup) {
+    CustomDebug::LogError("No month backup of save " + std::to_string(n));
+    return false;
+  }
+  SaveObject check;
+  std::string error;
+  if (!ParseSaveObject(*backup, check, error)) {
+    // The player keeps the game they have rather than a broken one.
+    CustomDebug::LogFailure("The month backup of save " + std::to_string(n) + " cannot be read: " + error);
+    return false;
+  }
+  if (!store.SetString(SaveKey(n), *backup)) {
+    CustomDebug::LogFailure("The month backup could not be restored");
+    return false;
+  }
+  LoadSave(n);
+  // The change of screen below saves first. The game screen's objects of the
+  // lost month are still alive then; their on-save listeners would write
+  // their live state over the slot just restored.
+  _restoreGuard = true;
+  if (hooks.loadScene) hooks.loadScene("MainScene");
+  if (!(hooks.sceneChanging && hooks.sceneChanging())) _restoreGuard = false;
+  return true;
+}
+
+// ---- Deleting a slot ------------------------------------------------------------------------
+
+std::filesystem::path Data::LogoFilePath(int slot) {
+  return Device::DataFolder() / ("logo-" + std::to_string(slot) + ".png");
+}
+
+bool Data::DeleteSave(int id) {
+  CustomDebug::PlatformLog("Deleting save: " + std::to_string(id));
+  const int oldCount = GetIntSetting("SavesAmount", 0);
+  if (id < 0 || id >= oldCount) {
+    // Lowering the count for a slot that is not in the list would drop the
+    // real last slot.
+    CustomDebug::LogError("No save " + std::to_string(id) + " to delete");
+    return false;
+  }
+  const int N = oldCount - 1;
+  SetIntSetting("SavesAmount", N);
+  const std::string settingsText = SettingsObjectToJson(_settings);
+
+  KeyValueStore& store = KeyValueStore::Instance();
+  const bool moved = store.Transaction([&] {
+    for (int k = id; k < N; ++k) {
+      const std::optional<std::string> next = store.GetString(SaveKey(k + 1));
+      if (!(next ? store.SetString(SaveKey(k), *next) : store.DeleteKey(SaveKey(k)))) return false;
+      const std::optional<std::string> backup = store.GetString(MonthBackupKey(k + 1));
+      if (!(backup ? store.SetString(MonthBackupKey(k), *backup) : store.DeleteKey(MonthBackupKey(k)))) return false;
+    }
+    return store.DeleteKey(SaveKey(N)) && store.DeleteKey(MonthBackupKey(N)) &&
+           store.SetString("settings", settingsText);
+  });
+  if (!moved) {
+    SetIntSetting("SavesAmount", oldCount);
+    CustomDebug::LogFailure("Deleting save " + std::to_string(id) + " failed; nothing was changed");
+    return false;
+  }
+  for (int k = id; k < N; ++k) {
+    Files::Delete(LogoFilePath(k));
+    if (Files::Exists(LogoFilePath(k + 1))) Files::Move(LogoFilePath(k + 1), LogoFilePath(k));
+  }
+  // The former last number keeps no logo, so a later slot of that number
+  // never shows a picture of a deleted company.
+  Files::Delete(LogoFilePath(N));
+
+  if (_saveId > id) {
+    // The loaded slot moved down with the others.
+    _saveId -= 1;
+    SetIntSetting("SaveId", _saveId);
+  } else if (_saveId == id) {
+    LoadSave(0);
+  }
+  return true;
+}
+
+void Data::ShiftSlotSummaries(int id, int oldCount) {
+  for (int k = std::max(id, 0); k + 1 < oldCount; ++k) {
+    const std::string next = std::to_string(k + 1);
+    const std::string here = std::to_string(k);
+    SetStringSetting("SaveDate" + here, GetStringSetting("SaveDate" + next, "01.01.2012"));
+    SetStringSetting("SaveBalance" + here, GetStringSetting("SaveBalance" + next, "0$"));
+    SetIntSetting("SaveGameMode" + here, GetIntSetting("SaveGameMode" + next, 0));
+  }
+}
+
+// ---- Logo ---------------------------------------------------------------------------------
+
+Routine Data::DownloadLogo() {
+  LogoSprite = LogoImage{};
+  ++_logoRevision;
+  // The logo is a file of this machine, so it is read at once; the first
+  // built-in logo stands in when it cannot be.
+  ImageLoadResult result = ImageFile::Load(LogoFilePath(_saveId));
+  if (result.image) {
+    LogoSprite.image = std::move(*result.image);
+    ++_logoRevision;
+    if (SetLogoOnLoadImage) SetLogoOnLoadImage();
+  } else {
+    if (hooks.showLogoNotLoaded) hooks.showLogoNotLoaded();
+    CustomDebug::Log("Logo not loaded");
+  }
+  co_return;
+}
+
+void Data::ResetSlotState() {
+  _unreadableSettingsKey.clear();
+  _cloudLoadError.clear();
+  _timeSpent = 0;
+  _sessionMinutes = 0;
+  _restoreGuard = false;
+  LogoSprite = LogoImage{};
+  SetLogoOnLoadImage = nullptr;
+  _routines.StopAll();
+}

@@ -1,0 +1,268 @@
+// Language tables and text lookups; see language_controller.h.
+#include "state/language_controller.h"
+
+#include <algorithm>
+#include <array>
+#include <nlohmann/json.hpp>
+
+#include "platform/resources.h"
+#include "state/custom_debug.h"
+#include "state/data.h"
+
+namespace {
+
+struct LanguageInfo {
+  std::string_view code;
+  std::string_view name;
+};
+
+// By index, as the setting "Language" stores it.
+constexpr std::array<LanguageInfo, LanguageController::kLanguageCount> kLanguages = {{
+    {"en", "English"},
+    {"ru", "Русский"},
+    {"de", "Deutsch"},
+    {"fr", "Français"},
+    {"es", "Español"},
+    {"pt", "Português"},
+    {"it", "Italiano"},
+    {"hi", "हिन्दी"},
+    {"pl", "Polski"},
+    {"uk", "Українська"},
+    {"zh-CN", "简体中文"},
+    {"tr", "Türkçe"},
+    {"id", "Bahasa Indonesia"},
+    {"cs", "Čeština"},
+    {"ar", "العربية"},
+}};
+
+std::string ResourceName(int index) { return "Languages/lang-" + std::to_string(index); }
+
+// --- UTF-8 upper-casing for the letters our languages use ---------------------
+
+// Decodes one code point at `i`, advancing `i`; malformed bytes come back as
+// themselves (one byte) so that text is never lost.
+uint32_t Decode(std::string_view s, size_t& i, size_t& length) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  unsigned char lead = byte(i);
+  size_t n = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+  if (n <= 1 || i + n > s.size()) {
+    length = 1;
+    return n == 1 ? lead : 0xFFFFFFFFu;  // 0xFFFFFFFF marks "copy the byte as it is"
+  }
+  uint32_t cp = lead & (0x7F >> n);
+  for (size_t k = 1; k < n; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) {
+      length = 1;
+      return 0xFFFFFFFFu;
+    }
+    cp = (cp << 6) | (byte(i + k) & 0x3F);
+  }
+  length = n;
+  return cp;
+}
+
+void Encode(uint32_t cp, std::string& out) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+uint32_t UpperCodePoint(uint32_t c) {
+  if (c >= 'a' && c <= 'z') return c - 32;
+  if (c < 0x80) return c;
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;  // Latin-1 letters
+  if (c == 0xFF) return 0x178;
+  if (c == 0x131) return 'I';  // dotless i
+  // Latin Extended-A pairs: upper case on the even or on the odd code point.
+  if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c & ~1u;
+  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1u) ? c : c - 1;
+  if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) return c - 32;  // Greek
+  if (c >= 0x430 && c <= 0x44F) return c - 32;                // Cyrillic а-я
+  if (c >= 0x450 && c <= 0x45F) return c - 80;                // Cyrillic ѐ-џ
+  if ((c >= 0x460 && c <= 0x481) || (c >= 0x48A && c <= 0x4BF)) return c & ~1u;
+  return c;
+}
+
+std::string UpperCase(std::string_view text, bool firstOnly) {
+  std::string out;
+  out.reserve(text.size());
+  bool first = true;
+  for (size_t i = 0; i < text.size();) {
+    size_t length = 1;
+    uint32_t cp = Decode(text, i, length);
+    if (cp == 0xFFFFFFFFu) {
+      out += text[i];
+    } else if (first || !firstOnly) {
+      Encode(UpperCodePoint(cp), out);
+    } else {
+      out.append(text.substr(i, length));
+    }
+    if (firstOnly && first) {
+      out.append(text.substr(i + length));
+      return out;
+    }
+    first = false;
+    i += length;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string_view LanguageController::LanguageCode(int index) {
+  if (index < 0 || index >= kLanguageCount) return {};
+  return kLanguages[static_cast<size_t>(index)].code;
+}
+
+std::string_view LanguageController::LanguageName(int index) {
+  if (index < 0 || index >= kLanguageCount) return {};
+  return kLanguages[static_cast<size_t>(index)].name;
+}
+
+std::vector<int> LanguageController::AvailableLanguages() {
+  std::vector<int> out;
+  for (int i = 0; i < kLanguageCount; ++i) {
+    Language table;
+    auto text = Resources::LoadText(ResourceName(i));
+    if (text && ParseLanguage(*text, table)) out.push_back(i);
+  }
+  return out;
+}
+
+bool LanguageController::ParseLanguage(std::string_view text, Language& out) {
+  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (doc.is_discarded() || !doc.is_object()) return false;
+  auto values = doc.find("values");
+  if (values == doc.end() || !values->is_array()) return false;
+  Language table;
+  table.values.reserve(values->size());
+  for (const auto& entry : *values) {
+    if (!entry.is_object()) continue;
+    auto id = entry.find("id");
+    auto value = entry.find("value");
+    if (id == entry.end() || value == entry.end() || !id->is_string() || !value->is_string()) continue;
+    LangString row{id->get<std::string>(), value->get<std::string>()};
+    // The translation tool marks ids it produced with a leading "+"; the id
+    // is the same text without it.
+    if (!row.id.empty() && row.id.front() == '+') row.id.erase(0, 1);
+    table.values.push_back(std::move(row));
+  }
+  out = std::move(table);
+  return true;
+}
+
+bool LanguageController::LoadTable(int index, Language& out) {
+  const std::string name = ResourceName(index);
+  auto text = Resources::LoadText(name);
+  if (!text) {
+    CustomDebug::LogFailure("Localization error (missing table): " + name);
+    return false;
+  }
+  if (!ParseLanguage(*text, out)) {
+    _unreadableText = *text;
+    CustomDebug::LogFailure("Localization error (unreadable table): " + name);
+    return false;
+  }
+  return true;
+}
+
+void LanguageController::UpdateLanguage() {
+  _unreadableText.clear();
+  Language table;
+  const int index = Data::Language;
+  bool loaded = LoadTable(index, table);
+  if (!loaded && index != 0) {
+    // Fall back to English rather than show bare keys everywhere.
+    loaded = LoadTable(0, table);
+  }
+  if (!loaded) table = Language{};
+
+  _curLanguage = std::move(table);
+  std::unordered_map<std::string, std::string> values;
+  values.reserve(_curLanguage.values.size());
+  for (const auto& row : _curLanguage.values) values[row.id] = row.value;  // the last occurrence wins
+  _values = std::move(values);
+  _reportedMissing.clear();
+  _inited = true;
+
+  // Labels are refreshed as the list stands now; copy it so that a label
+  // created or destroyed by a refresh cannot disturb the walk.
+  const std::vector<TextLanguage*> labels = Texts;
+  for (TextLanguage* label : labels) {
+    if (std::find(Texts.begin(), Texts.end(), label) != Texts.end()) label->UpdateString();
+  }
+  UpdateLanguageEvent.Invoke();
+}
+
+std::string LanguageController::GetString(std::string_view key) {
+  if (!_inited) return std::string(key);
+  auto it = _values.find(std::string(key));
+  return it == _values.end() ? std::string(key) : it->second;
+}
+
+std::string LanguageController::GetCapString(std::string_view key) {
+  if (!_inited) return std::string(key);
+  auto it = _values.find(std::string(key));
+  if (it == _values.end()) {
+    if (_reportedMissing.insert(std::string(key)).second) {
+      CustomDebug::LogError("Localization error (not found): " + std::string(key));
+    }
+    return CapitalizeFirst(key);
+  }
+  return CapitalizeFirst(it->second);
+}
+
+std::string LanguageController::GetUpperString(std::string_view key) { return ToUpper(GetString(key)); }
+
+bool LanguageController::HasKey(std::string_view key) { return _inited && _values.contains(std::string(key)); }
+
+std::string LanguageController::CapitalizeFirst(std::string_view text) { return UpperCase(text, true); }
+
+std::string LanguageController::ToUpper(std::string_view text) { return UpperCase(text, false); }
+
+void LanguageController::Reset() {
+  _values.clear();
+  _curLanguage = Language{};
+  _inited = false;
+  _unreadableText.clear();
+  _reportedMissing.clear();
+}
+
+// --- TextLanguage ---------------------------------------------------------------
+
+TextLanguage::TextLanguage(std::string key_, bool isCap_, bool isUpper_, std::string ending_)
+    : key(std::move(key_)), isCap(isCap_), isUpper(isUpper_), ending(std::move(ending_)) {}
+
+TextLanguage::~TextLanguage() {
+  if (_registered) std::erase(LanguageController::Texts, this);
+}
+
+void TextLanguage::Start() {
+  UpdateString();
+  if (!_registered) {
+    LanguageController::Texts.push_back(this);
+    _registered = true;
+  }
+}
+
+void TextLanguage::UpdateString() {
+  if (isCap) {
+    _text = LanguageController::GetCapString(key);
+  } else {
+    _text = LanguageController::GetString(key);
+    if (isUpper) _text = LanguageController::ToUpper(_text);
+  }
+  _text += ending;
+}

@@ -1,0 +1,65 @@
+// The small value types that the game's store keeps besides plain numbers and
+// texts: colours, 2-D vectors and the one-field array wrappers that let arrays
+// be values of a map (and fields of saved records such as a market product).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "state/json_fields.h"
+#include "state/json_writer.h"
+
+// An RGBA colour with float channels 0..1.
+struct Color {
+  float r = 0.0f;
+  float g = 0.0f;
+  float b = 0.0f;
+  float a = 0.0f;
+  bool operator==(const Color&) const = default;
+};
+
+// A 2-D vector of floats.
+struct Vector2 {
+  float x = 0.0f;
+  float y = 0.0f;
+  bool operator==(const Vector2&) const = default;
+};
+
+// An array of 32-bit integers as one saved value.
+struct IntArray {
+  std::vector<int32_t> value;
+  bool operator==(const IntArray&) const = default;
+};
+
+// An array of 64-bit integers as one saved value.
+struct LongArray {
+  std::vector<int64_t> value;
+  bool operator==(const LongArray&) const = default;
+};
+
+// An array of texts as one saved value (also the cloud copy's payload).
+struct StringArray {
+  std::vector<std::string> value;
+  bool operator==(const StringArray&) const = default;
+};
+
+// JSON forms: {"r","g","b","a"}, {"x","y"} and {"value":[...]}.
+void to_json(Json& j, const Color& c);
+void to_json(Json& j, const Vector2& v);
+void to_json(Json& j, const IntArray& a);
+void to_json(Json& j, const LongArray& a);
+void to_json(Json& j, const StringArray& a);
+
+void WriteJson(JsonWriter& w, const Color& c);
+void WriteJson(JsonWriter& w, const Vector2& v);
+void WriteJson(JsonWriter& w, const IntArray& a);
+void WriteJson(JsonWriter& w, const LongArray& a);
+void WriteJson(JsonWriter& w, const StringArray& a);
+
+// Careful readers: absent members keep their defaults.
+bool ReadJson(const Json& value, Color& out, std::string& error, std::string_view path);
+bool ReadJson(const Json& value, Vector2& out, std::string& error, std::string_view path);
+bool ReadJson(const Json& value, IntArray& out, std::string& error, std::string_view path);
+bool ReadJson(const Json& value, LongArray& out, std::string& error, std::string_view path);
+bool ReadJson(const Json& value, StringArray& out, std::string& error, std::string_view path);

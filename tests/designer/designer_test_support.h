@@ -1,0 +1,93 @@
+// A small component database for the designer's tests: every characteristic
+// of every kind has levels 0 to 3 with all figures 0 unless a test sets them,
+// so the worked numbers of a test are the only numbers in play. Install()
+// writes it as the game's database files into a throw-away content folder
+// and loads it; the fixture gives each test a fresh, empty save slot.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/resources.h"
+#include "state/data.h"
+#include "state/variables.h"
+#include "test_support/temp_dir.h"
+
+class DesignerDb {
+ public:
+  static constexpr int kMaxLevel = 3;
+
+  DesignerDb() {
+    for (int kind = 0; kind < Variables::KIND_COUNT; ++kind) {
+      for (const std::string& key : Variables::CHAR_KEYS[kind]) {
+        Data::Characteristic c;
+        c.key = key;
+        c.max_level = kMaxLevel;
+        for (int l = 0; l <= kMaxLevel; ++l) {
+          c.string_values.push_back(std::to_string(l));
+          c.values.push_back(0);
+          c.prices.push_back(0);
+          c.research_prices.push_back(0);
+          c.heat_release.push_back(0);
+          c.technology_rate.push_back(0);
+          c.research_money.push_back(0);
+        }
+        kinds_[kind].value.push_back(c);
+      }
+    }
+  }
+
+  // Sets the figures of one level.
+  DesignerDb& Set(int kind, int id, int level, int value, int price = 0, int heat = 0, int rate = 0) {
+    Data::Characteristic& c = kinds_[kind].value[id];
+    c.values[level] = value;
+    c.prices[level] = price;
+    c.heat_release[level] = heat;
+    c.technology_rate[level] = rate;
+    return *this;
+  }
+  // Sets the displayed value of every level.
+  DesignerDb& Values(int kind, int id, std::vector<int> values) {
+    kinds_[kind].value[id].values = std::move(values);
+    return *this;
+  }
+
+  void Install(const std::filesystem::path& folder) const {
+    for (int kind = 0; kind < Variables::KIND_COUNT; ++kind) {
+      const auto path = folder / "Database" / (Variables::OfficeKeys[kind] + ".json");
+      std::filesystem::create_directories(path.parent_path());
+      Json j;
+      to_json(j, kinds_[kind]);
+      std::ofstream(path) << j.dump();
+    }
+    Resources::SetAssetsDir(folder);
+    Data::InitializeComponentsDatabase(false);
+  }
+
+ private:
+  Data::CharacteristicArray kinds_[Variables::KIND_COUNT];
+};
+
+class DesignerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousAssets_ = Resources::AssetsDir();
+    Data::ResetAll();
+    Data::StartFreshSave();
+  }
+  void TearDown() override {
+    Resources::SetAssetsDir(previousAssets_);
+    Data::ResetAll();
+  }
+  void Install() { db.Install(assets_.path()); }
+
+  DesignerDb db;
+
+ private:
+  TempDir assets_;
+  std::filesystem::path previousAssets_;
+};

@@ -1,0 +1,218 @@
+// The designer window driven as a player does: choose a kind, name it, step
+// through its pages (each drawn headless), set a price and start the
+// development; and the look a damaged save gives.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "designer/creation_tables.h"
+#include "designer/designer_test_support.h"
+#include "designer/ui/creation_app.h"
+#include "designer/ui/design_string.h"
+#include "designer/ui/designer_gallery.h"
+#include "platform/ui/headless.h"
+#include "release/developments_list.h"
+
+namespace {
+
+class CreationAppTest : public DesignerTest {
+ protected:
+  void SetUp() override {
+    DesignerTest::SetUp();
+    // Every level costs and rates something, so the numbers move.
+    for (int kind = 0; kind < Variables::KIND_COUNT; ++kind)
+      for (int id = 0; id < static_cast<int>(Variables::CHAR_KEYS[kind].size()); ++id)
+        for (int l = 0; l <= DesignerDb::kMaxLevel; ++l) db.Set(kind, id, l, l + 1, 10 * (l + 1), l, 5 * (l + 1));
+    // Processors: the maximum frequency must not be below the base one.
+    db.Values(0, 1, {1000, 1100, 1200, 1300}).Values(0, 2, {1000, 1100, 1200, 1300});
+    // Motherboards: slot and port counts from 0, so the smallest board fits.
+    for (int id = 0; id < static_cast<int>(Variables::CHAR_KEYS[2].size()); ++id) db.Values(2, id, {0, 1, 2, 3});
+    Install();
+    for (const std::string& K : Variables::OfficeKeys) {
+      Data::SetBool(K + "Unlocked", true);
+      for (int i = 0; i < 29; ++i) Data::SetInt(K + "CharLevel" + std::to_string(i), 2);
+    }
+    app.onDevelopmentAdded = [this] { ++rowsAdded; };
+    app.Start();
+    app.Open();
+  }
+
+  // One frame of the window, as the hub draws it.
+  void Frame() {
+    ui.NewFrame(1.0f / 60.0f);
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(1400, 780));
+    ImGui::Begin("Designer");
+    app.Draw();
+    ImGui::End();
+    EXPECT_GT(ui.EndFrame(), 0);
+  }
+  void Settle() { creation.Update(1.0f); }
+
+  // Names a product of `kind` and starts its design.
+  void Begin(int kind, const std::string& series, const std::string& model) {
+    app.SelectKind(kind);
+    Frame();
+    app.TypeSeries(series);
+    app.TypeModel(model);
+    Frame();
+    ASSERT_EQ(app.Confirm(), Creation::ConfirmResult::Started) << creation.NameMessage();
+    Settle();
+  }
+
+  HeadlessImGui ui;
+  Creation creation;
+  CreationApp app{creation};
+  int rowsAdded = 0;
+};
+
+TEST_F(CreationAppTest, AProcessorIsDesignedPricedAndStartsItsDevelopment) {
+  Begin(0, "Falcon", "X200");
+  const int P = creation.CharacteristicPagesCount(), D = creation.DesignPagesCount();
+  // Next walks every page once: each press is one step, a press within the
+  // short lock after it changes nothing.
+  std::vector<int> pages;
+  for (int step = 0; step < P + D; ++step) {
+    pages.push_back(creation.Page());
+    Frame();
+    if (creation.Page() <= P) {
+      for (int id : creation.CharacteristicRows()) app.SetLevel(id, 1);
+    }
+    app.Next();
+    const int after = creation.Page();
+    app.Next();
+    EXPECT_EQ(creation.Page(), after);
+    Settle();
+  }
+  EXPECT_EQ(pages, (std::vector<int>{1, 2, 3, 4, 5}));
+  ASSERT_EQ(creation.Page(), creation.PricePage());
+  EXPECT_GT(creation.ProductionCost(), 0);
+  EXPECT_GT(creation.TechnologyRate(), 0);
+
+  // The look changed on the way is the look stored.
+  app.SetDesignValue(2, 5);
+  app.SetColor(2, Color{0.1f, 0.9f, 0.4f, 1.0f});
+  app.SetPriceMultiple(2.0f);
+  Frame();
+  EXPECT_EQ(creation.Price(), 2 * creation.ProductionCost());
+  const int price = creation.Price();
+  const std::string look = app.Preview().GetDesignString();
+  ASSERT_EQ(app.StartDevelopment(), Creation::FinishResult::Stored);
+
+  EXPECT_EQ(DevelopmentsList::Count(), 1);
+  EXPECT_EQ(Data::GetInt(DevelopmentsList::OfficeKey(0)), 0);
+  EXPECT_EQ(Data::GetInt(DevelopmentsList::ComponentKey(0)), 0);
+  EXPECT_GT(Data::GetInt(DevelopmentsList::NeededKey(0)), 0);
+  EXPECT_EQ(rowsAdded, 1);
+  EXPECT_TRUE(app.closeRequested);
+  EXPECT_EQ(Data::GetString("CpuName0"), "Falcon X200");
+  EXPECT_EQ(Data::GetInt("CpuPrice0"), price);
+  EXPECT_EQ(Data::GetString("CpuDesign0"), look);
+  const ProductDesign stored = DesignString::ParseForKind(0, Data::GetString("CpuDesign0"));
+  EXPECT_EQ(stored.designValues[2], 5);
+  EXPECT_FLOAT_EQ(stored.colors[2].g, 0.9f);
+}
+
+TEST_F(CreationAppTest, EveryComponentKindAndTheMonitorCanBeDesigned) {
+  const int kinds[] = {1, 2, 3, 4, 5, 8};
+  int n = 0;
+  for (int kind : kinds) {
+    SCOPED_TRACE(kind);
+    app.Open();
+    Begin(kind, "Series" + std::to_string(kind), "M" + std::to_string(kind));
+    for (int guard = 0; guard < 20 && creation.Page() != creation.PricePage(); ++guard) {
+      Frame();
+      app.Next();
+      Settle();
+    }
+    ASSERT_EQ(creation.Page(), creation.PricePage());
+    Frame();
+    ASSERT_TRUE(creation.Errors().empty()) << creation.WarningText();
+    ASSERT_EQ(app.StartDevelopment(), Creation::FinishResult::Stored);
+    ++n;
+    EXPECT_EQ(DevelopmentsList::Count(), n);
+    const std::string& K = Variables::OfficeKeys[static_cast<size_t>(kind)];
+    EXPECT_TRUE(DesignString::IsValidForKind(kind, Data::GetString(K + "Design0"))) << Data::GetString(K + "Design0");
+  }
+}
+
+TEST_F(CreationAppTest, TheGraphicsCardPreviewFollowsItsFanCount) {
+  Begin(1, "Storm", "G1");
+  app.SetLevel(14, 2);
+  EXPECT_EQ(app.Preview().Design().addValues, std::vector<int>{2});
+  const std::string look = creation.DesignString();
+  EXPECT_EQ(look.substr(look.rfind('|')), "|2");
+  Frame();
+}
+
+TEST_F(CreationAppTest, ADamagedLastLookFallsBackToTheBuiltInOne) {
+  Data::SetBool("CpuDesign", true);
+  Data::SetString("CpuDesign", "0;4|not;a;look||");
+  Begin(0, "Falcon", "X1");
+  const ProductDesign builtIn = DesignString::ParseForKind(0, CreationTables::DefaultDesignString(0));
+  EXPECT_EQ(app.Preview().Design().designValues, builtIn.designValues);
+  EXPECT_EQ(app.Preview().Design().colors, builtIn.colors);
+  EXPECT_TRUE(DesignString::IsValidForKind(0, creation.DesignString()));
+  app.OpenSection(Creation::SectionDesign);
+  Frame();
+  Frame();
+  // A look loaded by hand that is not one gives the built-in one too.
+  app.LoadLook("|||||||");
+  EXPECT_EQ(app.Preview().Design().designValues, builtIn.designValues);
+  Frame();
+}
+
+TEST_F(CreationAppTest, ThePickerRecoloursLiveAndThePanelsCloseWithTheirPage) {
+  Data::SetInt("OfficesUnlocked", 2);
+  Begin(0, "Falcon", "X3");
+  app.OpenColorPicker(99);  // no such colour slot
+  EXPECT_FALSE(app.ColorPickerOpen());
+  app.OpenSection(Creation::SectionDesign);
+  app.OpenColorPicker(1);
+  ASSERT_TRUE(app.ColorPickerOpen());
+  Frame();
+  Frame();
+  app.SetColor(1, Color{0.2f, 0.4f, 0.6f, 0.5f});
+  EXPECT_NE(creation.DesignString().find("0.200;0.400;0.600;0.500"), std::string::npos) << creation.DesignString();
+  Settle();
+  app.OpenSection(Creation::SectionPrice);
+  Frame();
+  EXPECT_FALSE(app.ColorPickerOpen());
+  app.OpenNegotiationSettings();
+  ASSERT_TRUE(app.NegotiationSettingsOpen());
+  Frame();
+  Frame();
+  // The panel first puts the shares above the production cost.
+  const float floor = creation.NegotiationSlidersMin();
+  EXPECT_GE(creation.CurrentNegotiationsSettings().minimalAcceptedMult, floor);
+  app.Cancel();
+  Frame();
+  EXPECT_FALSE(app.NegotiationSettingsOpen());
+}
+
+TEST_F(CreationAppTest, CancelReturnsToTheNamePageAndKeepsTheDesign) {
+  Begin(0, "Falcon", "X2");
+  app.SetLevel(0, 2);
+  app.Cancel();
+  EXPECT_EQ(creation.Page(), 0);
+  Frame();
+  EXPECT_EQ(app.Confirm(), Creation::ConfirmResult::Continued);
+  EXPECT_EQ(creation.GetValue(0), 2);
+}
+
+TEST_F(CreationAppTest, GalleryStatesShowEachPage) {
+  DesignerGallery::ShowNamePage(app);
+  Frame();
+  EXPECT_EQ(creation.Page(), 0);
+  DesignerGallery::ShowCharacteristicsPage(app);
+  Frame();
+  EXPECT_EQ(creation.Page(), 2);
+  DesignerGallery::ShowDesignPage(app);
+  Frame();
+  EXPECT_EQ(creation.Page(), creation.CharacteristicPagesCount() + 2);
+  DesignerGallery::ShowPricePage(app);
+  Frame();
+  EXPECT_EQ(creation.Page(), creation.PricePage());
+  EXPECT_FALSE(creation.PriceCompetitorsText().empty());
+}
+
+}  // namespace

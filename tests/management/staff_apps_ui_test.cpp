@@ -1,0 +1,138 @@
+// The Employees and research windows: the card browser's rules (clamped
+// pages, the two-press fire, the list moving up under the card after a hire
+// or a firing), every section drawn headless with the gallery's company, and
+// the office's point bubbles.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "management/employees.h"
+#include "management/learning.h"
+#include "management/ui/employees_app.h"
+#include "management/ui/learning_app.h"
+#include "management/ui/management_gallery.h"
+#include "management/ui/office_view.h"
+#include "platform/ui/headless.h"
+#include "simulation/finance_controller.h"
+#include "state/data.h"
+
+namespace {
+class StaffAppsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Data::ResetAll();
+    Data::StartFreshSave();
+    FinanceController::Difficulty = 0;
+    ManagementGallery::PrepareEmployeesDemo();
+  }
+  void TearDown() override { Data::ResetAll(); }
+  Employees staff;
+  Learning research;
+};
+}  // namespace
+
+TEST_F(StaffAppsTest, FiringShowsThePriceFirstAndTheNextPersonMovesUp) {
+  EmployeesApp app(staff);
+  app.Start();
+  app._delay = 0;
+  app._selectedEmployee = 2;
+  app.ChangePage(0);
+  const Employee next = Data::MyEmployees[3];
+  Data::SetLong("Balance", 100000000);
+  app.FireEmployee();
+  EXPECT_TRUE(app._fireCompensationShown);
+  EXPECT_EQ(Data::MyEmployees.size(), 4u);
+  app.ChangePage(0);  // a page turn puts "fire" back
+  EXPECT_FALSE(app._fireCompensationShown);
+  app.FireEmployee();
+  app.FireEmployee();
+  ASSERT_EQ(Data::MyEmployees.size(), 3u);
+  ASSERT_TRUE(app._markedEmployee.has_value());
+  app.ChangePage(1);
+  EXPECT_EQ(app._selectedEmployee, 2);
+  EXPECT_EQ(Data::MyEmployees[2], next);
+  app.ChangePage(1);  // the end of the list: no wrap-around
+  EXPECT_EQ(app._selectedEmployee, 2);
+}
+
+TEST_F(StaffAppsTest, HiringShowsTheMarkAndTheOfficeLimitHolds) {
+  EmployeesApp app(staff);
+  app.Start();
+  app._delay = 0;
+  app.SelectSection(1);
+  app._delay = 0;
+  app._selectedEmployee = 1;
+  app.ChangePage(0);
+  const size_t candidates = Data::FreeSearchEmployees.size();
+  app.HireEmployee();
+  EXPECT_EQ(Data::MyEmployees.size(), 5u);
+  EXPECT_EQ(Data::FreeSearchEmployees.size(), candidates - 1);
+  ASSERT_TRUE(app._markedEmployee.has_value());
+  EXPECT_TRUE(app._markedHired);
+  // Pressing hire again on the marked card hires nobody else.
+  Data::SetInt("OfficeCapacity", 5);
+  app.ChangePage(1);
+  app.HireEmployee();
+  EXPECT_EQ(Data::MyEmployees.size(), 5u);
+}
+
+TEST_F(StaffAppsTest, EverySectionAndTheResearchAppDraw) {
+  HeadlessImGui ui;
+  EmployeesApp employeesApp(staff);
+  LearningApp learningApp(research);
+  Data::SetBool("CpuUnlocked", true);
+  employeesApp.Start();
+  learningApp.Start();
+  employeesApp.Open();
+  learningApp.Open();
+  auto frame = [&](App& app) {
+    ui.NewFrame(0.1f);
+    ImGui::SetNextWindowSize(ImVec2(1200, 700));
+    ImGui::Begin("app");
+    app.Draw();
+    ImGui::End();
+    return ui.EndFrame();
+  };
+  for (int section : {0, 1, 2}) {
+    employeesApp._delay = 0;
+    employeesApp.SelectSection(section);
+    for (int i = 0; i < 3; ++i) EXPECT_GT(frame(employeesApp), 100) << "section " << section;
+  }
+  employeesApp.OpenPayedSearchEmployees();
+  EXPECT_TRUE(employeesApp._payedSearchListOpened);
+  EXPECT_GT(frame(employeesApp), 100);
+  employeesApp._delay = 0;
+  employeesApp.SelectSection(0);
+  employeesApp._delay = 0;
+  employeesApp.OpenStudy();
+  EXPECT_GT(frame(employeesApp), 100);
+  Data::MyEmployees.clear();
+  employeesApp.ChangePage(0);
+  EXPECT_GT(frame(employeesApp), 100);  // the no-employees text
+  EXPECT_GT(frame(learningApp), 100);
+  employeesApp.OpenInfo();
+  EXPECT_NE(employeesApp.infoText.find("0/8"), std::string::npos);
+}
+
+TEST_F(StaffAppsTest, OfficeBubblesFollowTheDaysPointsAndFade) {
+  OfficeView office(staff);
+  Data::SetInt("OfficeCapacity", 2);
+  office.GeneratePoints(0, 5, 3);  // two bubbles drifting apart
+  office.GeneratePoints(1, 4, 0);
+  office.GeneratePoints(5, 4, 4);  // beyond the desks: points without bubbles
+  office.GeneratePoints(1, 0, 0);
+  EXPECT_EQ(office.BubbleCount(), 3u);
+  HeadlessImGui ui;
+  ui.NewFrame();
+  ImGui::SetNextWindowSize(ImVec2(1000, 600));
+  ImGui::Begin("office");
+  office.Draw(ImGui::GetCursorScreenPos(), ImVec2(900, 400));
+  ImGui::End();
+  EXPECT_GT(ui.EndFrame(), 100);
+  for (int i = 0; i < 30; ++i) office.Update(0.1f);  // the longest lives 1.2 x 1.75 s
+  EXPECT_EQ(office.BubbleCount(), 0u);
+  // The seat's holiday button rests the person.
+  Data::MyEmployees[1].energy = 20;
+  office.HolidayClick(1);
+  EXPECT_EQ(Data::MyEmployees[1].energy, 100.0f);
+  EXPECT_GT(Data::MyEmployees[1].holiday_total, 0);
+}

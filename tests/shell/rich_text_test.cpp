@@ -1,0 +1,113 @@
+// Rich-text parsing: colour tags, bold, malformed markup and escaped names.
+#include "shell/ui/rich_text.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/headless.h"
+
+namespace {
+bool Same(ImVec4 a, ImVec4 b) {
+  auto near = [](float x, float y) { return std::abs(x - y) < 1e-4f; };
+  return near(a.x, b.x) && near(a.y, b.y) && near(a.z, b.z) && near(a.w, b.w);
+}
+}  // namespace
+
+TEST(RichText, ColourTagsMakeColouredRuns) {
+  auto runs = RichText::Parse("Sold <color=#40CAFF>NEW</color> phones", ImVec4(1, 1, 1, 1));
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].text, "Sold ");
+  EXPECT_FALSE(runs[0].colored);
+  EXPECT_EQ(runs[1].text, "NEW");
+  EXPECT_TRUE(Same(runs[1].color, ImVec4(0x40 / 255.0f, 0xCA / 255.0f, 1, 1)));
+  EXPECT_EQ(runs[2].text, " phones");
+  EXPECT_TRUE(Same(runs[2].color, ImVec4(1, 1, 1, 1)));
+}
+
+TEST(RichText, ColourValuesInEveryForm) {
+  struct Case {
+    const char* value;
+    bool ok;
+    ImVec4 color;
+  } cases[] = {
+      {"#FFFFFF00", true, {1, 1, 1, 0}},
+      {"\"#FFFFFF00\"", true, {1, 1, 1, 0}},
+      {"\"#40CAFF\"", true, {0x40 / 255.0f, 0xCA / 255.0f, 1, 1}},
+      {"#F00", true, {1, 0, 0, 1}},
+      {"#F008", true, {1, 0, 0, 0x88 / 255.0f}},
+      {"red", true, {1, 0, 0, 1}},
+      {"'white'", true, {1, 1, 1, 1}},
+      {"#GG0000", false, {}},
+      {"#12345", false, {}},
+      {"", false, {}},
+      {"#123456789", false, {}},
+      {"nocolour", false, {}},
+  };
+  for (const auto& c : cases) {
+    auto got = RichText::ParseColor(c.value);
+    EXPECT_EQ(got.has_value(), c.ok) << c.value;
+    if (got && c.ok) {
+      EXPECT_TRUE(Same(*got, c.color)) << c.value;
+    }
+  }
+}
+
+TEST(RichText, NestedTagsBoldAndMalformedMarkup) {
+  struct Case {
+    const char* text;
+    const char* stripped;
+  } cases[] = {
+      {"<color=red>a<color=#00FF00>b</color>c</color>d", "abcd"},
+      {"<b>bold</b> plain", "bold plain"},
+      {"<color=#ZZZ>x</color>", "<color=#ZZZ>x"},  // a bad colour is shown as typed
+      {"a < b and c > d", "a < b and c > d"},
+      {"unclosed <color=red>tail", "unclosed tail"},
+      {"stray </color></b>close", "stray close"},
+      {"<unknown>tag", "<unknown>tag"},
+      {"<color=red", "<color=red"},
+      {"<<b>x</b>", "<x"},
+      {"<noparse><b>kept</b></noparse>", "<b>kept</b>"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RichText::Strip(c.text), c.stripped) << c.text;
+
+  auto runs = RichText::Parse("<color=red>a<color=#00FF00>b</color>c</color>d");
+  ASSERT_EQ(runs.size(), 4u);
+  EXPECT_TRUE(Same(runs[1].color, ImVec4(0, 1, 0, 1)));
+  EXPECT_TRUE(Same(runs[2].color, ImVec4(1, 0, 0, 1)));  // back to the outer colour
+  EXPECT_FALSE(runs[3].colored);
+  EXPECT_TRUE(RichText::Parse("<b>x</b>")[0].bold);
+}
+
+TEST(RichText, EscapedPlayerNamesShowExactlyAsTyped) {
+  const char* names[] = {
+      "<color=#FF0000FF>Evil</color> Corp", "Tom & Jerry &lt;Ltd&gt;", "</color><b>", "Plain", "A<B", "Grüße & Söhne"};
+  for (const char* name : names) {
+    std::string text = "<color=#40CAFF>" + RichText::Escape(name) + "</color> bought a factory";
+    auto runs = RichText::Parse(text);
+    ASSERT_FALSE(runs.empty());
+    EXPECT_EQ(runs[0].text, name);
+    EXPECT_TRUE(runs[0].colored);
+    EXPECT_EQ(RichText::Strip(text), std::string(name) + " bought a factory");
+  }
+}
+
+TEST(RichText, DrawsAndMeasuresHeadless) {
+  HeadlessImGui ui;
+  ImVec2 one, wrapped;
+  int vertices = 0;
+  for (int frame = 0; frame < 2; ++frame) {  // a new window shows from its second frame
+    ui.NewFrame();
+    ImGui::SetNextWindowSize(ImVec2(400, 300));
+    ImGui::Begin("rich");
+    one = RichText::Measure("Price 120^ and 45` points");
+    wrapped = RichText::Measure("word word word word word word word word", 60.0f);
+    RichText::Draw("<color=#40CAFF>NEW</color> <b>bold</b> 1.23m^", 300.0f);
+    RichText::Draw("");
+    ImGui::End();
+    vertices = ui.EndFrame();
+  }
+  EXPECT_GT(vertices, 0);
+  EXPECT_GT(one.x, 0.0f);
+  EXPECT_GT(wrapped.y, one.y * 2);  // wrapped onto several lines
+  EXPECT_LE(wrapped.x, 80.0f);
+}

@@ -1,0 +1,349 @@
+// The typed store of a slot and of the settings, and the JSON of the two
+// records: defaults, separate key spaces, on/off rules, array sharing, and
+// stored texts that must round-trip exactly or be refused without a crash.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "state/data.h"
+
+namespace {
+
+class DataStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Data::ResetAll();
+    Data::StartFreshSave();
+  }
+  void TearDown() override { Data::ResetAll(); }
+};
+
+TEST_F(DataStoreTest, AbsentKeysGiveTheCallersDefaultAndAddBuildsOnIt) {
+  EXPECT_EQ(Data::GetInt("X", 7), 7);
+  EXPECT_FALSE(Data::HasInt("X"));
+  EXPECT_TRUE(Data::SaveRecord().Ints.Empty());
+  EXPECT_EQ(Data::AddInt("X", 3, 7), 10);
+  EXPECT_EQ(Data::GetInt("X", 0), 10);
+
+  EXPECT_EQ(Data::GetLong("L", -5), -5);
+  EXPECT_EQ(Data::GetFloat("F", 2.5f), 2.5f);
+  EXPECT_EQ(Data::GetString("S", "none"), "none");
+  EXPECT_TRUE(Data::GetBool("B", true));
+  EXPECT_EQ(Data::GetColor("C"), (Color{1, 1, 1, 1}));
+  EXPECT_EQ(Data::GetColorSetting("C"), (Color{1, 1, 1, 1}));
+  EXPECT_EQ(Data::GetVector2("V", 3, 4), (Vector2{3, 4}));
+  EXPECT_TRUE(Data::GetIntArray("A").empty());
+  EXPECT_EQ(Data::GetIntSetting("X", 9), 9);
+
+  Data::AddFloat("F", 0.5f, 1.0f);
+  EXPECT_EQ(Data::GetFloat("F"), 1.5f);
+  EXPECT_EQ(Data::AddLong("L", 10, 5), 15);
+  EXPECT_EQ(Data::AddIntSetting("Gems", 4, 1), 5);
+}
+
+TEST_F(DataStoreTest, AddWrapsInsteadOfOverflowing) {
+  Data::SetInt("I", std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(Data::AddInt("I", 1), std::numeric_limits<int32_t>::min());
+  Data::SetLong("L", std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(Data::AddLong("L", 1), std::numeric_limits<int64_t>::min());
+}
+
+TEST_F(DataStoreTest, EveryMapIsItsOwnKeySpace) {
+  Data::SetInt("Minutes", 5);
+  EXPECT_EQ(Data::GetIntSetting("Minutes", -1), -1);
+  Data::SetIntSetting("A", 3);
+  Data::SetInt("A", 1);
+  Data::SetString("A", "x");
+  EXPECT_EQ(Data::GetInt("A"), 1);
+  Data::SetLong("A", 2);
+  Data::SetBool("A", true);
+  Data::SetIntArray("A", {1});
+
+  Data::DeleteKey("A");
+  EXPECT_FALSE(Data::HasInt("A"));
+  EXPECT_EQ(Data::GetString("A", "gone"), "gone");
+  EXPECT_EQ(Data::GetLong("A", -1), -1);
+  EXPECT_FALSE(Data::GetBool("A"));
+  EXPECT_TRUE(Data::GetIntArray("A").empty());
+  EXPECT_EQ(Data::GetIntSetting("A"), 3);  // settings untouched
+
+  Data::DeleteInt("never-there");  // deleting an absent key does nothing
+}
+
+TEST_F(DataStoreTest, DeleteSettingLeavesOnOffAndArraySettings) {
+  Data::SetIntSetting("K", 1);
+  Data::SetStringSetting("K", "t");
+  Data::SetLongSetting("K", 2);
+  Data::SetFloatSetting("K", 3);
+  Data::SetColorSetting("K", {0, 0, 0, 1});
+  Data::SetBoolSetting("K", true);
+  Data::SetIntArraySetting("K", std::vector<int32_t>{4});
+  Data::DeleteSetting("K");
+  EXPECT_EQ(Data::GetIntSetting("K", -1), -1);
+  EXPECT_EQ(Data::GetStringSetting("K", "-"), "-");
+  EXPECT_EQ(Data::GetLongSetting("K", -1), -1);
+  EXPECT_EQ(Data::GetFloatSetting("K", -1), -1);
+  EXPECT_EQ(Data::GetColorSetting("K"), (Color{1, 1, 1, 1}));
+  EXPECT_TRUE(Data::HasBoolSetting("K"));
+  EXPECT_EQ(*Data::GetIntArraySetting("K"), std::vector<int32_t>{4});
+}
+
+TEST_F(DataStoreTest, OnOffValuesReadDifferentlyInSaveAndSettings) {
+  Data::SaveObject save;
+  save.Bools.Set("Flag", 2);
+  Data::AdoptSaveRecord(save);
+  Data::SettingsObject settings;
+  settings.BoolSettings.Set("Flag", 2);
+  Data::AdoptSettingsRecord(settings);
+  EXPECT_TRUE(Data::GetBool("Flag", false));
+  EXPECT_FALSE(Data::GetBoolSetting("Flag", true));
+
+  Data::SetBool("Flag", true);
+  Data::SetBoolSetting("Flag", true);
+  EXPECT_EQ(*Data::SaveRecord().Bools.Find("Flag"), 1);
+  EXPECT_EQ(*Data::SettingsRecord().BoolSettings.Find("Flag"), 1);
+}
+
+TEST_F(DataStoreTest, SaveArraysAreCopiesSettingArraysAreShared) {
+  std::vector<int32_t> in{1, 2, 3};
+  Data::SetIntArray("A", in);
+  in[0] = 99;
+  auto out = Data::GetIntArray("A");
+  out[1] = 99;
+  EXPECT_EQ(Data::GetIntArray("A"), (std::vector<int32_t>{1, 2, 3}));
+
+  auto shared = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{1, 2});
+  Data::SetIntArraySetting("S", shared);
+  (*shared)[0] = 7;
+  EXPECT_EQ((*Data::GetIntArraySetting("S"))[0], 7);
+  (*Data::GetIntArraySetting("S"))[1] = 8;
+  EXPECT_EQ((*shared)[1], 8);
+
+  auto def = std::make_shared<std::vector<int32_t>>();
+  EXPECT_EQ(Data::GetIntArraySetting("absent", def), def);  // the very default, not a copy
+}
+
+TEST_F(DataStoreTest, SettersKeepTheOrderOfFirstInsertion) {
+  Data::SetInt("b", 1);
+  Data::SetInt("a", 2);
+  Data::SetInt("c", 3);
+  Data::SetInt("b", 4);
+  Data::DeleteInt("a");
+  Data::SetInt("a", 5);
+  EXPECT_EQ(Data::SaveRecord().Ints.Keys(), (std::vector<std::string>{"b", "c", "a"}));
+  EXPECT_EQ(Data::SaveRecord().Ints.Values(), (std::vector<int32_t>{4, 3, 5}));
+  EXPECT_EQ(Data::GetInt("c"), 3);  // lookups still right after the shift
+}
+
+// A slot with something in every map and every list.
+void FillSlot() {
+  Data::SetInt("day", 5);
+  Data::SetBool("IsLongMode", true);
+  Data::SetFloat("AverageExtraCharge", 0.1f);
+  Data::SetString("CompanyName", "Quote \" and ünicode");
+  Data::SetColor("CpuColor0", {0.25f, 0.5f, 0.75f, 1});
+  Data::SetVector2("CpuSize0", {1.5f, -2});
+  Data::SetLong("Balance", std::numeric_limits<int64_t>::min());
+  Data::SetIntArray("Contracts", {1, -2});
+  Data::SetLongArray("Revenues", {std::numeric_limits<int64_t>::max()});
+  Data::SetStringArray("Names", {"a", ""});
+  Employee e;
+  e.name = "Ada Lovelace";
+  e.development = 61.3f;
+  e.salary = 15000000;
+  e.hired = true;
+  e.special_skill = 3;
+  e.special_skill_value = 19;
+  Data::MyEmployees.push_back(e);
+  Data::FreeSearchEmployees.push_back(e);
+  NewsComponent c;
+  c.name = "Infel Core";
+  c.values_arr.value = {1, 2, 3};
+  c.rating = 7.7f;
+  c.release_date = "01.02.2013";
+  c.laptop_component_companies.value = {-1, 4};
+  Data::SetNewComponent(9, 22, 0, c);
+  Data::StoreLiveStateInRecord();
+}
+
+TEST_F(DataStoreTest, SaveRecordRoundTripsExactlyWithMembersInOrder) {
+  FillSlot();
+  const std::string text = Data::SaveObjectToJson(Data::SaveRecord());
+  EXPECT_EQ(text, Data::SaveObjectToJson(Data::SaveRecord()));  // same state, same text
+
+  Json j = Json::parse(text);
+  std::vector<std::string> members;
+  for (auto it = j.begin(); it != j.end(); ++it) members.push_back(it.key());
+  EXPECT_EQ(members,
+            (std::vector<std::string>{"Ints", "Bools", "Floats", "Strings", "Colors", "Vectors", "Longs", "IntArrays",
+                                      "LongArrays", "StringArrays", "MyEmployees", "FreeSearchEmployees",
+                                      "PayedSearchEmployees", "PayedSearchGeneratedEmployees", "NewsComponents"}));
+  std::vector<std::string> employeeFields;
+  for (auto it = j["MyEmployees"][0].begin(); it != j["MyEmployees"][0].end(); ++it) employeeFields.push_back(it.key());
+  EXPECT_EQ(employeeFields.front(), "name");
+  EXPECT_EQ(employeeFields[17], "hired");
+  EXPECT_EQ(employeeFields.back(), "special_skill_value");
+  EXPECT_TRUE(j["MyEmployees"][0]["hired"].is_boolean());
+  EXPECT_EQ(j["NewsComponents"]["value"].size(), 10u);
+  EXPECT_EQ(j["NewsComponents"]["value"][9]["value"].size(), 23u);
+  EXPECT_EQ(j["NewsComponents"]["value"][9]["value"][22]["value"][0].begin().key(), "name");
+  EXPECT_NE(text.find("\"values\":[0.1]"), std::string::npos);  // shortest float digits
+
+  Data::SaveObject back;
+  std::string error;
+  ASSERT_TRUE(Data::ParseSaveObject(text, back, error)) << error;
+  EXPECT_EQ(back, Data::SaveRecord());
+  EXPECT_EQ(Data::SaveObjectToJson(back), text);
+
+  Data::StartFreshSave();
+  Data::AdoptSaveRecord(back);
+  EXPECT_EQ(Data::GetFloat("AverageExtraCharge"), 0.1f);
+  EXPECT_EQ(Data::GetLong("Balance"), std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(Data::MyEmployees.at(0).name, "Ada Lovelace");
+  EXPECT_EQ(Data::GetNewComponent(9, 22, 0).laptop_component_companies.value, (std::vector<int32_t>{-1, 4}));
+}
+
+TEST_F(DataStoreTest, DirectTextAndJsonTreeOfARecordAgree) {
+  // The save text is written directly; the tree form (to_json) serves the
+  // tools. Both must describe the same record, member for member.
+  FillSlot();
+  Data::SetIntArraySetting("apps", std::vector<int32_t>{0, 1, 2});
+  Data::SetFloatSetting("vol", 0.7f);
+  EXPECT_EQ(Json::parse(Data::SaveObjectToJson(Data::SaveRecord())), Json(Data::SaveRecord()));
+  EXPECT_EQ(Json::parse(Data::SettingsObjectToJson(Data::SettingsRecord())), Json(Data::SettingsRecord()));
+  const NewsComponent& c = Data::GetNewComponent(9, 22, 0);
+  EXPECT_EQ(Json::parse(c.ToString()), Json(c));
+}
+
+TEST_F(DataStoreTest, TextCutInsideACharacterStillSaves) {
+  std::string name = "Ünicode\n\"Co\"\x01";
+  name += std::string("\xC3");  // half of a two-byte character
+  Data::SetString("CompanyName", name);
+  const std::string text = Data::SaveObjectToJson(Data::SaveRecord());
+  Data::SaveObject back;
+  std::string error;
+  ASSERT_TRUE(Data::ParseSaveObject(text, back, error)) << error;
+  EXPECT_EQ(*back.Strings.Find("CompanyName"), "Ünicode\n\"Co\"\x01\xEF\xBF\xBD");
+}
+
+TEST_F(DataStoreTest, FreshSlotIsWrittenWithEmptyMapsAndFullCatalogueShape) {
+  Data::StoreLiveStateInRecord();
+  const std::string text = Data::SaveObjectToJson(Data::SaveRecord());
+  Json j = Json::parse(text);
+  EXPECT_EQ(j["Ints"], Json::parse(R"({"keys":[],"values":[]})"));
+  EXPECT_TRUE(j["PayedSearchGeneratedEmployees"].empty());
+  for (const auto& kind : j["NewsComponents"]["value"]) {
+    ASSERT_EQ(kind["value"].size(), 23u);
+    for (const auto& company : kind["value"]) EXPECT_TRUE(company["value"].empty());
+  }
+  Data::SaveObject back;
+  std::string error;
+  ASSERT_TRUE(Data::ParseSaveObject(text, back, error)) << error;
+  EXPECT_EQ(back, Data::SaveRecord());
+}
+
+TEST_F(DataStoreTest, SettingsRecordRoundTrips) {
+  Data::SetIntSetting("SaveId", 2);
+  Data::SetBoolSetting("debug", true);
+  Data::SetLongSetting("Gems", 1LL << 40);
+  Data::SetFloatSetting("SoundsVolume", 0.3f);
+  Data::SetStringSetting("SaveDate0", "05.03.2014");
+  Data::SetColorSetting("Theme", {0, 0.1f, 0.2f, 0.3f});
+  Data::SetIntArraySetting("report_achievements", std::vector<int32_t>{3, 1});
+  const std::string text = Data::SettingsObjectToJson(Data::SettingsRecord());
+  EXPECT_EQ(text.rfind("{\"IntSettings\":", 0), 0u);
+  Data::SettingsObject back;
+  std::string error;
+  ASSERT_TRUE(Data::ParseSettingsObject(text, back, error)) << error;
+  EXPECT_EQ(back, Data::SettingsRecord());
+  EXPECT_EQ(Data::SettingsObjectToJson(back), text);
+}
+
+TEST_F(DataStoreTest, UnreadableTextsAreRefusedWithAReasonAndNoChange) {
+  struct Case {
+    const char* text;
+    const char* reason;  // part of the error text
+  };
+  const Case cases[] = {
+      {"", "not valid JSON"},
+      {"{\"Ints\":{\"keys\":[\"a\"", "not valid JSON"},
+      {"[1,2]", "expected an object"},
+      {R"({"Ints":{"keys":["a","b"],"values":[1]}})",
+       "there are 2 keys and 1 values after deserialization. Make sure that both key and value types are "
+       "serializable."},
+      {R"({"Ints":{"keys":["a","a"],"values":[1,2]}})", "same key"},
+      {R"({"Ints":{"keys":["a"],"values":["1"]}})", "Ints.values[0]: expected a number"},
+      {R"({"Ints":{"keys":["a"],"values":[4294967296]}})", "out of range"},
+      {R"({"Ints":{"keys":["a"],"values":[1.5]}})", "whole number"},
+      {R"({"Longs":{"keys":["a"],"values":[18446744073709551615]}})", "out of range"},
+      {R"({"Floats":{"keys":["a"],"values":[1e300]}})", "out of range"},
+      {R"({"MyEmployees":[{"hired":"yes"}]})", "MyEmployees[0].hired"},
+      {R"({"NewsComponents":{"value":[{"value":[{"value":[{"values_arr":5}]}]}]}})", "values_arr"},
+      {R"({"Colors":{"keys":["c"],"values":[[1,2]]}})", "expected an object"},
+  };
+  for (const Case& c : cases) {
+    Data::SaveObject out;
+    out.Ints.Set("kept", 1);
+    std::string error;
+    EXPECT_FALSE(Data::ParseSaveObject(c.text, out, error)) << c.text;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << " -> " << error;
+    EXPECT_EQ(out.Ints.Keys(), std::vector<std::string>{"kept"});
+  }
+  Data::SettingsObject settings;
+  std::string error;
+  EXPECT_FALSE(
+      Data::ParseSettingsObject(R"({"IntArraySettings":{"keys":["x"],"values":[{"value":[true]}]}})", settings, error));
+}
+
+TEST_F(DataStoreTest, MissingMembersReadAsDefaults) {
+  // An old record: no special-skill fields, no catalogue, unknown extra member.
+  const char* text = R"({"Ints":{"keys":["day"],"values":[3]},"MyEmployees":[{"name":"Bo","salary":10000}],
+                        "Retired":true,"NewsComponents":{"value":[{"value":[{"value":[{"name":"X"}]}]}]}})";
+  Data::SaveObject out;
+  std::string error;
+  ASSERT_TRUE(Data::ParseSaveObject(text, out, error)) << error;
+  ASSERT_EQ(out.MyEmployees.size(), 1u);
+  EXPECT_EQ(out.MyEmployees[0].special_skill, 0);
+  EXPECT_EQ(out.MyEmployees[0].special_skill_value, 0);
+  EXPECT_TRUE(out.Strings.Empty());
+
+  // A catalogue shorter than 10 kinds by 23 companies still loads whole.
+  Data::AdoptSaveRecord(out);
+  EXPECT_EQ(Data::GetInt("day"), 3);
+  EXPECT_EQ(Data::GetComponentsNumber(0, 0), 1);
+  EXPECT_EQ(Data::GetNewComponent(0, 0, 0).name, "X");
+  EXPECT_EQ(Data::GetComponentsNumber(9, 22), 0);
+  EXPECT_TRUE(Data::SetNewComponent(9, 22, 0, NewsComponent{}));
+}
+
+TEST_F(DataStoreTest, FloatsThatJsonCannotHoldStayReadable) {
+  Data::SetFloat("nan", std::nanf(""));
+  Data::SetFloat("inf", std::numeric_limits<float>::infinity());
+  Data::SetFloat("tiny", 1e-45f);
+  Data::SaveObject back;
+  std::string error;
+  ASSERT_TRUE(Data::ParseSaveObject(Data::SaveObjectToJson(Data::SaveRecord()), back, error)) << error;
+  EXPECT_EQ(*back.Floats.Find("nan"), 0.0f);
+  EXPECT_EQ(*back.Floats.Find("inf"), std::numeric_limits<float>::max());
+  EXPECT_EQ(*back.Floats.Find("tiny"), 1e-45f);
+}
+
+TEST_F(DataStoreTest, NewsComponentTextIsItsFieldsInOrder) {
+  NewsComponent c;
+  c.name = "AND Ryzer 5";
+  c.values_arr.value = {0, 1};
+  c.price = 250;
+  c.rating = 6.5f;
+  EXPECT_EQ(c.ToString(),
+            R"({"name":"AND Ryzer 5","values_arr":{"value":[0,1]},"production_cost":0,"price":250,"heat_release":0,)"
+            R"("technology_rate":0,"rating":6.5,"popularity":0,"release_date":"","release_day":0,)"
+            R"("add_values_arr":{"value":[]},"laptop_component_companies":{"value":[]},)"
+            R"("laptop_component_ids":{"value":[]},"disks_number":0,"ram_number":0,"gpuNumber":0})");
+  auto copy = c.Values();
+  copy[0] = 9;
+  EXPECT_EQ(c.values_arr.value[0], 0);
+}
+
+}  // namespace
