@@ -46,6 +46,7 @@ BenchFolder& Folder() {
 // Fills slot 0 with a late game and leaves it loaded.
 void FillLateGame() {
   Folder();
+  KeyValueStore::Instance().DeleteAll();
   Data::ResetAll();
   Data::LoadSave(0);
   Data::SetInt("day", 28);
@@ -91,8 +92,8 @@ void FillLateGame() {
     Data::SetString(K + "Name" + n, "Product " + std::to_string(p));
     Data::SetIntArray(K + "Values" + n, std::vector<int32_t>(29, p % 20));
     Data::SetString(K + "Design" + n, std::string(180, 'd'));
-    for (const char* key : {"Price", "ProductionCost", "HeatRelease", "TechnologyRate", "Popularity",
-                            "SellingWeeks", "Series", "Model", "Discount", "ReleaseDay"})
+    for (const char* key : {"Price", "ProductionCost", "HeatRelease", "TechnologyRate", "Popularity", "SellingWeeks",
+                            "Series", "Model", "Discount", "ReleaseDay"})
       Data::SetInt(K + key + n, p * 7 + 1);
     for (const char* key : {"CopiesMade", "CopiesSold", "Revenue", "Profit", "RealAmount", "Fans"})
       Data::SetLong(K + key + n, int64_t{p} * 1000003);
@@ -166,9 +167,10 @@ void BM_LateGameLoad(benchmark::State& state) {
   FillLateGame();
   Data::Save();
   for (auto _ : state) Data::LoadSave(0);
-  state.counters["rival_products"] = 0;
+  int products = 0;
   for (int k = 0; k < Data::KIND_COUNT; ++k)
-    for (int c = 0; c < Data::COMPANY_COUNT; ++c) state.counters["rival_products"] += Data::GetComponentsNumber(k, c);
+    for (int c = 0; c < Data::COMPANY_COUNT; ++c) products += Data::GetComponentsNumber(k, c);
+  state.counters["rival_products"] = products;
 }
 BENCHMARK(BM_LateGameLoad)->Unit(benchmark::kMillisecond);
 

@@ -2,13 +2,12 @@
 // that the desktop game uses (see game_service.h).
 #include "platform/game_service.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <optional>
 #include <cstdio>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <system_error>
 
 #include "platform/device.h"
@@ -32,8 +31,7 @@ bool SafeName(const std::string& name) {
 }
 
 int64_t NowSeconds() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 std::optional<nlohmann::json> ReadJsonFile(const fs::path& path) {
@@ -59,33 +57,48 @@ T Member(const nlohmann::json& j, const char* name, T def) {
 
 const char* StatusName(SignInStatus s) {
   switch (s) {
-    case SignInStatus::Success: return "Success";
-    case SignInStatus::NetworkError: return "NetworkError";
-    case SignInStatus::Canceled: return "Canceled";
-    case SignInStatus::NotAuthenticated: return "NotAuthenticated";
-    case SignInStatus::InternalError: return "InternalError";
+    case SignInStatus::Success:
+      return "Success";
+    case SignInStatus::NetworkError:
+      return "NetworkError";
+    case SignInStatus::Canceled:
+      return "Canceled";
+    case SignInStatus::NotAuthenticated:
+      return "NotAuthenticated";
+    case SignInStatus::InternalError:
+      return "InternalError";
   }
   return "InternalError";
 }
 
 const char* StatusName(SavedGameStatus s) {
   switch (s) {
-    case SavedGameStatus::Success: return "Success";
-    case SavedGameStatus::TimeoutError: return "TimeoutError";
-    case SavedGameStatus::InternalError: return "InternalError";
-    case SavedGameStatus::AuthenticationError: return "AuthenticationError";
-    case SavedGameStatus::BadInputError: return "BadInputError";
+    case SavedGameStatus::Success:
+      return "Success";
+    case SavedGameStatus::TimeoutError:
+      return "TimeoutError";
+    case SavedGameStatus::InternalError:
+      return "InternalError";
+    case SavedGameStatus::AuthenticationError:
+      return "AuthenticationError";
+    case SavedGameStatus::BadInputError:
+      return "BadInputError";
   }
   return "InternalError";
 }
 
 const char* StatusName(SelectUIStatus s) {
   switch (s) {
-    case SelectUIStatus::SavedGameSelected: return "SavedGameSelected";
-    case SelectUIStatus::UserClosedUI: return "UserClosedUI";
-    case SelectUIStatus::InternalError: return "InternalError";
-    case SelectUIStatus::TimeoutError: return "TimeoutError";
-    case SelectUIStatus::AuthenticationError: return "AuthenticationError";
+    case SelectUIStatus::SavedGameSelected:
+      return "SavedGameSelected";
+    case SelectUIStatus::UserClosedUI:
+      return "UserClosedUI";
+    case SelectUIStatus::InternalError:
+      return "InternalError";
+    case SelectUIStatus::TimeoutError:
+      return "TimeoutError";
+    case SelectUIStatus::AuthenticationError:
+      return "AuthenticationError";
   }
   return "InternalError";
 }
@@ -134,8 +147,7 @@ void OfflineGameService::ReportScore(const std::string&, int64_t, ReportCallback
 
 // ---- FolderGameService ----------------------------------------------------------------
 
-FolderGameService::FolderGameService(fs::path folder, Options options)
-    : folder_(std::move(folder)), options_(options) {
+FolderGameService::FolderGameService(fs::path folder, Options options) : folder_(std::move(folder)), options_(options) {
   LoadOptionsFile();
 }
 
@@ -243,8 +255,7 @@ void FolderGameService::Authenticate(bool, SignInCallback done) {
   });
 }
 
-void FolderGameService::OpenWithAutomaticConflictResolution(const std::string& name, DataSource,
-                                                            OpenCallback done) {
+void FolderGameService::OpenWithAutomaticConflictResolution(const std::string& name, DataSource, OpenCallback done) {
   auto fail = [&](SavedGameStatus s) {
     Answer([done, s] {
       if (done) done(s, {});
@@ -357,8 +368,7 @@ void FolderGameService::Delete(const SavedGameMetadata& game, DeleteCallback don
   });
 }
 
-void FolderGameService::ShowSelectSavedGameUI(const std::string&, int maxDisplayed, bool, bool,
-                                              SelectCallback done) {
+void FolderGameService::ShowSelectSavedGameUI(const std::string&, int maxDisplayed, bool, bool, SelectCallback done) {
   auto fail = [&](SelectUIStatus s) {
     Answer([done, s] {
       if (done) done(s, {});

@@ -46,8 +46,8 @@ struct SavedGameMetadata {
   std::string description;
   int64_t totalTimePlayedMinutes = 0;
   int64_t lastModifiedUnixSeconds = 0;
-  bool isOpen = false;   // handed out by an open; reads, writes and deletes need it
-  std::string version;   // which stored version this record stands for (service-internal)
+  bool isOpen = false;  // handed out by an open; reads, writes and deletes need it
+  std::string version;  // which stored version this record stands for (service-internal)
 };
 
 // What a write changes besides the bytes.
@@ -81,8 +81,7 @@ class GameService {
   virtual bool HasSavedGameClient() const = 0;
   // Opens the saved game `name` (a new empty one when none exists), resolving
   // versions written elsewhere by keeping the one with the longest playtime.
-  virtual void OpenWithAutomaticConflictResolution(const std::string& name, DataSource source,
-                                                   OpenCallback done) = 0;
+  virtual void OpenWithAutomaticConflictResolution(const std::string& name, DataSource source, OpenCallback done) = 0;
   virtual void ReadBinaryData(const SavedGameMetadata& game, ReadCallback done) = 0;
   // Replaces the game's bytes and metadata in one step.
   virtual void CommitUpdate(const SavedGameMetadata& game, const SavedGameMetadataUpdate& update,

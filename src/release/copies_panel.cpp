@@ -171,7 +171,8 @@ void CopiesPanel::ComputeDisplay(bool) {
     if (IsOS(c)) continue;
     Slot& s = slots[j];
     // spending x 100 may pass 64 bits on a huge balance: a wide product.
-    const int share = balance > 0 ? static_cast<int>(std::clamp<int64_t>(MulDiv(_inputExpenses[j], 100, balance), 0, 100)) : 0;
+    const int share =
+        balance > 0 ? static_cast<int>(std::clamp<int64_t>(MulDiv(_inputExpenses[j], 100, balance), 0, 100)) : 0;
     rest -= share;
     s.percentText = N(share) + "%";
     s.barWidth = static_cast<float>(kBarsWidth - 10 * _componentsNumber) / 100.0f * static_cast<float>(share);

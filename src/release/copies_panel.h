@@ -37,11 +37,11 @@ class CopiesPanel {
   // The display of one product slot (0..2) or of the rest of the balance (3).
   struct Slot {
     bool shown = false;
-    float slider = 50.0f;       // 0..100
-    std::string sliderLabel;    // "Name: 1,234 copies"
-    std::string percentText;    // "25%"
-    float barWidth = 0.0f;      // layout units of the usage bar
-    std::string usageText;      // "1.23m$"
+    float slider = 50.0f;         // 0..100
+    std::string sliderLabel;      // "Name: 1,234 copies"
+    std::string percentText;      // "25%"
+    float barWidth = 0.0f;        // layout units of the usage bar
+    std::string usageText;        // "1.23m$"
     std::string input = "1,000";  // the input page's field
     std::string inputTitle;
   };

@@ -32,14 +32,21 @@ void PresentationComponent::Initialize(int d) {
   _key = KindKey(_officeID);
   title = Data::GetString(_key + "Name" + N(_id));
   price = N(Data::GetInt(_key + "Price" + N(_id), 0)) + "$";
-  technologyRate = LanguageController::GetString("technology_rate") + ": " +
-                   N(Data::GetInt(_key + "TechnologyRate" + N(_id), 0));
+  technologyRate =
+      LanguageController::GetString("technology_rate") + ": " + N(Data::GetInt(_key + "TechnologyRate" + N(_id), 0));
   _selected = false;
 }
 
 Presentation::Presentation(CopiesPanel& panel) : copiesPanel(panel) { Instance = this; }
 
 Presentation::~Presentation() {
+  // The game screen closed in the middle of a release (a quit to the menu):
+  // the release is gone with the screen, so its flag and its save lock must
+  // not outlive it, or no later game could release or save.
+  if (InPresentation) {
+    InPresentation = false;
+    if (lockedSave_) Data::LockSave = false;
+  }
   if (Instance == this) Instance = nullptr;
 }
 
@@ -167,7 +174,8 @@ bool Presentation::PresentationClick(int t) {
   if (hooks.addPlayerPresentationNew) {
     std::vector<std::pair<int, int>> products;
     for (int d : selectedComponents)
-      products.emplace_back(Data::GetInt(DevelopmentsList::OfficeKey(d), 0), Data::GetInt(DevelopmentsList::ComponentKey(d), 0));
+      products.emplace_back(Data::GetInt(DevelopmentsList::OfficeKey(d), 0),
+                            Data::GetInt(DevelopmentsList::ComponentKey(d), 0));
     hooks.addPlayerPresentationNew(products);
   }
   return true;
@@ -213,6 +221,7 @@ void Presentation::PublishClick() {
   if (selectedComponents.empty() || page == Page::Published || page == Page::Closed) return;
   Data::Save();
   Data::LockSave = true;
+  lockedSave_ = true;
   SetPage(Page::Published);
   copiesPanel.Initialize(selectedComponents, _presentation);
 }
@@ -227,6 +236,8 @@ float Presentation::StripeX(int i) const {
 }
 
 void Presentation::Update(float dt) {
-  if (page == Page::Highlight) highlightTime += dt;
-  else if (page == Page::Overview) overviewTime += dt;
+  if (page == Page::Highlight)
+    highlightTime += dt;
+  else if (page == Page::Overview)
+    overviewTime += dt;
 }

@@ -62,8 +62,8 @@ class Presentation {
 
   // What the screen asks of the rest of the game; empty hooks do nothing.
   struct Hooks {
-    std::function<void(int)> addXp;                 // PathToGlory.AddXp
-    std::function<void()> showPresentationInfo;     // TrainingController.ShowPresentationInfo
+    std::function<void(int)> addXp;              // PathToGlory.AddXp
+    std::function<void()> showPresentationInfo;  // TrainingController.ShowPresentationInfo
     // News.AddPlayerPresentationNew: the presented products (kind, number) in selection order.
     std::function<void(const std::vector<std::pair<int, int>>&)> addPlayerPresentationNew;
     std::function<void(const std::string&)> playSound;
@@ -120,7 +120,10 @@ class Presentation {
   float StripeX(int i) const;
 
   // The end of the release's bookkeeping (CopiesPanel::CloseBenchmarks).
-  void ReleaseFinished() { page = Page::Closed; }
+  void ReleaseFinished() {
+    page = Page::Closed;
+    lockedSave_ = false;
+  }
 
   // Once a frame with the real frame time: the show timelines.
   void Update(float dt);
@@ -149,5 +152,5 @@ class Presentation {
  private:
   void SetPage(Page p);
   void Rebind(size_t from);
-  Presentation::Page pageBeforeTiers_ = Page::Selection;
+  bool lockedSave_ = false;  // publishing locked saving and the bookkeeping has not released it
 };

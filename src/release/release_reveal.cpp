@@ -39,8 +39,10 @@ void RevealFade::Start(float to, float time) {
 void RevealFade::Step(float dt) {
   if (value == target) return;
   const float step = speed * dt;
-  if (!(speed > 0.0f) || std::abs(target - value) <= step) value = target;
-  else value += target > value ? step : -step;
+  if (!(speed > 0.0f) || std::abs(target - value) <= step)
+    value = target;
+  else
+    value += target > value ? step : -step;
 }
 
 void RatingRevealState::FillStars(float value) {
@@ -333,7 +335,8 @@ Routine CopiesPanel::BenchmarksRoutine() {
 void CopiesPanel::CloseBenchmarks() {
   if (!Presentation::InPresentation) return;
   benchmarksPanelShown = false;
-  for (const Component& c : Components) ReleaseReveal::BookProduct(c.OfficeID, c.ID, _presentation, hooks.announceRamType);
+  for (const Component& c : Components)
+    ReleaseReveal::BookProduct(c.OfficeID, c.ID, _presentation, hooks.announceRamType);
   if (TimeController::Instance) TimeController::Instance->Panel(false);
   Data::LockSave = false;
   Presentation::InPresentation = false;

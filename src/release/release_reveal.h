@@ -35,7 +35,7 @@ struct RevealFade {
 struct ReviewSlot {
   RevealFade background;  // card opacity
   RevealFade nameAlpha;
-  RevealFade typed;       // share of the review text shown (typewriter)
+  RevealFade typed;  // share of the review text shown (typewriter)
   RevealFade scoreAlpha;
   std::string name;
   std::string review;
@@ -49,7 +49,7 @@ struct RatingRevealState {
   std::array<ReviewSlot, 4> reviews;
   RevealFade totalAlpha;
   std::string totalText = "0.0 / 10";
-  float shown = 0.0f;  // the counted-up rating under the stars
+  float shown = 0.0f;             // the counted-up rating under the stars
   std::array<float, 10> stars{};  // fill of each star 0..1
   RevealFade closeScale;
   RevealFade analysisScale;
@@ -70,12 +70,12 @@ struct BenchmarkRow {
   bool shown = false;
   std::string title;
   std::string scoreText = "...";
-  float bar = 0.0f;          // progress bar fill 0..1
-  float target = 0.0f;       // fill the count-up ends at (score / best of the kind)
+  float bar = 0.0f;     // progress bar fill 0..1
+  float target = 0.0f;  // fill the count-up ends at (score / best of the kind)
   float shownScore = 0.0f;
   int score = 0;
   int place = 0;
-  std::string placeText;     // "#3"
+  std::string placeText;  // "#3"
   RevealFade placeAlpha;
 };
 

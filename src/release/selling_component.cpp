@@ -92,12 +92,16 @@ void SellingComponent::UpdateRevenue(float t) {
 void SellingComponent::Update(float dt) {
   if (stockFill != stockTarget) {
     const float step = stockSpeed > 0.0f ? stockSpeed * dt : 1.0f;
-    if (std::abs(stockTarget - stockFill) <= step) stockFill = stockTarget;
-    else stockFill += stockTarget > stockFill ? step : -step;
+    if (std::abs(stockTarget - stockFill) <= step)
+      stockFill = stockTarget;
+    else
+      stockFill += stockTarget > stockFill ? step : -step;
   }
   // Rows grow in and shrink away over a quarter of a second.
-  if (removing) scale = std::max(0.0f, scale - dt / 0.25f);
-  else if (scale < 1.0f) scale = std::min(1.0f, scale + dt / 0.25f);
+  if (removing)
+    scale = std::max(0.0f, scale - dt / 0.25f);
+  else if (scale < 1.0f)
+    scale = std::min(1.0f, scale + dt / 0.25f);
 }
 
 // ---- The list -----------------------------------------------------------------------
@@ -139,7 +143,8 @@ void SellingsPanel::RemoveSelling(int i) { SellingsList::Remove(i); }
 
 void SellingsPanel::OnAdded(int index, bool tookOver) {
   if (tookOver) {
-    if (index >= 0 && index < static_cast<int>(_sellingComponents.size())) _sellingComponents[static_cast<size_t>(index)].Initialize(index, false);
+    if (index >= 0 && index < static_cast<int>(_sellingComponents.size()))
+      _sellingComponents[static_cast<size_t>(index)].Initialize(index, false);
   } else if (index == static_cast<int>(_sellingComponents.size())) {
     _sellingComponents.emplace_back();
     _sellingComponents.back().Initialize(index, true);
@@ -163,8 +168,10 @@ void SellingsPanel::OnRemoved(int index) {
     _sellingComponents[a].scale = kept;
   }
   if (saleDialogOpen) {
-    if (_saleComponent == index) CloseSaleDialog();
-    else if (_saleComponent > index) --_saleComponent;
+    if (_saleComponent == index)
+      CloseSaleDialog();
+    else if (_saleComponent > index)
+      --_saleComponent;
   }
   SortRows();
 }
@@ -196,7 +203,8 @@ SaleDiscount SellingsPanel::Discount(int32_t price, int32_t popularity, int p) {
   const int64_t newPrice = static_cast<int64_t>(price) * (100 - p) / 100;
   const int64_t q = popularity;
   const int64_t newPopularity = q + p / 10 + 2 * p * q / 100;
-  return {static_cast<int32_t>(newPrice), static_cast<int32_t>(std::clamp<int64_t>(newPopularity, INT32_MIN, INT32_MAX))};
+  return {static_cast<int32_t>(newPrice),
+          static_cast<int32_t>(std::clamp<int64_t>(newPopularity, INT32_MIN, INT32_MAX))};
 }
 
 void SellingsPanel::OpenSaleComponent(int i) {

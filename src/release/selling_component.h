@@ -37,16 +37,16 @@ class SellingComponent {
   std::string revenue;
   std::string popularity;
   Color popularityColor{1, 1, 1, 1};
-  bool stockShown = true;     // the stock bar's background
-  float stockFill = 1.0f;     // shown fill of the stock bar
-  float stockTarget = 1.0f;   // where the fill is moving
-  float stockSpeed = 0.0f;    // fill per second while moving
+  bool stockShown = true;        // the stock bar's background
+  float stockFill = 1.0f;        // shown fill of the stock bar
+  float stockTarget = 1.0f;      // where the fill is moving
+  float stockSpeed = 0.0f;       // fill per second while moving
   std::vector<int64_t> history;  // ten weeks, oldest first
-  bool listButton = false;    // operating systems: open in the product browser
+  bool listButton = false;       // operating systems: open in the product browser
   bool saleButton = true;
   bool saleLabel = false;
-  std::string saleText;       // "-20%"
-  float scale = 1.0f;         // pop-in and removal
+  std::string saleText;  // "-20%"
+  float scale = 1.0f;    // pop-in and removal
   bool removing = false;
 
   // Binds the row to entry `i`; with `popIn` it grows in from nothing.
@@ -74,7 +74,7 @@ class SellingsPanel {
 
   // What the panel asks of the rest of the game; empty hooks do nothing.
   struct Hooks {
-    std::function<void(int, int)> openInBrowser;     // CreatedList.OpenAppComponent(kind, number)
+    std::function<void(int, int)> openInBrowser;  // CreatedList.OpenAppComponent(kind, number)
   };
 
   // Creates one row per entry already on sale and follows the list's removals.

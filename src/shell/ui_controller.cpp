@@ -57,7 +57,9 @@ Routine UIController::After(float seconds, std::function<void()> step) {
   step();
 }
 
-void UIController::Later(float seconds, std::function<void()> step) { routines_.Start(After(seconds, std::move(step))); }
+void UIController::Later(float seconds, std::function<void()> step) {
+  routines_.Start(After(seconds, std::move(step)));
+}
 
 void UIController::RunBlack(std::function<void()> change) {
   if (blackTransition)

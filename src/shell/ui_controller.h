@@ -116,9 +116,9 @@ class UIController {
     float opacity = 0;
     float scale = 1;
     float zoom = 1;
-    float corner = 3;     // corner multiplier of the mask (smaller: rounder)
-    bool masks = false;   // clipped to the rounded mask while it zooms
-    int generation = 0;   // raised by every open, so a late step of an old close does nothing
+    float corner = 3;    // corner multiplier of the mask (smaller: rounder)
+    bool masks = false;  // clipped to the rounded mask while it zooms
+    int generation = 0;  // raised by every open, so a late step of an old close does nothing
     ValueTween<float> opacityTween, scaleTween, zoomTween, cornerTween;
   };
   // The icon copy that flies between a taskbar button and a zooming window.

@@ -8,6 +8,7 @@
 #include "platform/device.h"
 #include "release/developments_list.h"
 #include "release/menu_development.h"
+#include "release/presentation.h"
 #include "release/selling_component.h"
 #include "shell/scene_controller.h"
 #include "shell/ui_controller.h"
@@ -55,6 +56,10 @@ void UIController::StartScreen() {
   UpdateBackgroundElementsColor(officeLevel);
   if (!developments) {
     developments = std::make_unique<DevelopmentsPanel>();
+    // A finished job's row opens the release screen of its product.
+    developments->hooks.openRelease = [] {
+      if (Presentation::Instance) Presentation::Instance->ReleaseComponent();
+    };
     developments->Start();
   }
   if (!sellings) sellings = std::make_unique<SellingsPanel>();
@@ -103,8 +108,7 @@ void UIController::DailyUpdate() {
     const int jobs = Data::GetInt("Developments", 0);
     for (int i = 0; i < jobs; ++i) {
       const std::string n = std::to_string(i);
-      if (!Data::GetBool("DevelopmentPaused" + n, false) && !Data::GetBool("DevelopmentFinished" + n, false))
-        ++running;
+      if (!Data::GetBool("DevelopmentPaused" + n, false) && !Data::GetBool("DevelopmentFinished" + n, false)) ++running;
     }
     developmentsSpeedText = DevelopmentsBonusText(running);
     developmentsSpeedShown = !developmentsSpeedText.empty();

@@ -335,13 +335,13 @@ class Data {
   // empty hooks do nothing).
   struct StoreHooks {
     std::function<void(const std::string& scene)> loadScene;  // SceneController::LoadScene (saves first)
-    std::function<int()> currentScene;           // SceneController::CurrentScene: 0 boot, 1 menu, 2 game
+    std::function<int()> currentScene;                        // SceneController::CurrentScene: 0 boot, 1 menu, 2 game
     // SceneController::Instance->IsChanging(): a change of screen runs.
     std::function<bool()> sceneChanging;
-    std::function<bool()> mainMenuExists;        // MainMenuUI::Instance != nullptr
+    std::function<bool()> mainMenuExists;                 // MainMenuUI::Instance != nullptr
     std::function<void(bool success)> showCloudSaveIcon;  // MainMenuUI::ShowCloudSaveIcon
-    std::function<void()> showLogoNotLoaded;     // MainMenuUI::ShowLogoNotLoaded
-    std::function<void()> showSaveFileTooBig;    // MainMenuUI::ShowSaveFileTooBig
+    std::function<void()> showLogoNotLoaded;              // MainMenuUI::ShowLogoNotLoaded
+    std::function<void()> showSaveFileTooBig;             // MainMenuUI::ShowSaveFileTooBig
     // DailyQuests.ProgressDailyQuest (one played minute is quest 3).
     std::function<void(int quest, int64_t amount, int office)> progressDailyQuest;
   };
@@ -454,9 +454,9 @@ class Data {
   static std::vector<std::string> StoredTextsForCloud();
   // A payload read and checked whole: every text parsed.
   struct CloudPayload {
-    std::vector<std::string> texts;      // as received: settings first, then slots
+    std::vector<std::string> texts;  // as received: settings first, then slots
     SettingsObject settings;
-    std::vector<bool> slotPresent;       // per slot: false for an empty text (no slot)
+    std::vector<bool> slotPresent;  // per slot: false for an empty text (no slot)
   };
   // Decodes and parses every text of a payload; false with the reason at the
   // first text that cannot be read. Never throws.
@@ -465,13 +465,13 @@ class Data {
   // How an offered cloud copy was handled.
   enum class CloudLoad {
     Adopted,
-    NoBytes,          // nothing offered
-    GameScreenOpen,   // never during play
-    Unreadable,       // not a payload, or a text of it cannot be read: refused whole
-    Empty,            // a payload of no texts
-    NoMinutes,        // its settings hold no played minutes
-    LocalIsNewer,     // fewer played minutes than this profile
-    WriteFailed,      // the store could not take it; nothing changed
+    NoBytes,         // nothing offered
+    GameScreenOpen,  // never during play
+    Unreadable,      // not a payload, or a text of it cannot be read: refused whole
+    Empty,           // a payload of no texts
+    NoMinutes,       // its settings hold no played minutes
+    LocalIsNewer,    // fewer played minutes than this profile
+    WriteFailed,     // the store could not take it; nothing changed
   };
   // Adopts a payload at least as far advanced as the local profile: every
   // text is parsed first, then the settings and slot texts are written in one
@@ -507,6 +507,8 @@ class Data {
   static int _logoRevision;
   static Scheduler _routines;
   static bool _restoreGuard;
+  static bool _restoreChangeSeen;
+  static void UpdateRestoreGuard();
 
   static bool SaveSlot(bool withMonthBackup);
   static void KeepUnreadableText(const std::string& key, const std::string& text);

@@ -38,8 +38,7 @@ std::vector<uint8_t> Data::ConvertSaveDataToBytes(const std::vector<std::string>
   return std::vector<uint8_t>(text.begin(), text.end());
 }
 
-bool Data::ConvertBytesToSaveData(std::span<const uint8_t> bytes, std::vector<std::string>& files,
-                                  std::string& error) {
+bool Data::ConvertBytesToSaveData(std::span<const uint8_t> bytes, std::vector<std::string>& files, std::string& error) {
   try {
     Json j;
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -84,7 +83,8 @@ bool Data::ReadCloudPayload(std::span<const uint8_t> bytes, CloudPayload& out, s
   for (size_t k = 1; k < payload.texts.size(); ++k) {
     const std::string& text = payload.texts[k];
     // An empty text stands for a slot that had never been written.
-    const bool blank = std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+    const bool blank =
+        std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
     if (blank) {
       payload.slotPresent.push_back(false);
       continue;
@@ -101,7 +101,8 @@ bool Data::ReadCloudPayload(std::span<const uint8_t> bytes, CloudPayload& out, s
 }
 
 Data::CloudLoad Data::LoadFromCloud(std::string_view text) {
-  const bool blank = std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+  const bool blank =
+      std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
   if (blank) return CloudLoad::NoBytes;
   return LoadFromCloud(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }

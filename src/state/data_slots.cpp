@@ -15,6 +15,7 @@
 #include "state/custom_debug.h"
 #include "state/custom_math.h"
 #include "state/data.h"
+#include "state/json_writer.h"
 #include "state/language_controller.h"
 
 std::string Data::_loadError;
@@ -23,6 +24,7 @@ float Data::_timeSpent = 0;
 int Data::_sessionMinutes = 0;
 int Data::_logoRevision = 0;
 bool Data::_restoreGuard = false;
+bool Data::_restoreChangeSeen = false;
 Scheduler Data::_routines;
 Data::StoreHooks Data::hooks;
 Data::LogoImage Data::LogoSprite;
@@ -51,7 +53,12 @@ void Data::KeepUnreadableText(const std::string& key, const std::string& text) {
   // pile up copies, and a different broken text never replaces a kept one.
   KeyValueStore& store = KeyValueStore::Instance();
   for (int i = 0; i < 1000; ++i) {
-    const std::string copy = "unreadable-" + key + (i == 0 ? "" : "-" + std::to_string(i));
+    std::string copy = "unreadable-";
+    copy += key;
+    if (i > 0) {
+      copy += '-';
+      copy += std::to_string(i);
+    }
     const std::optional<std::string> kept = store.GetString(copy);
     if (kept && *kept == text) return;
     if (!kept && !store.HasKey(copy)) {
@@ -131,9 +138,7 @@ void Data::Update(float dt) {
       if (hooks.progressDailyQuest) hooks.progressDailyQuest(3, 1, -1);
     }
   }
-  // The restore of a month backup holds the game screen's listeners off
-  // until its change of screen is over.
-  if (_restoreGuard && !(hooks.sceneChanging && hooks.sceneChanging())) _restoreGuard = false;
+  UpdateRestoreGuard();
   _routines.Update(std::isfinite(dt) && dt > 0 ? dt : 0.0f);
 }
 
@@ -145,6 +150,16 @@ void Data::OnFocusLost() {
 void Data::OnQuit() { OnFocusLost(); }
 
 // ---- Saving and loading a slot ----------------------------------------------------------
+
+// The restore of a month backup holds the game screen's on-save listeners off
+// until its change of screen has started and ended.
+void Data::UpdateRestoreGuard() {
+  if (!_restoreGuard) return;
+  if (hooks.sceneChanging && hooks.sceneChanging())
+    _restoreChangeSeen = true;
+  else if (_restoreChangeSeen)
+    _restoreGuard = false;
+}
 
 bool Data::SaveSlot(bool withMonthBackup) {
   KeyValueStore& store = KeyValueStore::Instance();
@@ -160,14 +175,22 @@ bool Data::SaveSlot(bool withMonthBackup) {
       CustomDebug::LogFailure("Save failed: the settings could not be written to storage");
     return false;
   }
+  UpdateRestoreGuard();
   if (!_restoreGuard) {
     ON_SAVE_ACTION.Invoke();
-    CustomDebug::PlatformLog("On save action invoked");
+    CustomDebug::Log("On save action invoked");
   }
   StoreLiveStateInRecord();
 
   const int n = _saveId;
-  const std::string slotText = SaveObjectToJson(_save);
+  // The text is written straight into a buffer of about the last save's
+  // size, so a late game's megabyte is not copied over and over as it grows.
+  static size_t lastBytes = 0;
+  JsonWriter writer;
+  writer.Reserve(lastBytes + lastBytes / 8 + 4096);
+  WriteJson(writer, _save);
+  const std::string slotText = writer.Take();
+  lastBytes = slotText.size();
   SetStringSetting("SaveDate" + std::to_string(n),
                    DateSummary(GetInt("day", 1), GetInt("month", 1), GetInt("year", 2012)));
   SetStringSetting("SaveBalance" + std::to_string(n), CustomMath::FormatInt(GetLong("Balance", 0)) + "$");
@@ -261,8 +284,12 @@ bool Data::LoadMonthBackup() {
   // lost month are still alive then; their on-save listeners would write
   // their live state over the slot just restored.
   _restoreGuard = true;
+  _restoreChangeSeen = false;
   if (hooks.loadScene) hooks.loadScene("MainScene");
-  if (!(hooks.sceneChanging && hooks.sceneChanging())) _restoreGuard = false;
+  if (hooks.sceneChanging && hooks.sceneChanging())
+    _restoreChangeSeen = true;
+  else
+    _restoreGuard = false;  // no change of screen started: nothing to hold off
   return true;
 }
 
@@ -354,6 +381,7 @@ void Data::ResetSlotState() {
   _timeSpent = 0;
   _sessionMinutes = 0;
   _restoreGuard = false;
+  _restoreChangeSeen = false;
   LogoSprite = LogoImage{};
   SetLogoOnLoadImage = nullptr;
   _routines.StopAll();

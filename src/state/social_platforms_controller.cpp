@@ -155,17 +155,17 @@ void SocialPlatformsController::OpenSavedGameForLoading(const std::string& filen
           return;
         }
         Status("Loading game data");
-        GameService::Current().ReadBinaryData(game, [this, alive](SavedGameStatus readStatus,
-                                                                  std::vector<uint8_t> bytes) {
-          if (alive.expired()) return;
-          if (readStatus != SavedGameStatus::Success) {
-            CloudIcon(false);
-            Status(std::string("Read data failed: ") + StatusName(readStatus));
-            Step(CloudStep::Failed);
-            return;
-          }
-          Adopt(bytes);
-        });
+        GameService::Current().ReadBinaryData(game,
+                                              [this, alive](SavedGameStatus readStatus, std::vector<uint8_t> bytes) {
+                                                if (alive.expired()) return;
+                                                if (readStatus != SavedGameStatus::Success) {
+                                                  CloudIcon(false);
+                                                  Status(std::string("Read data failed: ") + StatusName(readStatus));
+                                                  Step(CloudStep::Failed);
+                                                  return;
+                                                }
+                                                Adopt(bytes);
+                                              });
       });
 }
 
@@ -184,17 +184,17 @@ void SocialPlatformsController::ShowSelectUI() {
           CustomDebug::Log(std::string("Select saved game: ") + StatusName(status));
           return;
         }
-        GameService::Current().ReadBinaryData(game, [this, alive](SavedGameStatus readStatus,
-                                                                  std::vector<uint8_t> bytes) {
-          if (alive.expired()) return;
-          if (readStatus != SavedGameStatus::Success) {
-            CloudIcon(false);
-            CustomDebug::Log(std::string("Read data failed: ") + StatusName(readStatus));
-            return;
-          }
-          lastLoad = Data::LoadFromCloud(std::span<const uint8_t>(bytes.data(), bytes.size()));
-          if (lastLoad == Data::CloudLoad::Unreadable || lastLoad == Data::CloudLoad::WriteFailed) CloudIcon(false);
-        });
+        GameService::Current().ReadBinaryData(
+            game, [this, alive](SavedGameStatus readStatus, std::vector<uint8_t> bytes) {
+              if (alive.expired()) return;
+              if (readStatus != SavedGameStatus::Success) {
+                CloudIcon(false);
+                CustomDebug::Log(std::string("Read data failed: ") + StatusName(readStatus));
+                return;
+              }
+              lastLoad = Data::LoadFromCloud(std::span<const uint8_t>(bytes.data(), bytes.size()));
+              if (lastLoad == Data::CloudLoad::Unreadable || lastLoad == Data::CloudLoad::WriteFailed) CloudIcon(false);
+            });
       });
 }
 
@@ -257,14 +257,14 @@ void SocialPlatformsController::DeleteData(std::function<void()> action) {
     return;
   }
   std::weak_ptr<int> alive = Life::Token();
-  service.OpenWithAutomaticConflictResolution(
-      kSavedGameName, DataSource::ReadCacheOrNetwork, [this, alive, finish](SavedGameStatus status,
-                                                                            SavedGameMetadata game) {
-        if (status != SavedGameStatus::Success) {
-          if (!alive.expired()) CloudIcon(false);
-          finish();
-          return;
-        }
-        GameService::Current().Delete(game, [finish](SavedGameStatus) { finish(); });
-      });
+  service.OpenWithAutomaticConflictResolution(kSavedGameName, DataSource::ReadCacheOrNetwork,
+                                              [this, alive, finish](SavedGameStatus status, SavedGameMetadata game) {
+                                                if (status != SavedGameStatus::Success) {
+                                                  if (!alive.expired()) CloudIcon(false);
+                                                  finish();
+                                                  return;
+                                                }
+                                                GameService::Current().Delete(game,
+                                                                              [finish](SavedGameStatus) { finish(); });
+                                              });
 }

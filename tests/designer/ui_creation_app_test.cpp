@@ -159,6 +159,14 @@ TEST_F(CreationAppTest, ADamagedLastLookFallsBackToTheBuiltInOne) {
   app.LoadLook("|||||||");
   EXPECT_EQ(app.Preview().Design().designValues, builtIn.designValues);
   Frame();
+  // Choices far outside the looks offered and absurd geometry still draw.
+  std::string colors;
+  for (int i = 0; i < 28; ++i) colors += (i ? ";" : "") + std::string("2");
+  const std::string huge = "100000000000000000000000000000.5";
+  app.LoadLook("999;-5;2147483647;-2147483648|" + colors + "|" + huge + ";-" + huge + ";0;0;5;5|" + huge + ";" + huge +
+               ";-7;3;0;0");
+  EXPECT_EQ(app.Preview().Design().designValues[0], 999);
+  Frame();
 }
 
 TEST_F(CreationAppTest, ThePickerRecoloursLiveAndThePanelsCloseWithTheirPage) {
@@ -187,6 +195,34 @@ TEST_F(CreationAppTest, ThePickerRecoloursLiveAndThePanelsCloseWithTheirPage) {
   app.Cancel();
   Frame();
   EXPECT_FALSE(app.NegotiationSettingsOpen());
+}
+
+TEST_F(CreationAppTest, DraggingABoxTextOnItsLookPageMovesItInTheStoredLook) {
+  Begin(0, "Falcon", "X4");
+  app.OpenSection(Creation::SectionDesign);
+  Settle();
+  app.OpenPage(1);  // the box page: the box text and the logo have handles
+  Frame();
+  ASSERT_TRUE(app.Preview().HandleShown(1));
+  const ImVec2 a = app.Preview().MovableMin(1), b = app.Preview().MovableMax(1);
+  const ImVec2 grab((a.x + b.x) * 0.5f - 8.0f, (a.y + b.y) * 0.5f);
+  const Vector2 before = app.Preview().Design().positions[1];
+  ImGuiIO& io = ImGui::GetIO();
+  io.MousePos = grab;
+  Frame();
+  io.MouseDown[0] = true;
+  Frame();
+  io.MousePos = ImVec2(grab.x + 30.0f, grab.y - 20.0f);
+  Frame();
+  io.MouseDown[0] = false;
+  Frame();
+  const Vector2 after = app.Preview().Design().positions[1];
+  EXPECT_GT(after.x, before.x);
+  EXPECT_GT(after.y, before.y);  // up on screen is up in the look
+  // The stored look keeps the new place (to the two decimals it is written with).
+  const Vector2 stored = DesignString::ParseForKind(0, creation.DesignString()).positions[1];
+  EXPECT_NEAR(stored.x, after.x, 0.006f);
+  EXPECT_NEAR(stored.y, after.y, 0.006f);
 }
 
 TEST_F(CreationAppTest, CancelReturnsToTheNamePageAndKeepsTheDesign) {

@@ -1,8 +1,9 @@
 // The production run: shares of the balance, typed copies, confirming, and
 // the reveal's speed and star display.
+#include "release/copies_panel.h"
+
 #include <gtest/gtest.h>
 
-#include "release/copies_panel.h"
 #include "release_screens_fixture.h"
 
 namespace {

@@ -152,4 +152,15 @@ TEST_F(PresentationTest, ClosingWithoutAReleaseGivesThePauseBack) {
   EXPECT_EQ(DevelopmentsList::Count(), 1);
 }
 
+TEST_F(PresentationTest, AScreenClosedMidReleaseLeavesNoLockBehind) {
+  SeedFinished(0, "A");
+  presentation->ReleaseComponent();
+  presentation->ClickCard(0);
+  presentation->ContinueClick();
+  ASSERT_TRUE(Data::LockSave);
+  presentation.reset();
+  EXPECT_FALSE(Presentation::InPresentation);
+  EXPECT_FALSE(Data::LockSave);
+}
+
 }  // namespace

@@ -45,7 +45,8 @@ class ReleaseTest : public ::testing::Test {
     Data::SetInt(K + "Amount", n + 1);
     const std::string id = std::to_string(n);
     Data::SetString(K + "Name" + id, name);
-    Data::SetIntArray(K + "Values" + id, std::vector<int32_t>(Variables::CHAR_KEYS[static_cast<size_t>(kind)].size(), 1));
+    Data::SetIntArray(K + "Values" + id,
+                      std::vector<int32_t>(Variables::CHAR_KEYS[static_cast<size_t>(kind)].size(), 1));
     if (kind != 6) Data::SetInt(K + "Price" + id, price);
     Data::SetInt(K + "ProductionCost" + id, cost);
     Data::SetInt(K + "TechnologyRate" + id, techRate);

@@ -380,7 +380,8 @@ TEST_F(DeskTest, ThreeExpenseLinesCloseOnePerFrameAndFreeLinesAreReused) {
 TEST(UIControllerReadouts, BonusPenaltyAndPercentTexts) {
   const std::vector<std::pair<int, std::string>> bonus = {{1, ""}, {2, "+10%"}, {3, "+20%"}, {6, "+50%"}, {9, "+50%"}};
   for (auto& [n, text] : bonus) EXPECT_EQ(UIController::DevelopmentsBonusText(n), text) << n;
-  const std::vector<std::pair<int, std::string>> penalty = {{5, ""}, {6, "-10%"}, {7, "-20%"}, {10, "-50%"}, {11, "-50%"}};
+  const std::vector<std::pair<int, std::string>> penalty = {
+      {5, ""}, {6, "-10%"}, {7, "-20%"}, {10, "-50%"}, {11, "-50%"}};
   for (auto& [s, text] : penalty) EXPECT_EQ(UIController::SellingsPenaltyText(s), text) << s;
   EXPECT_EQ(UIController::PercentText(123.0f / 400.0f), "30.8%");
   EXPECT_EQ(UIController::PercentText(0.5f), "50%");

@@ -247,7 +247,6 @@ TEST_F(DataSlotsTest, RestoringTheMonthBackupIsNotOverwrittenByTheAbandonedScree
   // Once the new screen is up, its listeners are heard again.
   stale.Reset();
   changing = false;
-  Data::Update(0.016f);
   int heard = 0;
   Subscription fresh = Data::ON_SAVE_ACTION.Subscribe([&] { ++heard; });
   Data::Save();

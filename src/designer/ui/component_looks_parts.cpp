@@ -38,10 +38,12 @@ void MovableRect(const Canvas& cv, int index, ImVec2& min, ImVec2& max) {
   if (!cv.design || index < 0 || index >= static_cast<int>(boards.size())) return;
   const int b = std::clamp(boards[static_cast<size_t>(index)], 0, static_cast<int>(cv.sizes.size()) - 1);
   const size_t i = static_cast<size_t>(index);
+  // Stored geometry is outside input: keep it within reach of the board.
   const Vector2 pos = i < cv.design->positions.size() ? cv.design->positions[i] : Vector2{};
   const Vector2 size = i < cv.design->sizes.size() ? cv.design->sizes[i] : Vector2{100, 40};
   const ImVec2 o = MovableOrigin(cv, index);
-  cv.Rect(b, o.x + pos.x, o.y + pos.y, std::max(size.x, 1.0f), std::max(size.y, 1.0f), min, max);
+  const float px = std::clamp(pos.x, -4000.0f, 4000.0f), py = std::clamp(pos.y, -4000.0f, 4000.0f);
+  cv.Rect(b, o.x + px, o.y + py, std::clamp(size.x, 1.0f, 4000.0f), std::clamp(size.y, 1.0f, 4000.0f), min, max);
 }
 
 void MovableText(const Canvas& cv, int index, int style, const ImVec4& color) {

@@ -69,8 +69,8 @@ void CreationApp::DrawCharacteristicsPage(float width, float height) {
   for (int id : rows) DrawCharacteristicRow(id, width - 8);
   // A motherboard's first page tells what its form factor has room for.
   if (creation_.OfficeID() == 2 && creation_.Page() == 1) {
-    const std::string note = Cap("designer.form_factor_note") + " " +
-                             CompatibilityRules::MotherboardFormFactorText(creation_.GetValue(0));
+    const std::string note =
+        Cap("designer.form_factor_note") + " " + CompatibilityRules::MotherboardFormFactorText(creation_.GetValue(0));
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width - 16);
     ImGui::TextColored(Theme::Palette::TextDim, "%s", note.c_str());
     ImGui::PopTextWrapPos();

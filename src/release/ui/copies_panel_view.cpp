@@ -68,7 +68,8 @@ void CopiesPanelView::Draw(float dt) {
       dl->AddText(ReleaseArt::Font(Fonts::Regular), S(17), R(315, y + 52), Col(Theme::Palette::TextDim, a),
                   s.sliderLabel.c_str());
       ImGui::SetCursorScreenPos(R(820, y + 30));
-      if (Widgets::TextField("##amount", s.input, S(400), nullptr, 32)) panel_.InputFieldValueChanged(static_cast<int>(i));
+      if (Widgets::TextField("##amount", s.input, S(400), nullptr, 32))
+        panel_.InputFieldValueChanged(static_cast<int>(i));
     }
     ImGui::PopID();
     if (!CopiesPanel::IsOS(c)) {
@@ -109,8 +110,10 @@ void CopiesPanelView::Draw(float dt) {
     const bool input = panel_.inputPage;
     if (Button(Cap(input ? "production_use_sliders" : "production_enter_amounts").c_str(), 210, 730, 260, 56,
                Widgets::ButtonKind::Secondary)) {
-      if (input) panel_.ClickSlidersButton();
-      else panel_.ClickInputFieldsButton();
+      if (input)
+        panel_.ClickSlidersButton();
+      else
+        panel_.ClickInputFieldsButton();
     }
   }
   if (Button(Cap("production_start").c_str(), 1110, 730, 280, 56)) panel_.ConfirmCopies();

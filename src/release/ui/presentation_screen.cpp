@@ -52,8 +52,8 @@ void PresentationScreen::Draw(float dt) {
   const int page = static_cast<int>(presentation_.page);
   // A change between the show's pages cuts through black.
   if (presentation_.pageChanges != lastPageChanges_) {
-    const bool showPage = presentation_.page == Presentation::Page::Highlight ||
-                          presentation_.page == Presentation::Page::Overview;
+    const bool showPage =
+        presentation_.page == Presentation::Page::Highlight || presentation_.page == Presentation::Page::Overview;
     if (showPage && lastPage_ >= static_cast<int>(Presentation::Page::Highlight)) black_ = 1.0f;
     if (lastPage_ == 0) pageAlpha_ = 0.0f;
     lastPageChanges_ = presentation_.pageChanges;
@@ -78,7 +78,8 @@ void PresentationScreen::Draw(float dt) {
       break;
   }
   if (copies_.stage == CopiesPanel::Stage::Production) copiesView_.Draw(dt);
-  if (copies_.stage == CopiesPanel::Stage::Rating || copies_.stage == CopiesPanel::Stage::Benchmarks) revealView_.Draw(dt);
+  if (copies_.stage == CopiesPanel::Stage::Rating || copies_.stage == CopiesPanel::Stage::Benchmarks)
+    revealView_.Draw(dt);
 
   if (black_ > 0.0f) {
     ImDrawList* fg = ImGui::GetForegroundDrawList();
@@ -115,7 +116,8 @@ void PresentationScreen::DrawSelection(float alpha) {
   const float cw = S(380), ch = S(180), gap = S(30);
   for (size_t i = 0; i < presentation_._components.size(); ++i) {
     const PresentationComponent& c = presentation_._components[i];
-    const ImVec2 a(origin.x + static_cast<float>(i % 3) * (cw + gap), origin.y + static_cast<float>(i / 3) * (ch + gap));
+    const ImVec2 a(origin.x + static_cast<float>(i % 3) * (cw + gap),
+                   origin.y + static_cast<float>(i / 3) * (ch + gap));
     const ImVec2 b(a.x + cw, a.y + ch);
     ImGui::PushID(static_cast<int>(i));
     const bool hovered = ImGui::IsMouseHoveringRect(a, b) && ImGui::IsWindowHovered();
@@ -166,7 +168,7 @@ void PresentationScreen::DrawSelection(float alpha) {
 void PresentationScreen::DrawTiers(float alpha) {
   ImDrawList* dl = BeginOverlay("##release_tiers");
   ReleaseArt::DrawDim(dl, 0.9f);
-  ReleaseArt::DrawStage(dl, R(160, 110), R(1440, 800), time_, Theme::Palette::Accent, 0.5f);
+  ReleaseArt::DrawStage(dl, R(0, 0), R(1600, 900), time_, Theme::Palette::Accent, 0.5f);
   DrawHeading(dl, 210, 145, Cap("presentation_tiers_title"), Text("presentation_tiers_subtitle"), alpha);
   const char* names[4] = {"presentation_tier_0", "presentation_tier_1", "presentation_tier_2", "presentation_tier_3"};
   const char* descs[4] = {"presentation_tier_desc_0", "presentation_tier_desc_1", "presentation_tier_desc_2",
@@ -191,8 +193,8 @@ void PresentationScreen::DrawTiers(float alpha) {
                             Col(Theme::WithAlpha(beam, 0.18f), alpha));
       dl->AddCircleFilled(top, S(8), Col(beam, alpha));
     }
-    ReleaseArt::CenteredText(dl, ImVec2((a.x + b.x) * 0.5f, a.y + S(200)), Cap(names[t]), Col(Theme::Palette::Text, alpha),
-                             ReleaseArt::Font(Fonts::Bold), S(24));
+    ReleaseArt::CenteredText(dl, ImVec2((a.x + b.x) * 0.5f, a.y + S(200)), Cap(names[t]),
+                             Col(Theme::Palette::Text, alpha), ReleaseArt::Font(Fonts::Bold), S(24));
     const std::string priceText = price == 0 ? Cap("free") : CustomMath::FormatInt(price) + "$";
     ReleaseArt::CenteredText(dl, ImVec2((a.x + b.x) * 0.5f, a.y + S(250)), priceText,
                              Col(affordable ? Theme::Palette::Money : ImVec4(1.0f, 0.48f, 0.48f, 1), alpha),
@@ -240,8 +242,8 @@ void PresentationScreen::DrawShowProduct(ImVec2 center, float size, float alpha)
   ImGui::PushStyleVar(ImGuiStyleVar_Alpha, alpha);
   Theme::DrawGlow(ImGui::GetWindowDrawList(), center, size * 0.6f, ReleaseArt::KindColor(presentation_.showOfficeID),
                   0.3f * alpha);
-  design_.Draw(ImVec2(center.x - size * 0.5f, center.y - size * 0.4f), ImVec2(center.x + size * 0.5f, center.y + size * 0.4f),
-               time_);
+  design_.Draw(ImVec2(center.x - size * 0.5f, center.y - size * 0.4f),
+               ImVec2(center.x + size * 0.5f, center.y + size * 0.4f), time_);
   ImGui::PopStyleVar();
 }
 
@@ -260,14 +262,15 @@ void PresentationScreen::DrawHighlight() {
               presentation_.companyName.c_str());
   dl->AddText(ReleaseArt::Font(Fonts::Regular), S(20), R(x, 186), Col(Theme::Palette::TextDim, labelsAlpha),
               Text("presentation_presents").c_str());
-  dl->AddText(ReleaseArt::Font(Fonts::Huge), S(64), R(x - 4, 215), Col(Theme::Palette::Text, Fade(t, 1.75f, 1.0f) * page),
-              presentation_.productName.c_str());
+  dl->AddText(ReleaseArt::Font(Fonts::Huge), S(64), R(x - 4, 215),
+              Col(Theme::Palette::Text, Fade(t, 1.75f, 1.0f) * page), presentation_.productName.c_str());
   dl->AddText(ReleaseArt::Font(Fonts::Regular), S(20), R(x, 300), Col(Theme::Palette::TextDim, labelsAlpha),
               Text("presentation_innovation").c_str());
   const float line = Fade(t, 4.5f, 1.0f) * page;
   dl->AddRectFilledMultiColor(R(120, 350), R(120 + 560 * line, 353), Col(Theme::Palette::Accent, line),
                               Col(Theme::WithAlpha(Theme::Palette::Accent, 0.0f), line),
-                              Col(Theme::WithAlpha(Theme::Palette::Accent, 0.0f), line), Col(Theme::Palette::Accent, line));
+                              Col(Theme::WithAlpha(Theme::Palette::Accent, 0.0f), line),
+                              Col(Theme::Palette::Accent, line));
 
   // The two highlight cards.
   for (int i = 0; i < 2; ++i) {
@@ -290,9 +293,10 @@ void PresentationScreen::DrawHighlight() {
   const float cover = t < 2.0f ? 0.0f : 1.0f - Fade(t, 8.0f, 1.0f);
   if (cover > 0.0f) {
     const ImVec2 a = R(840, 200), b = R(1400, 740);
-    Theme::DrawGradientPanel(dl, a, b, ImVec4(0.05f, 0.05f, 0.09f, 1), ImVec4(0.02f, 0.02f, 0.04f, 1), S(24), cover * page);
-    ReleaseArt::CenteredText(dl, ImVec2((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f), "?", Col(Theme::Palette::TextDim, cover * 0.5f),
-                             ReleaseArt::Font(Fonts::Huge), S(120));
+    Theme::DrawGradientPanel(dl, a, b, ImVec4(0.05f, 0.05f, 0.09f, 1), ImVec4(0.02f, 0.02f, 0.04f, 1), S(24),
+                             cover * page);
+    ReleaseArt::CenteredText(dl, ImVec2((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f), "?",
+                             Col(Theme::Palette::TextDim, cover * 0.5f), ReleaseArt::Font(Fonts::Huge), S(120));
   }
   if (presentation_.HighlightCloseHintShown()) {
     const float hint = std::min(0.8f, 0.8f * Fade(t, presentation_.kHighlightCloseHint, 0.5f) + 0.5f);
@@ -307,7 +311,8 @@ void PresentationScreen::DrawOverview() {
   ImDrawList* dl = BeginOverlay("##release_overview");
   const float t = presentation_.overviewTime;
   ReleaseArt::DrawDim(dl, 1.0f);
-  ReleaseArt::DrawStage(dl, R(0, 0), R(1600, 900), time_ * 0.6f, ReleaseArt::KindColor(presentation_.showOfficeID), 0.6f);
+  ReleaseArt::DrawStage(dl, R(0, 0), R(1600, 900), time_ * 0.6f, ReleaseArt::KindColor(presentation_.showOfficeID),
+                        0.6f);
   const ImVec4 kind = ReleaseArt::KindColor(presentation_.showOfficeID);
   // Six stripes slide in from alternate sides and carry the overview rows.
   for (int i = 0; i < 6; ++i) {
@@ -319,8 +324,8 @@ void PresentationScreen::DrawOverview() {
     const ImVec4 strong = Theme::WithAlpha(Theme::Mix(kind, Theme::Palette::Panel, 0.6f), 0.85f);
     const ImVec4 faint = Theme::WithAlpha(Theme::Palette::Panel, 0.25f);
     // Strong where the stripe comes from, fading towards the product in the middle.
-    dl->AddRectFilledMultiColor(a, b, Col(left ? strong : faint), Col(left ? faint : strong), Col(left ? faint : strong),
-                                Col(left ? strong : faint));
+    dl->AddRectFilledMultiColor(a, b, Col(left ? strong : faint), Col(left ? faint : strong),
+                                Col(left ? faint : strong), Col(left ? strong : faint));
     dl->AddRectFilled(ImVec2(left ? b.x - S(4) : a.x, a.y), ImVec2(left ? b.x : a.x + S(4), b.y), Col(kind, 0.8f));
     const float arrive = Fade(t, static_cast<float>(i) * 1.5f + 1.0f, 0.6f);
     const std::string& title = presentation_.highlights.titles[static_cast<size_t>(i)];
@@ -328,7 +333,8 @@ void PresentationScreen::DrawOverview() {
     ImFont* bold = ReleaseArt::Font(Fonts::Bold);
     ImGui::PushStyleVar(ImGuiStyleVar_Alpha, arrive);
     const float tx = left ? 90.0f : 1060.0f;
-    RichText::DrawAt(dl, R(tx, y + 18), title, Theme::Palette::TextDim, S(460), ReleaseArt::Font(Fonts::Regular), S(18));
+    RichText::DrawAt(dl, R(tx, y + 18), title, Theme::Palette::TextDim, S(460), ReleaseArt::Font(Fonts::Regular),
+                     S(18));
     RichText::DrawAt(dl, R(tx, y + 48), text, Theme::Palette::Text, S(460), bold, S(26));
     ImGui::PopStyleVar();
   }

@@ -37,7 +37,8 @@ void Fan(ImDrawList* dl, ImVec2 c, float r, float time, float alpha) {
   dl->AddCircleFilled(c, r * 0.22f, Col(ImVec4(0.55f, 0.60f, 0.68f, 1), alpha), 24);
 }
 
-void Name(ImDrawList* dl, ImVec2 c, std::string_view name, float size, float alpha, ImVec4 color = ImVec4(1, 1, 1, 0.9f)) {
+void Name(ImDrawList* dl, ImVec2 c, std::string_view name, float size, float alpha,
+          ImVec4 color = ImVec4(1, 1, 1, 0.9f)) {
   if (name.empty()) return;
   CenteredText(dl, c, name, Col(color, alpha), Font(nullptr), size);
 }
@@ -53,10 +54,10 @@ ImVec4 RatingColor(float value, float alpha) {
 }
 
 ImVec4 KindColor(int officeID) {
-  static const ImVec4 colors[10] = {
-      {0.25f, 0.79f, 1.00f, 1}, {0.46f, 0.92f, 0.45f, 1}, {0.98f, 0.62f, 0.26f, 1}, {0.78f, 0.45f, 1.00f, 1},
-      {1.00f, 0.80f, 0.30f, 1}, {0.40f, 0.66f, 1.00f, 1}, {0.30f, 0.92f, 0.85f, 1}, {1.00f, 0.45f, 0.62f, 1},
-      {0.62f, 0.76f, 1.00f, 1}, {1.00f, 0.40f, 0.40f, 1}};
+  static const ImVec4 colors[10] = {{0.25f, 0.79f, 1.00f, 1}, {0.46f, 0.92f, 0.45f, 1}, {0.98f, 0.62f, 0.26f, 1},
+                                    {0.78f, 0.45f, 1.00f, 1}, {1.00f, 0.80f, 0.30f, 1}, {0.40f, 0.66f, 1.00f, 1},
+                                    {0.30f, 0.92f, 0.85f, 1}, {1.00f, 0.45f, 0.62f, 1}, {0.62f, 0.76f, 1.00f, 1},
+                                    {1.00f, 0.40f, 0.40f, 1}};
   return colors[std::clamp(officeID, 0, 9)];
 }
 
@@ -90,7 +91,8 @@ void DrawProduct(ImDrawList* dl, int officeID, ImVec2 c, float size, std::string
         dl->AddRectFilled(ImVec2(a.x - h * 0.04f, c.y + t * h), ImVec2(a.x, c.y + (t + 0.02f) * h), Col(gold, alpha));
         dl->AddRectFilled(ImVec2(b.x, c.y + t * h), ImVec2(b.x + h * 0.04f, c.y + (t + 0.02f) * h), Col(gold, alpha));
       }
-      Theme::DrawGradientPanel(dl, a, b, ImVec4(0.20f, 0.45f, 0.30f, 1), ImVec4(0.08f, 0.22f, 0.14f, 1), h * 0.03f, alpha);
+      Theme::DrawGradientPanel(dl, a, b, ImVec4(0.20f, 0.45f, 0.30f, 1), ImVec4(0.08f, 0.22f, 0.14f, 1), h * 0.03f,
+                               alpha);
       auto [la, lb] = rect(-0.22f, -0.22f, 0.22f, 0.22f);
       Theme::DrawAngledGradient(dl, la, lb, Theme::Lighten(metal, 0.3f), metal, 35.0f, h * 0.02f, alpha);
       const float shine = std::fmod(time * 0.25f, 1.0f);
@@ -102,7 +104,8 @@ void DrawProduct(ImDrawList* dl, int officeID, ImVec2 c, float size, std::string
     case 1: {  // graphics card: shroud with two fans, gold edge
       auto [a, b] = rect(-0.48f, -0.18f, 0.48f, 0.16f);
       dl->AddRectFilled(ImVec2(a.x + h * 0.12f, b.y), ImVec2(a.x + h * 0.62f, b.y + h * 0.05f), Col(gold, alpha));
-      Theme::DrawGradientPanel(dl, a, b, ImVec4(0.18f, 0.20f, 0.24f, 1), ImVec4(0.07f, 0.08f, 0.10f, 1), h * 0.03f, alpha);
+      Theme::DrawGradientPanel(dl, a, b, ImVec4(0.18f, 0.20f, 0.24f, 1), ImVec4(0.07f, 0.08f, 0.10f, 1), h * 0.03f,
+                               alpha);
       dl->AddRectFilled(ImVec2(a.x, a.y), ImVec2(b.x, a.y + h * 0.025f), Col(accent, alpha), h * 0.02f);
       Fan(dl, ImVec2(c.x - h * 0.22f, c.y - h * 0.01f), h * 0.13f, time, alpha);
       Fan(dl, ImVec2(c.x + h * 0.12f, c.y - h * 0.01f), h * 0.13f, time * 1.1f, alpha);
@@ -111,16 +114,19 @@ void DrawProduct(ImDrawList* dl, int officeID, ImVec2 c, float size, std::string
     }
     case 2: {  // motherboard: board, socket, slots
       auto [a, b] = rect(-0.36f, -0.36f, 0.36f, 0.36f);
-      Theme::DrawGradientPanel(dl, a, b, ImVec4(0.10f, 0.16f, 0.18f, 1), ImVec4(0.05f, 0.08f, 0.09f, 1), h * 0.02f, alpha);
+      Theme::DrawGradientPanel(dl, a, b, ImVec4(0.10f, 0.16f, 0.18f, 1), ImVec4(0.05f, 0.08f, 0.09f, 1), h * 0.02f,
+                               alpha);
       auto [sa, sb] = rect(-0.22f, -0.28f, 0.02f, -0.04f);
       dl->AddRectFilled(sa, sb, Col(metal, alpha), h * 0.01f);
       dl->AddRect(sa, sb, Col(accent, alpha), h * 0.01f, 0, h * 0.008f);
       for (int i = 0; i < 4; ++i) {
-        auto [ma, mb] = rect(0.08f + 0.05f * static_cast<float>(i), -0.30f, 0.11f + 0.05f * static_cast<float>(i), 0.0f);
+        auto [ma, mb] =
+            rect(0.08f + 0.05f * static_cast<float>(i), -0.30f, 0.11f + 0.05f * static_cast<float>(i), 0.0f);
         dl->AddRectFilled(ma, mb, Col(ImVec4(0.25f, 0.28f, 0.33f, 1), alpha));
       }
       for (int i = 0; i < 3; ++i) {
-        auto [pa, pb] = rect(-0.30f, 0.06f + 0.09f * static_cast<float>(i), 0.20f, 0.09f + 0.09f * static_cast<float>(i));
+        auto [pa, pb] =
+            rect(-0.30f, 0.06f + 0.09f * static_cast<float>(i), 0.20f, 0.09f + 0.09f * static_cast<float>(i));
         dl->AddRectFilled(pa, pb, Col(i == 0 ? accent : ImVec4(0.3f, 0.32f, 0.38f, 1), alpha));
       }
       for (int i = 0; i < 18; ++i) {
@@ -132,9 +138,11 @@ void DrawProduct(ImDrawList* dl, int officeID, ImVec2 c, float size, std::string
     }
     case 3: {  // memory: a stick with chips and contacts, a light bar on top
       auto [a, b] = rect(-0.46f, -0.10f, 0.46f, 0.10f);
-      Theme::DrawGradientPanel(dl, a, b, ImVec4(0.14f, 0.16f, 0.20f, 1), ImVec4(0.06f, 0.07f, 0.09f, 1), h * 0.015f, alpha);
+      Theme::DrawGradientPanel(dl, a, b, ImVec4(0.14f, 0.16f, 0.20f, 1), ImVec4(0.06f, 0.07f, 0.09f, 1), h * 0.015f,
+                               alpha);
       for (int i = 0; i < 8; ++i) {
-        auto [ca, cb] = rect(-0.42f + 0.105f * static_cast<float>(i), -0.06f, -0.34f + 0.105f * static_cast<float>(i), 0.04f);
+        auto [ca, cb] =
+            rect(-0.42f + 0.105f * static_cast<float>(i), -0.06f, -0.34f + 0.105f * static_cast<float>(i), 0.04f);
         dl->AddRectFilled(ca, cb, Col(dark, alpha), h * 0.005f);
       }
       for (int i = 0; i < 30; ++i) {
@@ -149,7 +157,8 @@ void DrawProduct(ImDrawList* dl, int officeID, ImVec2 c, float size, std::string
     }
     case 4: {  // power supply: a box with a big fan
       auto [a, b] = rect(-0.32f, -0.26f, 0.32f, 0.26f);
-      Theme::DrawGradientPanel(dl, a, b, ImVec4(0.20f, 0.22f, 0.26f, 1), ImVec4(0.08f, 0.09f, 0.11f, 1), h * 0.03f, alpha);
+      Theme::DrawGradientPanel(dl, a, b, ImVec4(0.20f, 0.22f, 0.26f, 1), ImVec4(0.08f, 0.09f, 0.11f, 1), h * 0.03f,
+                               alpha);
       Fan(dl, ImVec2(c.x - h * 0.04f, c.y), h * 0.2f, time, alpha);
       for (int i = 0; i < 5; ++i) {
         const float y = -0.15f + static_cast<float>(i) * 0.07f;
@@ -160,9 +169,11 @@ void DrawProduct(ImDrawList* dl, int officeID, ImVec2 c, float size, std::string
     }
     case 5: {  // drive: a slim case with its label
       auto [a, b] = rect(-0.34f, -0.22f, 0.34f, 0.22f);
-      Theme::DrawAngledGradient(dl, a, b, Theme::Lighten(metal, 0.2f), ImVec4(0.35f, 0.38f, 0.43f, 1), 20.0f, h * 0.03f, alpha);
+      Theme::DrawAngledGradient(dl, a, b, Theme::Lighten(metal, 0.2f), ImVec4(0.35f, 0.38f, 0.43f, 1), 20.0f, h * 0.03f,
+                                alpha);
       auto [la, lb] = rect(-0.26f, -0.14f, 0.26f, 0.10f);
-      Theme::DrawGradientPanel(dl, la, lb, ImVec4(0.12f, 0.13f, 0.16f, 1), ImVec4(0.05f, 0.06f, 0.07f, 1), h * 0.015f, alpha);
+      Theme::DrawGradientPanel(dl, la, lb, ImVec4(0.12f, 0.13f, 0.16f, 1), ImVec4(0.05f, 0.06f, 0.07f, 1), h * 0.015f,
+                               alpha);
       dl->AddRectFilled(ImVec2(la.x, lb.y - h * 0.03f), ImVec2(lb.x, lb.y), Col(accent, alpha));
       Name(dl, ImVec2(c.x, c.y - h * 0.03f), name, h * 0.05f, alpha);
       break;
@@ -187,8 +198,8 @@ void DrawProduct(ImDrawList* dl, int officeID, ImVec2 c, float size, std::string
       auto [a, b] = rect(-0.36f, -0.32f, 0.36f, 0.12f);
       dl->AddRectFilled(a, b, Col(ImVec4(0.16f, 0.17f, 0.20f, 1), alpha), h * 0.03f);
       auto [sa, sb] = rect(-0.33f, -0.29f, 0.33f, 0.09f);
-      Theme::DrawAngledGradient(dl, sa, sb, Theme::Mix(accent, ImVec4(0, 0, 0.2f, 1), 0.5f), ImVec4(0.05f, 0.05f, 0.12f, 1),
-                                45.0f, h * 0.01f, alpha);
+      Theme::DrawAngledGradient(dl, sa, sb, Theme::Mix(accent, ImVec4(0, 0, 0.2f, 1), 0.5f),
+                                ImVec4(0.05f, 0.05f, 0.12f, 1), 45.0f, h * 0.01f, alpha);
       dl->AddQuadFilled(ImVec2(c.x - 0.36f * h, c.y + 0.12f * h), ImVec2(c.x + 0.36f * h, c.y + 0.12f * h),
                         ImVec2(c.x + 0.46f * h, c.y + 0.20f * h), ImVec2(c.x - 0.46f * h, c.y + 0.20f * h),
                         Col(metal, alpha));
@@ -211,7 +222,8 @@ void DrawProduct(ImDrawList* dl, int officeID, ImVec2 c, float size, std::string
     }
     default: {  // PC: a tower with a glass side and lights
       auto [a, b] = rect(-0.22f, -0.40f, 0.22f, 0.40f);
-      Theme::DrawGradientPanel(dl, a, b, ImVec4(0.16f, 0.17f, 0.21f, 1), ImVec4(0.06f, 0.06f, 0.08f, 1), h * 0.03f, alpha);
+      Theme::DrawGradientPanel(dl, a, b, ImVec4(0.16f, 0.17f, 0.21f, 1), ImVec4(0.06f, 0.06f, 0.08f, 1), h * 0.03f,
+                               alpha);
       auto [ga, gb] = rect(-0.18f, -0.34f, 0.18f, 0.30f);
       dl->AddRectFilled(ga, gb, Col(ImVec4(0.05f, 0.06f, 0.10f, 0.9f), alpha), h * 0.02f);
       for (int i = 0; i < 3; ++i)
@@ -244,8 +256,8 @@ void DrawStars(ImDrawList* dl, ImVec2 min, float size, const float* fills, int c
     fillStar(Col(ImVec4(1, 1, 1, 0.10f), alpha));
     const float f = std::clamp(fills[s], 0.0f, 1.0f);
     if (f > 0.0f) {
-      dl->PushClipRect(ImVec2(c.x - size * 0.5f, c.y - size * 0.5f), ImVec2(c.x - size * 0.5f + size * f, c.y + size * 0.5f),
-                       true);
+      dl->PushClipRect(ImVec2(c.x - size * 0.5f, c.y - size * 0.5f),
+                       ImVec2(c.x - size * 0.5f + size * f, c.y + size * 0.5f), true);
       fillStar(Col(color, alpha));
       dl->PopClipRect();
     }
@@ -267,8 +279,9 @@ void DrawKindBadge(ImDrawList* dl, int officeID, ImVec2 min, float size, float a
 void DrawStage(ImDrawList* dl, ImVec2 min, ImVec2 max, float time, ImVec4 tint, float alpha) {
   const float w = max.x - min.x;
   const float h = max.y - min.y;
-  dl->AddRectFilledMultiColor(min, max, Col(ImVec4(0.03f, 0.03f, 0.06f, 1), alpha), Col(ImVec4(0.03f, 0.03f, 0.06f, 1), alpha),
-                              Col(ImVec4(0.01f, 0.01f, 0.02f, 1), alpha), Col(ImVec4(0.01f, 0.01f, 0.02f, 1), alpha));
+  dl->AddRectFilledMultiColor(min, max, Col(ImVec4(0.03f, 0.03f, 0.06f, 1), alpha),
+                              Col(ImVec4(0.03f, 0.03f, 0.06f, 1), alpha), Col(ImVec4(0.01f, 0.01f, 0.02f, 1), alpha),
+                              Col(ImVec4(0.01f, 0.01f, 0.02f, 1), alpha));
   // The floor: an ellipse of light in front of the back wall.
   const float floorY = min.y + h * 0.74f;
   dl->AddRectFilledMultiColor(ImVec2(min.x, floorY), max, Col(ImVec4(0.08f, 0.09f, 0.14f, 1), alpha),

@@ -89,6 +89,14 @@ void PrepareSelectionDemo(Presentation& presentation) {
   presentation.ClickCard(2);
 }
 
+void PrepareTiersDemo(Presentation& presentation) {
+  OpenWithFinished(presentation, 2);
+  presentation.presentationsUnlocked = true;
+  presentation.ClickCard(0);
+  presentation.ClickCard(1);
+  presentation.ContinueClick();
+}
+
 void PreparePresentationDemo(Presentation& presentation, bool overview) {
   OpenWithFinished(presentation, 1);
   presentation.presentationsUnlocked = true;
@@ -190,7 +198,8 @@ void PrepareSellingsDemo(SellingsPanel& sellings, bool saleDialog) {
   }
   sellings.DailyUpdate(0.0f);
   for (SellingComponent& row : sellings._sellingComponents) row.scale = 1.0f;
-  if (!sellings.displayOrder.empty()) sellings._sellingComponents[static_cast<size_t>(sellings.displayOrder[0])].Click();
+  if (!sellings.displayOrder.empty())
+    sellings._sellingComponents[static_cast<size_t>(sellings.displayOrder[0])].Click();
   if (saleDialog && !sellings.displayOrder.empty()) sellings.OpenSaleComponent(sellings.displayOrder[0]);
 }
 

@@ -14,6 +14,8 @@ namespace ReleaseGallery {
 
 // Three finished products on the selection page, two of them selected.
 void PrepareSelectionDemo(Presentation& presentation);
+// The tier page of a release of two products (presentations unlocked).
+void PrepareTiersDemo(Presentation& presentation);
 // The highlight page of a paid presentation, its product unveiled
 // (`overview` true: the overview page with every stripe in place).
 void PreparePresentationDemo(Presentation& presentation, bool overview = false);

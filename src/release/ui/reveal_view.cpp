@@ -51,10 +51,13 @@ void RevealView::Draw(float dt) {
     lastRate_ = panel_._rateID;
     analysis_.reset();
   }
-  if (panel_.stage == CopiesPanel::Stage::Rating) DrawRating(alpha_);
-  else if (panel_.stage == CopiesPanel::Stage::Benchmarks && panel_.benchmarksPanelShown) DrawBenchmarks(alpha_);
+  if (panel_.stage == CopiesPanel::Stage::Rating)
+    DrawRating(alpha_);
+  else if (panel_.stage == CopiesPanel::Stage::Benchmarks && panel_.benchmarksPanelShown)
+    DrawBenchmarks(alpha_);
   if (black_ > 0.0f) {
-    ImGui::GetForegroundDrawList()->AddRectFilled(ImVec2(0, 0), ImGui::GetIO().DisplaySize, Col(ImVec4(0, 0, 0, 1), black_));
+    ImGui::GetForegroundDrawList()->AddRectFilled(ImVec2(0, 0), ImGui::GetIO().DisplaySize,
+                                                  Col(ImVec4(0, 0, 0, 1), black_));
     black_ = std::max(0.0f, black_ - dt / 0.5f);
   }
   if (panel_.stage == CopiesPanel::Stage::Closed) {
@@ -91,7 +94,8 @@ void RevealView::DrawRating(float alpha) {
     }
     dl->AddText(ReleaseArt::Font(Fonts::Bold), S(20), R(x + 75, y + 28), Col(Theme::Palette::Text, na), s.name.c_str());
     const std::string shown = Utf8Prefix(s.review, s.typed.value);
-    RichText::DrawAt(dl, R(x + 24, y + 74), shown, Theme::Palette::TextDim, S(540), ReleaseArt::Font(Fonts::Regular), S(17));
+    RichText::DrawAt(dl, R(x + 24, y + 74), shown, Theme::Palette::TextDim, S(540), ReleaseArt::Font(Fonts::Regular),
+                     S(17));
     const float sa = s.scoreAlpha.value * alpha;
     const ImVec4 sc = ReleaseArt::RatingColor(s.score);
     const ImVec2 ts = ReleaseArt::Font(Fonts::Large)->CalcTextSizeA(S(30), FLT_MAX, 0, s.scoreText.c_str());
@@ -110,12 +114,13 @@ void RevealView::DrawRating(float alpha) {
     ReleaseArt::DrawStars(dl, R(640, 650), S(64), r.stars.data(), 10, tc, ta);
   }
   if (r.debugShown && !r.debugText.empty()) {
-    RichText::DrawAt(dl, R(1460, 70), r.debugText, Theme::Palette::TextDim, S(130), ReleaseArt::Font(Fonts::Small), S(11));
+    RichText::DrawAt(dl, R(1460, 70), r.debugText, Theme::Palette::TextDim, S(130), ReleaseArt::Font(Fonts::Small),
+                     S(11));
   }
 
   bool buttonClicked = false;
-  if (r.closeShown &&
-      ScaledButton(Cap("release_continue").c_str(), 1170, 750, 230, 56, r.closeScale.value, Widgets::ButtonKind::Primary)) {
+  if (r.closeShown && ScaledButton(Cap("release_continue").c_str(), 1170, 750, 230, 56, r.closeScale.value,
+                                   Widgets::ButtonKind::Primary)) {
     panel_.CloseRating();
     buttonClicked = true;
   }
@@ -140,7 +145,8 @@ void RevealView::DrawAnalysis() {
   const ImVec2 a = R(400, 120), b = R(1200, 800);
   Theme::DrawPanel(dl, a, b, Theme::Palette::PanelNoBlur, S(Theme::PanelRounding));
   dl->AddText(ReleaseArt::Font(Fonts::Bold), S(26), R(440, 150), Col(Theme::Palette::Text), analysis_->title.c_str());
-  dl->AddText(ReleaseArt::Font(Fonts::Large), S(32), R(1020, 146), Col(ReleaseArt::RatingColor(10 * analysis_->analysisRatingProgressBar)),
+  dl->AddText(ReleaseArt::Font(Fonts::Large), S(32), R(1020, 146),
+              Col(ReleaseArt::RatingColor(10 * analysis_->analysisRatingProgressBar)),
               analysis_->analysisRatingText.c_str());
   float y = 210;
   for (const RatingAnalysisRow& row : analysis_->rows) {
@@ -148,7 +154,8 @@ void RevealView::DrawAnalysis() {
     const ImVec4 c(row.color[0], row.color[1], row.color[2], 1);
     dl->AddText(ReleaseArt::Font(Fonts::Regular), S(17), R(440, y), Col(Theme::Palette::Text), row.titleText.c_str());
     dl->AddRectFilled(R(820, y + 4), R(1020, y + 18), Col(ImVec4(1, 1, 1, 0.08f)), S(7));
-    dl->AddRectFilled(R(820, y + 4), R(820 + 200 * std::clamp(row.ratingProgressBar, 0.0f, 1.0f), y + 18), Col(c), S(7));
+    dl->AddRectFilled(R(820, y + 4), R(820 + 200 * std::clamp(row.ratingProgressBar, 0.0f, 1.0f), y + 18), Col(c),
+                      S(7));
     dl->AddText(ReleaseArt::Font(Fonts::Bold), S(17), R(1040, y), Col(c), row.ratingText.c_str());
     y += 34;
   }
@@ -173,7 +180,8 @@ void RevealView::DrawBenchmarks(float alpha) {
     const int kind = i < panel_.Components.size() ? panel_.Components[i].OfficeID : 0;
     const ImVec4 kc = ReleaseArt::KindColor(kind);
     ReleaseArt::DrawKindBadge(dl, kind, R(250, y + 10), S(76), alpha);
-    dl->AddText(ReleaseArt::Font(Fonts::Bold), S(22), R(350, y + 6), Col(Theme::Palette::Text, alpha), row.title.c_str());
+    dl->AddText(ReleaseArt::Font(Fonts::Bold), S(22), R(350, y + 6), Col(Theme::Palette::Text, alpha),
+                row.title.c_str());
     // The bar: the product's score against the best of its kind.
     const ImVec2 ba = R(350, y + 46), bb = R(1180, y + 82);
     dl->AddRectFilled(ba, bb, Col(ImVec4(1, 1, 1, 0.06f), alpha), S(10));
@@ -183,8 +191,8 @@ void RevealView::DrawBenchmarks(float alpha) {
     }
     const float fill = std::clamp(row.bar, 0.0f, 1.0f);
     if (fill > 0.0f) {
-      Theme::DrawAngledGradient(dl, ba, ImVec2(ba.x + (bb.x - ba.x) * fill, bb.y), Theme::Mix(kc, ImVec4(0, 0, 0, 1), 0.3f), kc,
-                                0.0f, S(10), alpha);
+      Theme::DrawAngledGradient(dl, ba, ImVec2(ba.x + (bb.x - ba.x) * fill, bb.y),
+                                Theme::Mix(kc, ImVec4(0, 0, 0, 1), 0.3f), kc, 0.0f, S(10), alpha);
     }
     dl->AddText(ReleaseArt::Font(Fonts::Bold), S(20), ImVec2(ba.x + S(14), ba.y + S(7)), Col(ImVec4(1, 1, 1, 1), alpha),
                 row.scoreText.c_str());
@@ -196,7 +204,8 @@ void RevealView::DrawBenchmarks(float alpha) {
                   Col(Theme::Palette::TextDim, alpha), best.c_str());
     }
     const float pa = row.placeAlpha.value * alpha;
-    dl->AddText(ReleaseArt::Font(Fonts::Large), S(36), R(1210, y + 36), Col(Theme::Palette::Money, pa), row.placeText.c_str());
+    dl->AddText(ReleaseArt::Font(Fonts::Large), S(36), R(1210, y + 36), Col(Theme::Palette::Money, pa),
+                row.placeText.c_str());
     dl->AddText(ReleaseArt::Font(Fonts::Small), S(14), R(1212, y + 16), Col(Theme::Palette::TextDim, pa),
                 Cap("benchmark_place").c_str());
   }

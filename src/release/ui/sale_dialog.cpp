@@ -39,8 +39,10 @@ void SaleDialog::Draw(float dt) {
   const ImVec2 pa = R(450, 220), pb = R(1150, 690);
   Theme::DrawPanel(dl, pa, pb, Theme::Palette::PanelNoBlur, S(Theme::PanelRounding), a);
   ReleaseArt::DrawProduct(dl, row._officeID, R(560, 330), S(150), "", 0.0f, a);
-  dl->AddText(ReleaseArt::Font(Fonts::Large), S(32), R(660, 255), Col(Theme::Palette::Text, a), Cap("sale_dialog_title").c_str());
-  dl->AddText(ReleaseArt::Font(Fonts::Bold), S(22), R(660, 300), Col(ReleaseArt::KindColor(row._officeID), a), row.title.c_str());
+  dl->AddText(ReleaseArt::Font(Fonts::Large), S(32), R(660, 255), Col(Theme::Palette::Text, a),
+              Cap("sale_dialog_title").c_str());
+  dl->AddText(ReleaseArt::Font(Fonts::Bold), S(22), R(660, 300), Col(ReleaseArt::KindColor(row._officeID), a),
+              row.title.c_str());
   dl->AddText(ReleaseArt::Font(Fonts::Bold), S(22), R(660, 338), Col(Theme::Palette::Money, a),
               (CustomMath::FormatInt(price) + "$").c_str());
   ImGui::SetCursorScreenPos(R(500, 420));

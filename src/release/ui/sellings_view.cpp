@@ -30,10 +30,11 @@ void SellingsView::DrawColumns(ImDrawList* dl, ImVec2 min, ImVec2 max, const int
   const int64_t top = CustomMath::CorrectedMaxValue(v);
   const float w = (max.x - min.x) / static_cast<float>(count);
   for (int i = 0; i < count; ++i) {
-    const float share = top > 0 ? std::clamp(static_cast<float>(static_cast<double>(v[static_cast<size_t>(i)]) /
-                                                                 static_cast<double>(top)),
-                                             0.0f, 1.0f)
-                                : 0.0f;
+    const float share =
+        top > 0
+            ? std::clamp(static_cast<float>(static_cast<double>(v[static_cast<size_t>(i)]) / static_cast<double>(top)),
+                         0.0f, 1.0f)
+            : 0.0f;
     const float x0 = min.x + w * static_cast<float>(i) + w * 0.15f;
     const float x1 = min.x + w * static_cast<float>(i + 1) - w * 0.15f;
     dl->AddRectFilled(ImVec2(x0, min.y), ImVec2(x1, max.y), Col(ImVec4(1, 1, 1, 0.05f), alpha), w * 0.2f);
@@ -76,16 +77,17 @@ void SellingsView::Draw(ImVec2 pos, ImVec2 size, float dt) {
     const ImVec2 rb(mid.x + width * 0.5f * sc, mid.y + (rowH - S(10)) * 0.5f * sc);
     const bool hovered = ImGui::IsMouseHoveringRect(ra, rb) && ImGui::IsWindowHovered();
     const ImVec4 kc = ReleaseArt::KindColor(row._officeID);
-    Theme::DrawPanel(dl, ra, rb, hovered ? Theme::Palette::PanelLight : Theme::Palette::PanelTranslucent, S(14) * sc, sc);
+    Theme::DrawPanel(dl, ra, rb, hovered ? Theme::Palette::PanelLight : Theme::Palette::PanelTranslucent, S(14) * sc,
+                     sc);
     if (sc > 0.6f) {
       const float al = (sc - 0.6f) / 0.4f;
       ReleaseArt::DrawKindBadge(dl, row._officeID, ImVec2(ra.x + S(12), ra.y + S(12)), S(46), al);
-      dl->AddText(ReleaseArt::Font(Fonts::Bold), S(19), ImVec2(ra.x + S(70), ra.y + S(12)), Col(Theme::Palette::Text, al),
-                  row.title.c_str());
+      dl->AddText(ReleaseArt::Font(Fonts::Bold), S(19), ImVec2(ra.x + S(70), ra.y + S(12)),
+                  Col(Theme::Palette::Text, al), row.title.c_str());
       dl->AddText(ReleaseArt::Font(Fonts::Regular), S(16), ImVec2(ra.x + S(70), ra.y + S(38)),
                   Col(Theme::Palette::Money, al), row.revenue.c_str());
-      dl->AddText(ReleaseArt::Font(Fonts::Bold), S(16), ImVec2(ra.x + S(12), ra.y + S(68)), Col(ToVec(row.popularityColor), al),
-                  row.popularity.c_str());
+      dl->AddText(ReleaseArt::Font(Fonts::Bold), S(16), ImVec2(ra.x + S(12), ra.y + S(68)),
+                  Col(ToVec(row.popularityColor), al), row.popularity.c_str());
       if (row.saleLabel) {
         const ImVec2 la(rb.x - S(70), ra.y + S(10));
         dl->AddRectFilled(la, ImVec2(la.x + S(58), la.y + S(24)), Col(Theme::Palette::Negative, al), S(12));
@@ -96,13 +98,14 @@ void SellingsView::Draw(ImVec2 pos, ImVec2 size, float dt) {
       if (row.stockShown) {
         const ImVec2 sa(ra.x + S(70), ra.y + S(72)), sb(ra.x + width * 0.55f, ra.y + S(84));
         dl->AddRectFilled(sa, sb, Col(ImVec4(1, 1, 1, 0.08f), al), S(6));
-        dl->AddRectFilled(sa, ImVec2(sa.x + (sb.x - sa.x) * std::clamp(row.stockFill, 0.0f, 1.0f), sb.y), Col(kc, al), S(6));
+        dl->AddRectFilled(sa, ImVec2(sa.x + (sb.x - sa.x) * std::clamp(row.stockFill, 0.0f, 1.0f), sb.y), Col(kc, al),
+                          S(6));
         dl->AddText(ReleaseArt::Font(Fonts::Small), S(13), ImVec2(sa.x, sb.y + S(3)), Col(Theme::Palette::TextDim, al),
                     Text("sellings_stock").c_str());
       }
       // The last ten weeks as columns.
-      DrawColumns(dl, ImVec2(rb.x - width * 0.36f, ra.y + S(40)), ImVec2(rb.x - S(14), rb.y - S(12)), row.history.data(),
-                  static_cast<int>(row.history.size()), kc, al);
+      DrawColumns(dl, ImVec2(rb.x - width * 0.36f, ra.y + S(40)), ImVec2(rb.x - S(14), rb.y - S(12)),
+                  row.history.data(), static_cast<int>(row.history.size()), kc, al);
     }
     ImGui::SetCursorScreenPos(a);
     if (ImGui::InvisibleButton("##row", ImVec2(width, rowH - S(10))) && !row.removing) row.Click();
@@ -110,20 +113,23 @@ void SellingsView::Draw(ImVec2 pos, ImVec2 size, float dt) {
     if (row._sidePanelActive && sc >= 1.0f) {
       // The side panel: discount, the product list (systems), stop selling.
       const ImVec2 p = ImGui::GetCursorScreenPos();
-      Theme::DrawPanel(dl, ImVec2(p.x + S(20), p.y - S(8)), ImVec2(p.x + width - S(20), p.y + S(52)), Theme::Palette::PanelLight,
-                       S(12));
+      Theme::DrawPanel(dl, ImVec2(p.x + S(20), p.y - S(8)), ImVec2(p.x + width - S(20), p.y + S(52)),
+                       Theme::Palette::PanelLight, S(12));
       float bx = p.x + S(32);
       const float bw = (width - S(88)) / 3.0f;
       ImGui::SetCursorScreenPos(ImVec2(bx, p.y));
-      if (row.saleButton && Widgets::PillButton(Cap("sale_button").c_str(), ImVec2(bw, S(38)))) panel_.OpenSaleComponent(index);
+      if (row.saleButton && Widgets::PillButton(Cap("sale_button").c_str(), ImVec2(bw, S(38))))
+        panel_.OpenSaleComponent(index);
       bx += bw + S(12);
       ImGui::SetCursorScreenPos(ImVec2(bx, p.y));
-      if (row.listButton && Widgets::PillButton(Cap("open_in_list").c_str(), ImVec2(bw, S(38)), Widgets::ButtonKind::Secondary) &&
+      if (row.listButton &&
+          Widgets::PillButton(Cap("open_in_list").c_str(), ImVec2(bw, S(38)), Widgets::ButtonKind::Secondary) &&
           panel_.hooks.openInBrowser)
         panel_.hooks.openInBrowser(row._officeID, row._id);
       bx += bw + S(12);
       ImGui::SetCursorScreenPos(ImVec2(bx, p.y));
-      const bool remove = Widgets::PillButton(Cap("remove_from_sale").c_str(), ImVec2(bw, S(38)), Widgets::ButtonKind::Danger);
+      const bool remove =
+          Widgets::PillButton(Cap("remove_from_sale").c_str(), ImVec2(bw, S(38)), Widgets::ButtonKind::Danger);
       ImGui::SetCursorScreenPos(ImVec2(p.x, p.y + S(60)));
       ImGui::PopID();
       if (remove) {

@@ -6,9 +6,23 @@
 #include <cmath>
 #include <string>
 
+#include "designer/creation.h"
+#include "designer/ui/creation_app.h"
+#include "management/employees.h"
+#include "management/learning.h"
+#include "management/statistic.h"
+#include "management/ui/employees_app.h"
+#include "management/ui/learning_app.h"
+#include "management/ui/office_view.h"
 #include "platform/ui/fonts.h"
+#include "release/benchmarks_controller.h"
+#include "release/copies_panel.h"
+#include "release/presentation.h"
+#include "release/ui/presentation_screen.h"
+#include "release/rating.h"
 #include "shell/app.h"
 #include "shell/apps_manager.h"
+#include "shell/ui/desktop_view.h"
 #include "shell/ui/icons.h"
 #include "shell/ui/menu_art.h"
 #include "shell/ui_controller.h"
@@ -32,8 +46,33 @@ GameScreen::GameScreen() {
   ui_ = std::make_unique<UIController>();
   time_ = std::make_unique<TimeController>(routines_);
   finance_ = std::make_unique<FinanceController>();
+  employees_ = std::make_unique<Employees>();
+  employees_->ConnectDayTick(time_->steps);
+  Employees::ConnectFinance(finance_->hooks);
+  learning_ = std::make_unique<Learning>();
+  rating_ = std::make_unique<Rating>();
+  benchmarks_ = std::make_unique<BenchmarksController>();
+  creation_ = std::make_unique<Creation>();
+  Creation::Instance = creation_.get();
+  creationApp_ = std::make_unique<CreationApp>(*creation_);
+  copies_ = std::make_unique<CopiesPanel>();
+  copies_->hooks.playSound = [](const std::string& key) { AudioController::PlaySound(key); };
+  presentation_ = std::make_unique<Presentation>(*copies_);
+  presentation_->hooks.playSound = [](const std::string& key) { AudioController::PlaySound(key); };
+  presentationScreen_ = std::make_unique<PresentationScreen>(*presentation_, *copies_);
+  employeesApp_ = std::make_unique<EmployeesApp>(*employees_);
+  learningApp_ = std::make_unique<LearningApp>(*learning_);
+  office_ = std::make_unique<OfficeView>(*employees_);
   AppsManager::AppObjects objects;
+  objects.creation = creation_.get();
+  objects.employees = employees_.get();
+  objects.learning = learning_.get();
   apps_ = std::make_unique<AppsManager>(objects);
+  // The desktop drawn behind and around the app windows; it fills the hub's
+  // and the finances' readout hooks.
+  desktop_ = std::make_unique<DesktopView>(*ui_, finance_.get());
+  desktop_->office = office_.get();
+  time_->steps.uiDaily = [this] { ui_->DailyUpdate(); };
   // ---- End of managers and apps ---------------------------------------------
 }
 
@@ -41,7 +80,20 @@ GameScreen::~GameScreen() {
   // The objects in reverse order of creation: each stops its own routines
   // (the clock ends a running day tick and its save lock) and clears its
   // Instance. Whatever routine is left goes with them; none is resumed again.
+  desktop_.reset();
   apps_.reset();
+  office_.reset();
+  presentationScreen_.reset();
+  creationApp_.reset();
+  creation_.reset();
+  presentation_.reset();
+  copies_.reset();
+  learningApp_.reset();
+  employeesApp_.reset();
+  benchmarks_.reset();
+  rating_.reset();
+  learning_.reset();
+  employees_.reset();
   finance_.reset();
   time_.reset();
   ui_.reset();
@@ -52,6 +104,17 @@ void GameScreen::Start() {
   // Start steps, after every object of the screen exists.
   audio_.Start();
   time_->Start();
+  finance_->Start();
+  Statistic::StartCheckMaxValue();
+  employees_->Start();
+  learning_->Start();
+  benchmarks_->Start();
+  creationApp_->Start();
+  employeesApp_->Start();
+  learningApp_->Start();
+  // Last: the hub's own start step (rows, first refresh, the taskbar), once
+  // every app has registered.
+  ui_->StartScreen();
 }
 
 void GameScreen::Frame(float dt) {
@@ -59,27 +122,15 @@ void GameScreen::Frame(float dt) {
   animations_.Update(dt);
   ui_->Update(dt);
   time_->Update(dt);
+  presentation_->Update(dt);
+  copies_->Update(dt);
   routines_.Update(dt);
   Draw();
 }
 
 void GameScreen::Draw() {
-  const MenuArt::Canvas c = MenuArt::CurrentCanvas();
-  ImGuiIO& io = ImGui::GetIO();
-  ImDrawList* bg = ImGui::GetBackgroundDrawList();
-  // The wallpaper: the board backdrop, calmer than the menu's.
-  MenuArt::DrawCircuitBackdrop(bg, ImVec2(0, 0), io.DisplaySize, c.scale, clock_ * 0.5f, 0.8f);
-
-  ImGui::SetNextWindowPos(ImVec2(0, 0));
-  ImGui::SetNextWindowSize(io.DisplaySize);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  ImGui::Begin("##desktop", nullptr,
-               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
-                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
-  DrawTopBar();
-  DrawTaskbar();
-  ImGui::End();
-  ImGui::PopStyleVar();
+  desktop_->Draw();
+  desktop_->DrawOverlays();
   animations_.DrawBlackHider();
 }
 

@@ -14,6 +14,19 @@ class UIController;
 class AppsManager;
 class TimeController;
 class FinanceController;
+class Employees;
+class Learning;
+class EmployeesApp;
+class LearningApp;
+class OfficeView;
+class Rating;
+class BenchmarksController;
+class DesktopView;
+class CopiesPanel;
+class Creation;
+class CreationApp;
+class Presentation;
+class PresentationScreen;
 
 class GameScreen : public Screen {
  public:
@@ -34,7 +47,20 @@ class GameScreen : public Screen {
   std::unique_ptr<UIController> ui_;
   std::unique_ptr<TimeController> time_;
   std::unique_ptr<FinanceController> finance_;
+  std::unique_ptr<Employees> employees_;
+  std::unique_ptr<Learning> learning_;
+  std::unique_ptr<Rating> rating_;
+  std::unique_ptr<BenchmarksController> benchmarks_;
+  std::unique_ptr<Creation> creation_;
+  std::unique_ptr<CreationApp> creationApp_;
+  std::unique_ptr<CopiesPanel> copies_;
+  std::unique_ptr<Presentation> presentation_;
+  std::unique_ptr<PresentationScreen> presentationScreen_;
+  std::unique_ptr<EmployeesApp> employeesApp_;
+  std::unique_ptr<LearningApp> learningApp_;
+  std::unique_ptr<OfficeView> office_;
   std::unique_ptr<AppsManager> apps_;
+  std::unique_ptr<DesktopView> desktop_;
   float clock_ = 0;
   float menuHover_ = 0;
 };

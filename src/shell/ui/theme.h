@@ -17,7 +17,7 @@ inline const ImVec4 BackgroundTop{0.09f, 0.12f, 0.20f, 1.0f};      // top of the
 inline const ImVec4 BackgroundBottom{0.03f, 0.04f, 0.07f, 1.0f};   // bottom of the desktop gradient
 inline const ImVec4 Panel{0.11f, 0.13f, 0.18f, 0.94f};             // windows and cards
 inline const ImVec4 PanelLight{0.16f, 0.19f, 0.26f, 0.96f};        // raised rows, headers
-inline const ImVec4 PanelNoBlur{0.12f, 0.14f, 0.20f, 0.97f};       // panels when blur is off
+inline const ImVec4 PanelNoBlur{0.12f, 0.14f, 0.20f, 1.0f};       // panels when blur is off
 inline const ImVec4 PanelTranslucent{0.10f, 0.12f, 0.17f, 0.72f};  // panels over the wallpaper
 inline const ImVec4 Border{1.0f, 1.0f, 1.0f, 0.08f};
 inline const ImVec4 Text{0.93f, 0.95f, 0.98f, 1.0f};

@@ -1,0 +1,122 @@
+// The game desktop's cost: the CPU time of one interface frame (the ImGui
+// frame built headless, no GPU) with the demo company on the desktop and the
+// staff app open in its window, and the resident memory after a minute of
+// play at 60 frames a second with days passing at fast speed.
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+#include "management/employees.h"
+#include "management/ui/employees_app.h"
+#include "management/ui/management_gallery.h"
+#include "platform/routine.h"
+#include "platform/ui/headless.h"
+#include "shell/ui/animations.h"
+#include "shell/ui/desktop_gallery.h"
+#include "shell/ui/desktop_view.h"
+#include "shell/ui/theme.h"
+#include "shell/ui_controller.h"
+#include "simulation/finance_controller.h"
+#include "simulation/time_controller.h"
+#include "state/data.h"
+#include "state/language_controller.h"
+
+namespace {
+// Resident memory of this process in megabytes.
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The game screen's objects the desktop needs, with the demo company.
+struct Desk {
+  HeadlessImGui imgui;
+  Animations animations;
+  Scheduler scheduler;
+  std::unique_ptr<TimeController> clock;
+  std::unique_ptr<FinanceController> finance;
+  std::unique_ptr<UIController> hub;
+  std::unique_ptr<Employees> staff;
+  std::unique_ptr<EmployeesApp> staffApp;
+  std::unique_ptr<DesktopView> view;
+
+  Desk() {
+    Data::ResetAll();
+    Data::StartFreshSave();
+    Data::SetInt("day", 1);
+    Data::SetInt("month", 1);
+    Data::SetInt("year", 2012);
+    Data::SetInt("TotalDays", 1);
+    LanguageController::UpdateLanguage();
+    Theme::Apply(1.0f);
+    hub = std::make_unique<UIController>();
+    clock = std::make_unique<TimeController>(scheduler);
+    finance = std::make_unique<FinanceController>();
+    staff = std::make_unique<Employees>();
+    staff->ConnectDayTick(clock->steps);
+    ManagementGallery::PrepareEmployeesDemo();
+    staffApp = std::make_unique<EmployeesApp>(*staff);
+    staffApp->Start();
+    view = std::make_unique<DesktopView>(*hub, finance.get());
+    clock->steps.uiDaily = [this] { hub->DailyUpdate(); };
+    clock->Start();
+    finance->Start();
+    DesktopGallery::ShowAppWindow(*hub, Employees::kAppId);
+  }
+  ~Desk() {
+    view.reset();
+    staffApp.reset();
+    staff.reset();
+    finance.reset();
+    clock.reset();
+    hub.reset();
+    scheduler.StopAll();
+  }
+  void Frame(float dt) {
+    imgui.NewFrame(dt);
+    animations.Update(dt);
+    hub->Update(dt);
+    clock->Update(dt);
+    scheduler.Update(dt);
+    view->Draw();
+    view->DrawOverlays();
+    animations.DrawBlackHider();
+    benchmark::DoNotOptimize(imgui.EndFrame());
+  }
+};
+
+void BM_DesktopFrameWithAppWindow(benchmark::State& state) {
+  Desk desk;
+  for (int i = 0; i < 10; ++i) desk.Frame(1.0f / 60.0f);
+  for (auto _ : state) desk.Frame(1.0f / 60.0f);
+  state.counters["vertices"] = ImGui::GetDrawData() ? ImGui::GetDrawData()->TotalVtxCount : 0;
+}
+BENCHMARK(BM_DesktopFrameWithAppWindow)->Unit(benchmark::kMillisecond);
+
+// A minute of play: the window is closed, the game runs fast, messages and
+// expense lines come and go.
+void BM_DesktopMinuteOfPlay(benchmark::State& state) {
+  for (auto _ : state) {
+    Desk desk;
+    desk.hub->_appDelay = 0;
+    desk.hub->CloseApp();
+    desk.clock->TimeScaleButton(2);
+    for (int f = 0; f < 60 * 60; ++f) {
+      if (f % 180 == 0) {
+        desk.hub->ShowNotification({"Sold out", "All copies have been sold.", 0});
+        desk.hub->ShowExpenses("Salaries", 250000 + f);
+      }
+      desk.Frame(1.0f / 60.0f);
+    }
+    state.counters["days"] = TimeController::TotalDays;
+    state.counters["rss_mb"] = ResidentMegabytes();
+  }
+}
+BENCHMARK(BM_DesktopMinuteOfPlay)->Unit(benchmark::kMillisecond)->Iterations(1);
+}  // namespace

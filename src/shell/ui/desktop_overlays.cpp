@@ -1,0 +1,231 @@
+// What the desktop draws above the windows: the message banners, the
+// expense lines, the in-game menu, the loan and bankrupt panels and the
+// sale dialog of a product on sale.
+#include <algorithm>
+
+#include "release/selling_component.h"
+#include "release/ui/release_art.h"
+#include "shell/ui/audio_controller.h"
+#include "shell/ui/desktop_common.h"
+#include "shell/ui/desktop_view.h"
+#include "shell/ui/icons.h"
+#include "shell/ui/widgets.h"
+#include "shell/ui_controller.h"
+#include "simulation/finance_controller.h"
+#include "state/data.h"
+
+using namespace DesktopDraw;
+namespace Pal = Theme::Palette;
+
+namespace {
+ImVec4 ToVec(const Color& c, float a = 1.0f) { return ImVec4(c.r, c.g, c.b, c.a * a); }
+
+// The picture of a message: a product kind's badge or a drawn symbol.
+void MessageIcon(ImDrawList* dl, int icon, ImVec2 min, float size, float alpha) {
+  if (icon >= 0 && icon <= 9) {
+    ReleaseArt::DrawKindBadge(dl, icon, min, size, alpha);
+    return;
+  }
+  const Icon glyph = icon == UIController::kIconError         ? Icon::Warning
+                     : icon == UIController::kIconMoney       ? Icon::Money
+                     : icon == UIController::kIconAchievement ? Icon::Achievements
+                                                              : Icon::Info;
+  const ImVec4 tint = icon == UIController::kIconError   ? Pal::Negative
+                      : icon == UIController::kIconMoney ? Pal::Money
+                                                         : Pal::Accent;
+  dl->AddRectFilled(min, ImVec2(min.x + size, min.y + size), Col(tint, 0.18f * alpha), size * 0.28f);
+  Icons::Draw(dl, glyph, ImVec2(min.x + size * 0.18f, min.y + size * 0.18f), size * 0.64f, Col(tint, alpha));
+}
+
+// A centred modal card; answers its content origin and width.
+void ModalCard(const char* id, ImVec2 size, float alpha) {
+  Widgets::Dimmer(0.55f * alpha);
+  const ImVec2 d = ImGui::GetIO().DisplaySize;
+  ImGui::SetNextWindowPos(ImVec2((d.x - size.x) * 0.5f, (d.y - size.y) * 0.5f));
+  ImGui::SetNextWindowSize(size);
+  ImGui::SetNextWindowFocus();
+  ImGui::PushStyleVar(ImGuiStyleVar_Alpha, alpha);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(S(28), S(24)));
+  ImGui::Begin(id, nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                   ImGuiWindowFlags_NoBackground);
+  const ImVec2 p = ImGui::GetWindowPos();
+  Glass(ImGui::GetWindowDrawList(), p, ImVec2(p.x + size.x, p.y + size.y), Pal::Panel, S(18), alpha);
+}
+void EndModalCard() {
+  ImGui::End();
+  ImGui::PopStyleVar(2);
+}
+}  // namespace
+
+void DesktopView::DrawOverlays() {
+  DrawExpenses();
+  DrawNotifications();
+  DrawSaleDialog();
+  DrawMenuPanel();
+  DrawFinancePanels();
+}
+
+void DesktopView::DrawNotifications() {
+  ImDrawList* fg = ImGui::GetForegroundDrawList();
+  // The plain banner slides in at the top right, under the readouts.
+  if (ui_.notificationBanner.active) {
+    const float a = ui_.notificationBanner.Alpha();
+    const auto& n = ui_.shownNotification;
+    const float w = S(420);
+    const float slide = (1.0f - a) * S(40);
+    const ImVec2 min(display_.x - w - S(24) + slide, S(82));
+    const ImVec2 ts = TextSize(Fonts::Regular, 15, n.Text, w - S(96));
+    const ImVec2 max(min.x + w, min.y + std::max(S(84), ts.y + S(52)));
+    Glass(fg, min, max, Pal::PanelLight, S(16), a);
+    fg->AddRectFilled(min, ImVec2(min.x + S(5), max.y), Col(Pal::Accent, a), S(16), ImDrawFlags_RoundCornersLeft);
+    MessageIcon(fg, n.Icon, ImVec2(min.x + S(18), min.y + S(18)), S(48), a);
+    Text(fg, Fonts::Bold, 17, ImVec2(min.x + S(80), min.y + S(14)), Col(Pal::Text, a),
+         Fit(Fonts::Bold, 17, n.Title, w - S(96)));
+    Text(fg, Fonts::Regular, 15, ImVec2(min.x + S(80), min.y + S(40)), Col(Pal::TextDim, a), n.Text, w - S(96));
+    ImGui::SetNextWindowPos(min);
+    ImGui::SetNextWindowSize(ImVec2(max.x - min.x, max.y - min.y));
+    ImGui::Begin("##notification_click", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
+                     ImGuiWindowFlags_NoFocusOnAppearing);
+    if (ImGui::InvisibleButton("##n", ImVec2(max.x - min.x, max.y - min.y))) ui_.ClickNotification();
+    ImGui::End();
+  }
+  // The progress banner: a two-colour gradient with a filling bar, top centre.
+  if (ui_.progressBanner.active) {
+    const float a = ui_.progressBanner.Alpha();
+    const auto& n = ui_.shownProgressNotification;
+    const float w = S(520);
+    const ImVec2 min((display_.x - w) * 0.5f, S(84) - (1.0f - a) * S(30));
+    const ImVec2 max(min.x + w, min.y + S(86));
+    Theme::DrawShadow(fg, min, max, S(18), S(16), a);
+    Theme::DrawAngledGradient(fg, min, max, ToVec(n.Color1), ToVec(n.Color2), 0, S(18), a);
+    fg->AddRect(min, max, Col(ImVec4(1, 1, 1, 0.25f), a), S(18), 0, S(1.2f));
+    MessageIcon(fg, n.Icon, ImVec2(min.x + S(18), min.y + S(16)), S(44), a);
+    Text(fg, Fonts::Bold, 18, ImVec2(min.x + S(78), min.y + S(16)), Col(ImVec4(1, 1, 1, 1), a),
+         Fit(Fonts::Bold, 18, n.Text, w - S(100)));
+    const ImVec2 bmin(min.x + S(78), min.y + S(54)), bmax(max.x - S(22), min.y + S(64));
+    fg->AddRectFilled(bmin, bmax, Col(ImVec4(0, 0, 0, 0.3f), a), S(5));
+    fg->AddRectFilled(bmin, ImVec2(bmin.x + (bmax.x - bmin.x) * std::clamp(ui_.progressBarFill, 0.0f, 1.0f), bmax.y),
+                      Col(ImVec4(1, 1, 1, 0.95f), a), S(5));
+    ImGui::SetNextWindowPos(min);
+    ImGui::SetNextWindowSize(ImVec2(w, max.y - min.y));
+    ImGui::Begin("##progress_click", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
+                     ImGuiWindowFlags_NoFocusOnAppearing);
+    if (ImGui::InvisibleButton("##p", ImVec2(w, max.y - min.y))) ui_.ClickProgressNotification();
+    ImGui::End();
+  }
+  // The music banner, a small pill at the bottom left.
+  if (ui_.musicBanner.active) {
+    const float a = ui_.musicBanner.Alpha();
+    const ImVec2 ts = TextSize(Fonts::Regular, 15, ui_.musicText);
+    const ImVec2 min(S(24), display_.y - S(70));
+    const ImVec2 max(min.x + ts.x + S(64), min.y + S(44));
+    Glass(fg, min, max, Pal::PanelLight, S(22), a);
+    Icons::Draw(fg, Icon::Music, ImVec2(min.x + S(14), min.y + S(10)), S(24), Col(Pal::Accent, a));
+    Text(fg, Fonts::Regular, 15, ImVec2(min.x + S(48), min.y + S(12)), Col(Pal::Text, a), ui_.musicText);
+  }
+}
+
+void DesktopView::DrawExpenses() {
+  ImDrawList* fg = ImGui::GetForegroundDrawList();
+  // Under the balance readout, the newest line last.
+  float y = S(70);
+  const float x = S(250);
+  for (int i : ui_.expensesOrder) {
+    const auto& line = ui_.expensesTexts[static_cast<size_t>(i)];
+    if (!line.active) continue;
+    const float h = std::max(0.0f, line.height);
+    if (h <= 0.5f) continue;
+    const float a = std::clamp(h / 40.0f, 0.0f, 1.0f);
+    const ImVec2 ts = TextSize(Fonts::Bold, 15, line.text);
+    const ImVec2 min(x, y), max(x + ts.x + S(28), y + S(h) - S(6));
+    fg->AddRectFilled(min, max, Col(ImVec4(0.10f, 0.05f, 0.07f, 0.85f), a), S(10));
+    fg->AddRect(min, max, Col(ToVec(ui_.expensesColor), 0.5f * a), S(10), 0, S(1));
+    if (max.y - min.y > ts.y)
+      Text(fg, Fonts::Bold, 15, ImVec2(min.x + S(14), min.y + (max.y - min.y - ts.y) * 0.5f),
+           Col(ToVec(ui_.expensesColor), a), line.text);
+    y += S(h);
+  }
+}
+
+void DesktopView::DrawMenuPanel() {
+  if (!ui_.menuPanelActive) return;
+  const float a = std::clamp(ui_.menuPanelAlpha, 0.0f, 1.0f);
+  ModalCard("##ingame_menu", ImVec2(S(420), S(330)), a);
+  Widgets::Heading(T("menu_title").c_str());
+  Widgets::Caption(Data::GetString("CompanyName", "").c_str());
+  ImGui::Dummy(ImVec2(0, S(12)));
+  const ImVec2 bs(ImGui::GetContentRegionAvail().x, S(46));
+  if (Widgets::PillButton(T("menu_resume").c_str(), bs) && ui_.menuPanelOpen) ui_.CloseMenuPanel();
+  if (Widgets::PillButton(T("game_main_menu").c_str(), bs, Widgets::ButtonKind::Secondary) && ui_.menuPanelOpen)
+    ui_.MainMenu();
+  if (Widgets::PillButton(T("menu_quit").c_str(), bs, Widgets::ButtonKind::Danger) && ui_.menuPanelOpen) ui_.QuitApp();
+  EndModalCard();
+}
+
+void DesktopView::DrawFinancePanels() {
+  if (!finance_) return;
+  if (finance_->loanPanelOpen) {
+    ModalCard("##loan_panel", ImVec2(S(560), S(330)), 1.0f);
+    Icons::Inline(Icon::Money, S(30), Col(Pal::Money));
+    ImGui::SameLine();
+    Widgets::Heading(T("loan_title").c_str());
+    ImGui::Dummy(ImVec2(0, S(6)));
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + ImGui::GetContentRegionAvail().x);
+    ImGui::TextUnformatted(finance_->loanText.c_str());
+    ImGui::PopTextWrapPos();
+    ImGui::SetCursorPosY(S(330) - S(24) - S(46));
+    if (Widgets::PillButton(T("loan_ok").c_str(), ImVec2(ImGui::GetContentRegionAvail().x, S(46)))) {
+      AudioController::PlaySound("select");
+      finance_->CloseLoanPanel();
+    }
+    EndModalCard();
+  }
+  if (finance_->bankruptPanelOpen) {
+    ModalCard("##bankrupt_panel", ImVec2(S(560), S(320)), 1.0f);
+    Icons::Inline(Icon::Warning, S(30), Col(Pal::Negative));
+    ImGui::SameLine();
+    Widgets::Heading(T("bankrupt_title").c_str());
+    ImGui::Dummy(ImVec2(0, S(6)));
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + ImGui::GetContentRegionAvail().x);
+    ImGui::TextUnformatted(T("bankrupt_text").c_str());
+    ImGui::PopTextWrapPos();
+    const float bw = ImGui::GetContentRegionAvail().x;
+    ImGui::SetCursorPosY(S(320) - S(24) - S(46) - (finance_->loadLastMonthButtonShown ? S(56) : 0));
+    if (finance_->loadLastMonthButtonShown &&
+        Widgets::PillButton(T("bankrupt_last_month").c_str(), ImVec2(bw, S(46)))) {
+      finance_->LoadLastMonth();
+    }
+    if (Widgets::PillButton(T("bankrupt_main_menu").c_str(), ImVec2(bw, S(46)), Widgets::ButtonKind::Secondary))
+      finance_->FinishGame();
+    EndModalCard();
+  }
+}
+
+void DesktopView::DrawSaleDialog() {
+  SellingsPanel* panel = ui_.sellings.get();
+  if (!panel || !panel->saleDialogOpen) return;
+  ModalCard("##sale_dialog", ImVec2(S(520), S(300)), 1.0f);
+  Widgets::Heading(T("sale_title").c_str());
+  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + ImGui::GetContentRegionAvail().x);
+  ImGui::TextUnformatted(T("sale_text").c_str());
+  ImGui::PopTextWrapPos();
+  ImGui::Dummy(ImVec2(0, S(10)));
+  const float gap = S(8);
+  const float bw = (ImGui::GetContentRegionAvail().x - gap * 3) / 4;
+  for (size_t i = 0; i < SellingsPanel::kSalePercents.size(); ++i) {
+    if (i) ImGui::SameLine(0, gap);
+    const std::string label = "-" + std::to_string(SellingsPanel::kSalePercents[i]) + "%";
+    if (Widgets::PillButton(label.c_str(), ImVec2(bw, S(46)))) {
+      panel->SelectSalePercent(SellingsPanel::kSalePercents[i]);
+      break;
+    }
+  }
+  ImGui::Dummy(ImVec2(0, S(6)));
+  if (panel->saleDialogOpen && Widgets::PillButton(T("cancel").c_str(), ImVec2(ImGui::GetContentRegionAvail().x, S(42)),
+                                                   Widgets::ButtonKind::Ghost))
+    panel->CloseSaleDialog();
+  EndModalCard();
+}
