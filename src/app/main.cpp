@@ -10,7 +10,8 @@
 //                          boot (default), menu, newgame (the menu with the
 //                          new-game panel open), game (a fresh company) or
 //                          loading (the loading screen on the way from the
-//                          menu to the game)
+//                          menu to the game), or one of the game screen's
+//                          demo states (see kGalleryStates below)
 #include <SDL.h>
 #include <imgui.h>
 
@@ -19,27 +20,53 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "designer/ui/creation_app.h"
+#include "designer/ui/designer_gallery.h"
+#include "management/learning.h"
+#include "management/ui/management_gallery.h"
 #include "platform/device.h"
+#include "platform/game_service.h"
 #include "platform/key_value_store.h"
 #include "platform/random.h"
 #include "platform/ui/window.h"
+#include "release/copies_panel.h"
+#include "release/presentation.h"
+#include "release/selling_component.h"
+#include "release/ui/release_gallery.h"
+#include "shell/app_table.h"
 #include "shell/initialization_controller.h"
 #include "shell/main_menu_ui.h"
 #include "shell/scene_controller.h"
 #include "shell/ui/audio_controller.h"
 #include "shell/ui/boot_screen.h"
+#include "shell/ui/desktop_gallery.h"
 #include "shell/ui/game_screen.h"
 #include "shell/ui/loading_cover.h"
 #include "shell/ui/main_menu.h"
 #include "shell/ui/screen_fit.h"
 #include "shell/ui/theme.h"
+#include "shell/ui_controller.h"
 #include "simulation/initialization.h"
 #include "simulation/ui/new_game_panel.h"
 #include "state/data.h"
 #include "state/social_platforms_controller.h"
+#include "state/variables.h"
 
 namespace {
+// The game screen's demo states for the screenshot gallery: each starts a
+// fresh company on the game screen and then prepares what the picture shows.
+constexpr const char* kGalleryStates[] = {
+    "desktop",         "add-apps",       "app-window", "notification", "designer-name", "designer-chars",
+    "designer-design", "designer-price", "employees",  "research",     "presentation",  "presentation-overview",
+    "production-run",  "reveal",         "benchmarks", "sellings",     "sale-dialog",
+};
+
+bool IsGalleryState(const std::string& name) {
+  return std::any_of(std::begin(kGalleryStates), std::end(kGalleryStates), [&](const char* s) { return name == s; });
+}
+
 struct Options {
   double quitAfter = -1;
   long frames = -1;
@@ -86,8 +113,10 @@ bool Parse(int argc, char** argv, Options& o) {
       if (!v) return false;
       o.screen = v;
       if (o.screen != "boot" && o.screen != "menu" && o.screen != "newgame" && o.screen != "game" &&
-          o.screen != "loading") {
-        std::fprintf(stderr, "--screen wants boot, menu, newgame, game or loading\n");
+          o.screen != "loading" && !IsGalleryState(o.screen)) {
+        std::string names;
+        for (const char* g : kGalleryStates) names += std::string(", ") + g;
+        std::fprintf(stderr, "--screen wants boot, menu, newgame, game, loading%s\n", names.c_str());
         return false;
       }
     } else if (a == "--size") {
@@ -145,11 +174,6 @@ void ConnectShell() {
         break;
     }
   };
-  // TO WIRE: the sign-in controller lives for the whole run and signs in as
-  // the boot screen starts. Create it here once it is built, with its result
-  // forwarded to the event the main menu listens to:
-  //   static SocialPlatformsController social(true);
-  //   social.OnAuthAction = [](bool b) { GameService::Current().OnAuthAction.Invoke(b); };
 }
 
 // The gallery's "game" start: a company founded just now, when the profile has none.
@@ -161,6 +185,75 @@ void PrepareGame() {
   init.OpenNewGame();
   init.ApplyCompanyName("Nova Computing");
   init.ApplyNewGame(0);
+}
+
+// Opens app `id` in its window and runs the hub until the zoom has settled.
+void OpenAppSettled(UIController& ui, int id) {
+  ui._appDelay = 0;
+  ui.OpenApp(id);
+  for (float t = 0; t < 0.8f; t += 0.05f) ui.Update(0.05f);
+}
+
+// Prepares demo state `name` on the live game screen (after its start step).
+// Answers false when the screen's objects it needs are missing.
+bool PrepareGalleryState(const std::string& name) {
+  UIController* ui = UIController::Instance;
+  if (!ui) return false;
+  // The designer's and the research app's rows read the component database.
+  if (!Data::IsDatabaseLoaded()) Data::InitializeComponentsDatabase(Data::GetBool("IsLongMode", false));
+
+  if (name == "desktop") {
+    DesktopGallery::ShowDesktop(*ui);
+  } else if (name == "add-apps") {
+    DesktopGallery::ShowAddApps(*ui);
+  } else if (name == "app-window") {
+    DesktopGallery::ShowAppWindow(*ui);
+  } else if (name == "notification") {
+    DesktopGallery::ShowNotification(*ui);
+  } else if (name.rfind("designer-", 0) == 0) {
+    auto* app = ui->apps.empty() ? nullptr : dynamic_cast<CreationApp*>(ui->apps[AppTable::kDesigner]);
+    if (!app) return false;
+    DesignerGallery::PrepareDemo();
+    // Opening the designer starts it on its first page, so the page comes after.
+    OpenAppSettled(*ui, AppTable::kDesigner);
+    if (name == "designer-name") DesignerGallery::ShowNamePage(*app);
+    if (name == "designer-chars") DesignerGallery::ShowCharacteristicsPage(*app);
+    if (name == "designer-design") DesignerGallery::ShowDesignPage(*app);
+    if (name == "designer-price") DesignerGallery::ShowPricePage(*app);
+  } else if (name == "employees") {
+    ManagementGallery::PrepareEmployeesDemo();
+    OpenAppSettled(*ui, AppTable::kEmployees);
+  } else if (name == "research") {
+    if (!Learning::Instance) return false;
+    // Opening the app lays out its rows afresh, so the staged levels come after.
+    OpenAppSettled(*ui, AppTable::kResearch);
+    ManagementGallery::PrepareResearchDemo();
+  } else if (name == "sellings" || name == "sale-dialog") {
+    if (!ui->sellings) return false;
+    DesktopGallery::ShowDesktop(*ui);
+    ReleaseGallery::PrepareSellingsDemo(*ui->sellings, name == "sale-dialog");
+  } else {
+    Presentation* p = Presentation::Instance;
+    CopiesPanel* copies = CopiesPanel::Instance;
+    if (!p || !copies) return false;
+    // Records of the market so far, so the reviews weigh the new products
+    // against rivals rather than against an empty market.
+    const std::pair<int, int> records[] = {{0, 230}, {1, 270}};
+    for (const auto& [kind, rate] : records) {
+      const std::string key = Variables::OfficeKeys[static_cast<size_t>(kind)] + "MaxTechRate";
+      if (Data::GetInt(key, 1) < rate) Data::SetInt(key, rate);
+    }
+    if (name == "presentation") ReleaseGallery::PreparePresentationDemo(*p, false);
+    if (name == "presentation-overview") ReleaseGallery::PreparePresentationDemo(*p, true);
+    if (name == "production-run") ReleaseGallery::PrepareProductionRunDemo(*p, *copies);
+    if (name == "reveal") ReleaseGallery::PrepareRevealDemo(*p, *copies);
+    if (name == "benchmarks") ReleaseGallery::PrepareBenchmarksDemo(*p, *copies);
+  }
+  // The top bar shows what the demo put into the slot.
+  UIController::UpdateMoney();
+  UIController::UpdateFans();
+  ui->UpdateResearchPoints();
+  return true;
 }
 
 std::unique_ptr<Screen> MakeScreen(int index) {
@@ -183,14 +276,20 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, options)) return 2;
   if (!options.dataDir.empty()) Device::SetDataFolder(options.dataDir);
   Random::SeedFromClock();
+  // The gallery's demo states look the same on every run.
+  if (IsGalleryState(options.screen)) Random::Seed(2012);
 
   Window window;
   if (!window.Open("Silicon Dynasty", options.width, options.height, PreloadFullScreen(options))) return 1;
   AudioController::OpenDevice();
   Theme::Apply();
   ConnectShell();
+  // The cloud copy lives in the data folder's cloud/ on the desktop.
+  GameService::Install(FolderGameService::InDataFolder());
   // The store's start-up: settings, the current slot, the language, the rival names.
   Data::Initialize();
+  // The sign-in lives for the whole run and signs in as the boot screen starts.
+  static SocialPlatformsController social(true);
 
   SceneController scenes(MakeScreen);
   if (options.screen == "boot") {
@@ -201,6 +300,13 @@ int main(int argc, char** argv) {
     if (options.screen == "game") {
       PrepareGame();
       scenes.ShowDirectly(SceneController::kGameScene);
+    } else if (IsGalleryState(options.screen)) {
+      PrepareGame();
+      scenes.ShowDirectly(SceneController::kGameScene);
+      if (!PrepareGalleryState(options.screen)) {
+        std::fprintf(stderr, "The game screen cannot show %s yet\n", options.screen.c_str());
+        return 1;
+      }
     } else if (options.screen == "loading") {
       PrepareGame();
       scenes.ShowDirectly(SceneController::kMenuScene);

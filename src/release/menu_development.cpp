@@ -21,12 +21,23 @@ std::string MenuDevelopment::ProgressText(int32_t done, int32_t need) {
 void MenuDevelopment::Initialize(int d) {
   _id = d;
   officeId = Data::GetInt(DevelopmentsList::OfficeKey(d), -1);
-  UpdateProgressBar();
-  if (Data::GetBool(DevelopmentsList::FinishedKey(d), false)) {
-    FinishDevelopment();
-  } else if (Data::GetBool(DevelopmentsList::PausedKey(d), false)) {
-    PauseDevelopment();
+  // The row may have shown another job (or this job before a removal moved
+  // it): drop whatever look the job's saved state no longer has, and replay
+  // no fade for a look it keeps.
+  const bool finished = Data::GetBool(DevelopmentsList::FinishedKey(d), false);
+  const bool paused = !finished && Data::GetBool(DevelopmentsList::PausedKey(d), false);
+  if (_buttonsActive) {
+    _buttonsActive = false;
+    ++panelFadeOuts;
   }
+  rightNeighbourIsPauseButton = false;
+  if (_devPaused && !paused) {
+    _devPaused = false;
+    ++overlayFadeOuts;
+  }
+  if (!finished) _devFinished = false;
+  UpdateProgressBar();  // shows the finished look when the job is finished
+  if (paused && !_devPaused) PauseDevelopment();
 }
 
 void MenuDevelopment::UpdateProgressBar() {
@@ -35,6 +46,8 @@ void MenuDevelopment::UpdateProgressBar() {
   pointsText = std::to_string(static_cast<int64_t>(need) - done);
   progressTarget = ProgressFill(done, need);
   progressText = ProgressText(done, need);
+  // The staff's daily points may have finished the job since the last refresh.
+  if (!_devFinished && Data::GetBool(DevelopmentsList::FinishedKey(_id), false)) FinishDevelopment();
 }
 
 void MenuDevelopment::FinishDevelopment() {

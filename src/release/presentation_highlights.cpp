@@ -9,6 +9,7 @@
 #include "designer/creation_tables.h"
 #include "platform/numbers.h"
 #include "release/rating.h"
+#include "state/text_escape.h"
 #include "release/text_format.h"
 #include "simulation/time_controller.h"
 #include "state/custom_math.h"
@@ -24,20 +25,6 @@ constexpr int kDisk = 5, kOS = 6, kLaptop = 7, kPC = 9;
 std::string Cap(const std::string& key) { return LanguageController::GetCapString(key); }
 std::string Upper(const std::string& key) { return LanguageController::GetUpperString(key); }
 std::string Accent(const std::string& s) { return CustomMath::ColorString(s, kAccent); }
-
-// Player-typed text shown exactly as typed inside tagged text.
-std::string EscapeTags(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '<')
-      out += "&lt;";
-    else if (c == '&')
-      out += "&amp;";
-    else
-      out.push_back(c);
-  }
-  return out;
-}
 
 bool Contains(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
 

@@ -162,11 +162,15 @@ std::array<std::string, 4> Rating::GetRatingReviews(int officeID, int id, const 
   size_t firstPhrase = 0;
   const int32_t maxTech = Data::GetInt(key + "MaxTechRate", 0);
   if (ratings[0] >= 7.5f && maxTech < technologyRate) {
-    const int32_t divisor = Data::GetInt(key + "MaxTechRate", 1);
-    const float lead =
-        static_cast<float>(technologyRate) / static_cast<float>(divisor > 0 ? divisor : 1) * 100.0f - 100.0f;
-    reviews[0] += " " + TextFormat::FormatOrRaw(GetCapString("review.technologically_advanced"),
-                                                {std::to_string(Num::FloatToInt(lead))});
+    if (maxTech <= 1) {
+      // The record still holds its starting value: nothing of the kind has
+      // been released, and a lead over it would read as thousands of percent.
+      reviews[0] += " " + GetCapString("review.technology_first");
+    } else {
+      const float lead = static_cast<float>(technologyRate) / static_cast<float>(maxTech) * 100.0f - 100.0f;
+      reviews[0] += " " + TextFormat::FormatOrRaw(GetCapString("review.technologically_advanced"),
+                                                  {std::to_string(Num::FloatToInt(lead))});
+    }
     firstPhrase = 1;
   }
 

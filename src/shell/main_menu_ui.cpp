@@ -135,8 +135,9 @@ std::string MainMenuUI::RatingUrl() {
 void MainMenuUI::RatingClick() { Device::OpenURL(RatingUrl()); }
 
 void MainMenuUI::QuitButtonClick() {
+  // The quit buttons always write the cloud copy too.
   Data::Save();
-  // The desktop build keeps no cloud copy, so there is nothing more to write.
+  Data::SaveToCloud();
   Device::Quit();
 }
 

@@ -144,7 +144,16 @@ void UIController::SyncDevelopmentRows() {
   if (!developments) return;
   // The designer appends jobs to the saved list; a row follows each new one.
   const int jobs = DevelopmentsList::Count();
+  const int had = static_cast<int>(developments->Rows().size());
+  if (had >= jobs) return;
   while (static_cast<int>(developments->Rows().size()) < jobs) developments->AddDevelopment();
+  // Several jobs may have come in one frame: each new row shows its own job.
+  for (int d = had; d < jobs; ++d)
+    if (MenuDevelopment* row = developments->Row(d)) {
+      // A row first bound to another job must not keep that job's look.
+      row->_devPaused = row->_devFinished = row->_buttonsActive = false;
+      row->Initialize(d);
+    }
 }
 
 float UIController::TaskbarButton::BounceScale() const {

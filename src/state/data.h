@@ -3,8 +3,10 @@
 // employee lists, the market catalogue of rival products, the component
 // database and the rival company names. Everything that must survive a quit
 // goes through it. Save and LoadSave write and read the slot in the persistent
-// store; month backups, slot deletion and the cloud copy build on them and on
-// the records and JSON texts declared here.
+// store (data_slots.cpp: start-up, saving, month backups, deleting a slot, the
+// logo, played minutes); the cloud copy of the whole profile is read and
+// written in data_cloud.cpp. A stored or downloaded text that cannot be read
+// is never adopted and never written over.
 //
 // Reads never fail: an absent key gives the caller's default, an absent
 // database entry gives 0. All of it runs on the main loop only.

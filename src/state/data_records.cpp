@@ -120,19 +120,10 @@ void WriteJson(JsonWriter& w, const SharedIntArray& a) {
   w.EndObject();
 }
 
-namespace {
-template <typename Wrapper>
-void WriteWrapper(JsonWriter& w, const Wrapper& a) {
-  w.BeginObject();
-  w.Key("value");
-  WriteJson(w, a.value);
-  w.EndObject();
-}
-}  // namespace
 
-void WriteJson(JsonWriter& w, const Data::NewsComponentsArray1D& a) { WriteWrapper(w, a); }
-void WriteJson(JsonWriter& w, const Data::NewsComponentsArray2D& a) { WriteWrapper(w, a); }
-void WriteJson(JsonWriter& w, const Data::NewsComponentsArray3D& a) { WriteWrapper(w, a); }
+void WriteJson(JsonWriter& w, const Data::NewsComponentsArray1D& a) { WriteValueWrapper(w, a); }
+void WriteJson(JsonWriter& w, const Data::NewsComponentsArray2D& a) { WriteValueWrapper(w, a); }
+void WriteJson(JsonWriter& w, const Data::NewsComponentsArray3D& a) { WriteValueWrapper(w, a); }
 
 void WriteJson(JsonWriter& w, const Data::SaveObject& s) {
   w.BeginObject();

@@ -50,3 +50,12 @@ void WriteJson(JsonWriter& w, const std::vector<T>& values) {
   for (const T& v : values) WriteJson(w, v);
   w.EndArray();
 }
+
+// Writes a one-field wrapper record ({"value": ...}) whose field is `value`.
+template <typename Wrapper>
+void WriteValueWrapper(JsonWriter& w, const Wrapper& a) {
+  w.BeginObject();
+  w.Key("value");
+  WriteJson(w, a.value);
+  w.EndObject();
+}

@@ -43,19 +43,10 @@ void WriteJson(JsonWriter& w, const Vector2& v) {
   w.EndObject();
 }
 
-namespace {
-template <typename Wrapper>
-void WriteWrapper(JsonWriter& w, const Wrapper& a) {
-  w.BeginObject();
-  w.Key("value");
-  WriteJson(w, a.value);
-  w.EndObject();
-}
-}  // namespace
 
-void WriteJson(JsonWriter& w, const IntArray& a) { WriteWrapper(w, a); }
-void WriteJson(JsonWriter& w, const LongArray& a) { WriteWrapper(w, a); }
-void WriteJson(JsonWriter& w, const StringArray& a) { WriteWrapper(w, a); }
+void WriteJson(JsonWriter& w, const IntArray& a) { WriteValueWrapper(w, a); }
+void WriteJson(JsonWriter& w, const LongArray& a) { WriteValueWrapper(w, a); }
+void WriteJson(JsonWriter& w, const StringArray& a) { WriteValueWrapper(w, a); }
 
 bool ReadJson(const Json& value, Color& out, std::string& error, std::string_view path) {
   if (!JsonFields::ExpectObject(value, error, path)) return false;

@@ -70,6 +70,43 @@ TEST_F(MenuDevelopmentTest, RemovingTheFirstOfThreeShiftsTheRest) {
   EXPECT_EQ(panel.Rows().size(), 1u);
 }
 
+// A row bound again to another job (a loaded game's jobs, a new job in a
+// reused row) shows that job's state, never the old job's paused, finished or
+// open-buttons look; a row whose job keeps its state replays no fade.
+TEST_F(MenuDevelopmentTest, ReboundRowShowsOnlyItsNewJobsState) {
+  AddJob(0, 0, 10);  // running, buttons open
+  AddJob(1, 1, 10);  // paused
+  Data::SetBool(DevelopmentsList::PausedKey(1), true);
+  AddJob(2, 2, 10, 10);  // finished
+  Data::SetBool(DevelopmentsList::FinishedKey(2), true);
+  AddJob(3, 3, 10);  // running
+  DevelopmentsPanel panel;
+  panel.Start();
+  panel.Row(0)->Click();
+  ASSERT_TRUE(panel.Row(0)->_buttonsActive);
+  ASSERT_TRUE(panel.Row(1)->_devPaused);
+  ASSERT_TRUE(panel.Row(2)->_devFinished);
+  for (int old : {0, 1, 2}) {
+    MenuDevelopment& row = *panel.Row(old);
+    const int fadeOuts = row.overlayFadeOuts + row.panelFadeOuts;
+    row.Initialize(3);
+    EXPECT_FALSE(row._buttonsActive) << old;
+    EXPECT_FALSE(row.rightNeighbourIsPauseButton) << old;
+    EXPECT_FALSE(row._devPaused) << old;
+    EXPECT_FALSE(row._devFinished) << old;
+    EXPECT_EQ(row.officeId, 3) << old;
+    EXPECT_EQ(row.overlayFadeOuts + row.panelFadeOuts, fadeOuts + (old < 2 ? 1 : 0)) << old;
+    EXPECT_FALSE(Data::GetBool(DevelopmentsList::PausedKey(3))) << old;
+  }
+  // Bound to its own paused job again: still paused, no second fade-in.
+  MenuDevelopment& paused = *panel.Row(1);
+  paused.Initialize(1);
+  const int fadeIns = paused.overlayFadeIns;
+  paused.Initialize(1);
+  EXPECT_TRUE(paused._devPaused);
+  EXPECT_EQ(paused.overlayFadeIns, fadeIns);
+}
+
 TEST_F(MenuDevelopmentTest, RemovalByTheListItselfKeepsRowsInStep) {
   AddJob(0, 0, 10);
   AddJob(3, 1, 10);

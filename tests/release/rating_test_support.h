@@ -38,6 +38,7 @@ class RatingFixture : public DesignerTest {
     for (int o = 1; o <= 9; ++o)
       t += "{\"id\":\"review_opinion." + std::to_string(o) + "\",\"value\":\"O" + std::to_string(o) + "({0})\"},";
     const char* keys[][2] = {{"review.technologically_advanced", "TECH({0})"},
+                             {"review.technology_first", "TECHFIRST"},
                              {"review.best_tech_ever", "p0({1})"},
                              {"review.cheaper_than_concurents", "p1({0})"},
                              {"review.better_than_competitor", "p2({0})"},

@@ -56,6 +56,7 @@ TEST_F(ReviewsTest, ShippedEnglishTableFormatsAndIsVaried) {
   EXPECT_TRUE(errors.empty()) << errors.front();
   for (int o = 1; o <= 9; ++o) EXPECT_GE(Rating::WordingCount("review_opinion." + std::to_string(o)), 12u) << o;
   for (const char* key : {"review.technologically_advanced",
+                          "review.technology_first",
                           "review.best_tech_ever",
                           "review.cheaper_than_concurents",
                           "review.better_than_competitor",
@@ -126,6 +127,21 @@ TEST_F(ReviewsTest, TechnologyLeadTakesTheFirstReviewersPhrase) {
   // Below 7.5 there is no lead sentence and reviewer 0 gets the phrase.
   auto low = Reviews(4, 0, 100, 1.0f, {7.4f, 3.0f, 3.0f, 3.0f});
   EXPECT_EQ(low[0], "O7() P14g");
+}
+
+// With no earlier record of the kind (the record still at its start value,
+// stored or not) the lead is no percentage over nothing: the first-of-its-kind
+// sentence takes the first reviewer's phrase instead.
+TEST_F(ReviewsTest, FirstOfItsKindHasNoLeadPercentage) {
+  for (int stored : {-1, 0, 1}) {
+    if (stored >= 0) Data::SetInt("PowerSupplyMaxTechRate", stored);
+    auto r = Reviews(4, 0, 309, 1.0f, {8.0f, 8.0f, 8.0f, 8.0f});
+    EXPECT_EQ(r[0], "O8() TECHFIRST") << stored;
+    EXPECT_EQ(r[0].find("TECH("), std::string::npos) << stored;
+  }
+  // An earlier record of 2 is a real one: the lead is measured against it.
+  Data::SetInt("PowerSupplyMaxTechRate", 2);
+  EXPECT_EQ(Reviews(4, 0, 5, 1.0f, {8.0f, 8.0f, 8.0f, 8.0f})[0], "O8() TECH(150)");
 }
 
 TEST_F(ReviewsTest, RepeatWeightsRunOutAndStopTheLoop) {

@@ -9,6 +9,8 @@
 #include "platform/routine.h"
 #include "platform/ui/headless.h"
 #include "release/presentation.h"
+#include "release/selling_component.h"
+#include "release/ui/release_gallery.h"
 #include "shell/app.h"
 #include "shell/app_table.h"
 #include "shell/ui/animations.h"
@@ -130,6 +132,23 @@ TEST_F(DesktopViewTest, TheFinancesReachTheReadoutsAndTheirPanelsDraw) {
   hub->CloseMenuPanel();
 }
 
+// The desktop hosts the release screens' sale dialog (product, prices and
+// the discounted prices) over the sellings panel the controller owns now.
+TEST_F(DesktopViewTest, TheSaleDialogOfTheOwnedSellingsPanelDrawsOverTheDesktop) {
+  DesktopGallery::ShowDesktop(*hub);
+  ASSERT_TRUE(hub->sellings);
+  ReleaseGallery::PrepareSellingsDemo(*hub->sellings, false);
+  for (int i = 0; i < 5; ++i) Frame();
+  const int closed = Frame();
+  ReleaseGallery::PrepareSellingsDemo(*hub->sellings, true);
+  ASSERT_TRUE(hub->sellings->saleDialogOpen);
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_GT(Frame(), closed);
+  hub->sellings->CloseSaleDialog();
+  EXPECT_FALSE(hub->sellings->saleDialogOpen);
+  Frame();
+}
+
 TEST_F(DesktopViewTest, EveryTextKeyOfTheDesktopHasAnEnglishText) {
   const char* keys[] = {"desktop_developments",
                         "desktop_no_developments",
@@ -166,8 +185,8 @@ TEST_F(DesktopViewTest, EveryTextKeyOfTheDesktopHasAnEnglishText) {
                         "desktop_cancel_dev",
                         "desktop_stock",
                         "desktop_sale",
-                        "sale_title",
-                        "sale_text",
+                        "sale_dialog_title",
+                        "sale_dialog_text",
                         "cancel",
                         "monthly_expenses",
                         "gallery_app_notification",

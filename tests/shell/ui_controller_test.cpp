@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "release/developments_list.h"
+#include "release/menu_development.h"
 #include "release/presentation.h"
 #include "shell/app.h"
 #include "shell/app_table.h"
@@ -415,6 +417,23 @@ TEST_F(DeskTest, DailyRefreshShowsTheReadoutsAndTheRunningPatch) {
   EXPECT_EQ(hub->progressPanelText, "30.8%");
   Run(0.55f, 0.05f);
   EXPECT_NEAR(hub->progressPanelFill, 0.3075f, 1e-4f);
+}
+
+TEST_F(DeskTest, JobsAddedInOneFrameEachGetTheirOwnRow) {
+  hub->StartScreen();
+  ASSERT_TRUE(hub->developments);
+  DevelopmentsList::Add(0, 0, 100);
+  const int paused = DevelopmentsList::Add(1, 0, 100);
+  Data::SetBool(DevelopmentsList::PausedKey(paused), true);
+  DevelopmentsList::Add(2, 0, 100);
+  hub->Update(kStep);
+  const auto& rows = hub->developments->Rows();
+  ASSERT_EQ(rows.size(), 3u);
+  for (int d = 0; d < 3; ++d) {
+    EXPECT_EQ(rows[static_cast<size_t>(d)]->_id, d);
+    EXPECT_EQ(rows[static_cast<size_t>(d)]->officeId, d);
+    EXPECT_EQ(rows[static_cast<size_t>(d)]->_devPaused, d == paused) << d;
+  }
 }
 
 TEST_F(DeskTest, TheInGameMenuCountsOnceInThePause) {

@@ -5,6 +5,7 @@ Each phrase key has many wordings ("key/1", "key/2", ...) so that reviews
 rarely repeat. Placeholders per key:
   review_opinion.N                {0} company
   review.technologically_advanced {0} lead in percent
+  review.technology_first         none (no earlier record of the kind)
   review.best_tech_ever           {0} kind title, {1} characteristic, {2} value
   review.cheaper_than_concurents  {0} percent
   review.better_than_competitor   {0} rival product
@@ -176,6 +177,23 @@ P["review.technologically_advanced"] = [
     "It raises the technology bar for the whole industry by {0}%.",
     "Nobody has built anything this advanced before: a {0}% lead.",
     "Its technology lead of {0}% will keep rivals busy for a while.",
+]
+
+# The technology lead when nothing of the kind has been released before:
+# there is no earlier record to measure the lead against.
+P["review.technology_first"] = [
+    "It is also the first of its kind, so it sets the technology record everyone else must chase.",
+    "Nothing like it has been on sale before: the technology bar starts here.",
+    "As the very first of its kind it defines the state of the art.",
+    "No earlier product to compare with, so it sets the technology record by itself.",
+    "It opens a whole new market and sets its first technology record.",
+    "Being first, it is by definition the most advanced product of its kind.",
+    "The benchmark for every rival to come is this very product.",
+    "There was no record to break, so it simply set the first one.",
+    "It is the pioneer of its kind, and the technology standard starts with it.",
+    "With nothing to measure it against, it becomes the yardstick for the whole market.",
+    "The first of its kind, and a high first mark for the technology race.",
+    "It is the market's first, and every competitor will be measured against it.",
 ]
 
 P["review.best_tech_ever"] = [

@@ -55,13 +55,16 @@ void ShadedRect(const Canvas& cv, ImVec2 min, ImVec2 max, const ImVec4& base, fl
     cv.dl->AddRectFilledMultiColor(min, max, cv.U(top), cv.U(top), cv.U(bottom), cv.U(bottom));
     return;
   }
-  // A rounded body in the base colour with a rounded lighter top half.
-  cv.dl->AddRectFilled(min, max, cv.U(bottom), rounding);
-  const ImVec2 mid(max.x, min.y + (max.y - min.y) * 0.55f);
-  cv.dl->AddRectFilled(min, mid, cv.U(top), rounding, ImDrawFlags_RoundCornersTop);
-  const float band = std::min(rounding, (max.y - min.y) * 0.3f);
-  cv.dl->AddRectFilledMultiColor(ImVec2(min.x, mid.y - band), ImVec2(max.x, mid.y + band), cv.U(top), cv.U(top),
-                                 cv.U(bottom), cv.U(bottom));
+  // One smooth fall from the lighter top to the darker bottom: the rounded
+  // caps hold the end colours and a gradient spans the straight part between
+  // them, so no step or band shows across the face.
+  const float r = std::min(rounding, (max.y - min.y) * 0.5f);
+  // The caps reach one pixel into the gradient to hide their smoothed edge.
+  cv.dl->AddRectFilled(min, ImVec2(max.x, min.y + r + 1.0f), cv.U(top), r, ImDrawFlags_RoundCornersTop);
+  cv.dl->AddRectFilled(ImVec2(min.x, max.y - r - 1.0f), max, cv.U(bottom), r, ImDrawFlags_RoundCornersBottom);
+  if (max.y - min.y > r * 2.0f)
+    cv.dl->AddRectFilledMultiColor(ImVec2(min.x, min.y + r), ImVec2(max.x, max.y - r), cv.U(top), cv.U(top),
+                                   cv.U(bottom), cv.U(bottom));
 }
 
 void DropShadow(const Canvas& cv, ImVec2 min, ImVec2 max, float rounding) {

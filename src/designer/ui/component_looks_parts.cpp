@@ -60,6 +60,35 @@ void MovableLogo(const Canvas& cv, int index, const ImVec4& color) {
 
 // ---- Processor ----------------------------------------------------------------
 
+namespace {
+
+// The model name printed on the lid: a marking placed over the lid is kept
+// within the lid's face (with a margin), so a long name is set smaller
+// instead of running off both edges. Slanted styles lean out by a share of
+// the text height, so their box gives that share back too.
+void CpuMarking(const Canvas& cv, float lidLeft, float lidRight) {
+  const int style = cv.Value(1);
+  ImVec2 a, b;
+  MovableRect(cv, 0, a, b);
+  const float margin = cv.S(14);
+  const float left = lidLeft + margin, right = lidRight - margin;
+  const float centre = (a.x + b.x) * 0.5f;
+  if (right > left && centre > lidLeft && centre < lidRight) {
+    a.x = std::max(a.x, left);
+    b.x = std::min(b.x, right);
+    const int s = ((style % ComponentDesigns::kFonts) + ComponentDesigns::kFonts) % ComponentDesigns::kFonts;
+    if (s == 4 || s == 5) {
+      const float lean = (b.y - a.y) * 0.78f * 0.22f * 0.5f;
+      a.x += lean;
+      b.x -= lean;
+    }
+  }
+  if (b.x - a.x < 1.0f) return;
+  StyledText(cv, style, cv.name, a, b, cv.U(cv.C(0)));
+}
+
+}  // namespace
+
 void DrawCpu(Canvas& cv) {
   ImDrawList* dl = cv.dl;
   const int design = cv.Choice(0, ComponentDesigns::kChipDesigns);
@@ -98,11 +127,14 @@ void DrawCpu(Canvas& cv) {
   dl->AddConvexPolyFilled(t, 3, cv.U(ImVec4(0.93f, 0.74f, 0.30f, 1)));
 
   const ImVec4 metal(0.80f, 0.81f, 0.84f, 1);
+  float lidLeft = 0, lidRight = 0;  // the face the marking is printed on (pixels)
   if (design < 6) {
     // The heat spreader, its outline set by the chip design.
     ImVec2 h0, h1;
     const float half = design == 2 ? 128 : 140;
     cv.Rect(0, 0, 0, half * 2, half * 2, h0, h1);
+    lidLeft = h0.x;
+    lidRight = h1.x;
     const int shape = design % 4;
     if (shape == 1) {
       const float c = cv.S(34);
@@ -132,6 +164,8 @@ void DrawCpu(Canvas& cv) {
     // A bare die: dark glossy silicon with its sheen.
     ImVec2 d0, d1;
     cv.Rect(0, 0, 10, 200, 170, d0, d1);
+    lidLeft = d0.x;
+    lidRight = d1.x;
     dl->AddRectFilledMultiColor(d0, d1, cv.U(ImVec4(0.10f, 0.12f, 0.22f, 1)), cv.U(ImVec4(0.22f, 0.16f, 0.35f, 1)),
                                 cv.U(ImVec4(0.08f, 0.18f, 0.22f, 1)), cv.U(ImVec4(0.05f, 0.06f, 0.12f, 1)));
     for (int i = 1; i < 6; ++i) {
@@ -141,7 +175,7 @@ void DrawCpu(Canvas& cv) {
     }
     dl->AddRect(d0, d1, cv.U(ImVec4(0.5f, 0.55f, 0.7f, 0.6f)), 0, 0, cv.S(2));
   }
-  MovableText(cv, 0, cv.Value(1), cv.C(0));
+  CpuMarking(cv, lidLeft, lidRight);
   // The fine print under the marking.
   ImVec2 s0, s1;
   cv.Rect(0, 0, -110, 220, 22, s0, s1);

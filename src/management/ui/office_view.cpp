@@ -102,14 +102,20 @@ void OfficeView::Draw(ImVec2 min, ImVec2 size) {
       dl->AddRectFilled(ImVec2(pMin.x + seatSize_ * 0.2f, pMin.y + seatSize_ * 0.25f),
                         ImVec2(pMin.x + seatSize_ * 0.8f, pMin.y + seatSize_ * 0.9f),
                         Theme::ToU32(ImVec4(1, 1, 1, 0.06f), a), seatSize_ * 0.12f);
-    // Desk with a glowing monitor.
-    const float dw = cell * 0.8f, dh = cell * 0.12f;
+    // Desk with a glowing monitor. The monitor stands on the desk beside the
+    // person's card, never over the shoulder.
+    const float dw = cell * 0.9f, dh = cell * 0.12f;
     const ImVec2 d0(center.x - dw * 0.5f, center.y + seatSize_ * 0.32f);
     dl->AddRectFilled(d0, ImVec2(d0.x + dw, d0.y + dh), Theme::ToU32(ImVec4(0.36f, 0.28f, 0.22f, 1), a), 4.0f);
-    const ImVec2 m0(center.x + dw * 0.12f, d0.y - cell * 0.16f);
-    dl->AddRectFilled(m0, ImVec2(m0.x + cell * 0.2f, m0.y + cell * 0.14f),
-                      Theme::ToU32(ImVec4(0.1f, 0.12f, 0.16f, 1), a), 3.0f);
-    dl->AddRectFilled(ImVec2(m0.x + 2, m0.y + 2), ImVec2(m0.x + cell * 0.2f - 2, m0.y + cell * 0.14f - 2),
+    const float mw = cell * 0.15f, mh = cell * 0.11f, stand = cell * 0.03f;
+    const float mx = std::min(center.x + seatSize_ * 0.5f + cell * 0.02f, d0.x + dw - mw - cell * 0.01f);
+    const ImVec2 m0(mx, d0.y - stand - mh);
+    dl->AddRectFilled(ImVec2(m0.x + mw * 0.44f, m0.y + mh), ImVec2(m0.x + mw * 0.56f, d0.y),
+                      Theme::ToU32(ImVec4(0.1f, 0.12f, 0.16f, 1), a));
+    dl->AddRectFilled(ImVec2(m0.x + mw * 0.3f, d0.y - 2.0f), ImVec2(m0.x + mw * 0.7f, d0.y),
+                      Theme::ToU32(ImVec4(0.1f, 0.12f, 0.16f, 1), a), 1.0f);
+    dl->AddRectFilled(m0, ImVec2(m0.x + mw, m0.y + mh), Theme::ToU32(ImVec4(0.1f, 0.12f, 0.16f, 1), a), 3.0f);
+    dl->AddRectFilled(ImVec2(m0.x + 2, m0.y + 2), ImVec2(m0.x + mw - 2, m0.y + mh - 2),
                       Theme::ToU32(Theme::WithAlpha(Theme::Palette::Accent, taken ? 0.55f : 0.12f), a), 2.0f);
     if (!taken) continue;
 
@@ -130,7 +136,7 @@ void OfficeView::Draw(ImVec2 min, ImVec2 size) {
                               : ImVec4(200 / 255.0f, 0, 0, 1);
     }
     if (fill < 0) continue;
-    const ImVec2 b0(center.x - dw * 0.4f, d0.y + dh + 6), b1(center.x + dw * 0.4f, d0.y + dh + 14);
+    const ImVec2 b0(center.x - cell * 0.32f, d0.y + dh + 6), b1(center.x + cell * 0.32f, d0.y + dh + 14);
     dl->AddRectFilled(b0, b1, Theme::ToU32(ImVec4(0, 0, 0, 0.45f), a), 4.0f);
     dl->AddRectFilled(b0, ImVec2(b0.x + (b1.x - b0.x) * std::clamp(fill, 0.0f, 1.0f), b1.y), Theme::ToU32(color, a),
                       4.0f);

@@ -47,13 +47,15 @@ void CopiesPanelView::Draw(float dt) {
     Theme::DrawPanel(dl, ra, rb, Theme::Palette::PanelNoBlur, S(14), a);
     ReleaseArt::DrawKindBadge(dl, c.OfficeID, R(225, y + 15), S(70), a);
     dl->AddText(ReleaseArt::Font(Fonts::Bold), S(22), R(315, y + 18), Col(Theme::Palette::Text, a), c.Name.c_str());
+    // The name stands just above, so the second line gives only the copies.
+    const std::string copiesLine = CustomMath::FormatInt(c.Copies) + " " + Text("copies");
     ImGui::PushID(static_cast<int>(i));
     if (CopiesPanel::IsOS(c)) {
       dl->AddText(ReleaseArt::Font(Fonts::Regular), S(18), R(315, y + 58), Col(Theme::Palette::TextDim, a),
                   Text("production_os_note").c_str());
     } else if (!panel_.inputPage) {
       dl->AddText(ReleaseArt::Font(Fonts::Regular), S(17), R(315, y + 52), Col(Theme::Palette::TextDim, a),
-                  s.sliderLabel.c_str());
+                  copiesLine.c_str());
       SliderState state;
       state.minValue = 0;
       state.maxValue = 100;
@@ -66,7 +68,7 @@ void CopiesPanelView::Draw(float dt) {
       }
     } else {
       dl->AddText(ReleaseArt::Font(Fonts::Regular), S(17), R(315, y + 52), Col(Theme::Palette::TextDim, a),
-                  s.sliderLabel.c_str());
+                  copiesLine.c_str());
       ImGui::SetCursorScreenPos(R(820, y + 30));
       if (Widgets::TextField("##amount", s.input, S(400), nullptr, 32))
         panel_.InputFieldValueChanged(static_cast<int>(i));

@@ -25,6 +25,11 @@ namespace {
 
 ImU32 Col(ImVec4 c, float a = 1.0f) { return Theme::ToU32(c, a); }
 
+// Where the overview's stripes stop either side of the product in the middle
+// (the product with its glow fills about 580..1020).
+constexpr float kStripeInnerLeft = 570.0f;
+constexpr float kStripeInnerRight = 1030.0f;
+
 void DrawHeading(ImDrawList* dl, float x, float y, const std::string& title, const std::string& subtitle, float alpha) {
   dl->AddText(ReleaseArt::Font(Fonts::Large), S(40), R(x, y), Col(Theme::Palette::Text, alpha), title.c_str());
   dl->AddText(ReleaseArt::Font(Fonts::Regular), S(20), R(x, y + 52), Col(Theme::Palette::TextDim, alpha),
@@ -252,7 +257,14 @@ void PresentationScreen::DrawHighlight() {
   const float t = presentation_.highlightTime;
   const float page = presentation_.highlightFirst ? Fade(t, 0.0f, 0.5f) : 1.0f;
   ReleaseArt::DrawDim(dl, 1.0f);
-  ReleaseArt::DrawStage(dl, R(320, 0), R(1920, 900), time_, ReleaseArt::KindColor(presentation_.showOfficeID), page);
+  {
+    // The stage is centred on the product at the right but spans the whole
+    // screen, so its floor and backdrop never stop short of an edge.
+    const float centreX = R(1120, 0).x;
+    const float half = std::max(centreX, ImGui::GetIO().DisplaySize.x - centreX);
+    ReleaseArt::DrawStage(dl, ImVec2(centreX - half, R(0, 0).y), ImVec2(centreX + half, R(0, 900).y), time_,
+                          ReleaseArt::KindColor(presentation_.showOfficeID), page);
+  }
 
   // Company, then the product's name; both slide aside as the product is unveiled.
   const float slide = EaseOut(Fade(t, 7.5f, 1.0f));
@@ -316,11 +328,17 @@ void PresentationScreen::DrawOverview() {
   const ImVec4 kind = ReleaseArt::KindColor(presentation_.showOfficeID);
   // Six stripes slide in from alternate sides and carry the overview rows.
   for (int i = 0; i < 6; ++i) {
-    const float x = presentation_.StripeX(i);
-    const float y = 60 + static_cast<float>(i) * 125;
-    const float cx = 800 + x;
-    const ImVec2 a = R(cx - 750, y), b = R(cx + 750, y + 105);
+    // A stripe runs from its screen edge to just short of the product and
+    // slides in by how far it still has to travel to its resting place.
     const bool left = i % 2 == 0;
+    const float rest =
+        Presentation::_backgroundPositions[static_cast<size_t>(std::clamp(presentation_.showOfficeID, 0, 9))];
+    const float travel = std::max(0.0f, std::fabs(presentation_.StripeX(i)) - rest);
+    const float y = 60 + static_cast<float>(i) * 125;
+    const float screenW = ImGui::GetIO().DisplaySize.x;
+    const ImVec2 a = left ? ImVec2(-S(travel), R(0, y).y) : ImVec2(R(kStripeInnerRight, y).x + S(travel), R(0, y).y);
+    const ImVec2 b = left ? ImVec2(R(kStripeInnerLeft, y).x - S(travel), R(0, y + 105).y)
+                          : ImVec2(screenW + S(travel), R(0, y + 105).y);
     const ImVec4 strong = Theme::WithAlpha(Theme::Mix(kind, Theme::Palette::Panel, 0.6f), 0.85f);
     const ImVec4 faint = Theme::WithAlpha(Theme::Palette::Panel, 0.25f);
     // Strong where the stripe comes from, fading towards the product in the middle.

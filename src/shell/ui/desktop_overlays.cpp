@@ -2,9 +2,12 @@
 // expense lines, the in-game menu, the loan and bankrupt panels and the
 // sale dialog of a product on sale.
 #include <algorithm>
+#include <memory>
+#include <string>
 
 #include "release/selling_component.h"
 #include "release/ui/release_art.h"
+#include "release/ui/sale_dialog.h"
 #include "shell/ui/audio_controller.h"
 #include "shell/ui/desktop_common.h"
 #include "shell/ui/desktop_view.h"
@@ -39,8 +42,21 @@ void MessageIcon(ImDrawList* dl, int icon, ImVec2 min, float size, float alpha) 
 
 // A centred modal card; answers its content origin and width.
 void ModalCard(const char* id, ImVec2 size, float alpha) {
-  Widgets::Dimmer(0.55f * alpha);
+  // A dark backdrop over everything that also takes the clicks meant for
+  // what lies under the panel.
   const ImVec2 d = ImGui::GetIO().DisplaySize;
+  ImGui::SetNextWindowPos(ImVec2(0, 0));
+  ImGui::SetNextWindowSize(d);
+  ImGui::SetNextWindowFocus();
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+  const std::string backdrop = std::string(id) + "_backdrop";
+  ImGui::Begin(backdrop.c_str(), nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                   ImGuiWindowFlags_NoBackground);
+  ImGui::GetWindowDrawList()->AddRectFilled(ImVec2(0, 0), d, Col(ImVec4(0, 0, 0, 0.55f), alpha));
+  ImGui::InvisibleButton("##block", d);
+  ImGui::End();
+  ImGui::PopStyleVar();
   ImGui::SetNextWindowPos(ImVec2((d.x - size.x) * 0.5f, (d.y - size.y) * 0.5f));
   ImGui::SetNextWindowSize(size);
   ImGui::SetNextWindowFocus();
@@ -130,9 +146,8 @@ void DesktopView::DrawNotifications() {
 
 void DesktopView::DrawExpenses() {
   ImDrawList* fg = ImGui::GetForegroundDrawList();
-  // Under the balance readout, the newest line last.
-  float y = S(70);
-  const float x = S(250);
+  // Under the date in the middle of the desk, the newest line last.
+  float y = S(74);
   for (int i : ui_.expensesOrder) {
     const auto& line = ui_.expensesTexts[static_cast<size_t>(i)];
     if (!line.active) continue;
@@ -140,6 +155,7 @@ void DesktopView::DrawExpenses() {
     if (h <= 0.5f) continue;
     const float a = std::clamp(h / 40.0f, 0.0f, 1.0f);
     const ImVec2 ts = TextSize(Fonts::Bold, 15, line.text);
+    const float x = (display_.x - ts.x) * 0.5f - S(14);
     const ImVec2 min(x, y), max(x + ts.x + S(28), y + S(h) - S(6));
     fg->AddRectFilled(min, max, Col(ImVec4(0.10f, 0.05f, 0.07f, 0.85f), a), S(10));
     fg->AddRect(min, max, Col(ToVec(ui_.expensesColor), 0.5f * a), S(10), 0, S(1));
@@ -153,7 +169,7 @@ void DesktopView::DrawExpenses() {
 void DesktopView::DrawMenuPanel() {
   if (!ui_.menuPanelActive) return;
   const float a = std::clamp(ui_.menuPanelAlpha, 0.0f, 1.0f);
-  ModalCard("##ingame_menu", ImVec2(S(420), S(330)), a);
+  ModalCard("##ingame_menu", ImVec2(S(420), S(300)), a);
   Widgets::Heading(T("menu_title").c_str());
   Widgets::Caption(Data::GetString("CompanyName", "").c_str());
   ImGui::Dummy(ImVec2(0, S(12)));
@@ -204,28 +220,16 @@ void DesktopView::DrawFinancePanels() {
   }
 }
 
+// The sale dialog belongs to the release screens; the desktop only hosts it
+// above its windows, bound to the sellings panel the controller owns now (a
+// new game makes a new panel, so the dialog is made again for it).
 void DesktopView::DrawSaleDialog() {
+  static std::unique_ptr<SaleDialog> dialog;
+  static SellingsPanel* boundPanel = nullptr;
   SellingsPanel* panel = ui_.sellings.get();
-  if (!panel || !panel->saleDialogOpen) return;
-  ModalCard("##sale_dialog", ImVec2(S(520), S(300)), 1.0f);
-  Widgets::Heading(T("sale_title").c_str());
-  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + ImGui::GetContentRegionAvail().x);
-  ImGui::TextUnformatted(T("sale_text").c_str());
-  ImGui::PopTextWrapPos();
-  ImGui::Dummy(ImVec2(0, S(10)));
-  const float gap = S(8);
-  const float bw = (ImGui::GetContentRegionAvail().x - gap * 3) / 4;
-  for (size_t i = 0; i < SellingsPanel::kSalePercents.size(); ++i) {
-    if (i) ImGui::SameLine(0, gap);
-    const std::string label = "-" + std::to_string(SellingsPanel::kSalePercents[i]) + "%";
-    if (Widgets::PillButton(label.c_str(), ImVec2(bw, S(46)))) {
-      panel->SelectSalePercent(SellingsPanel::kSalePercents[i]);
-      break;
-    }
+  if (panel != boundPanel) {
+    dialog = panel ? std::make_unique<SaleDialog>(*panel) : nullptr;
+    boundPanel = panel;
   }
-  ImGui::Dummy(ImVec2(0, S(6)));
-  if (panel->saleDialogOpen && Widgets::PillButton(T("cancel").c_str(), ImVec2(ImGui::GetContentRegionAvail().x, S(42)),
-                                                   Widgets::ButtonKind::Ghost))
-    panel->CloseSaleDialog();
-  EndModalCard();
+  if (dialog) dialog->Draw(ImGui::GetIO().DeltaTime);
 }

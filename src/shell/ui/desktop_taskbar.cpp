@@ -140,18 +140,25 @@ void DesktopView::DrawAddAppsPanel() {
   const ImVec2 half(size.x * 0.5f * g, size.y * 0.5f * g);
   const ImVec2 min(c.x - half.x, c.y - half.y), max(c.x + half.x, c.y + half.y);
   if (half.x < 2) return;
-  ImDrawList* dl = ImGui::GetForegroundDrawList();
-  Glass(dl, min, max, Pal::Panel, S(20) * g, 1.0f);
   const float a = std::clamp(p.contentAlpha, 0.0f, 1.0f) * (g > 0.98f ? 1.0f : 0.0f);
-  if (a <= 0.01f) return;
 
+  // The panel is a window of its own above the desktop; its glass is drawn
+  // first so that the rows lie on it.
   ImGui::SetNextWindowPos(min);
   ImGui::SetNextWindowSize(ImVec2(max.x - min.x, max.y - min.y));
-  ImGui::PushStyleVar(ImGuiStyleVar_Alpha, a);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(S(20), S(16)));
   ImGui::Begin("##add_apps_panel", nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
                    ImGuiWindowFlags_NoSavedSettings);
+  ImGui::GetWindowDrawList()->PushClipRectFullScreen();  // the shadow reaches past the panel
+  Glass(ImGui::GetWindowDrawList(), min, max, Pal::Panel, S(20) * g, 1.0f);
+  ImGui::GetWindowDrawList()->PopClipRect();
+  if (a <= 0.01f) {
+    ImGui::End();
+    ImGui::PopStyleVar();
+    return;
+  }
+  ImGui::PushStyleVar(ImGuiStyleVar_Alpha, a);
   Widgets::Heading(T("desktop_add_apps").c_str());
   Widgets::Caption(T("desktop_add_apps_hint").c_str());
   ImGui::Dummy(ImVec2(0, S(4)));
@@ -204,8 +211,9 @@ void DesktopView::DrawAddAppsPanel() {
     ImGui::Dummy(ImVec2(w, 0));
   }
   ImGui::EndChild();
+  ImGui::PopStyleVar();
   ImGui::End();
-  ImGui::PopStyleVar(2);
+  ImGui::PopStyleVar();
 }
 
 // ---- Flying icons ----------------------------------------------------------------

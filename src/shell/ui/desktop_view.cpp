@@ -3,6 +3,7 @@
 #include "shell/ui/desktop_view.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "management/ui/office_view.h"
@@ -22,6 +23,7 @@
 #include "simulation/finance_controller.h"
 #include "simulation/time_controller.h"
 #include "simulation/ui/builtin_logos.h"
+#include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
@@ -204,8 +206,9 @@ void DesktopView::DrawWallpaper() {
   Theme::DrawGlow(dl, ImVec2(d.x * (0.74f + 0.04f * std::cos(t * 1.3f)), d.y * 0.62f), S(540),
                   ImVec4(0.55f, 0.25f, 0.85f, 1), 0.18f);
   MenuArt::DrawCircuitBackdrop(dl, ImVec2(0, 0), d, scale_, time_ * 0.4f, 0.35f);
-  // The company's mark, large and quiet, behind the office.
-  MenuArt::DrawLogo(dl, ImVec2(d.x * 0.5f, d.y * 0.47f), S(300), 0.06f);
+  // The company's mark, large and quiet, where no office stands in front of
+  // it (behind the office its edges would peek out as ghost shapes).
+  if (!office) MenuArt::DrawLogo(dl, ImVec2(d.x * 0.5f, d.y * 0.47f), S(300), 0.06f);
 }
 
 // ---- Top bar ----------------------------------------------------------------------
@@ -337,6 +340,22 @@ void DesktopView::DrawLeftPanel() {
   DrawDevelopmentRows(ImVec2(min.x + pad, min.y + pad + S(40)), ImVec2(max.x - pad, max.y - pad));
 }
 
+namespace {
+// The points a job still needs, as the row's status line ("4,100 points
+// left"); the row keeps them as a plain count, shown as it is when it is
+// not one.
+std::string PointsLeftText(const std::string& count) {
+  int64_t left = 0;
+  const char* end = count.data() + count.size();
+  const auto [at, error] = std::from_chars(count.data(), end, left);
+  if (error != std::errc() || at != end) return count;
+  std::string text = T("desktop_points_left");
+  const size_t slot = text.find("{0}");
+  const std::string number = CustomMath::FormatInt(std::max<int64_t>(left, 0));
+  return slot == std::string::npos ? number + " " + text : text.replace(slot, 3, number);
+}
+}  // namespace
+
 void DesktopView::DrawDevelopmentRows(ImVec2 min, ImVec2 max) {
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const auto* rows = ui_.developments ? &ui_.developments->Rows() : nullptr;
@@ -382,7 +401,7 @@ void DesktopView::DrawDevelopmentRows(ImVec2 min, ImVec2 max) {
                         S(5));
     std::string status = row._devFinished ? T("desktop_finished_dev")
                          : row._devPaused ? T("desktop_paused_dev")
-                                          : row.pointsText;
+                                          : PointsLeftText(row.pointsText);
     Text(dl, Fonts::Small, 13, ImVec2(tx, rmin.y + S(54)), Col(row._devFinished ? Pal::Positive : Pal::TextDim),
          status);
     if (clicked) {

@@ -38,9 +38,7 @@ class GameScreen : public Screen {
   void Frame(float dt) override;
 
  private:
-  void Draw();
-  void DrawTopBar();
-  void DrawTaskbar();
+  void Draw(float dt);
 
   Animations animations_;
   AudioController audio_{routines_};
@@ -61,6 +59,4 @@ class GameScreen : public Screen {
   std::unique_ptr<OfficeView> office_;
   std::unique_ptr<AppsManager> apps_;
   std::unique_ptr<DesktopView> desktop_;
-  float clock_ = 0;
-  float menuHover_ = 0;
 };

@@ -1,6 +1,8 @@
 // Rich-text parsing and drawing.
 #include "shell/ui/rich_text.h"
 
+#include "state/text_escape.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cfloat>
@@ -185,19 +187,7 @@ std::string Strip(std::string_view text) {
   return out;
 }
 
-std::string Escape(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    if (c == '<')
-      out += "&lt;";
-    else if (c == '&')
-      out += "&amp;";
-    else
-      out.push_back(c);
-  }
-  return out;
-}
+std::string Escape(std::string_view text) { return EscapeTags(text); }
 
 namespace {
 // A "^" or "`" is the gem or research-point symbol when it ends an amount:
