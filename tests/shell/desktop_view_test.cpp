@@ -151,6 +151,7 @@ TEST_F(DesktopViewTest, TheSaleDialogOfTheOwnedSellingsPanelDrawsOverTheDesktop)
 
 TEST_F(DesktopViewTest, EveryTextKeyOfTheDesktopHasAnEnglishText) {
   const char* keys[] = {"desktop_developments",
+                        "desktop_points_left",
                         "desktop_no_developments",
                         "desktop_on_sale",
                         "desktop_no_sellings",

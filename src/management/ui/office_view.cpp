@@ -110,11 +110,10 @@ void OfficeView::Draw(ImVec2 min, ImVec2 size) {
     const float mw = cell * 0.15f, mh = cell * 0.11f, stand = cell * 0.03f;
     const float mx = std::min(center.x + seatSize_ * 0.5f + cell * 0.02f, d0.x + dw - mw - cell * 0.01f);
     const ImVec2 m0(mx, d0.y - stand - mh);
-    dl->AddRectFilled(ImVec2(m0.x + mw * 0.44f, m0.y + mh), ImVec2(m0.x + mw * 0.56f, d0.y),
-                      Theme::ToU32(ImVec4(0.1f, 0.12f, 0.16f, 1), a));
-    dl->AddRectFilled(ImVec2(m0.x + mw * 0.3f, d0.y - 2.0f), ImVec2(m0.x + mw * 0.7f, d0.y),
-                      Theme::ToU32(ImVec4(0.1f, 0.12f, 0.16f, 1), a), 1.0f);
-    dl->AddRectFilled(m0, ImVec2(m0.x + mw, m0.y + mh), Theme::ToU32(ImVec4(0.1f, 0.12f, 0.16f, 1), a), 3.0f);
+    const ImU32 frame = Theme::ToU32(ImVec4(0.24f, 0.27f, 0.34f, 1), a);
+    dl->AddRectFilled(ImVec2(m0.x + mw * 0.44f, m0.y + mh), ImVec2(m0.x + mw * 0.56f, d0.y), frame);
+    dl->AddRectFilled(ImVec2(m0.x + mw * 0.3f, d0.y - 2.0f), ImVec2(m0.x + mw * 0.7f, d0.y), frame, 1.0f);
+    dl->AddRectFilled(m0, ImVec2(m0.x + mw, m0.y + mh), frame, 3.0f);
     dl->AddRectFilled(ImVec2(m0.x + 2, m0.y + 2), ImVec2(m0.x + mw - 2, m0.y + mh - 2),
                       Theme::ToU32(Theme::WithAlpha(Theme::Palette::Accent, taken ? 0.55f : 0.12f), a), 2.0f);
     if (!taken) continue;

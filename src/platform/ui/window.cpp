@@ -93,6 +93,9 @@ bool Window::PollEvents() {
 
 void Window::BeginFrame() {
   ImGui_ImplOpenGL3_NewFrame();
+  // The first NewFrame uploads the font atlas to the GPU; the CPU copy of its
+  // pixels (tens of megabytes) is not needed after that.
+  if (ImGui::GetIO().Fonts->TexPixelsRGBA32 || ImGui::GetIO().Fonts->TexPixelsAlpha8) ImGui::GetIO().Fonts->ClearTexData();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
 }

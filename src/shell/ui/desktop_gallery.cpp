@@ -18,12 +18,15 @@ void Settle(UIController& ui, float seconds) {
   for (float t = 0; t < seconds; t += 0.05f) ui.Update(0.05f);
 }
 
-void AddProduct(int kind, const std::string& name, int64_t weekly, int popularity, std::vector<int64_t> history) {
+void AddProduct(int kind, const std::string& name, int price, int64_t weekly, int popularity,
+                std::vector<int64_t> history) {
   const std::string& K = Variables::OfficeKeys[static_cast<size_t>(kind)];
   const int n = Data::GetInt(K + "Amount", 0);
   Data::SetInt(K + "Amount", n + 1);
   const std::string id = std::to_string(n);
   Data::SetString(K + "Name" + id, name);
+  Data::SetInt(K + "Price" + id, price);
+  Data::SetInt(K + "ProductionCost" + id, price / 2);
   Data::SetInt(K + "Popularity" + id, popularity);
   Data::SetLong(K + "CopiesMade" + id, 400000);
   Data::SetLong(K + "CopiesSold" + id, 130000);
@@ -60,9 +63,9 @@ void ShowDesktop(UIController& ui) {
     AddJob(7, "Slate Book 13", 9000, 2600, true);
   }
   if (Data::GetInt("Sellings", 0) == 0) {
-    AddProduct(3, "Velocity 8GB", 2450000, 46, {400000, 900000, 1600000, 2100000, 2450000});
-    AddProduct(0, "Quark X2", 3900000, 58, {2100000, 3300000, 4200000, 4100000, 3900000});
-    AddProduct(5, "Stratos 1TB", 980000, 31, {1200000, 1100000, 1050000, 990000, 980000});
+    AddProduct(3, "Velocity 8GB", 59, 2450000, 46, {400000, 900000, 1600000, 2100000, 2450000});
+    AddProduct(0, "Quark X2", 249, 3900000, 58, {2100000, 3300000, 4200000, 4100000, 3900000});
+    AddProduct(5, "Stratos 1TB", 89, 980000, 31, {1200000, 1100000, 1050000, 990000, 980000});
   }
   if (!ui.developments || !ui.sellings)
     ui.StartScreen();
