@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/random.h"
+#include "test_support/day_steps.h"
 #include "platform/routine.h"
 #include "release/sellings_list.h"
 #include "simulation/finance_controller.h"
@@ -44,7 +45,7 @@ struct ProductOnSale {
   std::string name = "Test product";
 };
 
-class GameFixture {
+class GameFixture : public DaySteps<GameFixture> {
  public:
   // Made-up length of one frame.
   static constexpr float kFrameSeconds = 0.25f;
@@ -118,28 +119,5 @@ class GameFixture {
   void Frame(float seconds = kFrameSeconds) {
     if (clock) clock->Update(seconds);
     scheduler.Update(seconds);
-  }
-
-  // Passes `days` whole days (each tick finished). Answers false when they
-  // did not pass within a generous number of frames (a tick that waits, a
-  // paused or lost game).
-  bool AdvanceDays(int days) {
-    const int target = TimeController::TotalDays + days;
-    const int64_t maxFrames = static_cast<int64_t>(days) * 64 + 64;
-    for (int64_t f = 0; f < maxFrames; ++f) {
-      if (TimeController::TotalDays >= target && !clock->InTick()) return true;
-      Frame();
-    }
-    return TimeController::TotalDays >= target && !clock->InTick();
-  }
-
-  // Passes days one at a time until `predicate` holds, at most `maxDays`.
-  // Answers whether it came to hold.
-  bool AdvanceUntil(int maxDays, const std::function<bool()>& predicate) {
-    for (int d = 0; d < maxDays; ++d) {
-      if (predicate()) return true;
-      if (!AdvanceDays(1)) return predicate();
-    }
-    return predicate();
   }
 };

@@ -28,6 +28,7 @@
 #include "management/statistic.h"
 #include "platform/key_value_store.h"
 #include "platform/random.h"
+#include "test_support/day_steps.h"
 #include "platform/resources.h"
 #include "platform/routine.h"
 #include "release/benchmarks_controller.h"
@@ -53,7 +54,7 @@ struct RoadNewGame {
   uint64_t seed = 20120101;
 };
 
-class RoadFixture {
+class RoadFixture : public DaySteps<RoadFixture> {
  public:
   // Made-up length of one frame.
   static constexpr float kFrameSeconds = 0.25f;
@@ -194,26 +195,6 @@ class RoadFixture {
     scheduler.Update(dt);
   }
 
-  // Passes `days` whole days; false when they did not pass within a
-  // generous number of frames (a paused or lost game, a tick that waits).
-  bool AdvanceDays(int days) {
-    const int target = TimeController::TotalDays + days;
-    const int64_t maxFrames = static_cast<int64_t>(days) * 64 + 64;
-    for (int64_t f = 0; f < maxFrames; ++f) {
-      if (TimeController::TotalDays >= target && !clock->InTick()) return true;
-      Frame();
-    }
-    return TimeController::TotalDays >= target && !clock->InTick();
-  }
-
-  // Passes days one at a time until `predicate` holds, at most `maxDays`.
-  bool AdvanceUntil(int maxDays, const std::function<bool()>& predicate) {
-    for (int d = 0; d < maxDays; ++d) {
-      if (predicate()) return true;
-      if (!AdvanceDays(1)) return predicate();
-    }
-    return predicate();
-  }
 
   // Plays the release panels for `seconds` of real time in 1/30 s frames,
   // the clock standing still as the release pauses it.

@@ -5,22 +5,11 @@
 
 #include <imgui.h>
 
+#include "shell/ui/theme.h"
+
 namespace MenuArt {
-// The colours of these screens (the game's palette: deep blue-grey, cyan accent).
-namespace Colors {
-inline const ImVec4 Background{0.055f, 0.067f, 0.098f, 1.0f};
-inline const ImVec4 Panel{0.11f, 0.13f, 0.18f, 0.94f};
-inline const ImVec4 PanelLight{0.16f, 0.19f, 0.26f, 0.96f};
-inline const ImVec4 Text{0.93f, 0.95f, 0.98f, 1.0f};
-inline const ImVec4 TextDim{0.62f, 0.67f, 0.76f, 1.0f};
-inline const ImVec4 TextDisabled{0.42f, 0.46f, 0.54f, 1.0f};
-inline const ImVec4 Accent{0.25f, 0.79f, 1.0f, 1.0f};
-inline const ImVec4 AccentDark{0.12f, 0.50f, 0.78f, 1.0f};
-inline const ImVec4 Positive{0.35f, 0.85f, 0.50f, 1.0f};
-inline const ImVec4 Negative{1.0f, 0.38f, 0.38f, 1.0f};
-inline const ImVec4 Warning{1.0f, 0.74f, 0.28f, 1.0f};
-inline const ImVec4 Money{1.0f, 0.82f, 0.30f, 1.0f};
-}  // namespace Colors
+// The colours of these screens are the game's palette.
+namespace Colors = ::Theme::Palette;
 
 // A colour with its alpha multiplied by `alpha`, packed for a draw list.
 ImU32 Col(const ImVec4& c, float alpha = 1.0f);
