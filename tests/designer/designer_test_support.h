@@ -14,6 +14,7 @@
 
 #include "platform/resources.h"
 #include "state/data.h"
+#include "state/language_controller.h"
 #include "state/variables.h"
 #include "test_support/temp_dir.h"
 
@@ -78,6 +79,8 @@ class DesignerTest : public ::testing::Test {
     previousAssets_ = Resources::AssetsDir();
     Data::ResetAll();
     Data::StartFreshSave();
+    // The designer's texts are checked by key: no table loaded by an earlier test may answer them.
+    LanguageController::Reset();
   }
   void TearDown() override {
     Resources::SetAssetsDir(previousAssets_);
