@@ -43,6 +43,7 @@
 #include "shell/ui/boot_screen.h"
 #include "shell/ui/desktop_gallery.h"
 #include "shell/ui/game_screen.h"
+#include "shell/ui/screen_factory.h"
 #include "shell/ui/loading_cover.h"
 #include "shell/ui/main_menu.h"
 #include "shell/ui/screen_fit.h"
@@ -256,19 +257,6 @@ bool PrepareGalleryState(const std::string& name) {
   return true;
 }
 
-std::unique_ptr<Screen> MakeScreen(int index) {
-  switch (index) {
-    case SceneController::kBootScene:
-      return std::make_unique<BootScreen>();
-    case SceneController::kMenuScene:
-      // The intro runs when the menu follows the boot screen.
-      return std::make_unique<MainMenuScreen>(SceneController::CurrentScene == SceneController::kBootScene);
-    case SceneController::kGameScene:
-      return std::make_unique<GameScreen>();
-    default:
-      return nullptr;
-  }
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -291,7 +279,7 @@ int main(int argc, char** argv) {
   // The sign-in lives for the whole run and signs in as the boot screen starts.
   static SocialPlatformsController social(true);
 
-  SceneController scenes(MakeScreen);
+  SceneController scenes(MakeGameScreen);
   if (options.screen == "boot") {
     scenes.ShowDirectly(SceneController::kBootScene);
   } else {

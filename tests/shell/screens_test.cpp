@@ -13,6 +13,7 @@
 #include "shell/scene_controller.h"
 #include "shell/ui/boot_screen.h"
 #include "shell/ui/game_screen.h"
+#include "shell/ui/screen_factory.h"
 #include "shell/ui/main_menu.h"
 #include "shell/ui_controller.h"
 #include "simulation/finance_controller.h"
@@ -21,18 +22,6 @@
 #include "state/data.h"
 
 namespace {
-std::unique_ptr<Screen> MakeScreen(int index) {
-  switch (index) {
-    case SceneController::kBootScene:
-      return std::make_unique<BootScreen>();
-    case SceneController::kMenuScene:
-      return std::make_unique<MainMenuScreen>(SceneController::CurrentScene == SceneController::kBootScene);
-    case SceneController::kGameScene:
-      return std::make_unique<GameScreen>();
-    default:
-      return nullptr;
-  }
-}
 
 class ScreensTest : public ::testing::Test {
  protected:
@@ -57,7 +46,7 @@ class ScreensTest : public ::testing::Test {
   }
 
   HeadlessImGui imgui;
-  std::unique_ptr<SceneController> scenes = std::make_unique<SceneController>(MakeScreen);
+  std::unique_ptr<SceneController> scenes = std::make_unique<SceneController>(MakeGameScreen);
 };
 
 TEST_F(ScreensTest, BootHandsOverToTheMenuWithoutSaving) {
