@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "management/ui/office_view.h"
 #include "platform/game_service.h"
 #include "platform/ui/headless.h"
 #include "shell/apps_manager.h"
@@ -13,8 +14,8 @@
 #include "shell/scene_controller.h"
 #include "shell/ui/boot_screen.h"
 #include "shell/ui/game_screen.h"
-#include "shell/ui/screen_factory.h"
 #include "shell/ui/main_menu.h"
+#include "shell/ui/screen_factory.h"
 #include "shell/ui_controller.h"
 #include "simulation/finance_controller.h"
 #include "simulation/initialization.h"
@@ -98,5 +99,23 @@ TEST_F(ScreensTest, ScreenObjectsLeaveNoInstanceOrListenerBehind) {
   EXPECT_EQ(MainMenuUI::Instance, nullptr);
   EXPECT_EQ(SceneController::Instance, nullptr);
   EXPECT_EQ(GameService::Current().OnAuthAction.Count(), listeners);
+}
+
+TEST_F(ScreensTest, TheGameScreenPlaysTheOfficesBubblesOutAndHidesItsSeatButton) {
+  Data::LoadSave(0);
+  SceneController::LoadScene("MainScene");
+  Run(2.5f);
+  auto* game = dynamic_cast<GameScreen*>(scenes->CurrentScreen());
+  ASSERT_NE(game, nullptr);
+  OfficeView& office = game->Office();
+  office.GeneratePoints(0, 5, 3);
+  office.ClickLowEnergy(0);
+  ASSERT_EQ(office.BubbleCount(), 2u);
+  ASSERT_TRUE(office.HolidayButtonShown(0));
+  // The longest bubble lives 1.2 x 1.75 s; the seat's button hides after 5 s.
+  Run(2.5f);
+  EXPECT_EQ(office.BubbleCount(), 0u);
+  Run(3.0f);
+  EXPECT_FALSE(office.HolidayButtonShown(0));
 }
 }  // namespace

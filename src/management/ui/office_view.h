@@ -35,6 +35,9 @@ class OfficeView {
   // Scale of the bubbles of this office.
   float sizeMultiplier = 1.0f;
   size_t BubbleCount() const { return bubbles_.size(); }
+  bool HolidayButtonShown(int seat) const {
+    return seat >= 0 && seat < static_cast<int>(seats_.size()) && seats_[static_cast<size_t>(seat)].holidayButton;
+  }
 
  private:
   struct Bubble {

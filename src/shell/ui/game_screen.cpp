@@ -19,8 +19,8 @@
 #include "release/copies_panel.h"
 #include "release/menu_development.h"
 #include "release/presentation.h"
-#include "release/ui/presentation_screen.h"
 #include "release/rating.h"
+#include "release/ui/presentation_screen.h"
 #include "shell/app.h"
 #include "shell/apps_manager.h"
 #include "shell/ui/desktop_view.h"
@@ -148,6 +148,8 @@ void GameScreen::Frame(float dt) {
   ui_->Update(dt);
   time_->Update(dt);
   routines_.Update(dt);
+  // The office's bubbles and seat buttons run on real time, paused or not.
+  office_->Update(dt);
   Draw(dt);
 }
 

@@ -36,6 +36,8 @@ class GameScreen : public Screen {
   ~GameScreen() override;
   void Start() override;
   void Frame(float dt) override;
+  // The office drawn in the middle of the desktop.
+  OfficeView& Office() { return *office_; }
 
  private:
   void Draw(float dt);
