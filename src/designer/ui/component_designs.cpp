@@ -8,6 +8,7 @@
 
 #include "designer/ui/component_looks.h"
 #include "platform/ui/fonts.h"
+#include "simulation/ui/builtin_logos.h"
 #include "state/data.h"
 
 namespace {
@@ -346,21 +347,17 @@ void ComponentDesigns::DrawStyledText(ImDrawList* dl, int style, std::string_vie
 void ComponentDesigns::DrawLogoMark(ImDrawList* dl, ImVec2 min, ImVec2 max, ImU32 color) {
   const float side = std::min(max.x - min.x, max.y - min.y);
   if (side < 2) return;
-  const ImVec2 c((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
-  const float r = side * 0.48f;
-  dl->AddCircle(c, r * 0.92f, color, 40, std::max(1.0f, r * 0.12f));
-  // A chip-like diamond in the ring with the company's initial.
-  const ImVec2 d[4] = {ImVec2(c.x, c.y - r * 0.62f), ImVec2(c.x + r * 0.62f, c.y), ImVec2(c.x, c.y + r * 0.62f),
-                       ImVec2(c.x - r * 0.62f, c.y)};
-  dl->AddPolyline(d, 4, color, ImDrawFlags_Closed, std::max(1.0f, r * 0.08f));
-  std::string company = Data::GetString("CompanyName");
-  std::string initial = company.empty() ? std::string("S") : company.substr(0, 1);
-  if (initial[0] >= 'a' && initial[0] <= 'z') initial[0] = static_cast<char>(initial[0] - 'a' + 'A');
-  if (static_cast<unsigned char>(initial[0]) >= 0x80) initial = "S";
-  ImFont* font = FontOr(Fonts::Bold);
-  const float size = r * 0.85f;
-  const ImVec2 ts = font->CalcTextSizeA(size, FLT_MAX, 0.0f, initial.c_str());
-  dl->AddText(font, size, ImVec2(c.x - ts.x * 0.5f, c.y - ts.y * 0.5f), color, initial.c_str());
+  // The company's own logo, fitted into the square in the middle of the
+  // place and tinted by the look's logo colour the way a coloured print
+  // would be: white shows it as the player chose it.
+  const int first = dl->VtxBuffer.Size;
+  CompanyLogo::Draw(dl, ImVec2((min.x + max.x - side) * 0.5f, (min.y + max.y - side) * 0.5f), side);
+  const ImVec4 tint = ImGui::ColorConvertU32ToFloat4(color);
+  for (int v = first; v < dl->VtxBuffer.Size; ++v) {
+    ImVec4 c = ImGui::ColorConvertU32ToFloat4(dl->VtxBuffer[v].col);
+    c = ImVec4(c.x * tint.x, c.y * tint.y, c.z * tint.z, c.w * tint.w);
+    dl->VtxBuffer[v].col = ImGui::ColorConvertFloat4ToU32(c);
+  }
 }
 
 namespace Looks {

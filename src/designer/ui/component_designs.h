@@ -73,7 +73,7 @@ class ComponentDesigns {
   // rectangle (screen pixels) and rotated by `degrees` around its centre.
   static void DrawStyledText(ImDrawList* dl, int style, std::string_view text, ImVec2 min, ImVec2 max, ImU32 color,
                              float degrees = 0.0f, float maxFontSize = 0.0f);
-  // The company mark used as the product's logo, drawn in one colour.
+  // The company's chosen logo as the product's logo, tinted by `color`.
   static void DrawLogoMark(ImDrawList* dl, ImVec2 min, ImVec2 max, ImU32 color);
 
  private:
