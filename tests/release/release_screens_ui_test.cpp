@@ -7,6 +7,7 @@
 #include "platform/ui/headless.h"
 #include "release/benchmarks_controller.h"
 #include "release/ui/presentation_screen.h"
+#include "release/ui/release_art.h"
 #include "release/ui/release_gallery.h"
 #include "release/ui/sale_dialog.h"
 #include "release/ui/sellings_view.h"
@@ -35,6 +36,26 @@ class ReleaseScreensUiTest : public ReleaseTest {
       vertices = imgui.EndFrame();
     }
     return vertices;
+  }
+
+  // One click of the left button at `at` (pixels), over three frames.
+  void Click(ImVec2 at) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = at;
+    Run(1.0f / 30.0f);
+    io.MouseDown[0] = true;
+    Run(1.0f / 30.0f);
+    io.MouseDown[0] = false;
+    Run(1.0f / 30.0f);
+  }
+  void ClickButton(const float (&r)[4]) { Click(ReleaseArt::R(r[0] + r[2] * 0.5f, r[1] + r[3] * 0.5f)); }
+  void PressEscape() {
+    ImGuiIO& io = ImGui::GetIO();
+    io.KeyMap[ImGuiKey_Escape] = 41;  // the key index a desktop back end gives Esc
+    io.KeysDown[41] = true;
+    Run(1.0f / 30.0f);
+    io.KeysDown[41] = false;
+    Run(1.0f / 30.0f);
   }
 
   HeadlessImGui imgui;
@@ -73,6 +94,39 @@ TEST_F(ReleaseScreensUiTest, EveryStageOfAReleaseDraws) {
   EXPECT_FALSE(screen->Active());
 }
 
+TEST_F(ReleaseScreensUiTest, TheCardsCrossAsksBeforeItDropsAFinishedProduct) {
+  ReleaseGallery::PrepareSelectionDemo(*presentation);
+  ASSERT_EQ(presentation->_components.size(), 3u);
+  const std::string first = presentation->_components[0].title;
+  Run(0.6f);
+  // The first card's cross: the card spans 200..580 x 290..470, the cross
+  // sits 42 units in from its right edge.
+  const ImVec2 cross = ReleaseArt::R(553, 315);
+  Click(cross);
+  EXPECT_TRUE(screen->CancelConfirmOpen());
+  EXPECT_EQ(presentation->_components.size(), 3u);
+  // Behind the question the cards take no clicks.
+  ASSERT_FALSE(presentation->_components[1]._selected);
+  Click(ReleaseArt::R(800, 380));
+  EXPECT_FALSE(presentation->_components[1]._selected);
+  PressEscape();
+  EXPECT_FALSE(screen->CancelConfirmOpen());
+  EXPECT_EQ(presentation->_components.size(), 3u);
+
+  Click(cross);
+  ASSERT_TRUE(screen->CancelConfirmOpen());
+  ClickButton(PresentationScreen::kConfirmKeep);
+  EXPECT_FALSE(screen->CancelConfirmOpen());
+  EXPECT_EQ(presentation->_components.size(), 3u);
+
+  Click(cross);
+  ASSERT_TRUE(screen->CancelConfirmOpen());
+  ClickButton(PresentationScreen::kConfirmDrop);
+  EXPECT_FALSE(screen->CancelConfirmOpen());
+  ASSERT_EQ(presentation->_components.size(), 2u);
+  for (const PresentationComponent& c : presentation->_components) EXPECT_NE(c.title, first);
+}
+
 TEST_F(ReleaseScreensUiTest, TheSellingsListAndTheSaleDialogDraw) {
   sellings = std::make_unique<SellingsPanel>();
   SellingsView view(*sellings);
@@ -104,6 +158,9 @@ TEST(ReleaseScreensTexts, EveryTextKeyHasAnEnglishText) {
                           "release_selected",
                           "release_continue",
                           "release_cancel_product",
+                          "release_cancel_product_title",
+                          "release_cancel_product_question",
+                          "release_cancel_product_drop",
                           "release_low_money",
                           "presentation_tiers_title",
                           "presentation_tiers_subtitle",
@@ -134,6 +191,8 @@ TEST(ReleaseScreensTexts, EveryTextKeyHasAnEnglishText) {
                           "benchmark_place",
                           "sellings_title",
                           "sellings_empty",
+                          "sellings_empty_now",
+                          "desktop_no_sellings_now",
                           "sellings_stock",
                           "sale_button",
                           "remove_from_sale",

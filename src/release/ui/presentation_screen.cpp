@@ -96,7 +96,9 @@ void PresentationScreen::Draw(float dt) {
 // ---- Selection page ----------------------------------------------------------------------
 
 void PresentationScreen::DrawSelection(float alpha) {
-  ImDrawList* dl = BeginOverlay("##release_selection");
+  // Under the drop question the page takes no input, nor the focus that
+  // would end a press on the question's buttons.
+  ImDrawList* dl = BeginOverlay("##release_selection", !CancelConfirmOpen());
   ReleaseArt::DrawDim(dl, 0.86f * alpha);
   ImGui::PushStyleVar(ImGuiStyleVar_Alpha, alpha);
   const ImVec2 pmin = R(160, 110), pmax = R(1440, 800);
@@ -151,10 +153,8 @@ void PresentationScreen::DrawSelection(float alpha) {
     ImGui::SetCursorScreenPos(a);
     const bool clicked = ImGui::InvisibleButton("##card", ImVec2(cw, ch));
     ImGui::PopID();
-    if (deleted) {
-      presentation_.DeleteClick(i);
-      break;
-    }
+    // A finished product is work the player paid for: the cross only asks.
+    if (deleted) confirmCancelDev_ = c._devID;
     if (clicked) presentation_.ClickCard(i);
   }
   ImGui::EndChild();
@@ -166,6 +166,46 @@ void PresentationScreen::DrawSelection(float alpha) {
     presentation_.ContinueClick();
   ImGui::PopStyleVar();
   EndOverlay();
+  DrawCancelConfirm();
+}
+
+void PresentationScreen::DrawCancelConfirm() {
+  if (confirmCancelDev_ < 0) return;
+  const auto card = std::find_if(presentation_._components.begin(), presentation_._components.end(),
+                                 [this](const PresentationComponent& c) { return c._devID == confirmCancelDev_; });
+  if (presentation_.page != Presentation::Page::Selection || card == presentation_._components.end()) {
+    confirmCancelDev_ = -1;
+    return;
+  }
+  // Its own window above the selection, so the cards behind take no clicks.
+  ImDrawList* dl = BeginOverlay("##release_cancel_confirm");
+  ReleaseArt::DrawDim(dl, 0.5f);
+  const ImVec2 a = R(550, 330), b = R(1050, 580);
+  Theme::DrawPanel(dl, a, b, Theme::Palette::PanelNoBlur, S(Theme::PanelRounding), 1.0f);
+  Icons::Draw(dl, Icon::Warning, R(590, 370), S(32), Col(Theme::Palette::Warning));
+  dl->AddText(ReleaseArt::Font(Fonts::Bold), S(24), R(636, 372), Col(Theme::Palette::Text),
+              Cap("release_cancel_product_title").c_str());
+  ImGui::SetCursorScreenPos(R(590, 420));
+  ImGui::PushTextWrapPos(R(1010, 0).x);
+  ImGui::PushStyleColor(ImGuiCol_Text, Theme::Palette::TextDim);
+  ImGui::TextUnformatted(Format(Text("release_cancel_product_question"), card->title).c_str());
+  ImGui::PopStyleColor();
+  ImGui::PopTextWrapPos();
+  const float* keep = kConfirmKeep;
+  const float* drop = kConfirmDrop;
+  const bool leave =
+      Button(Cap("cancel").c_str(), keep[0], keep[1], keep[2], keep[3], Widgets::ButtonKind::Secondary) ||
+      ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false);
+  const bool confirmed = Button(Cap("release_cancel_product_drop").c_str(), drop[0], drop[1], drop[2], drop[3],
+                                Widgets::ButtonKind::Danger);
+  EndOverlay();
+  if (confirmed && !leave) {
+    const size_t index = static_cast<size_t>(card - presentation_._components.begin());
+    confirmCancelDev_ = -1;
+    presentation_.DeleteClick(index);
+  } else if (leave) {
+    confirmCancelDev_ = -1;
+  }
 }
 
 // ---- Tier page ----------------------------------------------------------------------------

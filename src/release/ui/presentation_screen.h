@@ -21,9 +21,17 @@ class PresentationScreen {
   bool Active() const;
   // Advances the release's timelines by `dt` real seconds and draws it.
   void Draw(float dt);
+  // Whether the selection asks before it drops a finished product.
+  bool CancelConfirmOpen() const { return confirmCancelDev_ >= 0; }
+
+  // Where the confirm's buttons stand, in reference units (x, y, w, h).
+  static constexpr float kConfirmKeep[4] = {590, 500, 200, 52};
+  static constexpr float kConfirmDrop[4] = {810, 500, 200, 52};
 
  private:
   void DrawSelection(float alpha);
+  // The small question over the selection after a card's cross was pressed.
+  void DrawCancelConfirm();
   void DrawTiers(float alpha);
   void DrawHighlight();
   void DrawOverview();
@@ -42,4 +50,5 @@ class PresentationScreen {
   float black_ = 0.0f;
   int lastPageChanges_ = 0;
   int lastPage_ = 0;
+  int confirmCancelDev_ = -1;  // the job whose product the player asked to drop
 };
