@@ -14,6 +14,7 @@
 #include "platform/ui/headless.h"
 #include "simulation/finance_controller.h"
 #include "state/data.h"
+#include "state/language_controller.h"
 
 namespace {
 class StaffAppsTest : public ::testing::Test {
@@ -52,6 +53,47 @@ TEST_F(StaffAppsTest, FiringShowsThePriceFirstAndTheNextPersonMovesUp) {
   EXPECT_EQ(Data::MyEmployees[2], next);
   app.ChangePage(1);  // the end of the list: no wrap-around
   EXPECT_EQ(app._selectedEmployee, 2);
+}
+
+TEST_F(StaffAppsTest, ThePagerCountsAnEmptyStaffAfterTheLastPersonIsFired) {
+  EmployeesApp app(staff);
+  app.Start();
+  app._delay = 0;
+  Data::MyEmployees.resize(1);
+  Data::SetLong("Balance", 100000000);
+  app.ChangePage(0);
+  EXPECT_EQ(app.PagerText(), "1 / 1");
+  app.FireEmployee();
+  app.FireEmployee();
+  ASSERT_TRUE(Data::MyEmployees.empty());
+  ASSERT_TRUE(app._markedEmployee.has_value());  // the card still shows who left
+  EXPECT_EQ(app.PagerText(), "0 / 0");
+  app.ChangePage(-1);
+  EXPECT_EQ(app.PagerText(), "0 / 0");
+}
+
+TEST_F(StaffAppsTest, HireIsOffWithTheReasonWhileTheOfficeIsFull) {
+  LanguageController::UpdateLanguage();
+  EmployeesApp app(staff);
+  app.Start();
+  app._delay = 0;
+  app.SelectSection(1);
+  const int staffCount = static_cast<int>(Data::MyEmployees.size());
+  Data::SetInt("OfficeCapacity", staffCount + 1);
+  EXPECT_EQ(app.HireBlockedText(), "");
+  Data::SetInt("OfficeCapacity", staffCount);
+  EXPECT_EQ(app.HireBlockedText(), LanguageController::GetCapString("office_full_hire"));
+  EXPECT_TRUE(LanguageController::HasKey("office_full_hire"));
+  // The card with the greyed button and its reason draws.
+  HeadlessImGui ui;
+  for (int f = 0; f < 3; ++f) {
+    ui.NewFrame(0.1f);
+    ImGui::SetNextWindowSize(ImVec2(1200, 700));
+    ImGui::Begin("app");
+    app.Draw();
+    ImGui::End();
+    EXPECT_GT(ui.EndFrame(), 100);
+  }
 }
 
 TEST_F(StaffAppsTest, HiringShowsTheMarkAndTheOfficeLimitHolds) {

@@ -458,6 +458,7 @@ void EmployeesApp::DrawStudyPanel(const Employee& e, float width) {
 
 void EmployeesApp::DrawActions(const Employee& e, float width) {
   const float h = ImGui::GetFrameHeight() * 1.35f;
+  const float right = ImGui::GetCursorPosX() + width;
   if (_markedEmployee) {
     ImGui::TextColored(_markedHired ? Theme::Palette::Positive : Theme::Palette::Negative, "%s",
                        Cap(_markedHired ? "hired" : "fired").c_str());
@@ -492,8 +493,9 @@ void EmployeesApp::DrawActions(const Employee& e, float width) {
     return;
   }
   // Candidates: the hire button, with the gem price for a special skill.
-  const bool full = Employees::OfficeFull();
-  if (Widgets::PillButton(Cap("hire").c_str(), ImVec2(std::min(200.0f, width / 2.5f), h), Widgets::ButtonKind::Primary))
+  const std::string blocked = HireBlockedText();
+  if (Widgets::PillButton(Cap("hire").c_str(), ImVec2(std::min(200.0f, width / 2.5f), h), Widgets::ButtonKind::Primary,
+                          blocked.empty()))
     HireEmployee();
   if (e.special_skill >= 0) {
     ImGui::SameLine();
@@ -502,18 +504,30 @@ void EmployeesApp::DrawActions(const Employee& e, float width) {
     ImGui::SameLine();
     ImGui::TextColored(Theme::Palette::TextDim, "(%d)", GemWalletBridge::Gems());
   }
-  if (full) {
+  if (!blocked.empty()) {
+    // Beside the greyed button, wrapped into what is left of the card.
     ImGui::SameLine();
-    ImGui::AlignTextToFramePadding();
-    ImGui::TextColored(Theme::Palette::Warning, "%s", Cap("office_full").c_str());
+    ImGui::PushTextWrapPos(std::max(right, ImGui::GetCursorPosX() + 120.0f));
+    ImGui::TextColored(Theme::Palette::Warning, "%s", blocked.c_str());
+    ImGui::PopTextWrapPos();
   }
+}
+
+std::string EmployeesApp::PagerText() const {
+  const int count = ListCount();
+  // A fired last person stays on the card, but the list behind it is empty.
+  const int shown = count > 0 ? std::clamp(_selectedEmployee + 1, 1, count) : 0;
+  return std::to_string(shown) + " / " + std::to_string(count);
+}
+
+std::string EmployeesApp::HireBlockedText() const {
+  return Employees::OfficeFull() ? Cap("office_full_hire") : std::string();
 }
 
 void EmployeesApp::DrawPager(float width) {
   const int count = ListCount();
   const float h = ImGui::GetFrameHeight();
-  const std::string page =
-      std::to_string(std::min(_selectedEmployee + 1, std::max(count, 1))) + " / " + std::to_string(count);
+  const std::string page = PagerText();
   const float textW = ImGui::CalcTextSize(page.c_str()).x;
   const float total = h * 2 + textW + 40;
   ImGui::SetCursorPosX(ImGui::GetCursorPosX() + (width - total) * 0.5f);

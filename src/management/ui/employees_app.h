@@ -37,6 +37,11 @@ class EmployeesApp : public App {
   void CloseStudy();
   void OpenPayedSearchEmployees();
 
+  // The pager's "card / cards" text; "0 / 0" once the list is empty.
+  std::string PagerText() const;
+  // Why the hire button is off (the office is full), or empty while it works.
+  std::string HireBlockedText() const;
+
   // Presentation state, readable for tests.
   int _selectedSection = -1;
   int _selectedEmployee = 0;
