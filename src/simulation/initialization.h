@@ -86,8 +86,12 @@ class Initialization {
   // opens.
   bool ApplyCompanyName(std::string_view text);
   const std::string& CompanyName() const { return _companyName; }
-  // Set when the last name was refused, until a name is accepted.
+  // Set when the last name was refused, until a name is typed or accepted.
   bool NameError() const { return _nameError; }
+  // The name field changed: a text that is not empty ends the refusal.
+  void NameTyped(std::string_view text) {
+    if (!text.empty()) _nameError = false;
+  }
 
   // A built-in logo button. Selecting the logo already selected changes
   // nothing (the panel moves the focus to the confirm button): answers false.

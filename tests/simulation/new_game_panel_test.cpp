@@ -72,6 +72,21 @@ TEST_F(NewGamePanelTest, EveryStepDraws) {
   EXPECT_TRUE(scenes.empty());
 }
 
+TEST_F(NewGamePanelTest, TheNameErrorGoesOnceANameIsTyped) {
+  NewGamePanel panel;
+  panel.Open();
+  Frames(panel);  // the name field takes the keyboard as the panel appears
+  Initialization& init = panel.Controller();
+  EXPECT_FALSE(init.ApplyCompanyName(""));
+  ASSERT_TRUE(init.NameError());
+  Frames(panel, 2);
+  EXPECT_TRUE(init.NameError());  // nothing typed yet
+  ImGui::GetIO().AddInputCharacter('N');
+  Frames(panel, 2);
+  EXPECT_FALSE(init.NameError());
+  EXPECT_EQ(init.CurrentStep(), Initialization::Step::Name);  // typing does not confirm
+}
+
 TEST_F(NewGamePanelTest, OldSaveNoticeShowsOnContinue) {
   Data::SetIntSetting("SavesAmount", 1);
   Data::LoadSave(0);

@@ -213,12 +213,15 @@ void NewGamePanel::DrawName() {
     Widgets::Heading(T("new_game_title").c_str());
     Widgets::Caption(T("new_game_name_caption").c_str());
     ImGui::Spacing();
-    if (init_.NameError()) ImGui::PushStyleColor(ImGuiCol_TextDisabled, ImVec4(1, 0, 0, 1));
+    // Typing may end the refusal during this frame: pop what was pushed.
+    const bool refused = init_.NameError();
+    if (refused) ImGui::PushStyleColor(ImGuiCol_TextDisabled, ImVec4(1, 0, 0, 1));
     if (ImGui::IsWindowAppearing()) ImGui::SetKeyboardFocusHere();
-    Widgets::TextField("##company_name", nameInput_, ImGui::GetContentRegionAvail().x, T("new_game_name_hint").c_str(),
-                       40);
+    if (Widgets::TextField("##company_name", nameInput_, ImGui::GetContentRegionAvail().x,
+                           T("new_game_name_hint").c_str(), 40))
+      init_.NameTyped(nameInput_);
     const bool enter = ImGui::IsItemDeactivated() && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter));
-    if (init_.NameError()) ImGui::PopStyleColor();
+    if (refused) ImGui::PopStyleColor();
     if (init_.NameError()) ImGui::TextColored(Theme::Palette::Negative, "%s", T("new_game_name_error").c_str());
     ImGui::SetCursorPosY(ImGui::GetWindowHeight() - ImGui::GetFrameHeight() - 28 * S());
     if (Widgets::PillButton(T("new_game_back").c_str(), ImVec2(150 * S(), 0), Widgets::ButtonKind::Ghost)) {
