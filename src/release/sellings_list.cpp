@@ -3,6 +3,7 @@
 
 #include "state/custom_debug.h"
 #include "state/data.h"
+#include "state/variables.h"
 
 Event<int> SellingsList::OnRemoved;
 
@@ -11,6 +12,12 @@ int SellingsList::Count() { return Data::GetInt("Sellings", 0); }
 int SellingsList::Office(int i) { return Data::GetInt(OfficeKey(i), 0); }
 
 int SellingsList::Id(int i) { return Data::GetInt(IdKey(i), 0); }
+
+bool SellingsList::AnyReleased() {
+  for (const std::string& K : Variables::OfficeKeys)
+    if (Data::GetInt(K + "RealAmount", 0) > 0) return true;
+  return false;
+}
 
 int SellingsList::Add(int office, int id) {
   int index = Count();

@@ -28,6 +28,11 @@ class SellingsList {
   // (answers false). Raises OnRemoved(id) after the store has changed.
   static bool Remove(int id);
 
+  // Whether the company has released any product yet (a kind's
+  // "<K>RealAmount" above 0): an empty list then means everything sold out
+  // or left the market, not that nothing was ever on sale.
+  static bool AnyReleased();
+
   // Raised with the removed index once the rows have moved down.
   static Event<int> OnRemoved;
 };

@@ -132,6 +132,16 @@ TEST_F(SellingTest, BookkeepingRecordsTheReleaseAndCapsTheHighestPrice) {
   EXPECT_EQ(SellingsList::Count(), 1);
 }
 
+TEST_F(SellingTest, AnEmptyListAfterASellOutIsNotANewCompanys) {
+  EXPECT_FALSE(SellingsList::AnyReleased());  // "nothing on sale yet"
+  SeedFinished(0, "Core");
+  ReleaseReveal::BookProduct(0, 0, 0, {});
+  ASSERT_EQ(SellingsList::Count(), 1);
+  SellingsPanel::RemoveSelling(0);  // sold out: it leaves the market
+  EXPECT_EQ(SellingsList::Count(), 0);
+  EXPECT_TRUE(SellingsList::AnyReleased());  // "nothing on sale right now"
+}
+
 TEST_F(SellingTest, APrivateOperatingSystemIsBookedButNotSold) {
   SeedFinished(6, "Private");
   Data::SetInt("OSLicenseType0", 0);

@@ -8,6 +8,7 @@
 
 #include "platform/ui/fonts.h"
 #include "release/selling_component.h"
+#include "release/sellings_list.h"
 #include "release/ui/release_art.h"
 #include "release/ui/release_ui_common.h"
 #include "shell/ui/theme.h"
@@ -62,7 +63,7 @@ void SellingsView::Draw(ImVec2 pos, ImVec2 size, float dt) {
     const ImVec2 a = ImGui::GetCursorScreenPos();
     Theme::DrawPanel(dl, a, ImVec2(a.x + width, a.y + S(90)), Theme::Palette::PanelTranslucent, S(14));
     dl->AddText(ReleaseArt::Font(Fonts::Regular), S(17), ImVec2(a.x + S(20), a.y + S(34)), Col(Theme::Palette::TextDim),
-                Text("sellings_empty").c_str());
+                Text(SellingsList::AnyReleased() ? "sellings_empty_now" : "sellings_empty").c_str());
     ImGui::Dummy(ImVec2(width, S(90)));
   }
   const float rowH = S(118);

@@ -10,6 +10,7 @@
 #include "release/developments_list.h"
 #include "release/menu_development.h"
 #include "release/selling_component.h"
+#include "release/sellings_list.h"
 #include "release/ui/release_art.h"
 #include "shell/scene_controller.h"
 #include "shell/ui/animations.h"
@@ -446,7 +447,8 @@ void DesktopView::DrawSellingRows(ImVec2 min, ImVec2 max) {
   ImDrawList* dl = ImGui::GetWindowDrawList();
   SellingsPanel* panel = ui_.sellings.get();
   if (!panel || panel->_sellingComponents.empty()) {
-    Text(dl, Fonts::Regular, 16, min, Col(Pal::TextDim), T("desktop_no_sellings"), max.x - min.x);
+    Text(dl, Fonts::Regular, 16, min, Col(Pal::TextDim),
+         T(SellingsList::AnyReleased() ? "desktop_no_sellings_now" : "desktop_no_sellings"), max.x - min.x);
     return;
   }
   std::vector<int> order = panel->displayOrder;
