@@ -67,7 +67,7 @@ CompatibilityResult CompatibilityRules::CheckCompatibility(int kind, const std::
     case 1: {
       const long long cooling = value(14) * value(15);
       if (cooling < heatRelease)
-        errors.push_back(FigureText("incompatibility.heat_release", cooling, heatRelease, "w"));
+        errors.push_back(FigureText("incompatibility.heat_release", cooling, heatRelease, " W"));
       break;
     }
     case 2: {

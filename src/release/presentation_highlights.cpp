@@ -9,12 +9,12 @@
 #include "designer/creation_tables.h"
 #include "platform/numbers.h"
 #include "release/rating.h"
-#include "state/text_escape.h"
 #include "release/text_format.h"
 #include "simulation/time_controller.h"
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
+#include "state/text_escape.h"
 #include "state/variables.h"
 
 namespace {
@@ -293,7 +293,7 @@ PresentationHighlights Rating::GetPresentationHighlights(int officeID, int id) {
   // 10. Heat release, always, for the kinds that have one.
   if (heatKind) {
     out.titles[4] = Upper("heat_release");
-    out.texts[4] = Cap("heat_release") + ": " + Accent(std::to_string(Data::GetInt(K + "HeatRelease" + n, 0)) + "w");
+    out.texts[4] = Cap("heat_release") + ": " + Accent(CustomMath::WattsString(Data::GetInt(K + "HeatRelease" + n, 0)));
   }
   return out;
 }

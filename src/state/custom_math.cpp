@@ -191,6 +191,8 @@ std::string CustomMath::ColorString(std::string_view s, const Color& c) {
   return ColorString(s, hex);
 }
 
+std::string CustomMath::WattsString(int64_t watts) { return std::to_string(watts) + " W"; }
+
 std::string CustomMath::YearsString(int years) {
   if (Data::Language != 1) return LanguageController::GetCapString("years");
   // Russian picks the plural by the last digit, except that 11 to 14 always

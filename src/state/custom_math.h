@@ -63,6 +63,9 @@ class CustomMath {
   static std::string ColorString(std::string_view s, std::string_view hex);
   static std::string ColorString(std::string_view s, const Color& c);
 
+  // A power in watts as the component tables write it: 32 -> "32 W".
+  static std::string WattsString(int64_t watts);
+
   // The word that follows a number of years, in the current language.
   static std::string YearsString(int years);
 

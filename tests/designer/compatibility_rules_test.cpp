@@ -31,7 +31,7 @@ TEST_F(CompatibilityRulesTest, GraphicsCardCoolingMustCarryItsHeat) {
   db.Set(GPU, 14, 0, 2).Set(GPU, 15, 0, 100);
   Install();
   EXPECT_FALSE(Check(GPU, Zeros(GPU), 200).HasError());
-  EXPECT_EQ(Check(GPU, Zeros(GPU), 201).errors, std::vector<std::string>{"incompatibility.heat_release: 200w/201w"});
+  EXPECT_EQ(Check(GPU, Zeros(GPU), 201).errors, std::vector<std::string>{"incompatibility.heat_release: 200 W/201 W"});
 }
 
 TEST_F(CompatibilityRulesTest, MotherboardPortsMustFitItsFormFactor) {

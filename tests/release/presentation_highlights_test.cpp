@@ -32,7 +32,7 @@ TEST_F(HighlightsTest, LeadAndThreeNewTechnologies) {
   EXPECT_TRUE(Has(h.titles[0], "NEW</color> TECH_PROCESS")) << h.titles[0];
   EXPECT_TRUE(Has(h.titles[1], "NEW</color> MAX_FREQUENCY")) << h.titles[1];  // pass 2
   EXPECT_TRUE(Has(h.titles[4], "HEAT_RELEASE"));                              // a processor always shows its heat
-  EXPECT_TRUE(Has(h.texts[4], "w</color>"));
+  EXPECT_TRUE(Has(h.texts[4], " W</color>"));
 }
 
 TEST_F(HighlightsTest, WithoutALeadTheBestNewTechnologyTakesCardOne) {

@@ -12,6 +12,7 @@
 #include "shell/ui/theme.h"
 #include "shell/ui/widgets.h"
 #include "shell/ui_controller.h"
+#include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
@@ -393,7 +394,7 @@ void CreationApp::DrawLiveParameters(float width) {
        std::to_string(creation_.ProductionCost()) + "$");
   const bool hot = creation_.HeatIconRed();
   cell(1, Icon::Warning, hot ? ImVec4(1, 0, 0, 1) : ImVec4(1, 1, 1, 1), GetCapString("heat_release"),
-       std::to_string(creation_.HeatRelease()) + "w");
+       CustomMath::WattsString(creation_.HeatRelease()));
   cell(2, Icon::Research, Theme::Palette::Research, GetCapString("technology_rate"),
        std::to_string(creation_.TechnologyRate()));
   // The technology bar against the best product of the kind so far.

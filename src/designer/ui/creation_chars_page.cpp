@@ -31,18 +31,16 @@ bool IsSwitch(int kind, int id) {
 // whose power depends on another characteristic.
 std::string ValueText(const Creation& c, int kind, int id, int v) {
   if (kind == GPU && id == 15)
-    return std::to_string(static_cast<int64_t>(Data::ComponentValue(1, 15, v)) *
-                          Data::ComponentValue(1, 14, c.GetValue(14))) +
-           "w";
+    return CustomMath::WattsString(static_cast<int64_t>(Data::ComponentValue(1, 15, v)) *
+                                   Data::ComponentValue(1, 14, c.GetValue(14)));
   if (kind == PC && id == 1) {
     static const float kFactors[3] = {0.333f, 1.0f, 2.0f};
     const float f = kFactors[std::clamp(c.GetValue(0), 0, 2)];
-    return std::to_string(Num::FloatToInt(static_cast<float>(Data::ComponentValue(9, 1, v)) * f)) + "w";
+    return CustomMath::WattsString(Num::FloatToInt(static_cast<float>(Data::ComponentValue(9, 1, v)) * f));
   }
   if (kind == PC && id == 4)
-    return std::to_string(static_cast<int64_t>(Data::ComponentValue(9, 4, v)) *
-                          Data::ComponentValue(9, 3, c.GetValue(3))) +
-           "w";
+    return CustomMath::WattsString(static_cast<int64_t>(Data::ComponentValue(9, 4, v)) *
+                                   Data::ComponentValue(9, 3, c.GetValue(3)));
   return Data::ComponentStringValue(kind, id, v);
 }
 
