@@ -1,11 +1,12 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <system_error>
-#include <unistd.h>
-#include <fcntl.h>
 
 namespace fs = std::filesystem;
 
@@ -25,7 +26,10 @@ bool WriteAtomic(const fs::path& path, const std::string& bytes) {
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
   fs::path tmp = path;
   tmp += ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // The temporary name is made afresh: whatever lies there (a file left by
+  // a crash, a planted link) is removed, never followed or written through.
+  ::unlink(tmp.c_str());
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   size_t done = 0;
   while (done < bytes.size()) {
@@ -47,6 +51,14 @@ bool WriteAtomic(const fs::path& path, const std::string& bytes) {
   if (ec) {
     fs::remove(tmp, ec);
     return false;
+  }
+  // The rename itself lives in the folder: sync it so it survives a power
+  // cut. The new file is in place either way, so that is what is answered.
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
   }
   return true;
 }

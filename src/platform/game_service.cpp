@@ -12,6 +12,7 @@
 
 #include "platform/device.h"
 #include "platform/files.h"
+#include "platform/safe_json.h"
 
 namespace fs = std::filesystem;
 
@@ -37,8 +38,9 @@ int64_t NowSeconds() {
 std::optional<nlohmann::json> ReadJsonFile(const fs::path& path) {
   auto text = Files::ReadText(path);
   if (!text) return std::nullopt;
-  nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
-  if (j.is_discarded()) return std::nullopt;
+  nlohmann::json j;
+  std::string error;
+  if (!SafeJson::Parse(*text, j, error)) return std::nullopt;
   return j;
 }
 

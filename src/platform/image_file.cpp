@@ -19,6 +19,32 @@ bool IsPng(std::span<const uint8_t> b) {
   return b.size() >= 8 && std::equal(sig, sig + 8, b.begin());
 }
 
+uint32_t BigEndian32(const uint8_t* p) {
+  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+// Whether every chunk of a PNG fits in the file and IHDR comes first. The
+// decoder sizes its buffers from the lengths the chunks claim, so a tiny
+// file claiming a 2 GiB chunk would make it ask for that much memory.
+bool PngChunksFit(std::span<const uint8_t> b) {
+  size_t at = 8;
+  bool first = true;
+  while (at < b.size()) {
+    if (b.size() - at < 12) return false;  // length, type and checksum at least
+    const uint32_t length = BigEndian32(b.data() + at);
+    if (length > b.size() - at - 12) return false;
+    const bool header = std::equal(b.begin() + static_cast<std::ptrdiff_t>(at) + 4,
+                                   b.begin() + static_cast<std::ptrdiff_t>(at) + 8, "IHDR");
+    if (first != header) return false;
+    first = false;
+    if (std::equal(b.begin() + static_cast<std::ptrdiff_t>(at) + 4, b.begin() + static_cast<std::ptrdiff_t>(at) + 8,
+                   "IEND"))
+      return true;
+    at += 12 + static_cast<size_t>(length);
+  }
+  return false;  // no end chunk: the file is cut
+}
+
 bool IsJpeg(std::span<const uint8_t> b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
 
 ImageLoadResult Fail(ImageError error) { return ImageLoadResult{std::nullopt, error}; }
@@ -40,6 +66,7 @@ namespace ImageFile {
 ImageLoadResult Decode(std::span<const uint8_t> bytes) {
   if (bytes.size() > kMaxFileBytes) return Fail(ImageError::FileTooBig);
   if (!IsPng(bytes) && !IsJpeg(bytes)) return Fail(ImageError::NotAnImage);
+  if (IsPng(bytes) && !PngChunksFit(bytes)) return Fail(ImageError::NotAnImage);
   const int length = static_cast<int>(bytes.size());
   int w = 0, h = 0, channels = 0;
   // Read the header first so an enormous picture is refused before any

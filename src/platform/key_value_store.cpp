@@ -38,7 +38,7 @@ KeyValueStore& KeyValueStore::Instance() {
 
 void KeyValueStore::ReopenAt(const fs::path& file) { Shared() = std::make_unique<KeyValueStore>(file); }
 
-KeyValueStore::KeyValueStore(const fs::path& file) {
+KeyValueStore::KeyValueStore(const fs::path& file) : file_(file) {
   std::error_code ec;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
   if (OpenFile(file)) return;
@@ -78,7 +78,9 @@ bool KeyValueStore::OpenFile(const fs::path& file) {
   sqlite3_busy_timeout(db_, 2000);
   // The first statements read the file's header: a file that is not a store fails here.
   return Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=FULL") &&
-         Exec("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, text TEXT, number INTEGER)") &&
+         Exec(
+             "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, text TEXT, number "
+             "INTEGER)") &&
          Exec("SELECT count(*) FROM kv");
 }
 
@@ -98,19 +100,57 @@ bool KeyValueStore::Exec(const char* sql) {
   return true;
 }
 
+void KeyValueStore::MarkDamaged(const char* what) {
+  if (damaged_) return;
+  damaged_ = true;
+  std::fprintf(stderr, "Settings store read failed (%s); the store is kept as it is and nothing more is written.\n",
+               what);
+  // A copy of the file as it is now (with its journal), for recovery: the
+  // running game may still read what it can, but never writes again.
+  std::error_code ec;
+  fs::path copy = file_;
+  copy += ".damaged-" + std::to_string(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
+  if (!fs::copy_file(file_, copy, fs::copy_options::overwrite_existing, ec)) return;
+  fs::path wal = file_;
+  wal += "-wal";
+  fs::path walCopy = copy;
+  walCopy += "-wal";
+  if (fs::exists(wal, ec)) fs::copy_file(wal, walCopy, fs::copy_options::overwrite_existing, ec);
+  damagedCopy_ = copy;
+}
+
+bool KeyValueStore::StepRead(sqlite3_stmt* statement) {
+  const int rc = sqlite3_step(statement);
+  if (rc == SQLITE_ROW) return true;
+  if (rc != SQLITE_DONE) MarkDamaged(sqlite3_errstr(rc));
+  return false;
+}
+
 bool KeyValueStore::HasKey(const std::string& key) {
   Stmt st(db_, "SELECT 1 FROM kv WHERE key = ?1");
-  if (!st) return false;
+  if (!st) {
+    if (db_) MarkDamaged(sqlite3_errmsg(db_));
+    return false;
+  }
   sqlite3_bind_text(st.s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  return sqlite3_step(st.s) == SQLITE_ROW;
+  return StepRead(st.s);
 }
 
 std::optional<std::string> KeyValueStore::GetString(const std::string& key) {
   Stmt st(db_, "SELECT text FROM kv WHERE key = ?1 AND type = 0");
-  if (!st) return std::nullopt;
+  if (!st) {
+    if (db_) MarkDamaged(sqlite3_errmsg(db_));
+    return std::nullopt;
+  }
   sqlite3_bind_text(st.s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  if (sqlite3_step(st.s) != SQLITE_ROW) return std::nullopt;
+  if (!StepRead(st.s)) return std::nullopt;
   const unsigned char* t = sqlite3_column_text(st.s, 0);
+  // A text that cannot be fetched (its overflow pages are damaged) is a
+  // failed read, not an empty text.
+  if (!t && sqlite3_column_type(st.s, 0) != SQLITE_NULL) {
+    MarkDamaged(sqlite3_errmsg(db_));
+    return std::nullopt;
+  }
   int n = sqlite3_column_bytes(st.s, 0);
   return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(n)) : std::string();
 }
@@ -122,9 +162,12 @@ std::string KeyValueStore::GetString(const std::string& key, const std::string& 
 
 std::optional<int64_t> KeyValueStore::GetInt(const std::string& key) {
   Stmt st(db_, "SELECT number FROM kv WHERE key = ?1 AND type = 1");
-  if (!st) return std::nullopt;
+  if (!st) {
+    if (db_) MarkDamaged(sqlite3_errmsg(db_));
+    return std::nullopt;
+  }
   sqlite3_bind_text(st.s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  if (sqlite3_step(st.s) != SQLITE_ROW) return std::nullopt;
+  if (!StepRead(st.s)) return std::nullopt;
   return sqlite3_column_int64(st.s, 0);
 }
 
@@ -134,24 +177,33 @@ int64_t KeyValueStore::GetInt(const std::string& key, int64_t fallback) {
 }
 
 bool KeyValueStore::Put(const std::string& key, int type, const std::string* text, int64_t number) {
-  Stmt st(db_, "INSERT INTO kv(key, type, text, number) VALUES(?1, ?2, ?3, ?4) "
-               "ON CONFLICT(key) DO UPDATE SET type = excluded.type, text = excluded.text, number = excluded.number");
+  if (damaged_) return false;
+  Stmt st(db_,
+          "INSERT INTO kv(key, type, text, number) VALUES(?1, ?2, ?3, ?4) "
+          "ON CONFLICT(key) DO UPDATE SET type = excluded.type, text = excluded.text, number = excluded.number");
   if (!st) return false;
   sqlite3_bind_text(st.s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   sqlite3_bind_int(st.s, 2, type);
-  if (text) sqlite3_bind_text(st.s, 3, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
-  else sqlite3_bind_null(st.s, 3);
+  if (text)
+    sqlite3_bind_text(st.s, 3, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+  else
+    sqlite3_bind_null(st.s, 3);
   sqlite3_bind_int64(st.s, 4, number);
   bool ok = sqlite3_step(st.s) == SQLITE_DONE;
-  if (ok) ++writes_;
-  else std::fprintf(stderr, "Settings store write failed for a key: %s\n", sqlite3_errmsg(db_));
+  if (ok)
+    ++writes_;
+  else
+    std::fprintf(stderr, "Settings store write failed for a key: %s\n", sqlite3_errmsg(db_));
   return ok;
 }
 
-bool KeyValueStore::SetString(const std::string& key, const std::string& value) { return Put(key, kTypeText, &value, 0); }
+bool KeyValueStore::SetString(const std::string& key, const std::string& value) {
+  return Put(key, kTypeText, &value, 0);
+}
 bool KeyValueStore::SetInt(const std::string& key, int64_t value) { return Put(key, kTypeInt, nullptr, value); }
 
 bool KeyValueStore::DeleteKey(const std::string& key) {
+  if (damaged_) return false;
   Stmt st(db_, "DELETE FROM kv WHERE key = ?1");
   if (!st) return false;
   sqlite3_bind_text(st.s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -161,6 +213,7 @@ bool KeyValueStore::DeleteKey(const std::string& key) {
 }
 
 bool KeyValueStore::DeleteAll() {
+  if (damaged_) return false;
   return Transaction([this] { return Exec("DELETE FROM kv"); });
 }
 
@@ -168,12 +221,15 @@ std::vector<std::string> KeyValueStore::Keys() {
   std::vector<std::string> keys;
   Stmt st(db_, "SELECT key FROM kv ORDER BY key");
   if (!st) return keys;
-  while (sqlite3_step(st.s) == SQLITE_ROW) keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st.s, 0)));
+  while (StepRead(st.s)) {
+    const unsigned char* k = sqlite3_column_text(st.s, 0);
+    if (k) keys.emplace_back(reinterpret_cast<const char*>(k));
+  }
   return keys;
 }
 
 bool KeyValueStore::Transaction(const std::function<bool()>& body) {
-  if (!db_) return false;
+  if (!db_ || damaged_) return false;
   // Nested calls join the outer transaction through savepoints.
   std::string name = "sp" + std::to_string(depth_);
   if (!Exec(("SAVEPOINT " + name).c_str())) return false;

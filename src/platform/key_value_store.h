@@ -2,6 +2,10 @@
 // the data folder). Every write is durable when it returns; a group of writes
 // made inside Transaction() lands whole or not at all, so a crash never leaves
 // half a save behind.
+//
+// A read that fails (a damaged page, an I/O error) is not a missing key: the
+// store marks itself damaged, keeps a copy of its file beside it and refuses
+// every write from then on, so nothing is written over what could not be read.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +16,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 class KeyValueStore {
  public:
@@ -40,6 +45,10 @@ class KeyValueStore {
 
   // Runs `body` inside one transaction; its writes are kept only when it answers true.
   bool Transaction(const std::function<bool()>& body);
+  // Whether a read has failed (see above); every write is refused since.
+  bool Damaged() const { return damaged_; }
+  // The copy of the damaged file (empty until a read failed or when it could not be made).
+  const std::filesystem::path& DamagedCopy() const { return damagedCopy_; }
   // Where an unreadable store file was kept when this one was started fresh (empty when none was).
   const std::filesystem::path& MovedAsideFile() const { return movedAside_; }
   // Counts the writes that reached the file (tests check batching with it).
@@ -49,6 +58,13 @@ class KeyValueStore {
   bool OpenFile(const std::filesystem::path& file);
   bool Exec(const char* sql);
   bool Put(const std::string& key, int type, const std::string* text, int64_t number);
+  // Runs a prepared read to its next row: true with a row, false at the end;
+  // any other answer marks the store damaged (and answers false).
+  bool StepRead(sqlite3_stmt* statement);
+  void MarkDamaged(const char* what);
+  std::filesystem::path file_;
+  bool damaged_ = false;
+  std::filesystem::path damagedCopy_;
   sqlite3* db_ = nullptr;
   int depth_ = 0;
   uint64_t writes_ = 0;

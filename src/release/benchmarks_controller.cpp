@@ -357,7 +357,9 @@ void BenchmarksController::LoadBenchmarkData() {
   std::array<std::vector<BenchmarkEntry>, 10> saved;
   if (!blank) {
     try {
-      const Json root = Json::parse(text);
+      Json root;
+      std::string error;
+      if (!JsonFields::ParseText(text, root, error)) throw std::runtime_error(error);
       const Json& lists = root.at("lists");
       if (!lists.is_array()) throw std::runtime_error("lists is not an array");
       for (size_t i = 0; i < lists.size() && i < saved.size(); ++i) {

@@ -22,7 +22,9 @@ MainMenuUI::MainMenuUI() {
   // reports itself ready before the menu.
   blackHider.active = !CustomMath::Initialized;
   blackHider.alpha = 1.0f;
-  for (Fade* f : {&blackHider, &menuGroups, &logoHint, &saveFileTooBigPanel, &languagePanel, &pollPanel}) Track(*f);
+  for (Fade* f :
+       {&blackHider, &menuGroups, &logoHint, &saveFileTooBigPanel, &storageNoticePanel, &languagePanel, &pollPanel})
+    Track(*f);
 }
 
 MainMenuUI::~MainMenuUI() {
@@ -59,6 +61,7 @@ void MainMenuUI::Start(bool withIntro) {
     _showSaveFileTooBig = false;
     OpenCG(saveFileTooBigPanel);
   }
+  PullStorageNotices();
   authSubscription_ = GameService::Current().OnAuthAction.Subscribe([this](bool b) { ChangeAuthStatus(b); });
   ChangeAuthStatus(SocialPlatformsController::Authentificated);
   if (withIntro) {
@@ -75,6 +78,7 @@ void MainMenuUI::Track(Fade& f) {
 }
 
 void MainMenuUI::Update(float dt) {
+  if (started_) PullStorageNotices();
   for (Fade* f : fades_) f->tween.Advance(dt, f->alpha);
   cloudTween_.Advance(dt, cloudSaveIconColor);
   routines_.Update(dt);
@@ -183,6 +187,29 @@ Routine MainMenuUI::LogoHintRoutine() {
   logoHint.tween.Start(logoHint.alpha, 0.0f, 0.25f);
   co_await WaitSeconds(0.25f);
   logoHint.active = false;
+}
+
+void MainMenuUI::PullStorageNotices() {
+  if (Data::Notices().empty()) return;
+  for (std::string& key : Data::TakeNotices())
+    if (std::find(storageNotices.begin(), storageNotices.end(), key) == storageNotices.end())
+      storageNotices.push_back(std::move(key));
+  OpenCG(storageNoticePanel);
+}
+
+void MainMenuUI::CloseStorageNotices() {
+  CloseCG(storageNoticePanel);
+  storageNotices.clear();
+}
+
+bool MainMenuUI::CloudWriteHeldNotice() const {
+  return std::find(storageNotices.begin(), storageNotices.end(), "notice_cloud_write_held") != storageNotices.end();
+}
+
+void MainMenuUI::UseThisProfileForCloud() {
+  Data::AllowCloudOverwrite();
+  CloseStorageNotices();
+  Data::SaveToCloud();
 }
 
 void MainMenuUI::ShowLanguageAfterSplash() {

@@ -63,6 +63,16 @@ class MainMenuUI {
   static void ShowLogoNotLoaded();
   // The notice that the cloud copy was too large to write; remembered likewise.
   static void ShowSaveFileTooBig();
+  // The store's notices about the profile (Data::Notices: an unreadable
+  // store, settings or slot, a cloud copy kept aside, refused or not written
+  // over) join the notice panel, which opens; raised during play, they show
+  // when the next menu starts.
+  void PullStorageNotices();
+  void CloseStorageNotices();
+  // Whether a cloud write was held, so the panel offers the choice.
+  bool CloudWriteHeldNotice() const;
+  // The player's choice: this profile is written over the cloud copy now.
+  void UseThisProfileForCloud();
   void ShowLanguageAfterSplash();
   void ShowLanguagePanel();
   struct Fade;
@@ -94,6 +104,8 @@ class MainMenuUI {
   Fade logoHint;            // "< " + the logo_not_loaded text
   std::string logoNotLoadedText;
   Fade saveFileTooBigPanel;
+  Fade storageNoticePanel;
+  std::vector<std::string> storageNotices;  // text keys, in the order raised
   Fade languagePanel;
   Fade pollPanel;
   bool cloudSaveIconActive = false;

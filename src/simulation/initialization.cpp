@@ -104,6 +104,12 @@ bool Initialization::IsRefusedSaveVersion(std::string_view version) {
 }
 
 Initialization::PlayResult Initialization::OnPlayClick() {
+  if (Data::LoadedSlotUnreadable()) {
+    // An unreadable slot is not an old one: say what it is, and never play
+    // (or save) an empty game in its place.
+    CustomDebug::Log("Damaged save refused: " + Data::LoadError());
+    return PlayResult::RefusedDamagedSave;
+  }
   if (Data::GetIntSetting("SavesAmount") == 0 || Data::GetInt("GameFinished") == 1) {
     OpenNewGame();
     return PlayResult::OpenedNewGame;

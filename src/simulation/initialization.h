@@ -24,7 +24,7 @@ class Initialization {
   // Where the new-game panel is in its sequence of choices.
   enum class Step { Closed, Name, Logo, Mode, Length, Component };
   // What the continue button did.
-  enum class PlayResult { OpenedNewGame, RefusedOldSave, Continued };
+  enum class PlayResult { OpenedNewGame, RefusedOldSave, RefusedDamagedSave, Continued };
   // What a click on a mode or length button did.
   enum class ClickResult { Ignored, Highlighted, Confirmed };
   // Keyboard directions in the logo grid.
@@ -48,7 +48,8 @@ class Initialization {
 
   // ---- Continue and new game ------------------------------------------------
 
-  // The continue button. Opens the new-game panel when there is no slot or
+  // The continue button. Refuses a slot whose stored text cannot be read
+  // (it stays as it is). Opens the new-game panel when there is no slot or
   // the current one is finished; refuses (and changes nothing) when the slot
   // was written by a version whose saves are no longer read; otherwise makes
   // sure the rivals' start floors exist, saves and opens the game screen.

@@ -423,6 +423,26 @@ class Data {
   // aside under UnreadableSettingsKey(); the menu tells the player).
   static bool SettingsWereUnreadable() { return !_unreadableSettingsKey.empty(); }
   static const std::string& UnreadableSettingsKey() { return _unreadableSettingsKey; }
+  // Whether stored slot `n` could not be read when the profile was checked
+  // (at start-up and after adopting a cloud copy). Its text is kept as it
+  // is, and a copy of it under "unreadable-save-<n>".
+  static bool SlotDamaged(int n);
+  // Whether any part of the profile could not be read: the store itself,
+  // the settings or a slot. Such a profile never writes over the cloud copy
+  // by itself (see SaveToCloud).
+  static bool ProfileDamaged();
+  // "SavesAmount", bounded by the slots the store holds: never below 0 and
+  // never past the highest stored "save-<n>", whatever the setting says.
+  static int StoredSlotCount();
+
+  // ---- Notices for the player -------------------------------------------------
+
+  // Text keys of what the menu must tell the player about the profile (an
+  // unreadable store, settings or slot; a cloud copy kept aside, refused or
+  // not written over). Each key is held once until the menu takes them.
+  static void AddNotice(const std::string& key);
+  static const std::vector<std::string>& Notices() { return _notices; }
+  static std::vector<std::string> TakeNotices();
 
   // ---- Logo of the loaded slot ------------------------------------------------
 
@@ -473,9 +493,17 @@ class Data {
     Empty,           // a payload of no texts
     NoMinutes,       // its settings hold no played minutes
     LocalIsNewer,    // fewer played minutes than this profile
+    NotNewer,        // as many minutes and no later save: the local profile stays, the copy is kept aside
+    TooBig,          // larger than any copy this game writes: refused whole
+    NewerVersion,    // written by a newer version of the game: refused whole
     WriteFailed,     // the store could not take it; nothing changed
   };
-  // Adopts a payload at least as far advanced as the local profile: every
+  // Payloads above this size are refused unread (the service takes at most
+  // about 3 MB, so no copy of this game comes near it).
+  static constexpr size_t kMaxCloudPayloadBytes = 32u << 20;
+  // Adopts a payload further advanced than the local profile (more played
+  // minutes, or as many and a later save by "SaveCounter"; a profile
+  // without any slot takes a copy of equal minutes): every
   // text is parsed first, then the settings and slot texts are written in one
   // transaction; month backups (and logo files of another company) of slots
   // whose text changed are removed; the slot and the language are reloaded,
@@ -486,8 +514,15 @@ class Data {
   // Why the last adoption refused a payload (empty after an adoption).
   static const std::string& CloudLoadError() { return _cloudLoadError; }
   // Builds the payload from the stored texts and hands it to the game
-  // service through SocialPlatformsController (does not save first).
+  // service through SocialPlatformsController (does not save first). Held
+  // (nothing written, the menu tells the player) while the profile is
+  // damaged; the controller also keeps a cloud copy that has played longer
+  // than this profile. Until the player chooses this profile with
+  // AllowCloudOverwrite.
   static void SaveToCloud();
+  // The player chose to write this profile over the cloud copy (this run).
+  static void AllowCloudOverwrite() { _cloudOverwriteAllowed = true; }
+  static bool CloudOverwriteAllowed() { return _cloudOverwriteAllowed; }
 
   // Back to a first start in memory: no slot loaded, empty settings, built-in
   // rival names, empty catalogue and database. For tests and "delete all".
@@ -504,6 +539,14 @@ class Data {
   static std::string _loadError;
   static std::string _unreadableSettingsKey;
   static std::string _cloudLoadError;
+  static std::vector<int> _damagedSlots;
+  static std::vector<std::string> _notices;
+  static bool _cloudOverwriteAllowed;
+  // Finds the stored slots that cannot be read, keeping a copy of each.
+  static void CheckStoredSlots();
+  // Keeps `text` under `name` (or "<name>-1", "-2" ... for another text),
+  // once per distinct text.
+  static void KeepTextAside(const std::string& name, const std::string& text);
   static float _timeSpent;
   static int _sessionMinutes;
   static int _logoRevision;

@@ -6,8 +6,10 @@
 // it is read whole before anything of it is used: every text must parse as
 // the record it stands for, or the payload is refused and nothing changes.
 #include <algorithm>
+#include <array>
 #include <cctype>
 
+#include "platform/device.h"
 #include "platform/files.h"
 #include "platform/key_value_store.h"
 #include "state/custom_debug.h"
@@ -28,6 +30,33 @@ std::string MonthBackupKey(int slot) { return "month_backup-" + std::to_string(s
 std::string CompanyOf(const Data::SaveObject& s) {
   const std::string* name = s.Strings.Find("CompanyName");
   return name ? *name : std::string();
+}
+
+// "major.minor.patch" as numbers; false for any other shape.
+bool VersionNumbers(std::string_view text, std::array<long, 3>& out) {
+  size_t part = 0, digits = 0;
+  out = {0, 0, 0};
+  for (char c : text) {
+    if (c == '.') {
+      if (digits == 0 || ++part > 2) return false;
+      digits = 0;
+    } else if (std::isdigit(static_cast<unsigned char>(c)) && digits < 9) {
+      out[part] = out[part] * 10 + (c - '0');
+      ++digits;
+    } else {
+      return false;
+    }
+  }
+  return part == 2 && digits > 0;
+}
+
+// Whether a slot was written by a later version of the game than this one,
+// whose texts this version may misread.
+bool FromNewerVersion(const Data::SaveObject& slot) {
+  const std::string* version = slot.Strings.Find("SaveVersion");
+  std::array<long, 3> theirs{}, ours{};
+  return version && VersionNumbers(*version, theirs) && VersionNumbers(Device::ApplicationVersion(), ours) &&
+         theirs > ours;
 }
 }  // namespace
 
@@ -60,7 +89,7 @@ std::vector<std::string> Data::StoredTextsForCloud() {
   KeyValueStore& store = KeyValueStore::Instance();
   std::vector<std::string> texts;
   texts.push_back(store.GetString("settings", ""));
-  const int count = GetIntSetting("SavesAmount", 0);
+  const int count = StoredSlotCount();
   for (int n = 0; n < count; ++n) texts.push_back(store.GetString(SaveKey(n), ""));
   return texts;
 }
@@ -94,6 +123,10 @@ bool Data::ReadCloudPayload(std::span<const uint8_t> bytes, CloudPayload& out, s
       error = "its slot " + std::to_string(k - 1) + " cannot be read: " + inner;
       return false;
     }
+    if (FromNewerVersion(slot)) {
+      error = "its slot " + std::to_string(k - 1) + " was saved by a newer version of the game";
+      return false;
+    }
     payload.slotPresent.push_back(true);
   }
   out = std::move(payload);
@@ -117,16 +150,43 @@ Data::CloudLoad Data::LoadFromCloud(std::span<const uint8_t> bytes) {
   if (bytes.empty()) return refuse(CloudLoad::NoBytes, "no data");
   if (hooks.currentScene && hooks.currentScene() > 1) return refuse(CloudLoad::GameScreenOpen, "a game is running");
 
+  // A copy that is not taken may still be the only one of some progress:
+  // the next write would replace it in the cloud, so a refused or doubtful
+  // copy is kept in the store first, as unreadable local texts are.
+  const std::string received(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  auto keepAside = [&](const char* name, const char* notice) {
+    KeepTextAside(name, received);
+    AddNotice(notice);
+  };
+  if (bytes.size() > kMaxCloudPayloadBytes) {
+    CustomDebug::LogFailure("The cloud copy was refused: it is too big");
+    keepAside("unreadable-cloud", "notice_cloud_refused");
+    return refuse(CloudLoad::TooBig, "it is too big");
+  }
   CloudPayload payload;
   std::string error;
   if (!ReadCloudPayload(bytes, payload, error)) {
     if (error == "the cloud copy is empty") return refuse(CloudLoad::Empty, error);
     CustomDebug::LogFailure("The cloud copy was refused: " + error);
-    return refuse(CloudLoad::Unreadable, error);
+    keepAside("unreadable-cloud", "notice_cloud_refused");
+    const bool newer = error.find("newer version") != std::string::npos;
+    return refuse(newer ? CloudLoad::NewerVersion : CloudLoad::Unreadable, error);
   }
   const int32_t* minutes = payload.settings.IntSettings.Find("Minutes");
   if (!minutes) return refuse(CloudLoad::NoMinutes, "it holds no played minutes");
   if (*minutes < GetIntSetting("Minutes", 0)) return refuse(CloudLoad::LocalIsNewer, "this profile has played longer");
+  if (StoredSlotCount() > 0) {
+    // Played minutes cannot tell which of two copies within the same minute
+    // is newer (a kill soon after the last write); the save counter can.
+    // Without readable settings the local minutes are not known at all. A
+    // local slot is only replaced by a copy that is surely newer.
+    const int64_t* counter = payload.settings.LongSettings.Find("SaveCounter");
+    const bool sameMinute = *minutes == GetIntSetting("Minutes", 0);
+    if (SettingsWereUnreadable() || (sameMinute && (!counter || *counter <= GetLongSetting("SaveCounter", 0)))) {
+      if (payload.texts != StoredTextsForCloud()) keepAside("kept-cloud", "notice_cloud_kept");
+      return refuse(CloudLoad::NotNewer, "it is not newer than this profile");
+    }
+  }
 
   // Which local slots the copy replaces by a different game text: their
   // month backups belong to what was there before and must not be restored
@@ -168,6 +228,8 @@ Data::CloudLoad Data::LoadFromCloud(std::span<const uint8_t> bytes) {
     if (dropLogo[static_cast<size_t>(k)]) Files::Delete(LogoFilePath(k));
 
   _settings = std::move(payload.settings);
+  _unreadableSettingsKey.clear();  // the adopted settings replace them; the kept copy stays
+  CheckStoredSlots();
   _saveId = GetIntSetting("SaveId", 0);
   Language = GetIntSetting("Language", 0);
   LanguageController::UpdateLanguage();
@@ -180,6 +242,13 @@ Data::CloudLoad Data::LoadFromCloud(std::span<const uint8_t> bytes) {
 }
 
 void Data::SaveToCloud() {
+  if (ProfileDamaged() && !_cloudOverwriteAllowed) {
+    // What could not be read would go into the copy as it is (or as
+    // nothing): the cloud copy may be the good one.
+    CustomDebug::Log("Cloud copy not written: this profile could not be read whole");
+    AddNotice("notice_cloud_write_held");
+    return;
+  }
   const std::vector<uint8_t> bytes = ConvertSaveDataToBytes(StoredTextsForCloud());
   CustomDebug::Log("Game data size: " + std::to_string(bytes.size() / 1024) + "kb");
   if (!SocialPlatformsController::Instance) {

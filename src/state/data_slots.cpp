@@ -49,23 +49,7 @@ std::string DateSummary(int day, int month, int year) {
 // ---- Start-up ---------------------------------------------------------------------
 
 void Data::KeepUnreadableText(const std::string& key, const std::string& text) {
-  // One copy per distinct text: loading the same broken slot again does not
-  // pile up copies, and a different broken text never replaces a kept one.
-  KeyValueStore& store = KeyValueStore::Instance();
-  for (int i = 0; i < 1000; ++i) {
-    std::string copy = "unreadable-";
-    copy += key;
-    if (i > 0) {
-      copy += '-';
-      copy += std::to_string(i);
-    }
-    const std::optional<std::string> kept = store.GetString(copy);
-    if (kept && *kept == text) return;
-    if (!kept && !store.HasKey(copy)) {
-      if (!store.SetString(copy, text)) CustomDebug::LogFailure("Could not keep a copy of the unreadable " + key);
-      return;
-    }
-  }
+  KeepTextAside("unreadable-" + key, text);
 }
 
 void Data::LoadSettingsAtStart() {
@@ -73,6 +57,8 @@ void Data::LoadSettingsAtStart() {
   _unreadableSettingsKey.clear();
   const std::optional<std::string> text = store.GetString("settings");
   if (!text) {
+    // A failed read (store.Damaged()) is not a first start either; the store
+    // then refuses every write, and start-up tells the player.
     _settings = SettingsObject{};
     return;
   }
@@ -88,10 +74,14 @@ void Data::LoadSettingsAtStart() {
   CustomDebug::LogFailure("The settings cannot be read: " + error);
   KeepUnreadableText("settings", *text);
   _unreadableSettingsKey = "unreadable-settings";
+  AddNotice("notice_settings_unreadable");
   _settings = SettingsObject{};
   int count = 0;
   while (store.HasKey(SaveKey(count))) ++count;
   SetIntSetting("SavesAmount", count);
+  // The profile's played minutes are at least those of its slots together,
+  // so a cloud copy of a few minutes is not taken for a newer one later.
+  int64_t minutes = 0;
   for (int n = 0; n < count; ++n) {
     SaveObject slot;
     std::string slotError;
@@ -105,13 +95,18 @@ void Data::LoadSettingsAtStart() {
                      DateSummary(intOf("day", 1), intOf("month", 1), intOf("year", 2012)));
     SetStringSetting("SaveBalance" + std::to_string(n), CustomMath::FormatInt(balance ? *balance : 0) + "$");
     SetIntSetting("SaveGameMode" + std::to_string(n), intOf("GameMode", 0));
+    minutes += std::max(intOf("Minutes", 0), 0);
   }
+  SetIntSetting("Minutes", static_cast<int32_t>(std::min<int64_t>(minutes, INT32_MAX)));
 }
 
 void Data::Initialize() {
   InitializeComponentsDatabase(false);
   LoadSettingsAtStart();
+  CheckStoredSlots();
   LoadSave(GetIntSetting("SaveId", 0));
+  KeyValueStore& store = KeyValueStore::Instance();
+  if (store.Damaged() || !store.MovedAsideFile().empty()) AddNotice("notice_store_damaged");
   Language = GetIntSetting("Language", 0);
   LanguageController::UpdateLanguage();
   if (IsDatabaseLoaded() && ComponentCharsNumber(kLaptopKind) > kKeypadBacklight) {
@@ -195,6 +190,9 @@ bool Data::SaveSlot(bool withMonthBackup) {
                    DateSummary(GetInt("day", 1), GetInt("month", 1), GetInt("year", 2012)));
   SetStringSetting("SaveBalance" + std::to_string(n), CustomMath::FormatInt(GetLong("Balance", 0)) + "$");
   SetIntSetting("SaveGameMode" + std::to_string(n), GetInt("GameMode", 0));
+  // Counts the saves, so a cloud copy of the same played minutes can still
+  // be told older or newer than this profile.
+  SetLongSetting("SaveCounter", GetLongSetting("SaveCounter", 0) + 1);
   const std::string settingsText = SettingsObjectToJson(_settings);
 
   const bool written = store.Transaction([&] {
@@ -212,12 +210,24 @@ bool Data::SaveSlot(bool withMonthBackup) {
 bool Data::Save() { return SaveSlot(false); }
 
 void Data::LoadSave(int id) {
+  if (id < 0) {
+    // No slot has a negative number ("save--4" would be a new key).
+    CustomDebug::LogError("No save " + std::to_string(id) + "; slot 0 is loaded");
+    id = 0;
+  }
   SetIntSetting("SaveId", id);
   _saveId = id;
   _loadError.clear();
 
-  const std::optional<std::string> text = KeyValueStore::Instance().GetString(SaveKey(id));
-  if (!text) {
+  KeyValueStore& store = KeyValueStore::Instance();
+  const std::optional<std::string> text = store.GetString(SaveKey(id));
+  if (!text && store.Damaged()) {
+    // The slot may well be there: it could not be read.
+    StartFreshSave();
+    _saveLoaded = false;
+    _loadError = "the save file could not be read";
+    CustomDebug::LogFailure("Save " + std::to_string(id) + " cannot be read: " + _loadError);
+  } else if (!text) {
     StartFreshSave();
   } else {
     SaveObject record;
@@ -377,6 +387,9 @@ Routine Data::DownloadLogo() {
 
 void Data::ResetSlotState() {
   _unreadableSettingsKey.clear();
+  _damagedSlots.clear();
+  _notices.clear();
+  _cloudOverwriteAllowed = false;
   _cloudLoadError.clear();
   _timeSpent = 0;
   _sessionMinutes = 0;

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/safe_json.h"
+
 namespace JsonFields {
 
 Json FloatValue(float value) {
@@ -25,20 +27,7 @@ bool ExpectObject(const Json& value, std::string& error, std::string_view path) 
   return false;
 }
 
-bool ParseText(std::string_view text, Json& out, std::string& error) {
-  try {
-    Json parsed = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded()) {
-      error = "the text is not valid JSON";
-      return false;
-    }
-    out = std::move(parsed);
-    return true;
-  } catch (const std::exception& e) {  // out of memory and the like
-    error = e.what();
-    return false;
-  }
-}
+bool ParseText(std::string_view text, Json& out, std::string& error) { return SafeJson::Parse(text, out, error); }
 
 std::string MemberPath(std::string_view path, std::string_view name) {
   std::string p(path);

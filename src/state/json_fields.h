@@ -28,8 +28,9 @@ Json FloatValue(float value);
 // Checks that `value` is an object, filling `error` when it is not.
 bool ExpectObject(const Json& value, std::string& error, std::string_view path);
 
-// Parses a whole text without throwing; a text that is not JSON answers false
-// with the parser's message in `error`.
+// Parses a whole text without throwing (SafeJson::Parse: depth-limited); a
+// text that is not JSON, or nests too deeply, answers false with the reason
+// in `error`.
 bool ParseText(std::string_view text, Json& out, std::string& error);
 
 // "path.name". Readers of nested values pass an empty path and put the

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/resources.h"
+#include "platform/safe_json.h"
 #include "state/custom_debug.h"
 #include "state/data.h"
 
@@ -142,8 +143,9 @@ std::vector<int> LanguageController::AvailableLanguages() {
 }
 
 bool LanguageController::ParseLanguage(std::string_view text, Language& out) {
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (doc.is_discarded() || !doc.is_object()) return false;
+  nlohmann::json doc;
+  std::string error;
+  if (!SafeJson::Parse(text, doc, error) || !doc.is_object()) return false;
   auto values = doc.find("values");
   if (values == doc.end() || !values->is_array()) return false;
   Language table;

@@ -108,6 +108,8 @@ void SocialPlatformsController::Adopt(const std::vector<uint8_t>& bytes) {
       Step(CloudStep::Succeeded);
       break;
     case Data::CloudLoad::Unreadable:
+    case Data::CloudLoad::TooBig:
+    case Data::CloudLoad::NewerVersion:
     case Data::CloudLoad::WriteFailed:
       // Refused whole: the local profile is as it was.
       CloudIcon(false);
@@ -193,7 +195,9 @@ void SocialPlatformsController::ShowSelectUI() {
                 return;
               }
               lastLoad = Data::LoadFromCloud(std::span<const uint8_t>(bytes.data(), bytes.size()));
-              if (lastLoad == Data::CloudLoad::Unreadable || lastLoad == Data::CloudLoad::WriteFailed) CloudIcon(false);
+              if (lastLoad == Data::CloudLoad::Unreadable || lastLoad == Data::CloudLoad::TooBig ||
+                  lastLoad == Data::CloudLoad::NewerVersion || lastLoad == Data::CloudLoad::WriteFailed)
+                CloudIcon(false);
             });
       });
 }
@@ -221,6 +225,14 @@ void SocialPlatformsController::OpenSavedGameForWriting(std::vector<uint8_t> sav
         }
         if (!game.isOpen) {
           CustomDebug::Log("Game is null");
+          return;
+        }
+        if (game.totalTimePlayedMinutes > totalPlaytimeMinutes && !Data::CloudOverwriteAllowed()) {
+          // A copy played longer than this profile (an empty or fresh
+          // profile, a game continued elsewhere) stays until the player
+          // chooses this profile.
+          CustomDebug::Log("Cloud copy not written: it has been played longer than this profile");
+          Data::AddNotice("notice_cloud_write_held");
           return;
         }
         SavedGameMetadataUpdate update;

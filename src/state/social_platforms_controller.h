@@ -67,7 +67,9 @@ class SocialPlatformsController {
   // game is read and offered to Data::LoadFromCloud.
   void ShowSelectUI();
   // Writes the payload to "game_data" with the played minutes and a
-  // description "Saved game at <local date and time>".
+  // description "Saved game at <local date and time>". A saved game played
+  // longer than `totalPlaytimeMinutes` is left as it is (the menu tells the
+  // player) unless the player chose this profile (Data::AllowCloudOverwrite).
   void OpenSavedGameForWriting(std::vector<uint8_t> savedData, int64_t totalPlaytimeMinutes,
                                std::vector<uint8_t> savedImage = {});
   // Deletes "game_data", then runs `action` (also when that failed).

@@ -5,7 +5,14 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 
+#include <atomic>
 #include <fstream>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's allocation hooks (its header does not ship with every compiler).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, size_t),
+                                                         void (*onFree)(const volatile void*));
+#endif
 
 #include "platform/files.h"
 #include "test_support/temp_dir.h"
@@ -87,6 +94,41 @@ TEST(ImageFileTest, RefusesWhatIsNotAnAcceptableImage) {
   ASSERT_TRUE(Files::WriteAtomic(big, png));
   std::filesystem::resize_file(big, ImageFile::kMaxFileBytes + 1);
   EXPECT_EQ(ImageFile::Load(big).error, ImageError::FileTooBig);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// The largest allocation made while watching (the sanitizer's hook sees the
+// decoder's allocations too).
+std::atomic<bool> watching{false};
+std::atomic<size_t> largest{0};
+void OnMalloc(const volatile void*, size_t size) {
+  if (watching && size > largest) largest = size;
+}
+void OnFree(const volatile void*) {}
+#endif
+
+TEST(ImageFileTest, APngWhoseChunksClaimMoreThanTheFileIsRefusedBeforeDecoding) {
+#if defined(__SANITIZE_ADDRESS__)
+  // A small picture whose data chunk claims almost 2 GiB: the decoder would
+  // size its buffer from that claim.
+  std::string png = ImageFile::EncodePng(Gradient(8, 8));
+  const size_t idat = png.find("IDAT");
+  ASSERT_NE(idat, std::string::npos);
+  png[idat - 4] = '\x7f';
+  png[idat - 3] = png[idat - 2] = png[idat - 1] = '\xf0';
+  ASSERT_LT(png.size(), 1000u);
+  static const bool installed = __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree) != 0;
+  ASSERT_TRUE(installed);
+  largest = 0;
+  watching = true;
+  const ImageLoadResult r =
+      ImageFile::Decode(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(png.data()), png.size()));
+  watching = false;
+  EXPECT_EQ(r.error, ImageError::NotAnImage);
+  EXPECT_LT(largest.load(), size_t{1} << 20);
+#else
+  GTEST_SKIP() << "needs the sanitizer build's allocation hooks";
+#endif
 }
 
 TEST(ImageFileTest, FolderListsSubfoldersThenPicturesByName) {

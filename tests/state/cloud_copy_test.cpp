@@ -80,16 +80,25 @@ TEST_F(CloudCopyTest, APayloadHoldsTheStoredSettingsAndEverySlotAndSurvivesNonAs
   EXPECT_EQ(Stored("save-1"), texts[2]);
 }
 
-TEST_F(CloudCopyTest, EqualMinutesAdoptAndFewerAreIgnored) {
+TEST_F(CloudCopyTest, OnlyANewerCopyIsAdoptedAndEqualMinutesAskTheSaveCounter) {
   MakeProfile(1, 120, "Cloud");
-  const std::vector<uint8_t> payload = TakePayload();
+  const std::vector<uint8_t> payload = TakePayload();  // saved twice
 
   MakeProfile(1, 121);
   const std::string local = Stored("save-0");
   EXPECT_EQ(Data::LoadFromCloud(payload), Data::CloudLoad::LocalIsNewer);
   EXPECT_EQ(Stored("save-0"), local);
 
+  // The same minute and as many saves: which is newer cannot be told, so
+  // the local slot stays and the other copy is kept aside.
   Data::SetIntSetting("Minutes", 120);
+  EXPECT_EQ(Data::LoadFromCloud(payload), Data::CloudLoad::NotNewer);
+  EXPECT_EQ(Stored("save-0"), local);
+  EXPECT_EQ(Stored("kept-cloud"), std::string(payload.begin(), payload.end()));
+  EXPECT_EQ(Data::Notices(), std::vector<std::string>{"notice_cloud_kept"});
+
+  // Fewer saves here than in the copy: it is the newer one.
+  Data::SetLongSetting("SaveCounter", 1);
   int icons = 0, menuReloads = 0;
   Data::hooks.mainMenuExists = [] { return true; };
   Data::hooks.showCloudSaveIcon = [&](bool ok) { icons += ok ? 1 : 100; };
@@ -144,7 +153,7 @@ TEST_F(CloudCopyTest, AdoptingFewerSlotsLeavesLaterLocalSlotsAndClearsStaleBacku
   MakeProfile(2, 10, "Cloud");
   const std::vector<uint8_t> payload = TakePayload();
 
-  MakeProfile(2, 10);
+  MakeProfile(2, 9);
   KeyValueStore& store = KeyValueStore::Instance();
   store.SetString("month_backup-0", "old month of Local0");
   store.SetString("month_backup-1", "old month of Local1");
@@ -168,6 +177,7 @@ TEST_F(CloudCopyTest, AdoptingTheSameOrAContinuedGameKeepsItsBackupAndLogo) {
   MakeProfile(2, 10);
   KeyValueStore& store = KeyValueStore::Instance();
   const std::vector<uint8_t> same = Data::ConvertSaveDataToBytes(Data::StoredTextsForCloud());
+  Data::SetIntSetting("Minutes", 9);  // the copy is a minute further along
   store.SetString("month_backup-0", "month of Local0");
   RgbaImage img{1, 1, {1, 2, 3, 255}};
   ASSERT_TRUE(ImageFile::WritePng(Data::LogoFilePath(1), img));
@@ -178,10 +188,12 @@ TEST_F(CloudCopyTest, AdoptingTheSameOrAContinuedGameKeepsItsBackupAndLogo) {
   // Slot 1 played on elsewhere by the same company: its logo stays.
   Data::LoadSave(1);
   Data::SetInt("Tag", 99);
+  Data::SetIntSetting("Minutes", 11);
   Data::Save();
   const std::vector<uint8_t> continued = Data::ConvertSaveDataToBytes(Data::StoredTextsForCloud());
   Data::LoadSave(1);
   Data::SetInt("Tag", 1);
+  Data::SetIntSetting("Minutes", 10);
   Data::Save();
   ASSERT_EQ(Data::LoadFromCloud(continued), Data::CloudLoad::Adopted);
   EXPECT_TRUE(Files::Exists(Data::LogoFilePath(1)));
@@ -189,14 +201,13 @@ TEST_F(CloudCopyTest, AdoptingTheSameOrAContinuedGameKeepsItsBackupAndLogo) {
 }
 
 TEST_F(CloudCopyTest, AnEmptySlotTextStandsForASlotNeverWritten) {
-  MakeProfile(1, 3);
-  Data::SetIntSetting("SavesAmount", 2);  // slot 1 counted but never saved
-  Data::Save();
+  MakeProfile(2, 3);
+  KeyValueStore::Instance().DeleteKey("save-0");  // slot 0 counted but never saved
   const std::vector<uint8_t> payload = TakePayload();
-  KeyValueStore::Instance().SetString("save-1", "a local game");
+  KeyValueStore::Instance().SetString("save-0", "a local game");
   ASSERT_EQ(Data::LoadFromCloud(payload), Data::CloudLoad::Adopted);
-  EXPECT_FALSE(KeyValueStore::Instance().HasKey("save-1"));
-  Data::LoadSave(1);
+  EXPECT_FALSE(KeyValueStore::Instance().HasKey("save-0"));
+  Data::LoadSave(0);
   EXPECT_TRUE(Data::HasSaveRecord());
 }
 

@@ -265,7 +265,7 @@ TEST_F(CloudServiceTest, ThePickerOffersSavedGamesAndStillAppliesTheAdoptionRule
   Profile(10, "Local");
   controller_->ShowSelectUI();
   EXPECT_EQ(controller_->lastLoad, Data::CloudLoad::LocalIsNewer);
-  Data::SetIntSetting("Minutes", 5);
+  Data::SetIntSetting("Minutes", 4);
   controller_->ShowSelectUI();
   EXPECT_EQ(controller_->lastLoad, Data::CloudLoad::Adopted);
   EXPECT_EQ(Data::GetString("CompanyName"), "Picked");

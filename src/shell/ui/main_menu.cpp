@@ -96,7 +96,8 @@ void MainMenuScreen::Frame(float dt) {
 }
 
 bool MainMenuScreen::ModalOpen() const {
-  return newGame_->IsOpen() || menu_.infoPanel || menu_.languagePanel.active || menu_.saveFileTooBigPanel.active;
+  return newGame_->IsOpen() || menu_.infoPanel || menu_.languagePanel.active || menu_.saveFileTooBigPanel.active ||
+         menu_.storageNoticePanel.active;
 }
 
 bool MainMenuScreen::MenuButton(int slot, const char* label, const char* sub, ImVec2 pos, ImVec2 size, bool primary,
@@ -165,8 +166,11 @@ void MainMenuScreen::DrawButtons(float alpha) {
   std::string sub;
   if (Data::GetIntSetting("SavesAmount", 0) > 0) {
     int slot = Data::GetIntSetting("SaveId", 0);
-    sub = Data::GetStringSetting("SaveDate" + std::to_string(slot), "01.01.2012") + "   \xC2\xB7   " +
-          Data::GetStringSetting("SaveBalance" + std::to_string(slot), "0$");
+    if (Data::SlotDamaged(slot))
+      sub = Tr("menu_save_damaged");
+    else
+      sub = Data::GetStringSetting("SaveDate" + std::to_string(slot), "01.01.2012") + "   \xC2\xB7   " +
+            Data::GetStringSetting("SaveBalance" + std::to_string(slot), "0$");
   } else {
     sub = Tr("menu_no_save");
   }
@@ -255,6 +259,7 @@ void MainMenuScreen::Draw() {
   DrawNotices();
   if (infoAlpha_ > 0) DrawInfoPanel();
   if (menu_.saveFileTooBigPanel.active) DrawSaveTooBigPanel();
+  if (menu_.storageNoticePanel.active) DrawStorageNoticePanel();
   if (menu_.languagePanel.active) DrawLanguagePanel();
   newGame_->Draw();
   ImGui::End();
@@ -322,6 +327,35 @@ void MainMenuScreen::DrawSaveTooBigPanel() {
       menu_.saveFileTooBigPanel.tween.Start(menu_.saveFileTooBigPanel.alpha, 0.0f, 0.25f, 0, TweenEase::Smooth,
                                             [this] { menu_.saveFileTooBigPanel.active = false; });
     }
+  }
+  EndCard();
+}
+
+void MainMenuScreen::DrawStorageNoticePanel() {
+  const MenuArt::Canvas c = MenuArt::CurrentCanvas();
+  float a = menu_.storageNoticePanel.alpha;
+  Dimmer(a);
+  const bool choice = menu_.CloudWriteHeldNotice();
+  const float height = 170 + 78.0f * static_cast<float>(std::max<size_t>(menu_.storageNotices.size(), 1));
+  if (BeginCard("##storage_notice", c, ImVec2(640, std::min(height, 760.0f)), a)) {
+    ImGui::PushFont(Fonts::Large);
+    ImGui::TextUnformatted(Tr("notice_title").c_str());
+    ImGui::PopFont();
+    ImGui::Dummy(ImVec2(0, c.S(6)));
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + c.S(576));
+    for (const std::string& key : menu_.storageNotices) {
+      ImGui::TextUnformatted(Tr(key.c_str()).c_str());
+      ImGui::Dummy(ImVec2(0, c.S(6)));
+    }
+    ImGui::PopTextWrapPos();
+    ImGui::SetCursorPosY(ImGui::GetWindowHeight() - c.S(28 + 46));
+    if (choice) {
+      ImGui::SetCursorPosX(c.S(32));
+      if (CardButton(Tr("notice_use_this_profile").c_str(), c, 360, false)) menu_.UseThisProfileForCloud();
+      ImGui::SameLine();
+    }
+    ImGui::SetCursorPosX(c.S(640 - 32 - 160));
+    if (CardButton(Tr("menu_close").c_str(), c, 160)) menu_.CloseStorageNotices();
   }
   EndCard();
 }

@@ -34,6 +34,7 @@ class MainMenuScreen : public Screen {
   void DrawNotices();
   void DrawInfoPanel();
   void DrawLanguagePanel();
+  void DrawStorageNoticePanel();
   void DrawSaveTooBigPanel();
   void DrawSeasonal(ImDrawList* bg);
   void DrawThemeButtons(float alpha);

@@ -107,7 +107,12 @@ void NewGamePanel::OpenRivalNames() {
 }
 
 void NewGamePanel::OnPlayClick() {
-  if (init_.OnPlayClick() == Initialization::PlayResult::RefusedOldSave) oldSaveNotice_ = true;
+  const Initialization::PlayResult result = init_.OnPlayClick();
+  if (result == Initialization::PlayResult::RefusedOldSave ||
+      result == Initialization::PlayResult::RefusedDamagedSave) {
+    oldSaveNotice_ = true;
+    noticeKey_ = result == Initialization::PlayResult::RefusedOldSave ? "old_save" : "damaged_save";
+  }
 }
 
 bool NewGamePanel::IsOpen() const {
@@ -512,9 +517,9 @@ void NewGamePanel::DrawRivalNames() {
 
 void NewGamePanel::DrawOldSaveNotice() {
   if (BeginPanel("##old_save_notice", 620, 260)) {
-    Widgets::Heading(T("old_save_title").c_str());
+    Widgets::Heading(T((noticeKey_ + "_title").c_str()).c_str());
     ImGui::PushTextWrapPos(0);
-    ImGui::TextWrapped("%s", T("old_save_text").c_str());
+    ImGui::TextWrapped("%s", T((noticeKey_ + "_text").c_str()).c_str());
     ImGui::PopTextWrapPos();
     ImGui::SetCursorPosY(ImGui::GetWindowHeight() - ImGui::GetFrameHeight() - 28 * S());
     ImGui::SetCursorPosX(ImGui::GetWindowWidth() - 178 * S());

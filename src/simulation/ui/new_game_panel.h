@@ -42,6 +42,8 @@ class NewGamePanel {
   Initialization& Controller() { return init_; }
   ImageFileChooser& Chooser() { return chooser_; }
   bool OldSaveNoticeOpen() const { return oldSaveNotice_; }
+  // The texts of the refusal notice ("old_save" or "damaged_save").
+  const std::string& NoticeKey() const { return noticeKey_; }
   bool RivalNamesOpen() const { return rivalNamesOpen_; }
   // Runs after a slot's logo was changed in edit mode (the slot list redraws it).
   std::function<void()> onLogoSaved;
@@ -73,6 +75,7 @@ class NewGamePanel {
   std::array<float, 3> modeAlpha_{};
   std::array<float, 2> lengthAlpha_{};
   bool oldSaveNotice_ = false;
+  std::string noticeKey_ = "old_save";  // the refusal's texts: "old_save" or "damaged_save"
   bool rivalNamesOpen_ = false;
   std::vector<std::string> rivalRows_;
 };

@@ -1,0 +1,47 @@
+// The one reader for JSON text that comes from outside the program: stored
+// saves and settings, the cloud copy, language, review and database files,
+// the game service's own files. Such a text can be anything, so it is parsed
+// without exceptions and with a limit on nesting: a text nested deeper than
+// any real save (thousands of arrays inside each other) would overflow the
+// stack later, when the parsed value is copied, printed or destroyed, and is
+// refused here like any other text that cannot be read.
+#pragma once
+
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace SafeJson {
+
+// No save, setting or shipped table nests more than a dozen levels.
+constexpr int kMaxDepth = 256;
+
+// Whether no array or object of `text` lies deeper than `maxDepth` levels.
+// Brackets inside strings do not count; the text need not be valid JSON.
+bool WithinDepth(std::string_view text, int maxDepth = kMaxDepth);
+
+// Parses a whole text into `out` (either JSON flavour). A text that is not
+// JSON, or nests too deeply, answers false with the reason in `error` and
+// leaves `out` untouched. Never throws.
+template <typename JsonT>
+bool Parse(std::string_view text, JsonT& out, std::string& error) {
+  if (!WithinDepth(text)) {
+    error = "the text is nested more than " + std::to_string(kMaxDepth) + " levels deep";
+    return false;
+  }
+  try {
+    JsonT parsed = JsonT::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_discarded()) {
+      error = "the text is not valid JSON";
+      return false;
+    }
+    out = std::move(parsed);
+    return true;
+  } catch (const std::exception& e) {  // out of memory and the like
+    error = e.what();
+    return false;
+  }
+}
+
+}  // namespace SafeJson
