@@ -6,14 +6,14 @@
 
 #include <memory>
 
+#include "app/game_screen.h"
+#include "app/screen_factory.h"
 #include "platform/game_service.h"
 #include "platform/ui/headless.h"
 #include "shell/apps_manager.h"
 #include "shell/main_menu_ui.h"
 #include "shell/scene_controller.h"
 #include "shell/ui/boot_screen.h"
-#include "shell/ui/game_screen.h"
-#include "shell/ui/screen_factory.h"
 #include "shell/ui/main_menu.h"
 #include "shell/ui_controller.h"
 #include "simulation/finance_controller.h"

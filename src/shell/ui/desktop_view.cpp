@@ -12,13 +12,8 @@
 #include "release/selling_component.h"
 #include "release/ui/release_art.h"
 #include "shell/scene_controller.h"
-#include "shell/ui/animations.h"
-#include "shell/ui/audio_controller.h"
 #include "shell/ui/desktop_common.h"
-#include "shell/ui/icons.h"
 #include "shell/ui/menu_art.h"
-#include "shell/ui/screen_fit.h"
-#include "shell/ui/widgets.h"
 #include "shell/ui_controller.h"
 #include "simulation/finance_controller.h"
 #include "simulation/time_controller.h"
@@ -27,6 +22,11 @@
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
+#include "ui_kit/animations.h"
+#include "ui_kit/audio_controller.h"
+#include "ui_kit/icons.h"
+#include "ui_kit/screen_fit.h"
+#include "ui_kit/widgets.h"
 
 using namespace DesktopDraw;
 namespace Pal = Theme::Palette;
