@@ -15,15 +15,15 @@
 #include "management/ui/management_gallery.h"
 #include "platform/routine.h"
 #include "platform/ui/headless.h"
-#include "shell/ui/animations.h"
 #include "shell/ui/desktop_gallery.h"
 #include "shell/ui/desktop_view.h"
-#include "shell/ui/theme.h"
 #include "shell/ui_controller.h"
 #include "simulation/finance_controller.h"
 #include "simulation/time_controller.h"
 #include "state/data.h"
 #include "state/language_controller.h"
+#include "ui_kit/animations.h"
+#include "ui_kit/theme.h"
 
 namespace {
 // Resident memory of this process in megabytes.

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "shell/sound_synth.h"
-#include "shell/ui/rich_text.h"
-#include "shell/ui/tween.h"
+#include "ui_kit/rich_text.h"
+#include "ui_kit/sound_synth.h"
+#include "ui_kit/tween.h"
 
 namespace {
 struct Row : Animatable {

@@ -22,6 +22,8 @@
 #include <string>
 #include <utility>
 
+#include "app/game_screen.h"
+#include "app/screen_factory.h"
 #include "designer/ui/creation_app.h"
 #include "designer/ui/designer_gallery.h"
 #include "management/learning.h"
@@ -39,21 +41,19 @@
 #include "shell/initialization_controller.h"
 #include "shell/main_menu_ui.h"
 #include "shell/scene_controller.h"
-#include "shell/ui/audio_controller.h"
 #include "shell/ui/boot_screen.h"
 #include "shell/ui/desktop_gallery.h"
-#include "shell/ui/game_screen.h"
-#include "shell/ui/screen_factory.h"
 #include "shell/ui/loading_cover.h"
 #include "shell/ui/main_menu.h"
-#include "shell/ui/screen_fit.h"
-#include "shell/ui/theme.h"
 #include "shell/ui_controller.h"
 #include "simulation/initialization.h"
 #include "simulation/ui/new_game_panel.h"
 #include "state/data.h"
 #include "state/social_platforms_controller.h"
 #include "state/variables.h"
+#include "ui_kit/audio_controller.h"
+#include "ui_kit/screen_fit.h"
+#include "ui_kit/theme.h"
 
 namespace {
 // The game screen's demo states for the screenshot gallery: each starts a

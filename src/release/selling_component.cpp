@@ -6,7 +6,7 @@
 #include <numeric>
 
 #include "release/release_reveal.h"
-#include "release/sellings_list.h"
+#include "simulation/sellings_list.h"
 #include "simulation/time_controller.h"
 #include "state/custom_math.h"
 #include "state/data.h"

@@ -8,8 +8,8 @@
 
 #include "platform/numbers.h"
 #include "platform/random.h"
-#include "release/sellings_list.h"
 #include "simulation/finance_controller.h"
+#include "simulation/sellings_list.h"
 #include "simulation/time_controller.h"
 #include "state/custom_math.h"
 #include "state/data.h"

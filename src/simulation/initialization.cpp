@@ -9,7 +9,6 @@
 #include "platform/files.h"
 #include "platform/key_value_store.h"
 #include "platform/random.h"
-#include "shell/scene_controller.h"
 #include "simulation/rival_start_table.h"
 #include "state/custom_debug.h"
 #include "state/custom_math.h"
@@ -123,11 +122,7 @@ Initialization::PlayResult Initialization::OnPlayClick() {
     SetStartCompaniesValues();
   }
   Data::Save();
-  if (loadScene) {
-    loadScene("MainScene");
-  } else {
-    SceneController::LoadScene("MainScene");
-  }
+  if (loadScene) loadScene("MainScene");
   return PlayResult::Continued;
 }
 
@@ -156,11 +151,7 @@ void Initialization::ApplyNewGame(int component) {
 
   _step = Step::Closed;
   Data::Save();
-  if (loadScene) {
-    loadScene("MainScene");
-  } else {
-    SceneController::LoadScene("MainScene");
-  }
+  if (loadScene) loadScene("MainScene");
 }
 
 void Initialization::ResetAll() {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "release/benchmarks_controller.h"
-#include "release/sellings_list.h"
 #include "release_screens_fixture.h"
+#include "simulation/sellings_list.h"
 
 namespace {
 

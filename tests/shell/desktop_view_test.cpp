@@ -13,14 +13,14 @@
 #include "release/ui/release_gallery.h"
 #include "shell/app.h"
 #include "shell/app_table.h"
-#include "shell/ui/animations.h"
 #include "shell/ui/desktop_gallery.h"
-#include "shell/ui/theme.h"
 #include "shell/ui_controller.h"
 #include "simulation/finance_controller.h"
 #include "simulation/time_controller.h"
 #include "state/data.h"
 #include "state/language_controller.h"
+#include "ui_kit/animations.h"
+#include "ui_kit/theme.h"
 
 namespace {
 struct DemoApp : App {

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "app/game_screen.h"
+#include "app/screen_factory.h"
 #include "management/ui/office_view.h"
 #include "platform/game_service.h"
 #include "platform/ui/headless.h"
@@ -13,9 +15,7 @@
 #include "shell/main_menu_ui.h"
 #include "shell/scene_controller.h"
 #include "shell/ui/boot_screen.h"
-#include "shell/ui/game_screen.h"
 #include "shell/ui/main_menu.h"
-#include "shell/ui/screen_factory.h"
 #include "shell/ui_controller.h"
 #include "simulation/finance_controller.h"
 #include "simulation/initialization.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "release/sellings_list.h"
 #include "simulation/finance_controller.h"
+#include "simulation/sellings_list.h"
 #include "simulation/time_controller.h"
 #include "state/data.h"
 #include "test_support/game_fixture.h"

@@ -13,13 +13,13 @@
 #include <string>
 
 #include "platform/random.h"
-#include "test_support/day_steps.h"
 #include "platform/routine.h"
-#include "release/sellings_list.h"
 #include "simulation/finance_controller.h"
+#include "simulation/sellings_list.h"
 #include "simulation/time_controller.h"
 #include "state/data.h"
 #include "state/variables.h"
+#include "test_support/day_steps.h"
 
 // What a new test game starts with.
 struct NewGameOptions {

@@ -28,7 +28,6 @@
 #include "management/statistic.h"
 #include "platform/key_value_store.h"
 #include "platform/random.h"
-#include "test_support/day_steps.h"
 #include "platform/resources.h"
 #include "platform/routine.h"
 #include "release/benchmarks_controller.h"
@@ -38,14 +37,15 @@
 #include "release/presentation.h"
 #include "release/rating.h"
 #include "release/selling_component.h"
-#include "release/sellings_list.h"
 #include "shell/ui_controller.h"
 #include "simulation/finance_controller.h"
 #include "simulation/initialization.h"
+#include "simulation/sellings_list.h"
 #include "simulation/time_controller.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
+#include "test_support/day_steps.h"
 
 // What the main menu's new game is asked for.
 struct RoadNewGame {

@@ -5,8 +5,8 @@
 
 #include "designer/ui/component_designs.h"
 #include "designer/ui/component_looks.h"
-#include "shell/ui/theme.h"
 #include "state/data.h"
+#include "ui_kit/theme.h"
 
 namespace Looks {
 

@@ -8,14 +8,14 @@
 #include "designer/creation_tables.h"
 #include "platform/ui/fonts.h"
 #include "release/release_reveal.h"
-#include "shell/ui/icons.h"
-#include "shell/ui/theme.h"
-#include "shell/ui/widgets.h"
 #include "shell/ui_controller.h"
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
+#include "ui_kit/icons.h"
+#include "ui_kit/theme.h"
+#include "ui_kit/widgets.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "designer/ui/creation_app.h"
 #include "platform/numbers.h"
 #include "platform/ui/fonts.h"
-#include "shell/ui/theme.h"
-#include "shell/ui/widgets.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
+#include "ui_kit/theme.h"
+#include "ui_kit/widgets.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 
 #include "designer/ui/creation_app.h"
 #include "platform/ui/fonts.h"
-#include "shell/ui/icons.h"
-#include "shell/ui/theme.h"
-#include "shell/ui/widgets.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
+#include "ui_kit/icons.h"
+#include "ui_kit/theme.h"
+#include "ui_kit/widgets.h"
 
 namespace {
 

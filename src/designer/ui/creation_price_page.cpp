@@ -7,9 +7,9 @@
 
 #include "designer/ui/creation_app.h"
 #include "platform/ui/fonts.h"
-#include "shell/ui/theme.h"
-#include "shell/ui/widgets.h"
 #include "state/language_controller.h"
+#include "ui_kit/theme.h"
+#include "ui_kit/widgets.h"
 
 namespace {
 

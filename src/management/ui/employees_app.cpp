@@ -13,13 +13,13 @@
 #include "management/ui/staff_ui_common.h"
 #include "platform/numbers.h"
 #include "platform/ui/fonts.h"
-#include "shell/ui/audio_controller.h"
-#include "shell/ui/icons.h"
-#include "shell/ui/theme.h"
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
+#include "ui_kit/audio_controller.h"
+#include "ui_kit/icons.h"
+#include "ui_kit/theme.h"
 
 using namespace StaffUi;
 using Theme::Palette::Accent;

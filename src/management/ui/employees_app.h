@@ -11,7 +11,7 @@
 
 #include "management/employee.h"
 #include "shell/app.h"
-#include "shell/ui/widgets.h"
+#include "ui_kit/widgets.h"
 
 class Employees;
 

@@ -10,10 +10,10 @@
 #include "management/ui/staff_ui_common.h"
 #include "platform/random.h"
 #include "platform/ui/fonts.h"
-#include "shell/ui/theme.h"
-#include "shell/ui/tween.h"
 #include "simulation/time_controller.h"
 #include "state/data.h"
+#include "ui_kit/theme.h"
+#include "ui_kit/tween.h"
 
 namespace {
 // Back ease-in: pulls back a little before it goes.

@@ -8,7 +8,7 @@
 
 #include "management/employee.h"
 #include "platform/ui/fonts.h"
-#include "shell/ui/theme.h"
+#include "ui_kit/theme.h"
 
 namespace Portrait {
 namespace {

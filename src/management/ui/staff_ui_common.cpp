@@ -6,9 +6,9 @@
 
 #include "platform/numbers.h"
 #include "platform/ui/fonts.h"
-#include "shell/ui/theme.h"
-#include "shell/ui/widgets.h"
 #include "state/language_controller.h"
+#include "ui_kit/theme.h"
+#include "ui_kit/widgets.h"
 
 namespace StaffUi {
 

@@ -8,10 +8,10 @@
 #include "release/copies_panel.h"
 #include "release/ui/release_art.h"
 #include "release/ui/release_ui_common.h"
-#include "shell/ui/theme.h"
-#include "shell/ui/widgets.h"
 #include "state/custom_math.h"
 #include "state/data.h"
+#include "ui_kit/theme.h"
+#include "ui_kit/widgets.h"
 
 using ReleaseArt::R;
 using ReleaseArt::S;

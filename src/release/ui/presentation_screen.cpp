@@ -10,12 +10,12 @@
 #include "release/presentation.h"
 #include "release/ui/release_art.h"
 #include "release/ui/release_ui_common.h"
-#include "shell/ui/rich_text.h"
-#include "shell/ui/theme.h"
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
+#include "ui_kit/rich_text.h"
+#include "ui_kit/theme.h"
 
 using ReleaseArt::R;
 using ReleaseArt::S;

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "release/copies_panel.h"
-#include "shell/ui/screen_fit.h"
-#include "shell/ui/theme.h"
+#include "ui_kit/screen_fit.h"
+#include "ui_kit/theme.h"
 
 namespace ReleaseArt {
 namespace {

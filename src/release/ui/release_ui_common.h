@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/ui/widgets.h"
+#include "ui_kit/widgets.h"
 
 namespace ReleaseUi {
 

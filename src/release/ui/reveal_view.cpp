@@ -12,10 +12,10 @@
 #include "release/rating.h"
 #include "release/ui/release_art.h"
 #include "release/ui/release_ui_common.h"
-#include "shell/ui/rich_text.h"
-#include "shell/ui/theme.h"
-#include "shell/ui/widgets.h"
 #include "state/custom_math.h"
+#include "ui_kit/rich_text.h"
+#include "ui_kit/theme.h"
+#include "ui_kit/widgets.h"
 
 using ReleaseArt::R;
 using ReleaseArt::S;

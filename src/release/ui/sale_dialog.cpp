@@ -8,9 +8,9 @@
 #include "release/selling_component.h"
 #include "release/ui/release_art.h"
 #include "release/ui/release_ui_common.h"
-#include "shell/ui/theme.h"
 #include "state/custom_math.h"
 #include "state/data.h"
+#include "ui_kit/theme.h"
 
 using ReleaseArt::R;
 using ReleaseArt::S;

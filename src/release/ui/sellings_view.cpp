@@ -8,12 +8,12 @@
 
 #include "platform/ui/fonts.h"
 #include "release/selling_component.h"
-#include "release/sellings_list.h"
+#include "simulation/sellings_list.h"
 #include "release/ui/release_art.h"
 #include "release/ui/release_ui_common.h"
-#include "shell/ui/theme.h"
-#include "shell/ui/widgets.h"
 #include "state/custom_math.h"
+#include "ui_kit/theme.h"
+#include "ui_kit/widgets.h"
 
 using ReleaseArt::R;
 using ReleaseArt::S;

@@ -7,9 +7,9 @@
 
 #include "platform/device.h"
 #include "platform/ui/fonts.h"
-#include "shell/ui/blur_switch.h"
 #include "shell/ui/menu_art.h"
 #include "state/language_controller.h"
+#include "ui_kit/blur_switch.h"
 
 BootScreen::BootScreen() {
   controller_.onSplashFinished = [] {

@@ -6,7 +6,7 @@
 
 #include "shell/initialization_controller.h"
 #include "shell/scene_controller.h"
-#include "shell/ui/animations.h"
+#include "ui_kit/animations.h"
 
 class BootScreen : public Screen {
  public:

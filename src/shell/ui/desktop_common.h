@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/ui/fonts.h"
-#include "shell/ui/theme.h"
+#include "ui_kit/theme.h"
 
 namespace DesktopDraw {
 // Pixels per layout unit of this frame (the desktop fills the whole window).

@@ -8,14 +8,14 @@
 #include "release/selling_component.h"
 #include "release/ui/release_art.h"
 #include "release/ui/sale_dialog.h"
-#include "shell/ui/audio_controller.h"
 #include "shell/ui/desktop_common.h"
 #include "shell/ui/desktop_view.h"
-#include "shell/ui/icons.h"
-#include "shell/ui/widgets.h"
 #include "shell/ui_controller.h"
 #include "simulation/finance_controller.h"
 #include "state/data.h"
+#include "ui_kit/audio_controller.h"
+#include "ui_kit/icons.h"
+#include "ui_kit/widgets.h"
 
 using namespace DesktopDraw;
 namespace Pal = Theme::Palette;

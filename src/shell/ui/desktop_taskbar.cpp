@@ -5,12 +5,12 @@
 
 #include "shell/app.h"
 #include "shell/app_table.h"
-#include "shell/ui/audio_controller.h"
 #include "shell/ui/desktop_common.h"
 #include "shell/ui/desktop_view.h"
-#include "shell/ui/icons.h"
-#include "shell/ui/widgets.h"
 #include "shell/ui_controller.h"
+#include "ui_kit/audio_controller.h"
+#include "ui_kit/icons.h"
+#include "ui_kit/widgets.h"
 
 using namespace DesktopDraw;
 namespace Pal = Theme::Palette;

@@ -11,8 +11,8 @@
 #include "shell/halloween_menu_animator.h"
 #include "shell/main_menu_ui.h"
 #include "shell/scene_controller.h"
-#include "shell/ui/animations.h"
-#include "shell/ui/audio_controller.h"
+#include "ui_kit/animations.h"
+#include "ui_kit/audio_controller.h"
 
 class NewGamePanel;
 

@@ -5,7 +5,7 @@
 
 #include <imgui.h>
 
-#include "shell/ui/theme.h"
+#include "ui_kit/theme.h"
 
 namespace MenuArt {
 // The colours of these screens are the game's palette.

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "shell/ui/theme.h"
-#include "shell/ui/widgets.h"
 #include "state/language_controller.h"
+#include "ui_kit/theme.h"
+#include "ui_kit/widgets.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <utility>
 
 #include "platform/ui/fonts.h"
-#include "shell/ui/audio_controller.h"
-#include "shell/ui/rich_text.h"
-#include "shell/ui/theme.h"
-#include "shell/ui/widgets.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
+#include "ui_kit/audio_controller.h"
+#include "ui_kit/rich_text.h"
+#include "ui_kit/theme.h"
+#include "ui_kit/widgets.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The interface transitions: fades, black screen, fill, corner and typewriter routines.
-#include "shell/ui/animations.h"
+#include "ui_kit/animations.h"
 
 #include <algorithm>
 #include <cmath>

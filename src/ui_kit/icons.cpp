@@ -1,5 +1,5 @@
 // Icons drawn with ImGui draw lists: simple bold shapes that read at 16 to 96 pixels.
-#include "shell/ui/icons.h"
+#include "ui_kit/icons.h"
 
 #include <imgui.h>
 
@@ -10,7 +10,7 @@
 #include <numbers>
 #include <vector>
 
-#include "shell/ui/theme.h"
+#include "ui_kit/theme.h"
 
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;

@@ -1,6 +1,6 @@
 // Sound effects without an audio device: the first silent second, the volume
 // rule and the current controller.
-#include "shell/ui/audio_controller.h"
+#include "ui_kit/audio_controller.h"
 
 #include <gtest/gtest.h>
 

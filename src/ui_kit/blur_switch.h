@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "shell/ui/animations.h"
+#include "ui_kit/animations.h"
 
 class Scheduler;
 

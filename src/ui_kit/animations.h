@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/ui/tween.h"
+#include "ui_kit/tween.h"
 
 // Anything that can be shown or removed with all its children.
 struct UiObject : Animatable {

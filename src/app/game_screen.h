@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "shell/scene_controller.h"
-#include "shell/ui/animations.h"
-#include "shell/ui/audio_controller.h"
+#include "ui_kit/animations.h"
+#include "ui_kit/audio_controller.h"
 
 class UIController;
 class AppsManager;

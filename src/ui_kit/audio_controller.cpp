@@ -1,6 +1,6 @@
 // Sound effects on SDL2_mixer: one synthesized clip per key, one mixer channel
 // per key (so playing a key again restarts it), volumes from "SoundsVolume".
-#include "shell/ui/audio_controller.h"
+#include "ui_kit/audio_controller.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "platform/routine.h"
-#include "shell/sound_synth.h"
 #include "state/data.h"
+#include "ui_kit/sound_synth.h"
 
 AudioController* AudioController::_instance = nullptr;
 

@@ -1,4 +1,4 @@
-#include "shell/ui/game_screen.h"
+#include "app/game_screen.h"
 
 #include <imgui.h>
 
@@ -24,7 +24,6 @@
 #include "shell/app.h"
 #include "shell/apps_manager.h"
 #include "shell/ui/desktop_view.h"
-#include "shell/ui/icons.h"
 #include "shell/ui/menu_art.h"
 #include "shell/ui_controller.h"
 #include "simulation/finance_controller.h"
@@ -33,6 +32,7 @@
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
+#include "ui_kit/icons.h"
 
 namespace {
 using namespace MenuArt::Colors;

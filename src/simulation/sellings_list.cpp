@@ -1,5 +1,5 @@
 // Store logic of the products-on-sale list; see sellings_list.h.
-#include "release/sellings_list.h"
+#include "simulation/sellings_list.h"
 
 #include "state/custom_debug.h"
 #include "state/data.h"

@@ -1,12 +1,12 @@
 // The interface transitions with made-up frame times.
-#include "shell/ui/animations.h"
+#include "ui_kit/animations.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "shell/ui/rich_text.h"
+#include "ui_kit/rich_text.h"
 
 namespace {
 class AnimationsTest : public ::testing::Test {

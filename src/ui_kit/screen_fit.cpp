@@ -1,11 +1,11 @@
 // Screen fitting: the layout box, the virtual canvas and the safe-area bookkeeping.
-#include "shell/ui/screen_fit.h"
+#include "ui_kit/screen_fit.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/numbers.h"
-#include "shell/ui/theme.h"
+#include "ui_kit/theme.h"
 
 namespace ScreenFit {
 float Aspect(float width, float height) {

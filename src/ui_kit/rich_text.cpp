@@ -1,13 +1,12 @@
 // Rich-text parsing and drawing.
-#include "shell/ui/rich_text.h"
-
-#include "state/text_escape.h"
+#include "ui_kit/rich_text.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cfloat>
 
-#include "shell/ui/icons.h"
+#include "state/text_escape.h"
+#include "ui_kit/icons.h"
 
 namespace RichText {
 namespace {

@@ -1,13 +1,13 @@
 // Blur switches in the no-blur build: plain panels and the refresh-rate rules.
-#include "shell/ui/blur_switch.h"
+#include "ui_kit/blur_switch.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 
 #include "platform/routine.h"
-#include "shell/ui/theme.h"
 #include "state/data.h"
+#include "ui_kit/theme.h"
 
 bool BlurDisabler::DisableBlur = false;
 BlurController* BlurController::_instance = nullptr;

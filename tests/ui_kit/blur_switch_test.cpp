@@ -1,5 +1,5 @@
 // The blur switches: plain replacements and the refresh-rate rules.
-#include "shell/ui/blur_switch.h"
+#include "ui_kit/blur_switch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The game's ImGui style and shape helpers.
-#include "shell/ui/theme.h"
+#include "ui_kit/theme.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "shell/ui/screen_factory.h"
+#include "app/screen_factory.h"
 
+#include "app/game_screen.h"
 #include "shell/ui/boot_screen.h"
-#include "shell/ui/game_screen.h"
 #include "shell/ui/main_menu.h"
 
 std::unique_ptr<Screen> MakeGameScreen(int index) {

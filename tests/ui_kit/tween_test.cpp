@@ -1,6 +1,6 @@
 // The tween engine with made-up frame times: endings, completions, overlaps,
 // chains, and elements that move or die while they are animated.
-#include "shell/ui/tween.h"
+#include "ui_kit/tween.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Screen fitting: the layout box, the pixel mapping and the safe-area bookkeeping.
-#include "shell/ui/screen_fit.h"
+#include "ui_kit/screen_fit.h"
 
 #include <gtest/gtest.h>
 

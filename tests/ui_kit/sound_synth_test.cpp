@@ -1,5 +1,5 @@
 // Every synthesized clip: present, short, audible, not clipping.
-#include "shell/sound_synth.h"
+#include "ui_kit/sound_synth.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The widget components' rules, and a headless frame that draws every widget and icon.
-#include "shell/ui/widgets.h"
+#include "ui_kit/widgets.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/routine.h"
 #include "platform/ui/headless.h"
-#include "shell/ui/audio_controller.h"
-#include "shell/ui/theme.h"
 #include "state/data.h"
+#include "ui_kit/audio_controller.h"
+#include "ui_kit/theme.h"
 
 namespace {
 class WidgetsTest : public ::testing::Test {

@@ -1,5 +1,5 @@
 // Themed widgets and the small interface components of the screens.
-#include "shell/ui/widgets.h"
+#include "ui_kit/widgets.h"
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -12,9 +12,9 @@
 
 #include "platform/numbers.h"
 #include "platform/ui/fonts.h"
-#include "shell/ui/audio_controller.h"
-#include "shell/ui/theme.h"
 #include "state/data.h"
+#include "ui_kit/audio_controller.h"
+#include "ui_kit/theme.h"
 
 namespace {
 using namespace Theme;

@@ -2,7 +2,7 @@
 // sine and triangle tones with attack/decay envelopes, glides, chords and a
 // deterministic noise source (the same clip every run), then levelled so no
 // sample clips.
-#include "shell/sound_synth.h"
+#include "ui_kit/sound_synth.h"
 
 #include <algorithm>
 #include <cmath>

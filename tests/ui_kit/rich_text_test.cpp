@@ -1,5 +1,5 @@
 // Rich-text parsing: colour tags, bold, malformed markup and escaped names.
-#include "shell/ui/rich_text.h"
+#include "ui_kit/rich_text.h"
 
 #include <gtest/gtest.h>
 

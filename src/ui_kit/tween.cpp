@@ -1,5 +1,5 @@
 // The tween engine: eases, element address tracking and the per-frame update.
-#include "shell/ui/tween.h"
+#include "ui_kit/tween.h"
 
 #include <algorithm>
 #include <cmath>

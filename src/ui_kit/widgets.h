@@ -16,8 +16,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "shell/ui/animations.h"
-#include "shell/ui/icons.h"
+#include "ui_kit/animations.h"
+#include "ui_kit/icons.h"
 
 struct InputFieldAscii;
 
