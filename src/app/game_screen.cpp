@@ -47,10 +47,6 @@ GameScreen::GameScreen() {
   ui_ = std::make_unique<UIController>();
   time_ = std::make_unique<TimeController>(routines_);
   finance_ = std::make_unique<FinanceController>();
-  // After a month whose costs were paid, the day tick keeps the month backup.
-  time_->steps.monthBackup = [] { Data::MonthBackup(); };
-  finance_->hooks.lastMonthBackupAvailable = [] { return Data::LastMonthBackupAvailable(); };
-  finance_->hooks.loadMonthBackup = [] { Data::LoadMonthBackup(); };
   employees_ = std::make_unique<Employees>();
   employees_->ConnectDayTick(time_->steps);
   Employees::ConnectFinance(finance_->hooks);

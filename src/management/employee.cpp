@@ -81,6 +81,9 @@ void WriteJson(JsonWriter& w, const Employee& e) {
 bool ReadJson(const Json& value, Employee& out, std::string& error, std::string_view path) {
   if (!JsonFields::ExpectObject(value, error, path)) return false;
   Employee e;
+  // A record without its study reads as studying nothing, never as a study of
+  // development that would take the person off work for a day.
+  e.study = -1;
   const bool ok = ReadJsonMember(value, "name", e.name, error, path) &&
                   ReadJsonMember(value, "development", e.development, error, path) &&
                   ReadJsonMember(value, "development_potential", e.development_potential, error, path) &&

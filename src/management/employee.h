@@ -41,5 +41,6 @@ struct Employee {
 void to_json(Json& j, const Employee& e);
 void WriteJson(JsonWriter& w, const Employee& e);
 // Careful reader: absent fields keep their defaults (an old record without the
-// special-skill fields reads them as 0), wrong types are errors.
+// special-skill fields reads them as 0), except an absent "study", which reads
+// as -1 (no study running); wrong types are errors.
 bool ReadJson(const Json& value, Employee& out, std::string& error, std::string_view path);

@@ -11,6 +11,13 @@
 #include "simulation/finance_controller.h"
 #include "state/data.h"
 
+namespace {
+// The largest salary multiplier a save may hold, and a salary base far above
+// the largest salary (which the end result is held to anyway).
+constexpr float kMaxSalaryMultiplier = 1000.0f;
+constexpr float kSalaryBaseCap = 1e12f;
+}  // namespace
+
 Employee Employees::CreateEmployee(const std::string& name, float development, float researching, int age, int portrait,
                                    int skill, float skillPower) {
   Employee e;
@@ -49,15 +56,18 @@ int32_t Employees::GetSalary(int developing, int research, int age, bool hasSkil
                              int specialSkillValue) {
   float a =
       Num::Pow(static_cast<float>(developing), 1.5f) * 80.0f + Num::Pow(static_cast<float>(research), 1.5f) * 70.0f;
-  a *= std::max(1.0f, Data::GetFloat("SalaryMultiplier", 1.0f));
-  // 64-bit in between: a large salary multiplier must not wrap the sum.
-  int64_t s = Num::ToLong(a) * 60 / std::max(age, 1) + 5000;
-  if (hasSkill) s += Num::ToLong(static_cast<double>(s) * 0.2f * skillPower);
+  // Events raise the multiplier a little; a save holding a huge one (or no
+  // number) is read at the nearest sensible end. The base is capped far above
+  // the largest salary, and the sums saturate, so nothing below can wrap.
+  a *= Num::Bounded(Data::GetFloat("SalaryMultiplier", 1.0f), 1.0f, kMaxSalaryMultiplier, 1.0f);
+  int64_t s = Num::ToLong(std::min(a, kSalaryBaseCap)) * 60 / std::max(age, 1) + 5000;
+  if (hasSkill) s = Num::SaturatingAdd(s, Num::ToLong(static_cast<double>(s) * 0.2f * skillPower));
   if (specialSkill >= 0 && specialSkill < static_cast<int>(SPECIAL_SKILL_SALARY_FACTORS.size()))
-    s += Num::ToLong(static_cast<double>(s) * SPECIAL_SKILL_SALARY_FACTORS[static_cast<size_t>(specialSkill)] *
-                     specialSkillValue);
+    s = Num::SaturatingAdd(
+        s, Num::ToLong(static_cast<double>(s) * SPECIAL_SKILL_SALARY_FACTORS[static_cast<size_t>(specialSkill)] *
+                       specialSkillValue));
   int64_t v = Num::ToLong(static_cast<double>(Random::RangeInclusive(0.75f, 1.25f)) * static_cast<double>(s));
-  if (FinanceController::Difficulty == 2) v = v * 3 / 2;
+  if (FinanceController::Difficulty == 2) v = Num::SaturatingAdd(v, v / 2);  // v * 3 / 2
   v = v / 1000 * 1000;
   return static_cast<int32_t>(std::clamp<int64_t>(v, 10000, 15000000));
 }

@@ -81,7 +81,7 @@ void Employees::DailyUpdate() {
   const float DM = _devPointsDifficultyMultipliers[mode];
   // More offices mean better research, up to three times.
   const float OF =
-      std::clamp(Num::Pow(static_cast<float>(Data::GetInt("OfficesUnlocked", 1) + 1), 0.7f) / 1.625f, 1.0f, 3.0f);
+      std::clamp(Num::Pow(static_cast<float>(Data::GetInt("OfficesUnlocked", 1)) + 1.0f, 0.7f) / 1.625f, 1.0f, 3.0f);
   const int t = RunningJobs();
   const size_t n = Data::MyEmployees.size();
   float J = std::clamp(0.9f + 0.1f * static_cast<float>(t), 1.0f, 1.5f);

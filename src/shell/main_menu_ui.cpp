@@ -4,7 +4,6 @@
 
 #include "platform/device.h"
 #include "platform/game_service.h"
-#include "shell/scene_controller.h"
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
@@ -103,10 +102,8 @@ Routine MainMenuUI::ShowMenu() {
 void MainMenuUI::MenuButtonClick(int id) {
   switch (id) {
     case kContinue:
-      if (onPlayClick)
-        onPlayClick();
-      else
-        DefaultPlayClick();
+      // The new-game flow owns Continue (the version check, the rivals' start).
+      if (onPlayClick) onPlayClick();
       break;
     case kNewGame:
     case kRivalNames:
@@ -117,17 +114,6 @@ void MainMenuUI::MenuButtonClick(int id) {
     default:
       break;
   }
-}
-
-void MainMenuUI::DefaultPlayClick() {
-  // Continue: a profile without a slot, or whose game has ended, starts a new
-  // game instead; otherwise the current slot is saved and played.
-  if (Data::GetIntSetting("SavesAmount", 0) <= 0 || Data::GetInt("GameFinished", 0) != 0) {
-    if (openPanel) openPanel(kNewGame);
-    return;
-  }
-  Data::Save();
-  SceneController::LoadScene("MainScene");
 }
 
 void MainMenuUI::InfoClick() { infoPanel = true; }

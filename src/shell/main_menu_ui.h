@@ -84,7 +84,8 @@ class MainMenuUI {
   void ChangeAuthStatus(bool signedIn);
 
   // What the screen does for a button: open a panel (new game, info...), or
-  // continue the current slot. The view sets these; the defaults are below.
+  // continue the current slot (Initialization::OnPlayClick). The view sets
+  // these; unset, the button does nothing.
   std::function<void(int id)> openPanel;
   std::function<void()> onPlayClick;
   // The store page the rating button opens.
@@ -127,7 +128,6 @@ class MainMenuUI {
   void ShowLogoHint();
   void OpenCG(Fade& f, float time = 0.25f);
   void CloseCG(Fade& f, float time = 0.25f);
-  void DefaultPlayClick();
   void Track(Fade& f);
 
   Scheduler routines_;

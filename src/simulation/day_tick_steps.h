@@ -46,10 +46,6 @@ struct DayTickSteps {
   std::function<void()> employeesWeekly;  // Employees.WeeklyUpdate
   std::function<void()> statisticWeekly;  // Statistic.WeeklyUpdate
 
-  // End of a day whose month's costs were paid: save, then copy the slot to
-  // its month backup. Empty: a plain Data::Save().
-  std::function<void()> monthBackup;
-
   // Whether the tutorial runs (TrainingController.IsTraining): days pass 1.5x as fast.
   std::function<bool()> isTraining;
 };

@@ -33,6 +33,9 @@ void AddSaturating(std::string_view key, int64_t add) {
 
 FinanceController::FinanceController() {
   Instance = this;
+  // The month backup is the store's own; tests may put stand-ins here.
+  hooks.lastMonthBackupAvailable = [] { return Data::LastMonthBackupAvailable(); };
+  hooks.loadMonthBackup = [] { Data::LoadMonthBackup(); };
   _randomInts.clear();
   _randomFloats.clear();
   FillRandomPools();

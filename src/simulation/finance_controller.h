@@ -47,12 +47,13 @@ struct FinanceHooks {
 
   std::function<void()> monthlyCompaniesUpdate;  // the rivals' monthly simulation
 
+  // The controller fills these two with the store's month backup.
   std::function<bool()> lastMonthBackupAvailable;           // Data.LastMonthBackupAvailable
   std::function<void(const std::string& scene)> loadScene;  // SceneController.LoadScene (saves first)
   // AdsController.ShowRewardedAds. Empty (the desktop has no advertising):
   // the reward is given at once.
   std::function<void(std::function<void()> reward)> showRewardedAds;
-  std::function<void()> loadMonthBackup;  // Data.LoadMonthBackup, then the game screen again
+  std::function<void()> loadMonthBackup;  // Data.LoadMonthBackup (which loads the game screen again)
 };
 
 class FinanceController {

@@ -42,8 +42,9 @@ void FinanceController::MonthlyFinancesUpdate() {
   for (const std::string& K : Variables::OfficeKeys) {
     const std::string key0 = K + "CategoryPopularity0";
     const std::string key1 = K + "CategoryPopularity1";
-    const int x0 = Data::GetInt(key0, 0);
-    const int x1 = Data::GetInt(key1, 0);
+    // Each share is a percentage; a save holding more is read at the nearest end.
+    const int x0 = std::clamp(Data::GetInt(key0, 0), 0, 100);
+    const int x1 = std::clamp(Data::GetInt(key1, 0), 0, 100);
     int new0 = x0 + Random::RangeInclusive((x0 - 30) / -5 - 5, 5);
     new0 = std::max(std::min(new0, 60), 20);
     const int v = x1 + Random::RangeInclusive((x1 - 30) / -5 - 5, 5);

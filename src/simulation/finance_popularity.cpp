@@ -107,7 +107,7 @@ void FinanceController::UpdatePlayerPopularities() {
     const int w = std::max(Data::GetInt(Key(K, "SellingWeeks", n), 1), 1);
     const int cat = Variables::PriceCategory(k, Data::GetInt(Key(K, "Price", n), 0));
     const float g = Num::Pow(CategoryPopularity(K, cat), 0.3f);
-    const int p = Data::GetInt(Key(K, "Popularity", n), 0);
+    const int p = std::clamp(Data::GetInt(Key(K, "Popularity", n), 0), 0, 100);
 
     const float f = w <= 8 ? _sellingWeeksMults[static_cast<size_t>(w - 1)] : Num::Pow(static_cast<float>(w), -0.2f);
     float value = (c + (b + Num::Pow(R, 0.75f))) * g;
@@ -128,8 +128,11 @@ void FinanceController::UpdateCompetitorsPopularity() {
       for (int32_t id : Data::GetIntArray(CompanyKey(c, K, "OnSale"))) {
         if (id < 0 || id >= Data::GetComponentsNumber(k, c)) continue;
         NewsComponent record = Data::GetNewComponent(k, c, id);
-        const int p = record.popularity;
-        const int weeks = std::max(0, (TimeController::TotalDays - record.release_day) / 7);
+        // Popularity lives in 0..100, whatever a damaged save holds; the days
+        // since the release are counted in 64 bits for the same reason.
+        const int p = std::clamp(record.popularity, 0, 100);
+        const int64_t days = static_cast<int64_t>(TimeController::TotalDays) - record.release_day;
+        const int weeks = static_cast<int>(std::clamp<int64_t>(days / 7, 0, 11));
         const float x = weeks < 11 ? _concurentPopularityMults[static_cast<size_t>(weeks)] * static_cast<float>(p)
                                    : static_cast<float>(p) * 0.95f;
         // Never more than 3 points lost or 25 won in a week, never below 5.

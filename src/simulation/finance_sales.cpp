@@ -55,7 +55,8 @@ bool FinanceController::SellRow(int i) {
   const int64_t M = Data::GetLong(Key(K, "CopiesMade", n), 0);
   const int64_t S = Data::GetLong(Key(K, "CopiesSold", n), 0);
   const float R = Data::GetFloat(Key(K, "Rating", n), 1.0f);
-  const int32_t Q = Data::GetInt(Key(K, "Popularity", n), 10);
+  // Popularity lives in 0..100; a save holding more is damaged, not a better seller.
+  const int32_t Q = std::clamp(Data::GetInt(Key(K, "Popularity", n), 10), 0, 100);
   const int32_t C = Data::GetInt(Key(K, "ProductionCost", n), 0);
   const bool isOS = k == kOS;
 
@@ -90,7 +91,7 @@ bool FinanceController::SellRow(int i) {
 
   const int32_t W = Data::GetInt(Key(K, "SellingWeeks", n), 0);
   int64_t copies = Num::ToLong(GetMultipliers(k, W) * static_cast<double>(x));
-  const int64_t left = Num::WrapAdd64(M, -S);
+  const int64_t left = Num::SaturatingSub(M, S);
   if (!isOS) copies = std::min(copies, left);
   // A product never sells back copies (a list that was sold past its run).
   if (copies < 0) copies = 0;
@@ -132,7 +133,7 @@ double FinanceController::GetMultipliers(int office, int selling_weeks) const {
   float e = std::clamp((1.0f - Num::Pow(static_cast<float>(selling_weeks), 0.2f)) + d, 0.2f, 3.0f);
   if (std::isnan(e)) e = 0.2f;  // a week count below zero has no real power
   float result = e * OfficeMultipliers[static_cast<size_t>(office)];
-  result = result * static_cast<float>(Data::GetInt("ShopSalesMultiplier", 0) + 1000);
+  result = result * (static_cast<float>(Data::GetInt("ShopSalesMultiplier", 0)) + 1000.0f);
   result = result / 1000.0f;
   result = result * std::clamp(Data::GetFloat("SandboxSalesMultiplier", 1.0f), 0.2f, 10.0f);
   return static_cast<double>(result);

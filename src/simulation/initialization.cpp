@@ -135,7 +135,7 @@ void Initialization::ApplyNewGame(int component) {
   KeyValueStore& store = KeyValueStore::Instance();
   if (store.HasKey(SaveKey(slot))) store.DeleteKey(SaveKey(slot));
   if (store.HasKey(MonthBackupKey(slot))) store.DeleteKey(MonthBackupKey(slot));
-  Files::Delete(LogoFilePath(slot));
+  Files::Delete(Data::LogoFilePath(slot));
 
   Data::LoadSave(slot);
   Data::AddIntSetting("SavesAmount", 1);
@@ -309,7 +309,10 @@ void Initialization::EditLogoClick(int slot) {
   // Start from the slot's own logo, so confirming without a change keeps it.
   _galleryImage.reset();
   _fromGallery = false;
-  if (Data::GetInt("LogoFromGallery") == 1 && LoadLogo(LogoFilePath(Data::SaveId())) == ImageError::None) return;
+  if (Data::GetInt("LogoFromGallery") == 1 && !Data::LogoSprite.image.Empty()) {
+    SetGalleryLogo(Data::LogoSprite.image);
+    return;
+  }
   const int id = std::clamp(Data::GetInt("LogoID"), 0, _logoCount - 1);
   _logoId = -1;
   SelectLogo(id);
@@ -318,10 +321,10 @@ void Initialization::EditLogoClick(int slot) {
 bool Initialization::SaveLogo() {
   bool ok = true;
   if (_fromGallery && _galleryImage) {
-    if (ImageFile::WritePng(LogoFilePath(Data::SaveId()), *_galleryImage)) {
+    if (ImageFile::WritePng(Data::LogoFilePath(Data::SaveId()), *_galleryImage)) {
       Data::SetInt("LogoFromGallery", 1);
     } else {
-      CustomDebug::LogError("Logo file not written: " + LogoFilePath(Data::SaveId()).string());
+      CustomDebug::LogError("Logo file not written: " + Data::LogoFilePath(Data::SaveId()).string());
       ok = false;
     }
   }
@@ -329,12 +332,8 @@ bool Initialization::SaveLogo() {
     Data::SetInt("LogoFromGallery", 0);
     Data::SetInt("LogoID", std::max(_logoId, 0));
   }
-  ++_logoRevision;
+  Data::ReloadLogo();
   return ok;
-}
-
-std::filesystem::path Initialization::LogoFilePath(int slot) {
-  return Device::DataFolder() / ("logo-" + std::to_string(slot) + ".png");
 }
 
 int Initialization::LogoGridNeighbour(int i, int count, Direction direction) {

@@ -119,10 +119,6 @@ class Initialization {
   const std::optional<RgbaImage>& GalleryImage() const { return _galleryImage; }
   // Rises each time another gallery image is taken, so its picture can refresh.
   int GalleryRevision() const { return _galleryRevision; }
-  // Rises each time a slot's logo is stored, so pictures of it can refresh.
-  static int LogoRevision() { return _logoRevision; }
-  // The logo file of slot `slot` in the data folder.
-  static std::filesystem::path LogoFilePath(int slot);
   // The grid neighbour of logo `i` among `count` logos (whole rows of five),
   // wrapping round at the edges.
   static int LogoGridNeighbour(int i, int count, Direction direction);
@@ -181,5 +177,4 @@ class Initialization {
   int _selectedMode = -1;
   int _selLength = -1;
   int _selectedComponent = -1;
-  static inline int _logoRevision = 0;
 };

@@ -1,6 +1,7 @@
 // The game clock and the day tick; see time_controller.h.
 #include "simulation/time_controller.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <exception>
@@ -13,6 +14,10 @@
 #include "state/data.h"
 
 namespace {
+
+// The day count a game can reach: far beyond any real game, far from the
+// ends of the 32-bit range.
+constexpr int kCalendarLimit = 100'000'000;
 
 // Runs one step of the day. A failing step is logged and the day goes on:
 // one broken subsystem must never stop the calendar or keep saving locked.
@@ -79,8 +84,10 @@ void TimeController::Start() {
   if (Month < 1 || Month > 12) Month = 1;  // a damaged save must not index past the table
   _monthDays = MonthDaysArray[static_cast<size_t>(Month - 1)];
   Day = Data::GetInt("day", 1);
-  Year = Data::GetInt("year", 2012);
-  TotalDays = Data::GetInt("TotalDays", 1);
+  // The counters only ever grow by one a day; a save holding the end of the
+  // range must not wrap round on the next day (or year).
+  Year = std::clamp(Data::GetInt("year", 2012), -kCalendarLimit / 365, kCalendarLimit / 365);
+  TotalDays = std::clamp(Data::GetInt("TotalDays", 1), -kCalendarLimit, kCalendarLimit);
   TimeScaleButton(0);
 }
 
@@ -213,8 +220,7 @@ void TimeController::TickFirstPart() {
   ++TotalDays;
   Call("DailyQuests.ProgressDailyQuest", steps.progressDailyQuest, 2, int64_t{1}, -1);
   Data::SetInt("TotalDays", TotalDays);
-  int cooldown = Data::GetInt("RamUpdateCooldown", 0) - 1;
-  Data::SetInt("RamUpdateCooldown", cooldown < 0 ? 0 : cooldown);
+  Data::SetInt("RamUpdateCooldown", std::max(Data::GetInt("RamUpdateCooldown", 0), 1) - 1);
 
   if (Day < _monthDays) {
     ++Day;
@@ -267,11 +273,7 @@ void TimeController::TickSecondPart() {
 
   Data::LockSave = false;
   if (MonthBackUp) {
-    if (steps.monthBackup) {
-      RunStep("Data.MonthBackup", steps.monthBackup);
-    } else {
-      RunStep("Data.Save", [] { Data::Save(); });
-    }
+    RunStep("Data.MonthBackup", [] { Data::MonthBackup(); });
     MonthBackUp = false;
   } else if (Save) {
     RunStep("Data.Save", [] { Data::Save(); });

@@ -139,7 +139,8 @@ int64_t CustomMath::CorrectedMaxValue(std::span<const int64_t> values) {
   bool any = false;
   int64_t best = std::numeric_limits<int64_t>::min();
   for (int64_t v : values) {
-    if (v > kLargeValueLimit) continue;
+    // A wrapped value lies beyond either end; neither may stand in for the maximum.
+    if (v > kLargeValueLimit || v < -kLargeValueLimit) continue;
     best = any ? std::max(best, v) : v;
     any = true;
   }

@@ -48,8 +48,8 @@ class CustomMath {
   // (and so reads below minus the limit) answers the limit instead.
   static int64_t Sum(std::span<const int64_t> arr);
   static int64_t Sum(std::span<const int32_t> arr);
-  // The largest value that is not an overflow: values above the limit are
-  // ignored; a negative overall maximum counts as 0.
+  // The largest value that is not an overflow: values beyond the limit at
+  // either end are ignored; a negative overall maximum counts as 0.
   static int64_t CorrectedMaxValue(std::span<const int64_t> values);
 
   // Mean truncated toward zero; 0 for an empty list.

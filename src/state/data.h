@@ -403,12 +403,14 @@ class Data {
   // number, and those of the former last number are removed, all texts and
   // the settings in one transaction. A loaded slot after `id` keeps being
   // the loaded one under its new number; deleting the loaded slot loads
-  // slot 0. The slot summaries are left to ShiftSlotSummaries. False (and
-  // nothing changed) for a slot number outside the list.
+  // slot 0. The slot summaries shift (ShiftSlotSummaries) and "SaveId" takes
+  // the loaded slot's new number in the settings written by that same
+  // transaction. False (and nothing changed) for a slot number outside the
+  // list or a store that refuses the change.
   static bool DeleteSave(int id);
   // Moves the summaries "SaveDate", "SaveBalance" and "SaveGameMode" of the
-  // slots after `id` down one number, up to `oldCount` - 1 (the slot list's
-  // step after DeleteSave; a missing summary moves as "01.01.2012", "0$", 0).
+  // slots after `id` down one number, up to `oldCount` - 1 (DeleteSave's
+  // step; a missing summary moves as "01.01.2012", "0$", 0).
   static void ShiftSlotSummaries(int id, int oldCount);
 
   // What the slot list shows of a stored slot. Parses the slot's text: ask
@@ -451,9 +453,15 @@ class Data {
     int builtInLogo = 0;  // used while `image` is empty
     RgbaImage image;      // the picture from the slot's logo file
   };
+  // The one decoded logo of the loaded slot. Screens draw it and never read
+  // the logo file themselves; the interface keeps one texture per revision.
   static LogoImage LogoSprite;
   // Rises whenever LogoSprite changes, so pictures of it can refresh.
   static int LogoSpriteRevision() { return _logoRevision; }
+  // Takes LogoSprite again from the loaded slot ("LogoFromGallery", "LogoID",
+  // the slot's logo file): loading a slot, adopting a cloud copy, deleting a
+  // slot and storing a new logo all end with it.
+  static void ReloadLogo();
   // Runs once when a gallery logo has finished loading (a slot card's picture).
   static std::function<void()> SetLogoOnLoadImage;
   // The logo file of slot `slot`: "logo-<slot>.png" in the data folder.

@@ -245,12 +245,7 @@ void Data::LoadSave(int id) {
     }
   }
 
-  if (GetInt("LogoFromGallery", 0) == 1) {
-    _routines.Start(DownloadLogo());
-  } else {
-    LogoSprite = LogoImage{GetInt("LogoID", 0), {}};
-    ++_logoRevision;
-  }
+  ReloadLogo();
   InitializeComponentsDatabase(GetBool("IsLongMode", false));
 }
 
@@ -319,7 +314,14 @@ bool Data::DeleteSave(int id) {
     return false;
   }
   const int N = oldCount - 1;
+  // The settings written with the texts already hold the shifted slot list
+  // and the loaded slot's new number, so a crash right after the delete
+  // reopens the same game.
+  const SettingsObject before = _settings;
   SetIntSetting("SavesAmount", N);
+  ShiftSlotSummaries(id, oldCount);
+  const int loaded = _saveId > id ? _saveId - 1 : (_saveId == id ? 0 : _saveId);
+  SetIntSetting("SaveId", loaded);
   const std::string settingsText = SettingsObjectToJson(_settings);
 
   KeyValueStore& store = KeyValueStore::Instance();
@@ -334,7 +336,7 @@ bool Data::DeleteSave(int id) {
            store.SetString("settings", settingsText);
   });
   if (!moved) {
-    SetIntSetting("SavesAmount", oldCount);
+    _settings = before;
     CustomDebug::LogFailure("Deleting save " + std::to_string(id) + " failed; nothing was changed");
     return false;
   }
@@ -347,9 +349,9 @@ bool Data::DeleteSave(int id) {
   Files::Delete(LogoFilePath(N));
 
   if (_saveId > id) {
-    // The loaded slot moved down with the others.
-    _saveId -= 1;
-    SetIntSetting("SaveId", _saveId);
+    // The loaded slot moved down with the others, its logo file too.
+    _saveId = loaded;
+    ReloadLogo();
   } else if (_saveId == id) {
     LoadSave(0);
   }
@@ -367,6 +369,15 @@ void Data::ShiftSlotSummaries(int id, int oldCount) {
 }
 
 // ---- Logo ---------------------------------------------------------------------------------
+
+void Data::ReloadLogo() {
+  if (GetInt("LogoFromGallery", 0) == 1) {
+    _routines.Start(DownloadLogo());
+  } else {
+    LogoSprite = LogoImage{GetInt("LogoID", 0), {}};
+    ++_logoRevision;
+  }
+}
 
 Routine Data::DownloadLogo() {
   LogoSprite = LogoImage{};
@@ -396,6 +407,7 @@ void Data::ResetSlotState() {
   _restoreGuard = false;
   _restoreChangeSeen = false;
   LogoSprite = LogoImage{};
+  ++_logoRevision;
   SetLogoOnLoadImage = nullptr;
   _routines.StopAll();
 }

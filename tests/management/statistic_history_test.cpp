@@ -53,7 +53,10 @@ TEST_F(StatisticHistoryTest, MonthlyAndYearlyCaps) {
 TEST_F(StatisticHistoryTest, RepairReplacesWrappedValues) {
   Data::SetLongArray("FansWeek", {100, 9'100'000'000'000'000'000LL, 5000, -9'200'000'000'000'000'000LL});
   Data::SetLongArray("MonthlyRevenue", {9'100'000'000'000'000'000LL});
+  // Both ends wrapped: the repair must not put a wrapped value back in.
+  Data::SetLongArray("WeeklySpent", {9'100'000'000'000'000'000LL, -9'100'000'000'000'000'000LL});
   Statistic::StartCheckMaxValue();
   EXPECT_EQ(Data::GetLongArray("FansWeek"), (std::vector<int64_t>{100, 5000, 5000, 5000}));
   EXPECT_EQ(Data::GetLongArray("MonthlyRevenue"), (std::vector<int64_t>{0}));
+  EXPECT_EQ(Data::GetLongArray("WeeklySpent"), (std::vector<int64_t>{0, 0}));
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/game_service.h"
 #include "state/data.h"
 #include "state/language_controller.h"
@@ -131,15 +133,15 @@ TEST_F(MainMenuTest, CloudIconFlashesAndSwitchesOff) {
   EXPECT_NEAR(menu.cloudSaveIconColor.a, 0.0f, 1e-5f);
 }
 
-TEST_F(MainMenuTest, ContinueWithoutASlotOpensTheNewGamePanel) {
+TEST_F(MainMenuTest, ButtonsGoToTheScreensOperations) {
   MainMenuUI menu;
-  int opened = -1;
-  menu.openPanel = [&](int id) { opened = id; };
-  menu.MenuButtonClick(MainMenuUI::kContinue);
-  EXPECT_EQ(opened, MainMenuUI::kNewGame);
-  opened = -1;
-  menu.MenuButtonClick(99);
-  EXPECT_EQ(opened, -1);
+  std::vector<int> opened;
+  int played = 0;
+  menu.openPanel = [&](int id) { opened.push_back(id); };
+  menu.onPlayClick = [&] { ++played; };
+  for (int id : {MainMenuUI::kContinue, MainMenuUI::kNewGame, MainMenuUI::kSaveSlots, 99}) menu.MenuButtonClick(id);
+  EXPECT_EQ(played, 1);
+  EXPECT_EQ(opened, (std::vector<int>{MainMenuUI::kNewGame, MainMenuUI::kSaveSlots}));
 }
 
 TEST(MainMenuRating, OpensTheStorePageOfTheGamesOwnIdentifier) {

@@ -33,7 +33,7 @@ class InitializationTest : public ::testing::Test {
     init.Start(20);
   }
   void TearDown() override {
-    for (int slot = 0; slot < 5; ++slot) Files::Delete(Initialization::LogoFilePath(slot));
+    for (int slot = 0; slot < 5; ++slot) Files::Delete(Data::LogoFilePath(slot));
   }
 
   // Walks the panel to a new game as a player does, with the settings left
@@ -251,13 +251,13 @@ TEST_F(InitializationTest, NewGameInAUsedSlotNumberLeavesNothingOfTheOldGame) {
   Data::SetIntSetting("SavesAmount", 1);
   store.SetString("save-1", "{\"old\":true}");
   store.SetString("month_backup-1", "{\"old\":true}");
-  ASSERT_TRUE(ImageFile::WritePng(Initialization::LogoFilePath(1), Checker(4, 4)));
+  ASSERT_TRUE(ImageFile::WritePng(Data::LogoFilePath(1), Checker(4, 4)));
 
   CreateGame();
   EXPECT_EQ(Data::SaveId(), 1);
   EXPECT_EQ(Data::GetIntSetting("SavesAmount"), 2);
   EXPECT_FALSE(store.HasKey("month_backup-1"));
-  EXPECT_FALSE(Files::Exists(Initialization::LogoFilePath(1)));
+  EXPECT_FALSE(Files::Exists(Data::LogoFilePath(1)));
   EXPECT_NE(store.GetString("save-1", ""), "{\"old\":true}");
 }
 
@@ -427,7 +427,7 @@ TEST_F(InitializationTest, GalleryLogoIsStoredAsTheSlotsLogoFile) {
   init.ClickMode(0);
   init.ClickMode(0);
   EXPECT_EQ(Data::GetInt("LogoFromGallery"), 1);
-  ImageLoadResult back = ImageFile::Load(Initialization::LogoFilePath(0));
+  ImageLoadResult back = ImageFile::Load(Data::LogoFilePath(0));
   ASSERT_TRUE(back.image);
   EXPECT_EQ(*back.image, Checker(6, 3));
 }
@@ -443,7 +443,7 @@ TEST_F(InitializationTest, AnotherBuiltInLogoAfterAGalleryImageWins) {
   init.ClickMode(0);
   EXPECT_EQ(Data::GetInt("LogoFromGallery", -1), 0);
   EXPECT_EQ(Data::GetInt("LogoID"), 9);
-  EXPECT_FALSE(Files::Exists(Initialization::LogoFilePath(0)));
+  EXPECT_FALSE(Files::Exists(Data::LogoFilePath(0)));
 }
 
 TEST_F(InitializationTest, EditModeChangesTheSlotsLogoAndStartsNoGame) {
@@ -478,7 +478,7 @@ TEST_F(InitializationTest, EditModeKeepsAGalleryLogoConfirmedUnchanged) {
   EXPECT_TRUE(init.FromGallery());
   init.ConfirmLogo();
   EXPECT_EQ(Data::GetInt("LogoFromGallery"), 1);
-  EXPECT_TRUE(Files::Exists(Initialization::LogoFilePath(Data::SaveId())));
+  EXPECT_TRUE(Files::Exists(Data::LogoFilePath(Data::SaveId())));
 }
 
 TEST_F(InitializationTest, UnreadableLogoFileChangesNothing) {

@@ -24,7 +24,7 @@ class NewGamePanelTest : public ::testing::Test {
     Data::ResetAll();
     LanguageController::UpdateLanguage();
   }
-  void TearDown() override { Files::Delete(Initialization::LogoFilePath(0)); }
+  void TearDown() override { Files::Delete(Data::LogoFilePath(0)); }
 
   int Frames(NewGamePanel& panel, int n = 3) {
     int vertices = 0;

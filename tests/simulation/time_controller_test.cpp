@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/key_value_store.h"
 #include "platform/routine.h"
 #include "state/data.h"
 #include "test_support/game_fixture.h"
@@ -144,6 +145,7 @@ TEST_F(TimeControllerTest, DayLengthBySpeedAndTutorial) {
 class TickRecorder {
  public:
   std::vector<std::string> calls;
+  Subscription onSave;
 
   explicit TickRecorder(DayTickSteps& s) {
     s.addXp = [this](int amount) { Add("AddXp" + std::to_string(amount)); };
@@ -171,7 +173,7 @@ class TickRecorder {
     Wrap(s.weeklyFinances, "FinanceWeekly");
     s.employeesWeekly = [this] { Add("EmployeesWeekly"); };
     s.statisticWeekly = [this] { Add("StatisticWeekly"); };
-    s.monthBackup = [this] { Add("MonthBackup"); };
+    onSave = Data::ON_SAVE_ACTION.Subscribe([this] { Add("Save"); });
   }
 
  private:
@@ -235,7 +237,9 @@ TEST_F(TimeControllerTest, MonthEndRunsWithTheOldDate) {
                            "AddXp1@31.01.2012", "Quest2,1,-1@31.01.2012", "MonthlyFinances@31.01.2012",
                            "CompaniesRating@31.01.2012", "StatisticMonthly@31.01.2012", "EmployeesDaily@01.02.2012",
                            "Sales@01.02.2012", "News1.2@01.02.2012", "Deals@01.02.2012", "RandomEvents@01.02.2012",
-                           "UI@01.02.2012", "Factory@01.02.2012", "Tutorial@01.02.2012", "MonthBackup@01.02.2012"}));
+                           "UI@01.02.2012", "Factory@01.02.2012", "Tutorial@01.02.2012", "Save@01.02.2012"}));
+  // That save was the month backup.
+  EXPECT_TRUE(Data::LastMonthBackupAvailable());
   EXPECT_EQ(Data::GetInt("month"), 2);
   EXPECT_EQ(Data::GetInt("day"), 1);
   // February has 28 days: the next month step is on its 28th.
@@ -371,27 +375,28 @@ TEST(TimeControllerScreen, ClosingTheScreenDuringATickReleasesTheLock) {
 }
 
 TEST_F(TimeControllerTest, TheTickEndsWithTheMonthBackupOrASave) {
-  int backups = 0, saves = 0;
-  game.clock->steps.monthBackup = [&] { ++backups; };
+  int saves = 0;
   Subscription onSave = Data::ON_SAVE_ACTION.Subscribe([&] { ++saves; });
+  KeyValueStore& store = KeyValueStore::Instance();
+  const std::string slot = "save-" + std::to_string(Data::SaveId());
+  const std::string backup = "month_backup-" + std::to_string(Data::SaveId());
 
+  // A paid month: saved, and the same text kept as the month backup.
   game.clock->steps.monthlyFinances = [] { TimeController::MonthBackUp = true; };
   ASSERT_TRUE(game.AdvanceDays(31));
-  EXPECT_EQ(backups, 1);
-  EXPECT_EQ(saves, 0);
+  EXPECT_EQ(saves, 1);
   EXPECT_FALSE(TimeController::MonthBackUp);
+  ASSERT_TRUE(store.GetString(backup).has_value());
+  EXPECT_EQ(store.GetString(backup), store.GetString(slot));
 
+  // A lost month: saved only; the backup stays that of the paid month.
+  const std::optional<std::string> kept = store.GetString(backup);
   game.clock->steps.monthlyFinances = [] { TimeController::Save = true; };
   ASSERT_TRUE(game.AdvanceDays(29));
-  EXPECT_EQ(backups, 1);
-  EXPECT_EQ(saves, 1);
-  EXPECT_FALSE(TimeController::Save);
-
-  // With no backup hook yet the paid month is at least saved.
-  game.clock->steps.monthBackup = nullptr;
-  game.clock->steps.monthlyFinances = [] { TimeController::MonthBackUp = true; };
-  ASSERT_TRUE(game.AdvanceDays(31));
   EXPECT_EQ(saves, 2);
+  EXPECT_FALSE(TimeController::Save);
+  EXPECT_EQ(store.GetString(backup), kept);
+  EXPECT_NE(store.GetString(slot), kept);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/key_value_store.h"
 #include "simulation/finance_controller.h"
 #include "simulation/sellings_list.h"
 #include "simulation/time_controller.h"
@@ -19,12 +20,12 @@ TEST(YearRun, AYearOfDaysWithAProductOnSale) {
   game.AddProductOnSale({.copiesMade = 100000000, .name = "First chip"});
   std::vector<std::string> monthEnds, yearEnds;
   std::vector<int> weekDays;
-  int backups = 0;
+  int saves = 0;
+  Subscription onSave = Data::ON_SAVE_ACTION.Subscribe([&] { ++saves; });
   DayTickSteps& steps = game.clock->steps;
   steps.statisticMonthly = [&] { monthEnds.push_back(TimeController::GetDateString()); };
   steps.statisticYear = [&] { yearEnds.push_back(TimeController::GetDateString()); };
   steps.statisticWeekly = [&] { weekDays.push_back(TimeController::TotalDays); };
-  steps.monthBackup = [&] { ++backups; };
 
   ASSERT_TRUE(game.AdvanceDays(365));
 
@@ -37,7 +38,9 @@ TEST(YearRun, AYearOfDaysWithAProductOnSale) {
   EXPECT_EQ(yearEnds, (std::vector<std::string>{"31.12.2013"}));
   ASSERT_EQ(weekDays.size(), 52u);
   for (size_t w = 0; w < weekDays.size(); ++w) EXPECT_EQ(weekDays[w], 6 + 7 * static_cast<int>(w));
-  EXPECT_EQ(backups, 12);
+  // Every paid month saved once, as its month backup.
+  EXPECT_EQ(saves, 12);
+  EXPECT_TRUE(Data::LastMonthBackupAvailable());
 
   // The product sold every day and is still on sale after 52 weeks.
   const int64_t sold = Data::GetLong("CpuCopiesSold0");
@@ -62,8 +65,7 @@ TEST(YearRun, AYearOfDaysWithAProductOnSale) {
 TEST(YearRun, ACompanyWithoutIncomeBorrowsThenLoses) {
   GameFixture game;
   game.StartNewGame({.balance = 3000000, .officeRent = 5000000});
-  int backups = 0, saves = 0;
-  game.clock->steps.monthBackup = [&] { ++backups; };
+  int saves = 0;
   Subscription onSave = Data::ON_SAVE_ACTION.Subscribe([&] { ++saves; });
 
   // January's rent takes the balance below zero: the loan panel explains it and pauses.
@@ -79,8 +81,16 @@ TEST(YearRun, ACompanyWithoutIncomeBorrowsThenLoses) {
   EXPECT_EQ(TimeController::GetDateString(), "01.04.2012");
   EXPECT_EQ(Data::GetLong("Balance"), -7000000);
   EXPECT_TRUE(game.finance->bankruptPanelOpen);
-  EXPECT_EQ(backups, 2);  // the lost month leaves the last good backup alone
-  EXPECT_EQ(saves, 1);    // and is saved plainly
+  // Two paid months backed up, the lost one saved plainly: the backup is
+  // still the slot of 01.03.2012, and the bankrupt panel offers it.
+  EXPECT_EQ(saves, 3);
+  Data::SaveObject backup;
+  std::string error;
+  ASSERT_TRUE(Data::ParseSaveObject(
+      KeyValueStore::Instance().GetString("month_backup-" + std::to_string(Data::SaveId()), ""), backup, error));
+  ASSERT_NE(backup.Ints.Find("month"), nullptr);
+  EXPECT_EQ(*backup.Ints.Find("month"), 3);
+  EXPECT_TRUE(game.finance->loadLastMonthButtonShown);
 
   // The lost game stands still, even if the player presses play.
   game.clock->TimeScaleButton(2);

@@ -124,6 +124,8 @@ TEST_F(CustomMathTest, CorrectedMaxValueIgnoresValuesAboveTheLimit) {
   EXPECT_EQ(CustomMath::CorrectedMaxValue(std::vector<int64_t>{5, kAboveLimit}), 5);
   EXPECT_EQ(CustomMath::CorrectedMaxValue(std::vector<int64_t>{-5, kAboveLimit}), -5);
   EXPECT_EQ(CustomMath::CorrectedMaxValue(std::vector<int64_t>{kAboveLimit}), 0);
+  EXPECT_EQ(CustomMath::CorrectedMaxValue(std::vector<int64_t>{kAboveLimit, -kAboveLimit}), 0);
+  EXPECT_EQ(CustomMath::CorrectedMaxValue(std::vector<int64_t>{kAboveLimit, -kAboveLimit, -3}), -3);
   EXPECT_EQ(CustomMath::CorrectedMaxValue(std::vector<int64_t>{kLimit, 3}), kLimit);  // the limit itself counts
   EXPECT_EQ(CustomMath::CorrectedMaxValue(std::vector<int64_t>{}), 0);
 }

@@ -274,6 +274,10 @@ TEST_F(DataSlotsTest, DeletingASlotShiftsTextsBackupsAndLogosDown) {
   WriteLogo(1, 11);
   WriteLogo(3, 33);
   Data::LoadSave(3);
+  Data::SetInt("LogoFromGallery", 1);
+  Data::ReloadLogo();
+  Data::SetStringSetting("SaveDate2", "02.02.2022");
+  const int revision = Data::LogoSpriteRevision();
 
   ASSERT_TRUE(Data::DeleteSave(1));
   EXPECT_EQ(Data::GetIntSetting("SavesAmount"), 3);
@@ -288,13 +292,19 @@ TEST_F(DataSlotsTest, DeletingASlotShiftsTextsBackupsAndLogosDown) {
   EXPECT_EQ(LogoShade(1), -1);  // old slot 2 had no logo file
   EXPECT_EQ(LogoShade(2), 33);
   EXPECT_FALSE(Files::Exists(Data::LogoFilePath(3)));
-  // The loaded slot moved with its text, and the count is stored at once.
+  // The loaded slot moved with its text and its logo; the count, its new
+  // number and the shifted summaries are stored with the texts, so a restart
+  // before the next save opens the same game.
   EXPECT_EQ(Data::SaveId(), 2);
   EXPECT_EQ(Data::GetInt("Tag"), 3);
+  EXPECT_GT(Data::LogoSpriteRevision(), revision);
+  EXPECT_EQ(Data::LogoSprite.image.pixels.at(0), 33);
   Data::SettingsObject settings;
   std::string error;
   ASSERT_TRUE(Data::ParseSettingsObject(Stored("settings"), settings, error));
   EXPECT_EQ(*settings.IntSettings.Find("SavesAmount"), 3);
+  EXPECT_EQ(*settings.IntSettings.Find("SaveId"), 2);
+  EXPECT_EQ(*settings.StringSettings.Find("SaveDate1"), "02.02.2022");
   Data::Save();
   EXPECT_EQ(TagOf("save-2"), 3);
 
@@ -306,6 +316,8 @@ TEST_F(DataSlotsTest, DeletingASlotShiftsTextsBackupsAndLogosDown) {
   EXPECT_FALSE(Files::Exists(Data::LogoFilePath(2)));
   EXPECT_EQ(Data::SaveId(), 0);  // the loaded slot was deleted: slot 0 is loaded
   EXPECT_EQ(Data::GetInt("Tag"), 0);
+  ASSERT_TRUE(Data::ParseSettingsObject(Stored("settings"), settings, error));
+  EXPECT_EQ(*settings.IntSettings.Find("SaveId"), 0);
 }
 
 TEST_F(DataSlotsTest, DeletingASlotOutsideTheListChangesNothing) {

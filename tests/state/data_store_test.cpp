@@ -307,6 +307,7 @@ TEST_F(DataStoreTest, MissingMembersReadAsDefaults) {
   ASSERT_EQ(out.MyEmployees.size(), 1u);
   EXPECT_EQ(out.MyEmployees[0].special_skill, 0);
   EXPECT_EQ(out.MyEmployees[0].special_skill_value, 0);
+  EXPECT_EQ(out.MyEmployees[0].study, -1);  // no key, no study running: a working day, not a study day
   EXPECT_TRUE(out.Strings.Empty());
 
   // A catalogue shorter than 10 kinds by 23 companies still loads whole.

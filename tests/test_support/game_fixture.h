@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/key_value_store.h"
 #include "platform/random.h"
 #include "platform/routine.h"
 #include "simulation/finance_controller.h"
@@ -65,7 +66,7 @@ class GameFixture : public DaySteps<GameFixture> {
   GameFixture(const GameFixture&) = delete;
   GameFixture& operator=(const GameFixture&) = delete;
 
-  // A fresh slot on 01.01.2012 with the options' money, mode, rent and
+  // An empty store and a fresh slot on 01.01.2012 with the options' money, mode, rent and
   // buyers' taste; the clock and the finances created and started as the
   // game screen starts them; then the game runs at the options' speed.
   void StartNewGame(const NewGameOptions& options = {}) {
@@ -73,6 +74,8 @@ class GameFixture : public DaySteps<GameFixture> {
     finance.reset();
     scheduler.StopAll();
     Random::Seed(options.seed);
+    // Month ends save and back up into the store: start from an empty one.
+    KeyValueStore::Instance().DeleteAll();
     Data::ResetAll();
     Data::StartFreshSave();
     Data::SetInt("day", 1);

@@ -137,9 +137,6 @@ class RoadFixture : public DaySteps<RoadFixture> {
     ui = std::make_unique<UIController>();
     clock = std::make_unique<TimeController>(scheduler);
     finance = std::make_unique<FinanceController>();
-    clock->steps.monthBackup = [] { Data::MonthBackup(); };
-    finance->hooks.lastMonthBackupAvailable = [] { return Data::LastMonthBackupAvailable(); };
-    finance->hooks.loadMonthBackup = [] { Data::LoadMonthBackup(); };
     employees = std::make_unique<Employees>();
     employees->ConnectDayTick(clock->steps);
     Employees::ConnectFinance(finance->hooks);
@@ -194,7 +191,6 @@ class RoadFixture : public DaySteps<RoadFixture> {
     copies->Update(dt);
     scheduler.Update(dt);
   }
-
 
   // Plays the release panels for `seconds` of real time in 1/30 s frames,
   // the clock standing still as the release pauses it.

@@ -126,12 +126,6 @@ DesktopView::DesktopView(UIController& ui, FinanceController* finance) : ui_(ui)
             {title, text, icon == FinanceHooks::kErrorIcon ? UIController::kIconError : icon});
     };
     if (!h.loadScene) h.loadScene = [](const std::string& scene) { SceneController::LoadScene(scene); };
-    if (!h.lastMonthBackupAvailable) h.lastMonthBackupAvailable = [] { return Data::LastMonthBackupAvailable(); };
-    if (!h.loadMonthBackup)
-      h.loadMonthBackup = [] {
-        // The backup replaces the slot; the game screen is then built again from it.
-        if (Data::LoadMonthBackup()) SceneController::LoadScene("MainScene");
-      };
   }
 }
 

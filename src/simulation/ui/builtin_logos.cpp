@@ -9,7 +9,6 @@
 #include <cmath>
 #include <string>
 
-#include "simulation/initialization.h"
 #include "state/data.h"
 
 namespace {
@@ -247,30 +246,19 @@ void LogoPicture::Draw(ImDrawList* dl, ImVec2 min, float size, float alpha) {
 namespace CompanyLogo {
 
 void Draw(ImDrawList* dl, ImVec2 min, float size, float alpha) {
+  // One picture for the whole interface, made again only when the store's
+  // logo changes; an unreadable logo file has already become built-in logo 0.
   static LogoPicture picture;
-  static int loadedSlot = -1;
-  static int loadedRevision = -1;
-  static bool loaded = false;
-  if (Data::GetInt("LogoFromGallery") == 1) {
-    if (loadedSlot != Data::SaveId() || loadedRevision != Initialization::LogoRevision()) {
-      loadedSlot = Data::SaveId();
-      loadedRevision = Initialization::LogoRevision();
-      ImageLoadResult result = ImageFile::Load(Initialization::LogoFilePath(loadedSlot));
-      loaded = result.image.has_value();
-      if (loaded) {
-        picture.Set(*result.image);
-      } else {
-        picture.Clear();
-      }
-    }
-    if (loaded) {
-      picture.Draw(dl, min, size, alpha);
-      return;
-    }
-    BuiltinLogos::Draw(dl, min, size, 0, alpha);  // an unreadable logo file shows the first logo
+  static int revision = -1;
+  if (revision != Data::LogoSpriteRevision()) {
+    revision = Data::LogoSpriteRevision();
+    picture.Set(Data::LogoSprite.image);
+  }
+  if (!picture.Empty()) {
+    picture.Draw(dl, min, size, alpha);
     return;
   }
-  BuiltinLogos::Draw(dl, min, size, Data::GetInt("LogoID"), alpha);
+  BuiltinLogos::Draw(dl, min, size, Data::LogoSprite.builtInLogo, alpha);
 }
 
 }  // namespace CompanyLogo

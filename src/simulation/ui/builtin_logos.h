@@ -45,8 +45,9 @@ class LogoPicture {
   bool uploadTried_ = false;
 };
 
-// The logo of the loaded slot: its gallery image (read from the slot's logo
-// file, again whenever a logo is stored) or its built-in logo.
+// The logo of the loaded slot as the store holds it (Data::LogoSprite): its
+// gallery image, as one texture made again whenever the store's logo
+// revision rises, or its built-in logo.
 namespace CompanyLogo {
 void Draw(ImDrawList* dl, ImVec2 min, float size, float alpha = 1.0f);
 }
