@@ -28,7 +28,7 @@
 #include "shell/ui_controller.h"
 #include "simulation/finance_controller.h"
 #include "simulation/time_controller.h"
-#include "simulation/ui/builtin_logos.h"
+#include "ui_kit/builtin_logos.h"
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"

@@ -7,7 +7,7 @@
 
 #include "designer/ui/component_designs.h"
 #include "platform/ui/headless.h"
-#include "simulation/ui/builtin_logos.h"
+#include "ui_kit/builtin_logos.h"
 #include "state/data.h"
 
 namespace {

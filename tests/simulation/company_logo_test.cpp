@@ -9,7 +9,7 @@
 #include "platform/files.h"
 #include "platform/image_file.h"
 #include "platform/ui/headless.h"
-#include "simulation/ui/builtin_logos.h"
+#include "ui_kit/builtin_logos.h"
 #include "state/data.h"
 
 namespace {

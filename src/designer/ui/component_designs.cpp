@@ -8,7 +8,7 @@
 
 #include "designer/ui/component_looks.h"
 #include "platform/ui/fonts.h"
-#include "simulation/ui/builtin_logos.h"
+#include "ui_kit/builtin_logos.h"
 #include "state/data.h"
 
 namespace {

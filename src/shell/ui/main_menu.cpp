@@ -9,7 +9,7 @@
 #include "platform/device.h"
 #include "platform/ui/fonts.h"
 #include "shell/ui/menu_art.h"
-#include "simulation/ui/builtin_logos.h"
+#include "ui_kit/builtin_logos.h"
 #include "simulation/ui/new_game_panel.h"
 #include "state/data.h"
 #include "state/language_controller.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "simulation/initialization.h"
-#include "simulation/ui/builtin_logos.h"
+#include "ui_kit/builtin_logos.h"
 #include "simulation/ui/image_file_chooser.h"
 
 class NewGamePanel {

@@ -1,5 +1,5 @@
 // The built-in logos and logo pictures.
-#include "simulation/ui/builtin_logos.h"
+#include "ui_kit/builtin_logos.h"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
