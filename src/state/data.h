@@ -328,6 +328,10 @@ class Data {
 
   // ---- Slot life cycle (save slots and persistence) --------------------------
 
+  // Store keys of slot `slot`: its text, and the copy kept from the last month.
+  static std::string SaveKey(int slot) { return "save-" + std::to_string(slot); }
+  static std::string MonthBackupKey(int slot) { return "month_backup-" + std::to_string(slot); }
+
   static bool Inited;    // initialisation has finished
   static bool LockSave;  // while set, Save() writes nothing
   static int Language;   // index of the current language
