@@ -333,10 +333,6 @@ bool Initialization::SaveLogo() {
   return ok;
 }
 
-std::filesystem::path Initialization::LogoFilePath(int slot) {
-  return Device::DataFolder() / ("logo-" + std::to_string(slot) + ".png");
-}
-
 int Initialization::LogoGridNeighbour(int i, int count, Direction direction) {
   if (count <= 0 || i < 0 || i >= count) return 0;
   const int cols = LOGO_COLUMNS;

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "platform/image_file.h"
+#include "state/data.h"
 
 class Initialization {
  public:
@@ -116,8 +117,8 @@ class Initialization {
   int GalleryRevision() const { return _galleryRevision; }
   // Rises each time a slot's logo is stored, so pictures of it can refresh.
   static int LogoRevision() { return _logoRevision; }
-  // The logo file of slot `slot` in the data folder.
-  static std::filesystem::path LogoFilePath(int slot);
+  // The logo file of slot `slot` in the data folder (the store's own rule).
+  static std::filesystem::path LogoFilePath(int slot) { return Data::LogoFilePath(slot); }
   // The grid neighbour of logo `i` among `count` logos (whole rows of five),
   // wrapping round at the edges.
   static int LogoGridNeighbour(int i, int count, Direction direction);
