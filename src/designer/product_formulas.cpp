@@ -64,7 +64,7 @@ float GpuCoreWeight(const CharView& c) {
   return w;
 }
 
-std::string Key(const std::string& kindKey, const char* field, int n) { return kindKey + field + std::to_string(n); }
+constexpr auto Key = &Variables::ProductKey;
 
 // What every slot of a device adds; shared by laptops and PCs.
 struct DeviceSum {

@@ -21,9 +21,7 @@ namespace {
 constexpr int kPowerSupply = 4;
 constexpr int kRam = 3;
 
-std::string Key(std::string_view kind, std::string_view field, int id) {
-  return std::string(kind) + std::string(field) + std::to_string(id);
-}
+constexpr auto Key = &Variables::ProductKey;
 
 std::string CompanyKey(int company, std::string_view kind, std::string_view field) {
   return "Company" + std::to_string(company) + std::string(kind) + std::string(field);
