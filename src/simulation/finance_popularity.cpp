@@ -27,14 +27,6 @@ std::string CompanyKey(int company, std::string_view kind, std::string_view fiel
   return "Company" + std::to_string(company) + std::string(kind) + std::string(field);
 }
 
-// Drops the oldest entry once an array holds `cap` entries, then opens a new one.
-void RollArray(std::string_view key, std::vector<int64_t> def, size_t cap) {
-  std::vector<int64_t> values = Data::GetLongArray(key, def);
-  if (values.size() >= cap) values.erase(values.begin());
-  values.push_back(0);
-  Data::SetLongArray(key, values);
-}
-
 float CategoryPopularity(std::string_view kind, int category) {
   return static_cast<float>(Data::GetInt(std::string(kind) + "CategoryPopularity" + std::to_string(category), 0));
 }
@@ -68,8 +60,8 @@ void FinanceController::WeeklyUpdate() {
     Data::DeleteLong(Key(K, "WeeklyRevenue", n));
     Data::DeleteLong(Key(K, "WeeklyCopiesSold", n));
   }
-  RollArray("WeeklyRevenue", {0}, 10);
-  RollArray("WeeklySpent", {0}, 10);
+  Data::RollLongArray("WeeklyRevenue", 10);
+  Data::RollLongArray("WeeklySpent", 10);
   Data::SetInt("WeeklySellingsMult", Random::RangeInclusive(80, 124));
   UpdatePlayerPopularities();
   UpdateCompetitorsPopularity();
