@@ -135,8 +135,8 @@ Creation::FinishResult Creation::FinishCreation() {
     Data::SetBool("GpuBacklightAnimation" + N(n), _backlightAnimation);
   }
   if (_officeID == DISK && _values.size() >= 7) {
-    const bool hdd = _values[0] == 0;
-    for (int i = hdd ? 4 : 1, end = hdd ? 6 : 3; i <= end; ++i) _values[i] = 0;
+    for (int i = 1; i <= 6; ++i)
+      if (CreationTables::DiskCharSkipped(_values[0], i)) _values[i] = 0;
   }
   Data::SetIntArray(K + "Values" + N(n), _values);
 

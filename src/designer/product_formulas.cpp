@@ -243,11 +243,7 @@ ProductParametrs ProductFormulas::GetParametrs(const std::vector<int32_t>& value
   int64_t P = 0, H = 0, T = 0;
   const int n = static_cast<int>(values.size());
   for (int i = 0; i < n; ++i) {
-    if (officeID == DISK) {
-      const bool hdd = c.level(0) == 0;
-      if (!hdd && i >= 1 && i <= 3) continue;
-      if (hdd && i >= 4 && i <= 6) continue;
-    }
+    if (officeID == DISK && CreationTables::DiskCharSkipped(c.level(0), i)) continue;
     const bool weighted = (officeID == CPU && (i == 1 || i == 2)) ||
                           (officeID == GPU && (i == 5 || i == 6 || i == 7 || i == 9 || i == 10));
     if (weighted) {

@@ -165,8 +165,7 @@ int BenchmarksController::GetBenchmarkPoints(int k, const std::vector<int32_t>& 
         if (i == 1 && level(3) >= 1) term = w * static_cast<float>(rate(1)) * 1.05f;
         break;
       case kDisk:
-        if (i >= 1 && i <= 3 && level(0) != 0) term = 0.0f;
-        if (i >= 4 && level(0) == 0) term = 0.0f;
+        if (CreationTables::DiskCharSkipped(level(0), i)) term = 0.0f;
         break;
       default:
         break;

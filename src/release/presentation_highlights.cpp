@@ -20,7 +20,7 @@
 namespace {
 
 constexpr std::string_view kAccent = "#40CAFF";
-constexpr int kDisk = 5, kOS = 6, kLaptop = 7, kPC = 9;
+constexpr int kOS = 6, kLaptop = 7, kPC = 9;
 
 std::string Cap(const std::string& key) { return LanguageController::GetCapString(key); }
 std::string Upper(const std::string& key) { return LanguageController::GetUpperString(key); }
@@ -56,10 +56,7 @@ PresentationHighlights Rating::GetPresentationHighlights(int officeID, int id) {
     return j >= 0 && j < static_cast<int>(keys.size()) ? keys[static_cast<size_t>(j)] : std::string();
   };
   auto value = [&](int j) { return Data::ComponentStringValue(k, j, level(j)); };
-  auto diskSkipped = [&](int j) {
-    if (k != kDisk || values.empty()) return false;
-    return values[0] > 0 ? (j >= 1 && j <= 3) : (j >= 4 && j <= 6);
-  };
+  auto diskSkipped = [&](int j) { return CreationTables::DiskCharSkipped(k, j, values); };
 
   std::vector<int> newTechs;
   for (int j = 0; j < static_cast<int>(values.size()); ++j) {

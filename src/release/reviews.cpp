@@ -28,17 +28,9 @@ const std::array<std::string, 19> Rating::NicknameSecond = {
 
 namespace {
 
-constexpr int kCpu = 0, kMotherboard = 2, kDisk = 5, kOS = 6, kLaptop = 7, kPC = 9;
+constexpr int kCpu = 0, kMotherboard = 2, kOS = 6, kLaptop = 7, kPC = 9;
 
 bool Contains(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
-
-// Disk characteristics that do not apply to the disk's type: the hard-disk
-// ones on a solid-state disk and the other way round.
-bool DiskSkipped(int kind, int j, const std::vector<int32_t>& values) {
-  if (kind != kDisk || values.empty()) return false;
-  if (values[0] > 0) return j >= 1 && j <= 3;
-  return j >= 4 && j <= 6;
-}
 
 int32_t At(const std::vector<int32_t>& v, size_t i) { return i < v.size() ? v[i] : 0; }
 
@@ -181,7 +173,7 @@ std::array<std::string, 4> Rating::GetRatingReviews(int officeID, int id, const 
   std::vector<std::pair<float, int>> sorted;
   for (size_t j = 0; j < work.values.size(); ++j) {
     const int ji = static_cast<int>(j);
-    if (DiskSkipped(k, ji, work.values)) continue;
+    if (CreationTables::DiskCharSkipped(k, ji, work.values)) continue;
     const int32_t rate = Data::ComponentTechnologyRate(k, ji, work.values[j]);
     if (rate > Data::GetInt(key + "MaxTechRate" + std::to_string(j), 0)) {
       sorted.emplace_back(static_cast<float>(rate) * Random::RangeInclusive(0.75f, 1.25f), ji);
@@ -346,7 +338,8 @@ std::pair<std::optional<std::string>, int> Rating::GetPhrase(int officeID, int i
   if (r > 6.0f && realAmount > 0) {
     for (size_t j = 0; j < work.values.size(); ++j) {
       const int ji = static_cast<int>(j);
-      if (DiskSkipped(k, ji, work.values) || work.values[j] <= At(work.maxValues, j) || Contains(work.charsAdded, ji))
+      if (CreationTables::DiskCharSkipped(k, ji, work.values) || work.values[j] <= At(work.maxValues, j) ||
+          Contains(work.charsAdded, ji))
         continue;
       add(2 / (c(4) + 1), 4,
           PhraseText("review.best_tech_company", {companyName, title(k), CharName(k, ji), value(ji)}),
