@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,6 +32,16 @@ inline constexpr int PC_MONITOR_SLOT = 0, PC_MOTHERBOARD_SLOT = 1, PC_CPU_SLOT =
 // Kinds that give off heat: processor, graphics card, laptop and PC.
 inline constexpr std::array<bool, 10> HAS_HEAT_RELEASE = {true,  true,  false, false, false,
                                                           false, false, true,  false, true};
+
+// Whether slot `slot` of a laptop or PC holds a part at all: the PC's
+// monitor slot only on a PC of type 2 (with its own screen), the second and
+// third disk slots only when that many disks are fitted.
+inline bool SlotFitted(bool laptop, size_t slot, int pcType, int disksNumber) {
+  const size_t firstDisk = laptop ? LAPTOP_FIRST_DISK_SLOT : PC_FIRST_DISK_SLOT;
+  if (!laptop && slot == PC_MONITOR_SLOT && pcType != 2) return false;
+  if (slot == firstDisk + 1 && disksNumber < 2) return false;
+  return !(slot == firstDisk + 2 && disksNumber < 3);
+}
 
 // Most memory modules a motherboard takes, by its "memory_slots" level.
 inline constexpr std::array<int, 4> LaptopRamNumberValues = {1, 2, 4, 8};

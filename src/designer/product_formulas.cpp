@@ -330,8 +330,8 @@ AssembledParametrs ProductFormulas::GetLaptopParametrs(
   const size_t slots = CreationTables::LAPTOP_COMPONENT_KEYS.size();
   r.partLevels.assign(slots, std::nullopt);
   for (size_t i = 0; i < slots; ++i) {
-    const bool skip = (inCreation && !At(componentsSelected, i, false)) || (i == 5 && disksNumber <= 1) ||
-                      (i == 6 && disksNumber <= 2);
+    const bool skip =
+        (inCreation && !At(componentsSelected, i, false)) || !CreationTables::SlotFitted(true, i, 0, disksNumber);
     if (!skip) {
       const int kind = CreationTables::LAPTOP_COMPONENT_OFFICE_IDS[i];
       const int company = At(componentCompanies, i, -1);
@@ -399,8 +399,8 @@ AssembledParametrs ProductFormulas::GetPcParametrs(int pcType, int pcManufacture
   const size_t slots = CreationTables::PC_COMPONENT_KEYS.size();
   r.partLevels.assign(slots, std::nullopt);
   for (size_t i = 0; i < slots; ++i) {
-    const bool skip = (i == 0 && pcType != 2) || (inCreation && !At(componentsSelected, i, false)) ||
-                      (i == 6 && disksNumber <= 1) || (i == 7 && disksNumber <= 2);
+    const bool skip =
+        (inCreation && !At(componentsSelected, i, false)) || !CreationTables::SlotFitted(false, i, pcType, disksNumber);
     if (!skip) {
       const int kind = CreationTables::PC_COMPONENT_OFFICE_IDS[i];
       const int company = At(componentCompanies, i, -1);

@@ -69,12 +69,8 @@ int64_t PartsScore(bool laptop, const std::vector<int32_t>& companies, const std
   const size_t slots = laptop ? 8 : 10;
   int64_t total = 0;
   for (size_t s = 0; s < slots; ++s) {
-    if (laptop) {
-      if ((s == 5 && disksNumber < 2) || (s == 6 && disksNumber < 3)) continue;
-    } else {
-      if ((s == 0 && pcType != 2) || (s == 6 && disksNumber < 2) || (s == 7 && disksNumber < 3)) continue;
-    }
-    if (s >= companies.size() || s >= ids.size()) continue;
+    if (!CreationTables::SlotFitted(laptop, s, pcType, disksNumber) || s >= companies.size() || s >= ids.size())
+      continue;
     const int kind =
         laptop ? CreationTables::LAPTOP_COMPONENT_OFFICE_IDS[s] : CreationTables::PC_COMPONENT_OFFICE_IDS[s];
     const float w =

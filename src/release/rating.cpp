@@ -237,13 +237,7 @@ RatingResult Rating::GetRating(int officeID, int id) {
     float sum = 0.0f;
     for (size_t s = 0; s < slots; ++s) {
       const int si = static_cast<int>(s);
-      bool fitted = true;
-      if (laptop) {
-        if ((si == 5 && d < 2) || (si == 6 && d < 3)) fitted = false;
-      } else {
-        if ((si == 0 && pcType != 2) || (si == 6 && d < 2) || (si == 7 && d < 3)) fitted = false;
-      }
-      if (!fitted || s >= companies.size() || s >= ids.size()) continue;
+      if (!CreationTables::SlotFitted(laptop, s, pcType, d) || s >= companies.size() || s >= ids.size()) continue;
       const int slotKind =
           laptop ? CreationTables::LAPTOP_COMPONENT_OFFICE_IDS[s] : CreationTables::PC_COMPONENT_OFFICE_IDS[s];
       const std::string& S_key =
