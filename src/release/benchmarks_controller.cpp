@@ -208,7 +208,7 @@ int BenchmarksController::GetPCBenchmarkPoints(int pcType, const std::vector<int
     float term = w * static_cast<float>(rate(i));
     if (i == 1) {
       const size_t cooler = static_cast<size_t>(std::clamp(level(0), 0, 2));
-      term = ProcessorCoolerFactors[cooler] * static_cast<float>(rate(1)) * w;
+      term = CreationTables::PcProcessorCoolerFactors[cooler] * static_cast<float>(rate(1)) * w;
     } else if (i == 4) {
       term = w * static_cast<float>(rate(4) * value(3));
     } else if (i == 7) {
