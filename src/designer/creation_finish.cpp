@@ -127,9 +127,7 @@ Creation::FinishResult Creation::FinishCreation() {
 
   if (_officeID == RAM) Data::SetBool("RAMBacklightAnimation" + N(n), _backlightAnimation);
   if (_officeID == GPU) {
-    const int64_t bandwidth =
-        static_cast<int64_t>(Data::ComponentValue(GPU, 1, GetValue(1))) * Data::ComponentValue(GPU, 3, GetValue(3)) / 8;
-    const int b = static_cast<int>(std::clamp<int64_t>(bandwidth, INT32_MIN, INT32_MAX));
+    const int b = static_cast<int>(std::clamp<int64_t>(Bandwidth(), INT32_MIN, INT32_MAX));
     Data::SetInt("GpuBandwidth" + N(n), b);
     Data::SetInt("GpuMaxBandwidth", std::max(Data::GetInt("GpuMaxBandwidth"), b));
     Data::SetBool("GpuBacklightAnimation" + N(n), _backlightAnimation);
