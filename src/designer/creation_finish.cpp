@@ -8,6 +8,7 @@
 
 #include "designer/creation.h"
 #include "designer/creation_tables.h"
+#include "designer/developments_list.h"
 #include "designer/product_names.h"
 #include "platform/numbers.h"
 #include "state/data.h"
@@ -177,14 +178,7 @@ Creation::FinishResult Creation::FinishCreation() {
     Data::SetInt("GpuPriceNoCooling" + N(n), _price - Num::FloatToInt(share * static_cast<float>(e)));
   }
 
-  const int d = Data::GetInt("Developments");
-  Data::SetInt("DevelopmentOffice" + N(d), _officeID);
-  Data::SetInt("DevelopmentComponent" + N(d), n);
-  Data::SetInt("DevelopmentNeeded" + N(d), DevelopmentPointsNeeded());
-  Data::SetInt("DevelopmentGenerated" + N(d), 0);
-  Data::SetBool("DevelopmentFinished" + N(d), false);
-  Data::SetBool("DevelopmentPaused" + N(d), false);
-  Data::SetInt("Developments", d + 1);
+  DevelopmentsList::Add(_officeID, n, DevelopmentPointsNeeded());
   if (hooks.addDevelopment) hooks.addDevelopment();
 
   std::vector<int> chronology = Data::GetIntArray("Chronology");

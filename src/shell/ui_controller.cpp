@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "release/developments_list.h"
+#include "designer/developments_list.h"
 #include "release/menu_development.h"
 #include "release/selling_component.h"
 #include "shell/app.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "designer/developments_list.h"
 #include "platform/device.h"
-#include "release/developments_list.h"
 #include "release/menu_development.h"
 #include "release/presentation.h"
 #include "release/selling_component.h"

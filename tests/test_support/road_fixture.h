@@ -22,18 +22,17 @@
 #include <vector>
 
 #include "designer/creation.h"
+#include "designer/developments_list.h"
 #include "designer/ui/component_designs.h"
 #include "management/employees.h"
 #include "management/learning.h"
 #include "management/statistic.h"
 #include "platform/key_value_store.h"
 #include "platform/random.h"
-#include "test_support/day_steps.h"
 #include "platform/resources.h"
 #include "platform/routine.h"
 #include "release/benchmarks_controller.h"
 #include "release/copies_panel.h"
-#include "release/developments_list.h"
 #include "release/menu_development.h"
 #include "release/presentation.h"
 #include "release/rating.h"
@@ -46,6 +45,7 @@
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
+#include "test_support/day_steps.h"
 
 // What the main menu's new game is asked for.
 struct RoadNewGame {
