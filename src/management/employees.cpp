@@ -45,6 +45,7 @@ void Employees::ConnectFinance(FinanceHooks& financeHooks) {
 }
 
 void Employees::Start() {
+  ++_startCount;
   NormaliseLists();
   if (!Data::GetBool("EmployeesGenerated", false)) {
     StartEmployeesGeneration();

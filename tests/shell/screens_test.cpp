@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "management/employees.h"
+#include "management/learning.h"
 #include "platform/game_service.h"
 #include "platform/ui/headless.h"
 #include "shell/apps_manager.h"
@@ -13,8 +15,8 @@
 #include "shell/scene_controller.h"
 #include "shell/ui/boot_screen.h"
 #include "shell/ui/game_screen.h"
-#include "shell/ui/screen_factory.h"
 #include "shell/ui/main_menu.h"
+#include "shell/ui/screen_factory.h"
 #include "shell/ui_controller.h"
 #include "simulation/finance_controller.h"
 #include "simulation/initialization.h"
@@ -98,5 +100,17 @@ TEST_F(ScreensTest, ScreenObjectsLeaveNoInstanceOrListenerBehind) {
   EXPECT_EQ(MainMenuUI::Instance, nullptr);
   EXPECT_EQ(SceneController::Instance, nullptr);
   EXPECT_EQ(GameService::Current().OnAuthAction.Count(), listeners);
+}
+TEST_F(ScreensTest, TheGameScreenStartsTheStaffAndTheResearchOnce) {
+  // Their apps start with the screen too; they must not run the start step
+  // a second time (a second generation of people, a second office choice).
+  Data::LoadSave(0);
+  SceneController::LoadScene("MainScene");
+  Run(2.5f);
+  ASSERT_EQ(SceneController::CurrentScene, 2);
+  ASSERT_NE(Employees::Instance, nullptr);
+  ASSERT_NE(Learning::Instance, nullptr);
+  EXPECT_EQ(Employees::Instance->StartCount(), 1);
+  EXPECT_EQ(Learning::Instance->StartCount(), 1);
 }
 }  // namespace
