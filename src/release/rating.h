@@ -174,4 +174,17 @@ class Rating {
 
  private:
   static void TopUpRandomPool();
+
+  // The steps of GetRating, in its order (rating.cpp).
+  struct RatingWork;
+  static void StartRating(int officeID, int id);
+  static void ReadRatingInputs(RatingWork& w);
+  static void AddPriceTerms(RatingWork& w);
+  static void AddMarketStandingTerms(RatingWork& w);
+  static void AddCharacteristicTerms(RatingWork& w);
+  static void AddPartsTerms(RatingWork& w);
+  static void AddHistoryTerms(RatingWork& w);
+  static void AddCategoryAndModeTerms(RatingWork& w);
+  static void ScoreReviewers(RatingWork& w, RatingResult& result);
+  static void FinishRating(RatingWork& w, RatingResult& result);
 };
