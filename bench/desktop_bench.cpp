@@ -62,6 +62,7 @@ struct Desk {
     staff->ConnectDayTick(clock->steps);
     ManagementGallery::PrepareEmployeesDemo();
     staffApp = std::make_unique<EmployeesApp>(*staff);
+    staff->Start();  // as the game screen does before its apps start
     staffApp->Start();
     view = std::make_unique<DesktopView>(*hub, finance.get());
     clock->steps.uiDaily = [this] { hub->DailyUpdate(); };

@@ -496,12 +496,16 @@ float Creation::TechnologyBarScore() const {
   return std::min(r, 1.0f) * 10.0f;
 }
 
+int64_t Creation::Bandwidth() const {
+  return static_cast<int64_t>(Data::ComponentValue(GPU, 1, GetValue(1))) * Data::ComponentValue(GPU, 3, GetValue(3)) /
+         8;
+}
+
 std::string Creation::BandwidthText() const {
   if (_officeID != GPU) return {};
-  const int64_t b =
-      static_cast<int64_t>(Data::ComponentValue(GPU, 1, GetValue(1))) * Data::ComponentValue(GPU, 3, GetValue(3));
-  if (b < 8192) return std::to_string(b / 8) + "mb/s";
-  return std::to_string(b / 8192) + "gb/s";
+  const int64_t mb = Bandwidth();
+  if (mb < 1024) return std::to_string(mb) + "mb/s";
+  return std::to_string(mb / 1024) + "gb/s";
 }
 
 // ---- Rules --------------------------------------------------------------------------

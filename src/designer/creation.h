@@ -145,6 +145,9 @@ class Creation {
   float TechnologyBarScore() const;
   // A processor that runs hotter than the market's threshold.
   bool HeatIconRed() const { return _heatIconRed; }
+  // Graphics card bandwidth in mb/s: memory bus width times memory clock,
+  // over 8 bits a byte.
+  int64_t Bandwidth() const;
   // Graphics card bandwidth ("1023mb/s", "1gb/s"); empty for other kinds.
   std::string BandwidthText() const;
 

@@ -8,6 +8,7 @@
 
 #include "designer/creation.h"
 #include "designer/creation_tables.h"
+#include "designer/developments_list.h"
 #include "designer/product_names.h"
 #include "platform/numbers.h"
 #include "state/data.h"
@@ -127,16 +128,14 @@ Creation::FinishResult Creation::FinishCreation() {
 
   if (_officeID == RAM) Data::SetBool("RAMBacklightAnimation" + N(n), _backlightAnimation);
   if (_officeID == GPU) {
-    const int64_t bandwidth =
-        static_cast<int64_t>(Data::ComponentValue(GPU, 1, GetValue(1))) * Data::ComponentValue(GPU, 3, GetValue(3)) / 8;
-    const int b = static_cast<int>(std::clamp<int64_t>(bandwidth, INT32_MIN, INT32_MAX));
+    const int b = static_cast<int>(std::clamp<int64_t>(Bandwidth(), INT32_MIN, INT32_MAX));
     Data::SetInt("GpuBandwidth" + N(n), b);
     Data::SetInt("GpuMaxBandwidth", std::max(Data::GetInt("GpuMaxBandwidth"), b));
     Data::SetBool("GpuBacklightAnimation" + N(n), _backlightAnimation);
   }
   if (_officeID == DISK && _values.size() >= 7) {
-    const bool hdd = _values[0] == 0;
-    for (int i = hdd ? 4 : 1, end = hdd ? 6 : 3; i <= end; ++i) _values[i] = 0;
+    for (int i = 1; i <= 6; ++i)
+      if (CreationTables::DiskCharSkipped(_values[0], i)) _values[i] = 0;
   }
   Data::SetIntArray(K + "Values" + N(n), _values);
 
@@ -179,14 +178,7 @@ Creation::FinishResult Creation::FinishCreation() {
     Data::SetInt("GpuPriceNoCooling" + N(n), _price - Num::FloatToInt(share * static_cast<float>(e)));
   }
 
-  const int d = Data::GetInt("Developments");
-  Data::SetInt("DevelopmentOffice" + N(d), _officeID);
-  Data::SetInt("DevelopmentComponent" + N(d), n);
-  Data::SetInt("DevelopmentNeeded" + N(d), DevelopmentPointsNeeded());
-  Data::SetInt("DevelopmentGenerated" + N(d), 0);
-  Data::SetBool("DevelopmentFinished" + N(d), false);
-  Data::SetBool("DevelopmentPaused" + N(d), false);
-  Data::SetInt("Developments", d + 1);
+  DevelopmentsList::Add(_officeID, n, DevelopmentPointsNeeded());
   if (hooks.addDevelopment) hooks.addDevelopment();
 
   std::vector<int> chronology = Data::GetIntArray("Chronology");

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,16 @@ inline constexpr int PC_MONITOR_SLOT = 0, PC_MOTHERBOARD_SLOT = 1, PC_CPU_SLOT =
 inline constexpr std::array<bool, 10> HAS_HEAT_RELEASE = {true,  true,  false, false, false,
                                                           false, false, true,  false, true};
 
+// Whether slot `slot` of a laptop or PC holds a part at all: the PC's
+// monitor slot only on a PC of type 2 (with its own screen), the second and
+// third disk slots only when that many disks are fitted.
+inline bool SlotFitted(bool laptop, size_t slot, int pcType, int disksNumber) {
+  const size_t firstDisk = laptop ? LAPTOP_FIRST_DISK_SLOT : PC_FIRST_DISK_SLOT;
+  if (!laptop && slot == PC_MONITOR_SLOT && pcType != 2) return false;
+  if (slot == firstDisk + 1 && disksNumber < 2) return false;
+  return !(slot == firstDisk + 2 && disksNumber < 3);
+}
+
 // Most memory modules a motherboard takes, by its "memory_slots" level.
 inline constexpr std::array<int, 4> LaptopRamNumberValues = {1, 2, 4, 8};
 inline constexpr std::array<int, 5> PcRamNumberValues = {1, 2, 4, 8, 16};
@@ -38,6 +50,17 @@ inline constexpr std::array<int, 5> PcRamNumberValues = {1, 2, 4, 8, 16};
 // Cost and rate factor of a PC chassis' processor cooling, by its
 // "processor_cooler_type" level (box cooler, tower, water loop).
 inline constexpr std::array<float, 3> PcProcessorCoolerFactors = {0.3f, 1.0f, 1.75f};
+
+// A disk's rows that do not apply to its type: a hard disk ("disk_type"
+// level 0) has no solid-state rows (4..6), a solid-state disk no hard-disk
+// rows (1..3). They are neither costed, rated, stored nor talked about.
+inline bool DiskCharSkipped(int typeLevel, int j) { return typeLevel == 0 ? (j >= 4 && j <= 6) : (j >= 1 && j <= 3); }
+// The same for row `j` of a product of kind `kind` with levels `values`;
+// never for another kind.
+inline bool DiskCharSkipped(int kind, int j, const std::vector<int32_t>& values) {
+  constexpr int kDiskKind = 5;
+  return kind == kDiskKind && !values.empty() && DiskCharSkipped(values[0], j);
+}
 
 // How many development points a kind needs per unit of technology rate.
 inline constexpr std::array<float, 10> _officeDevMultipliers = {1, 1, 10, 10, 10, 10, 6, 8, 5, 25};

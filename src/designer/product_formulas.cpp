@@ -64,7 +64,7 @@ float GpuCoreWeight(const CharView& c) {
   return w;
 }
 
-std::string Key(const std::string& kindKey, const char* field, int n) { return kindKey + field + std::to_string(n); }
+constexpr auto Key = &Variables::ProductKey;
 
 // What every slot of a device adds; shared by laptops and PCs.
 struct DeviceSum {
@@ -243,11 +243,7 @@ ProductParametrs ProductFormulas::GetParametrs(const std::vector<int32_t>& value
   int64_t P = 0, H = 0, T = 0;
   const int n = static_cast<int>(values.size());
   for (int i = 0; i < n; ++i) {
-    if (officeID == DISK) {
-      const bool hdd = c.level(0) == 0;
-      if (!hdd && i >= 1 && i <= 3) continue;
-      if (hdd && i >= 4 && i <= 6) continue;
-    }
+    if (officeID == DISK && CreationTables::DiskCharSkipped(c.level(0), i)) continue;
     const bool weighted = (officeID == CPU && (i == 1 || i == 2)) ||
                           (officeID == GPU && (i == 5 || i == 6 || i == 7 || i == 9 || i == 10));
     if (weighted) {
@@ -334,8 +330,8 @@ AssembledParametrs ProductFormulas::GetLaptopParametrs(
   const size_t slots = CreationTables::LAPTOP_COMPONENT_KEYS.size();
   r.partLevels.assign(slots, std::nullopt);
   for (size_t i = 0; i < slots; ++i) {
-    const bool skip = (inCreation && !At(componentsSelected, i, false)) || (i == 5 && disksNumber <= 1) ||
-                      (i == 6 && disksNumber <= 2);
+    const bool skip =
+        (inCreation && !At(componentsSelected, i, false)) || !CreationTables::SlotFitted(true, i, 0, disksNumber);
     if (!skip) {
       const int kind = CreationTables::LAPTOP_COMPONENT_OFFICE_IDS[i];
       const int company = At(componentCompanies, i, -1);
@@ -403,8 +399,8 @@ AssembledParametrs ProductFormulas::GetPcParametrs(int pcType, int pcManufacture
   const size_t slots = CreationTables::PC_COMPONENT_KEYS.size();
   r.partLevels.assign(slots, std::nullopt);
   for (size_t i = 0; i < slots; ++i) {
-    const bool skip = (i == 0 && pcType != 2) || (inCreation && !At(componentsSelected, i, false)) ||
-                      (i == 6 && disksNumber <= 1) || (i == 7 && disksNumber <= 2);
+    const bool skip =
+        (inCreation && !At(componentsSelected, i, false)) || !CreationTables::SlotFitted(false, i, pcType, disksNumber);
     if (!skip) {
       const int kind = CreationTables::PC_COMPONENT_OFFICE_IDS[i];
       const int company = At(componentCompanies, i, -1);

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "designer/developments_list.h"
 #include "management/statistic.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
-#include "release/developments_list.h"
 #include "simulation/day_tick_steps.h"
 #include "simulation/finance_controller.h"
 #include "simulation/time_controller.h"
@@ -45,6 +45,7 @@ void Employees::ConnectFinance(FinanceHooks& financeHooks) {
 }
 
 void Employees::Start() {
+  ++_startCount;
   NormaliseLists();
   if (!Data::GetBool("EmployeesGenerated", false)) {
     StartEmployeesGeneration();

@@ -113,9 +113,11 @@ class Employees {
   // in the candidate list) leave the candidate lists.
   static void NormaliseLists();
 
-  // The app's start step: normalisation, the first people of a new game
-  // ("EmployeesGenerated"), and the automatic-holiday setting written.
+  // The game screen's start step: normalisation, the first people of a new
+  // game ("EmployeesGenerated"), and the automatic-holiday setting written.
   void Start();
+  // How often Start has run: once per game screen.
+  int StartCount() const { return _startCount; }
 
   // ---- The working day ------------------------------------------------------
 
@@ -188,6 +190,7 @@ class Employees {
   static float GetAverageSkill(bool development);
 
  private:
+  int _startCount = 0;
   float _teamEnergyMult = 1.0f;
   DayTickSteps* _steps = nullptr;
 

@@ -46,6 +46,7 @@ int64_t Learning::MoneyPrice(int kind, int id, int level, int p) {
 }
 
 void Learning::Start() {
+  ++_startCount;
   if (Data::GetInt("PCCharLevel0", 0) == 0) Data::SetInt("PCCharLevel0", 1);
   SelectOffice(Data::GetInt("FirstComponent", 0));
 }

@@ -83,6 +83,8 @@ class Learning {
   // When the game screen starts: the PC's first level at least 1, and the
   // first office's kind shown.
   void Start();
+  // How often Start has run: once per game screen.
+  int StartCount() const { return _startCount; }
   // The window opens: the rows of the kind are rebuilt (staged levels dropped).
   void OpenApp();
   // Shows kind k; a kind without an office opens the closed-office panel
@@ -131,6 +133,7 @@ class Learning {
   static std::string DescriptionKey(int kind, int id);
 
  private:
+  int _startCount = 0;
   void InitializeTechnology(TechnologyItem& item, int kind, int id);
   bool ValidRow(int row) const { return row >= 0 && row < RowCount(); }
 };

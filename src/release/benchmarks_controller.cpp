@@ -69,12 +69,8 @@ int64_t PartsScore(bool laptop, const std::vector<int32_t>& companies, const std
   const size_t slots = laptop ? 8 : 10;
   int64_t total = 0;
   for (size_t s = 0; s < slots; ++s) {
-    if (laptop) {
-      if ((s == 5 && disksNumber < 2) || (s == 6 && disksNumber < 3)) continue;
-    } else {
-      if ((s == 0 && pcType != 2) || (s == 6 && disksNumber < 2) || (s == 7 && disksNumber < 3)) continue;
-    }
-    if (s >= companies.size() || s >= ids.size()) continue;
+    if (!CreationTables::SlotFitted(laptop, s, pcType, disksNumber) || s >= companies.size() || s >= ids.size())
+      continue;
     const int kind =
         laptop ? CreationTables::LAPTOP_COMPONENT_OFFICE_IDS[s] : CreationTables::PC_COMPONENT_OFFICE_IDS[s];
     const float w =
@@ -165,8 +161,7 @@ int BenchmarksController::GetBenchmarkPoints(int k, const std::vector<int32_t>& 
         if (i == 1 && level(3) >= 1) term = w * static_cast<float>(rate(1)) * 1.05f;
         break;
       case kDisk:
-        if (i >= 1 && i <= 3 && level(0) != 0) term = 0.0f;
-        if (i >= 4 && level(0) == 0) term = 0.0f;
+        if (CreationTables::DiskCharSkipped(level(0), i)) term = 0.0f;
         break;
       default:
         break;
@@ -213,7 +208,7 @@ int BenchmarksController::GetPCBenchmarkPoints(int pcType, const std::vector<int
     float term = w * static_cast<float>(rate(i));
     if (i == 1) {
       const size_t cooler = static_cast<size_t>(std::clamp(level(0), 0, 2));
-      term = ProcessorCoolerFactors[cooler] * static_cast<float>(rate(1)) * w;
+      term = CreationTables::PcProcessorCoolerFactors[cooler] * static_cast<float>(rate(1)) * w;
     } else if (i == 4) {
       term = w * static_cast<float>(rate(4) * value(3));
     } else if (i == 7) {

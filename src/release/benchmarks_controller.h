@@ -47,8 +47,6 @@ class BenchmarksController {
                                                                   0.06f, 0.06f, 0.06f, 0.15f};
   static constexpr std::array<float, 10> PCComponentWeights = {0.15f, 0.15f, 0.45f, 0.6f,  0.06f,
                                                                0.06f, 0.06f, 0.06f, 0.09f, 0.15f};
-  // A PC's processor cooling counts by its cooler type (box, tower, water).
-  static constexpr std::array<float, 3> ProcessorCoolerFactors = {0.3f, 1.0f, 1.75f};
 
   BenchmarksController();
   ~BenchmarksController();

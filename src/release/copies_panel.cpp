@@ -7,8 +7,8 @@
 #include <optional>
 #include <span>
 
+#include "designer/developments_list.h"
 #include "platform/numbers.h"
-#include "release/developments_list.h"
 #include "simulation/finance_controller.h"
 #include "simulation/time_controller.h"
 #include "state/custom_math.h"

@@ -1,7 +1,7 @@
 // Development job rows; see menu_development.h.
 #include "release/menu_development.h"
 
-#include "release/developments_list.h"
+#include "designer/developments_list.h"
 #include "release/rating_analysis.h"
 #include "state/custom_debug.h"
 #include "state/custom_math.h"

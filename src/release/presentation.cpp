@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "designer/developments_list.h"
 #include "release/copies_panel.h"
-#include "release/developments_list.h"
 #include "simulation/finance_controller.h"
 #include "simulation/time_controller.h"
 #include "state/data.h"

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr std::string_view kAccent = "#40CAFF";
-constexpr int kDisk = 5, kOS = 6, kLaptop = 7, kPC = 9;
+constexpr int kOS = 6, kLaptop = 7, kPC = 9;
 
 std::string Cap(const std::string& key) { return LanguageController::GetCapString(key); }
 std::string Upper(const std::string& key) { return LanguageController::GetUpperString(key); }
@@ -28,68 +28,86 @@ std::string Accent(const std::string& s) { return CustomMath::ColorString(s, kAc
 
 bool Contains(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
 
-}  // namespace
-
-PresentationHighlights Rating::GetPresentationHighlights(int officeID, int id) {
-  PresentationHighlights out;
-  if (officeID < 0 || officeID >= Variables::KIND_COUNT) return out;
-  const int k = officeID;
-  const std::string& K = Variables::OfficeKeys[static_cast<size_t>(k)];
-  const std::string n = std::to_string(id);
-  const auto& keys = Variables::ComponentKeys(k);
-
-  const int32_t T = Data::GetInt(K + "TechnologyRate" + n, 0);
-  const int32_t M = Data::GetInt(K + "MaxTechRate", 0);
-  const std::vector<int32_t> values = Data::GetIntArray(K + "Values" + n);
-  std::vector<int32_t> maxValues = Data::GetIntArray(K + "MaxValues");
-  if (maxValues.empty()) maxValues.assign(values.size(), 0);
-  const int32_t price = Data::GetInt(K + "Price" + n, 0);
-  const int cat = Variables::PriceCategory(k, price);
-
-  auto level = [&](int j) {
-    return j >= 0 && j < static_cast<int>(values.size()) ? values[static_cast<size_t>(j)] : 0;
-  };
-  auto maxLevel = [&](int j) {
-    return j >= 0 && j < static_cast<int>(maxValues.size()) ? maxValues[static_cast<size_t>(j)] : 0;
-  };
-  auto key = [&](int j) {
-    return j >= 0 && j < static_cast<int>(keys.size()) ? keys[static_cast<size_t>(j)] : std::string();
-  };
-  auto value = [&](int j) { return Data::ComponentStringValue(k, j, level(j)); };
-  auto diskSkipped = [&](int j) {
-    if (k != kDisk || values.empty()) return false;
-    return values[0] > 0 ? (j >= 1 && j <= 3) : (j >= 4 && j <= 6);
-  };
-
-  std::vector<int> newTechs;
-  for (int j = 0; j < static_cast<int>(values.size()); ++j) {
-    if (diskSkipped(j)) continue;
-    if (Data::ComponentTechnologyRate(k, j, level(j)) > Data::GetInt(K + "MaxTechRate" + std::to_string(j), 0))
-      newTechs.push_back(j);
+// One product's highlights in the making: the product, the cards and rows
+// filled so far, and the characteristics already shown.
+struct HighlightWork {
+  HighlightWork(int officeID, int id)
+      : k(officeID),
+        K(Variables::OfficeKeys[static_cast<size_t>(officeID)]),
+        n(std::to_string(id)),
+        keys(Variables::ComponentKeys(officeID)),
+        importance(Variables::CHAR_IMPORTANCE[static_cast<size_t>(officeID)]) {
+    T = Data::GetInt(K + "TechnologyRate" + n, 0);
+    M = Data::GetInt(K + "MaxTechRate", 0);
+    values = Data::GetIntArray(K + "Values" + n);
+    maxValues = Data::GetIntArray(K + "MaxValues");
+    if (maxValues.empty()) maxValues.assign(values.size(), 0);
+    price = Data::GetInt(K + "Price" + n, 0);
+    cat = Variables::PriceCategory(k, price);
+    // The characteristics above the market's best so far.
+    for (int j = 0; j < static_cast<int>(values.size()); ++j) {
+      if (diskSkipped(j)) continue;
+      if (Data::ComponentTechnologyRate(k, j, level(j)) > Data::GetInt(K + "MaxTechRate" + std::to_string(j), 0))
+        newTechs.push_back(j);
+    }
   }
-  std::vector<int> used;
-  auto use = [&](int j) {
+
+  // The steps, in their order.
+  void AddTechnologyLead();
+  void AddNewTechnologies();
+  void AddBestPrice();
+  void AddRemainingNewTechnologies();
+  void AddBestParts();
+  void AddUpgrades();
+  void AddOtherCharacteristics();
+  void AddPriceOrLicence();
+  void AddPlainFacts();
+  void AddHeatRelease();
+
+  int level(int j) const { return j >= 0 && j < static_cast<int>(values.size()) ? values[static_cast<size_t>(j)] : 0; }
+  int maxLevel(int j) const {
+    return j >= 0 && j < static_cast<int>(maxValues.size()) ? maxValues[static_cast<size_t>(j)] : 0;
+  }
+  std::string key(int j) const {
+    return j >= 0 && j < static_cast<int>(keys.size()) ? keys[static_cast<size_t>(j)] : std::string();
+  }
+  std::string value(int j) const { return Data::ComponentStringValue(k, j, level(j)); }
+  bool diskSkipped(int j) const { return CreationTables::DiskCharSkipped(k, j, values); }
+  // Characteristic j is shown: it is no longer new, nor free for another place.
+  void use(int j) {
     used.push_back(j);
     newTechs.erase(std::remove(newTechs.begin(), newTechs.end(), j), newTechs.end());
-  };
-  int t = 0;
-  bool card0 = false, card1 = false;
-
-  auto newCard = [&](int j) { return "<color=\"#40CAFF\">NEW</color> " + Cap(key(j)) + ": " + value(j); };
-  auto labelCard = [&](const std::string& label, int j) {
+  }
+  std::string newCard(int j) const { return "<color=\"#40CAFF\">NEW</color> " + Cap(key(j)) + ": " + value(j); }
+  std::string labelCard(const std::string& label, int j) const {
     return "<color=\"#40CAFF\">" + Cap(label) + "</color>\n" + Cap(key(j)) + ": " + value(j);
-  };
-  auto newRow = [&](int j) {
+  }
+  void newRow(int j) {
     out.titles[static_cast<size_t>(t)] = "<color=\"#40CAFF\">NEW</color> " + Upper(key(j));
     out.texts[static_cast<size_t>(t)] = Cap(key(j)) + ": " + Accent(value(j));
-  };
-  auto plainRow = [&](int j) {
+  }
+  void plainRow(int j) {
     out.titles[static_cast<size_t>(t)] = Upper(key(j));
     out.texts[static_cast<size_t>(t)] = Cap(key(j)) + ": " + Accent(value(j));
-  };
-  const auto& importance = Variables::CHAR_IMPORTANCE[static_cast<size_t>(k)];
+  }
 
-  // 1. Technology lead over the whole market.
+  const int k;
+  const std::string& K;
+  const std::string n;
+  const std::vector<std::string>& keys;
+  const std::vector<int32_t>& importance;
+  int32_t T = 0, M = 0, price = 0;
+  int cat = 0;
+  std::vector<int32_t> values, maxValues;
+  std::vector<int> newTechs;  // new technologies not yet shown
+  std::vector<int> used;      // characteristics shown
+  PresentationHighlights out;
+  int t = 0;  // the next overview row
+  bool card0 = false, card1 = false;
+};
+
+// Technology lead over the whole market.
+void HighlightWork::AddTechnologyLead() {
   if (T > M) {
     const bool first = k == 0 || k == 4 || k == 5 || k == 7 || k == 8 || k == 9;
     const std::string leadKey = first ? "most_technologically_advanced_1" : "most_technologically_advanced_2";
@@ -98,8 +116,10 @@ PresentationHighlights Rating::GetPresentationHighlights(int officeID, int id) {
         Cap("technology_rate") + ": " + std::to_string(T);
     card1 = true;
   }
+}
 
-  // 2. New technologies, most important first.
+// New technologies, most important first.
+void HighlightWork::AddNewTechnologies() {
   for (int j : importance) {
     if (!Contains(newTechs, j)) continue;
     if (!card1) {
@@ -117,8 +137,10 @@ PresentationHighlights Rating::GetPresentationHighlights(int officeID, int id) {
       break;
     }
   }
+}
 
-  // 3. Best price per technology point.
+// Best price per technology point.
+void HighlightWork::AddBestPrice() {
   const int32_t techDiv = Data::GetInt(K + "TechnologyRate" + n, 1);
   const float competitors = Data::GetFloat(K + "PriceToTech" + std::to_string(cat), -1.0f);
   if (competitors > 0.0f && std::isfinite(competitors)) {
@@ -139,8 +161,10 @@ PresentationHighlights Rating::GetPresentationHighlights(int officeID, int id) {
       card1 = true;
     }
   }
+}
 
-  // 4. The remaining new technologies.
+// The remaining new technologies.
+void HighlightWork::AddRemainingNewTechnologies() {
   for (int j : importance) {
     if (!Contains(newTechs, j)) continue;
     if (!card0) {
@@ -157,8 +181,10 @@ PresentationHighlights Rating::GetPresentationHighlights(int officeID, int id) {
     }
     card0 = true;
   }
+}
 
-  // 5. The best parts of a laptop or PC.
+// The best parts of a laptop or PC.
+void HighlightWork::AddBestParts() {
   if (k == kLaptop || k == kPC) {
     const bool laptop = k == kLaptop;
     const std::vector<int32_t> companies = Data::GetIntArray(K + "ComponentCompanies" + n);
@@ -202,10 +228,11 @@ PresentationHighlights Rating::GetPresentationHighlights(int officeID, int id) {
       ++t;
     }
   }
+}
 
+// Upgrades over the player's earlier products.
+void HighlightWork::AddUpgrades() {
   const int levels = std::min(static_cast<int>(values.size()), static_cast<int>(importance.size()));
-
-  // 6. Upgrades over the player's earlier products.
   if (!(t >= 5 && card0 && card1)) {
     for (int i = 0; i < levels; ++i) {
       if (t >= 5 && card1) break;
@@ -227,8 +254,11 @@ PresentationHighlights Rating::GetPresentationHighlights(int officeID, int id) {
       card0 = true;
     }
   }
+}
 
-  // 7. The other characteristics, by importance.
+// The other characteristics, by importance.
+void HighlightWork::AddOtherCharacteristics() {
+  const int levels = std::min(static_cast<int>(values.size()), static_cast<int>(importance.size()));
   if (t < 5 || !card0 || !card1) {
     for (int i = 0; i < levels; ++i) {
       if (t >= 5 && card1) break;
@@ -250,8 +280,10 @@ PresentationHighlights Rating::GetPresentationHighlights(int officeID, int id) {
       card0 = true;
     }
   }
+}
 
-  // 8. Price or licence.
+// Price or licence.
+void HighlightWork::AddPriceOrLicence() {
   const int32_t license = Data::GetInt("OSLicenseType" + n, 0);
   if (k == kOS && license == 0) {
     out.titles[5] = Upper("license_type");
@@ -263,8 +295,10 @@ PresentationHighlights Rating::GetPresentationHighlights(int officeID, int id) {
     out.titles[5] = Upper("price");
     out.texts[5] = std::to_string(price) + Accent("$");
   }
+}
 
-  // 9. Plain facts fill what is left; a heat kind keeps row 4 for its heat.
+// Plain facts fill what is left; a heat kind keeps row 4 for its heat.
+void HighlightWork::AddPlainFacts() {
   const bool heatKind = CreationTables::HAS_HEAT_RELEASE[static_cast<size_t>(k)];
   bool factsEnded = false;
   auto fact = [&](const std::string& title, const std::string& text) {
@@ -289,11 +323,31 @@ PresentationHighlights Rating::GetPresentationHighlights(int officeID, int id) {
       out.texts[0] = Accent(EscapeTags(Data::GetString("CompanyName", "")));
     }
   }
+}
 
-  // 10. Heat release, always, for the kinds that have one.
+// Heat release, always, for the kinds that have one.
+void HighlightWork::AddHeatRelease() {
+  const bool heatKind = CreationTables::HAS_HEAT_RELEASE[static_cast<size_t>(k)];
   if (heatKind) {
     out.titles[4] = Upper("heat_release");
     out.texts[4] = Cap("heat_release") + ": " + Accent(CustomMath::WattsString(Data::GetInt(K + "HeatRelease" + n, 0)));
   }
-  return out;
+}
+
+}  // namespace
+
+PresentationHighlights Rating::GetPresentationHighlights(int officeID, int id) {
+  if (officeID < 0 || officeID >= Variables::KIND_COUNT) return {};
+  HighlightWork w(officeID, id);
+  w.AddTechnologyLead();
+  w.AddNewTechnologies();
+  w.AddBestPrice();
+  w.AddRemainingNewTechnologies();
+  w.AddBestParts();
+  w.AddUpgrades();
+  w.AddOtherCharacteristics();
+  w.AddPriceOrLicence();
+  w.AddPlainFacts();
+  w.AddHeatRelease();
+  return w.out;
 }

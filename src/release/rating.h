@@ -123,6 +123,17 @@ class Rating {
   static std::pair<std::optional<std::string>, int> GetPhrase(int officeID, int id, const std::string& key,
                                                               float upgradesProgress, float rating, ReviewWork& work);
   static int CountOccurrences(const std::vector<int>& list, int value);
+  // The steps of GetPhrase, in its order (reviews.cpp).
+  struct PhraseContext;
+  struct PhraseCandidate;
+  static PhraseContext ReadPhraseContext(int officeID, int id, const std::string& key, float upgradesProgress,
+                                         float rating, ReviewWork& work);
+  static void ListPraisePhrases(PhraseContext& x, std::vector<PhraseCandidate>& list);
+  static void ListCriticismPhrases(PhraseContext& x, std::vector<PhraseCandidate>& list);
+  static std::pair<std::optional<std::string>, int> DrawPhrase(std::vector<PhraseCandidate>& list);
+  static std::optional<std::pair<std::pair<int, int>, std::string>> FindRivalProduct(const PhraseContext& x,
+                                                                                     bool better);
+  static int FindPartSlot(bool good);
   // A reviewer's nickname ("TechnoCritic", "mega_gamer_42").
   static std::string GenerateNickname();
   // A review outlet's name from the phrase table ("reviewer.outlet").
@@ -174,4 +185,17 @@ class Rating {
 
  private:
   static void TopUpRandomPool();
+
+  // The steps of GetRating, in its order (rating.cpp).
+  struct RatingWork;
+  static void StartRating(int officeID, int id);
+  static void ReadRatingInputs(RatingWork& w);
+  static void AddPriceTerms(RatingWork& w);
+  static void AddMarketStandingTerms(RatingWork& w);
+  static void AddCharacteristicTerms(RatingWork& w);
+  static void AddPartsTerms(RatingWork& w);
+  static void AddHistoryTerms(RatingWork& w);
+  static void AddCategoryAndModeTerms(RatingWork& w);
+  static void ScoreReviewers(RatingWork& w, RatingResult& result);
+  static void FinishRating(RatingWork& w, RatingResult& result);
 };

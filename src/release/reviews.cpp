@@ -28,21 +28,42 @@ const std::array<std::string, 19> Rating::NicknameSecond = {
 
 namespace {
 
-constexpr int kCpu = 0, kMotherboard = 2, kDisk = 5, kOS = 6, kLaptop = 7, kPC = 9;
+constexpr int kCpu = 0, kMotherboard = 2, kOS = 6, kLaptop = 7, kPC = 9;
 
 bool Contains(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
-
-// Disk characteristics that do not apply to the disk's type: the hard-disk
-// ones on a solid-state disk and the other way round.
-bool DiskSkipped(int kind, int j, const std::vector<int32_t>& values) {
-  if (kind != kDisk || values.empty()) return false;
-  if (values[0] > 0) return j >= 1 && j <= 3;
-  return j >= 4 && j <= 6;
-}
 
 int32_t At(const std::vector<int32_t>& v, size_t i) { return i < v.size() ? v[i] : 0; }
 
 std::string Lower(const std::string& s) { return Variables::ToLower(s); }
+
+// The kind of part slot `s` of a laptop (kind 7) or PC.
+int SlotKind(int k, int s) {
+  return k == kLaptop ? CreationTables::LAPTOP_COMPONENT_OFFICE_IDS[static_cast<size_t>(s)]
+                      : CreationTables::PC_COMPONENT_OFFICE_IDS[static_cast<size_t>(s)];
+}
+
+// Whether a processor or motherboard takes the newest memory on sale.
+bool TakesNewestMemory(int k, const std::vector<int32_t>& values) {
+  // Sizes are compared in 64 bits: the required size is a product of two
+  // stored values and must not wrap.
+  int64_t size, required;
+  int32_t clock, type;
+  const int64_t maxSize = Data::GetInt("MaxRamSize", 0);
+  if (k == kCpu) {
+    size = Data::ComponentValue(0, 6, At(values, 6));
+    required = 2 * maxSize;
+    clock = Data::ComponentValue(0, 7, At(values, 7));
+    type = At(values, 4);
+  } else {
+    size = Data::ComponentValue(2, 4, At(values, 4));
+    required = maxSize * Data::ComponentValue(2, 1, At(values, 1));
+    clock = Data::ComponentValue(2, 5, At(values, 5));
+    type = At(values, 2);
+  }
+  const int32_t maxType = Data::GetInt("MaxRamType", 0);
+  return size >= required && clock >= Data::GetInt("MaxRamClock", 0) && static_cast<int64_t>(maxType) - type <= 1 &&
+         !(type < maxType && Data::GetInt("MaxRamTypeUpgradeDays", 0) > 200);
+}
 
 std::string CharName(int k, int j) {
   const auto& keys = Variables::ComponentKeys(k);
@@ -181,7 +202,7 @@ std::array<std::string, 4> Rating::GetRatingReviews(int officeID, int id, const 
   std::vector<std::pair<float, int>> sorted;
   for (size_t j = 0; j < work.values.size(); ++j) {
     const int ji = static_cast<int>(j);
-    if (DiskSkipped(k, ji, work.values)) continue;
+    if (CreationTables::DiskCharSkipped(k, ji, work.values)) continue;
     const int32_t rate = Data::ComponentTechnologyRate(k, ji, work.values[j]);
     if (rate > Data::GetInt(key + "MaxTechRate" + std::to_string(j), 0)) {
       sorted.emplace_back(static_cast<float>(rate) * Random::RangeInclusive(0.75f, 1.25f), ji);
@@ -211,116 +232,137 @@ std::array<std::string, 4> Rating::GetRatingReviews(int officeID, int id, const 
   return reviews;
 }
 
+// What one reviewer's phrase choice reads of the product and its market.
+struct Rating::PhraseContext {
+  PhraseContext(int k, int id, const std::string& key, float U, float r, ReviewWork& work)
+      : k(k), id(id), key(key), U(U), r(r), work(work) {}
+  int k = 0;
+  int id = 0;
+  const std::string& key;
+  float U = 0;  // progress over the player's best so far
+  float r = 0;  // the reviewer's score
+  ReviewWork& work;
+  float J = 0;         // own price per technology point
+  float I = -1;        // the rivals' price per point in the category
+  bool haveI = false;  // no comparison without one
+  int32_t Pop = 0, Comp = 1, H = 0, realAmount = 0;
+  bool device = false;
+  std::string companyName;
+  int32_t battery = 0;  // a laptop's battery life
+};
+
+// A phrase that applies, its weight, and what choosing it uses up.
+struct Rating::PhraseCandidate {
+  std::string text;
+  int weight;
+  int id;
+  std::function<void()> chosen;
+};
+
 std::pair<std::optional<std::string>, int> Rating::GetPhrase(int officeID, int id, const std::string& key,
                                                              float upgradesProgress, float r, ReviewWork& work) {
+  PhraseContext x = ReadPhraseContext(officeID, id, key, upgradesProgress, r, work);
+  std::vector<PhraseCandidate> list;
+  ListPraisePhrases(x, list);
+  ListCriticismPhrases(x, list);
+  return DrawPhrase(list);
+}
+
+Rating::PhraseContext Rating::ReadPhraseContext(int officeID, int id, const std::string& key, float upgradesProgress,
+                                                float r, ReviewWork& work) {
   const int k = officeID;
   const std::string n = std::to_string(id);
-  const float U = upgradesProgress;
-  auto c = [&](int i) { return CountOccurrences(work.addedPhrases, i); };
-  auto fresh = [&](int i) { return !Contains(work.addedPhrases, i); };
-
+  PhraseContext x(k, id, key, upgradesProgress, r, work);
   const int32_t price = Data::GetInt(key + "Price" + n, 0);
   const int32_t tech = Data::GetInt(key + "TechnologyRate" + n, 1);
-  const float J = static_cast<float>(price) / static_cast<float>(tech > 0 ? tech : 1);
+  x.J = static_cast<float>(price) / static_cast<float>(tech > 0 ? tech : 1);
   const std::string catText = std::to_string(work.priceCategory);
-  // The rivals' price per point in the category; no comparison without one.
-  const float I = Data::GetFloat(key + "PriceToTech" + catText, -1.0f);
-  const bool haveI = I > 0.0f && std::isfinite(I);
-  const int32_t Pop = Data::GetInt(key + "CategoryPopularity" + catText, 0);
-  const int32_t Comp = Data::GetInt(key + "CategoryCompetition" + catText, 1);
-  const int32_t H = Data::GetInt(key + "HeatRelease" + n, 0);
-  const int32_t realAmount = Data::GetInt(key + "RealAmount", 0);
-  const bool device = k == kLaptop || k == kPC;
-  const std::string companyName = Data::GetString("CompanyName", "");
+  x.I = Data::GetFloat(key + "PriceToTech" + catText, -1.0f);
+  x.haveI = x.I > 0.0f && std::isfinite(x.I);
+  x.Pop = Data::GetInt(key + "CategoryPopularity" + catText, 0);
+  x.Comp = Data::GetInt(key + "CategoryCompetition" + catText, 1);
+  x.H = Data::GetInt(key + "HeatRelease" + n, 0);
+  x.realAmount = Data::GetInt(key + "RealAmount", 0);
+  x.device = k == kLaptop || k == kPC;
+  x.companyName = Data::GetString("CompanyName", "");
+  x.battery = k == kLaptop ? Data::ComponentValue(7, 24, At(work.values, 24)) : 0;
+  return x;
+}
+
+// The best rival product this one beats (phrase 2) or trails (phrase 7),
+// not yet named in this product's reviews: its company, number and name.
+std::optional<std::pair<std::pair<int, int>, std::string>> Rating::FindRivalProduct(const PhraseContext& x,
+                                                                                    bool better) {
+  const int k = x.k;
+  const std::string& key = x.key;
+  const float r = x.r;
+  const float J = x.J;
+  const ReviewWork& work = x.work;
+  std::optional<std::pair<std::pair<int, int>, std::string>> best;
+  float bestScore = 0.0f;
+  for (int company : Data::GetIntArray(key + "Companies")) {
+    for (int m : Data::GetIntArray("Company" + std::to_string(company) + key + "OnSale")) {
+      if (std::find(_phraseUsedComponents.begin(), _phraseUsedComponents.end(), std::make_pair(company, m)) !=
+          _phraseUsedComponents.end())
+        continue;
+      if (company < 0 || company >= Data::COMPANY_COUNT || m < 0 || m >= Data::GetComponentsNumber(k, company)) {
+        CustomDebug::LogError("Review better competitor error");
+        return best;
+      }
+      const NewsComponent& rec = Data::GetNewComponent(k, company, m);
+      if (rec.technology_rate <= 0 || !std::isfinite(rec.rating)) continue;
+      const float L = static_cast<float>(std::max(rec.price, 1)) / static_cast<float>(rec.technology_rate);
+      const bool sameCategory = k == kOS || Variables::PriceCategory(k, rec.price) == work.priceCategory;
+      if (!sameCategory) continue;
+      if (better) {
+        if (!(rec.rating <= r && L >= J)) continue;
+      } else {
+        if (!(rec.price > 0 && rec.rating > r && L < J)) continue;
+      }
+      const float score = rec.rating / L;
+      if (!best || score > bestScore) {
+        best = std::make_pair(std::make_pair(company, m), rec.name);
+        bestScore = score;
+      }
+    }
+  }
+  return best;
+}
+
+// The part slot of the laptop or PC rated last that is not yet named, the
+// best excellent one (or the worst poor one); -1 when there is none.
+int Rating::FindPartSlot(bool good) {
+  int found = -1;
+  for (size_t s = 0; s < _componentRatings.size() && s < _phraseLaptopComponentsUsed.size(); ++s) {
+    if (_phraseLaptopComponentsUsed[s] || (s < _componentFitted.size() && !_componentFitted[s])) continue;
+    const float rt = _componentRatings[s];
+    if (good ? rt >= 7.5f : (rt > 0.0f && rt <= 5.0f)) {
+      if (found < 0 || (good ? rt > _componentRatings[static_cast<size_t>(found)]
+                             : rt < _componentRatings[static_cast<size_t>(found)]))
+        found = static_cast<int>(s);
+    }
+  }
+  return found;
+}
+
+// The phrases that praise the product, for good scores, in the table's order.
+void Rating::ListPraisePhrases(PhraseContext& x, std::vector<PhraseCandidate>& list) {
+  const int k = x.k;
+  const float r = x.r;
+  ReviewWork& work = x.work;
+  auto c = [&](int i) { return CountOccurrences(work.addedPhrases, i); };
+  auto fresh = [&](int i) { return !Contains(work.addedPhrases, i); };
   auto title = [](int kind) { return Variables::ComponentTitle(kind, false); };
   auto value = [&](int j) { return Data::ComponentStringValue(k, j, At(work.values, static_cast<size_t>(j))); };
-
-  struct Candidate {
-    std::string text;
-    int weight;
-    int id;
-    std::function<void()> chosen;
-  };
-  std::vector<Candidate> list;
   auto add = [&](int weight, int pid, std::string text, std::function<void()> chosen = {}) {
     list.push_back({std::move(text), weight, pid, std::move(chosen)});
   };
-
-  // The best rival product this one beats (phrase 2) or trails (phrase 7).
-  auto findRival = [&](bool better) -> std::optional<std::pair<std::pair<int, int>, std::string>> {
-    std::optional<std::pair<std::pair<int, int>, std::string>> best;
-    float bestScore = 0.0f;
-    for (int company : Data::GetIntArray(key + "Companies")) {
-      for (int m : Data::GetIntArray("Company" + std::to_string(company) + key + "OnSale")) {
-        if (std::find(_phraseUsedComponents.begin(), _phraseUsedComponents.end(), std::make_pair(company, m)) !=
-            _phraseUsedComponents.end())
-          continue;
-        if (company < 0 || company >= Data::COMPANY_COUNT || m < 0 || m >= Data::GetComponentsNumber(k, company)) {
-          CustomDebug::LogError("Review better competitor error");
-          return best;
-        }
-        const NewsComponent& rec = Data::GetNewComponent(k, company, m);
-        if (rec.technology_rate <= 0 || !std::isfinite(rec.rating)) continue;
-        const float L = static_cast<float>(std::max(rec.price, 1)) / static_cast<float>(rec.technology_rate);
-        const bool sameCategory = k == kOS || Variables::PriceCategory(k, rec.price) == work.priceCategory;
-        if (!sameCategory) continue;
-        if (better) {
-          if (!(rec.rating <= r && L >= J)) continue;
-        } else {
-          if (!(rec.price > 0 && rec.rating > r && L < J)) continue;
-        }
-        const float score = rec.rating / L;
-        if (!best || score > bestScore) {
-          best = std::make_pair(std::make_pair(company, m), rec.name);
-          bestScore = score;
-        }
-      }
-    }
-    return best;
-  };
-
-  // Part slots of a laptop or PC not yet named, best (or worst) first.
-  auto findSlot = [&](bool good) -> int {
-    int found = -1;
-    for (size_t s = 0; s < _componentRatings.size() && s < _phraseLaptopComponentsUsed.size(); ++s) {
-      if (_phraseLaptopComponentsUsed[s] || (s < _componentFitted.size() && !_componentFitted[s])) continue;
-      const float rt = _componentRatings[s];
-      if (good ? rt >= 7.5f : (rt > 0.0f && rt <= 5.0f)) {
-        if (found < 0 || (good ? rt > _componentRatings[static_cast<size_t>(found)]
-                               : rt < _componentRatings[static_cast<size_t>(found)]))
-          found = static_cast<int>(s);
-      }
-    }
-    return found;
-  };
-  auto slotKind = [&](int s) {
-    return k == kLaptop ? CreationTables::LAPTOP_COMPONENT_OFFICE_IDS[static_cast<size_t>(s)]
-                        : CreationTables::PC_COMPONENT_OFFICE_IDS[static_cast<size_t>(s)];
-  };
-
-  // Whether a processor or motherboard takes the newest memory on sale.
-  auto ramSupport = [&]() -> bool {
-    // Sizes are compared in 64 bits: the required size is a product of two
-    // stored values and must not wrap.
-    int64_t size, required;
-    int32_t clock, type;
-    const int64_t maxSize = Data::GetInt("MaxRamSize", 0);
-    if (k == kCpu) {
-      size = Data::ComponentValue(0, 6, At(work.values, 6));
-      required = 2 * maxSize;
-      clock = Data::ComponentValue(0, 7, At(work.values, 7));
-      type = At(work.values, 4);
-    } else {
-      size = Data::ComponentValue(2, 4, At(work.values, 4));
-      required = maxSize * Data::ComponentValue(2, 1, At(work.values, 1));
-      clock = Data::ComponentValue(2, 5, At(work.values, 5));
-      type = At(work.values, 2);
-    }
-    const int32_t maxType = Data::GetInt("MaxRamType", 0);
-    return size >= required && clock >= Data::GetInt("MaxRamClock", 0) && static_cast<int64_t>(maxType) - type <= 1 &&
-           !(type < maxType && Data::GetInt("MaxRamTypeUpgradeDays", 0) > 200);
-  };
-
+  const float U = x.U;
+  const float J = x.J, I = x.I;
+  const bool haveI = x.haveI, device = x.device;
+  const int32_t Pop = x.Pop, Comp = x.Comp, H = x.H, realAmount = x.realAmount;
+  const std::string& companyName = x.companyName;
+  const int id = x.id;
   // 0: a characteristic ahead of anything the market has seen.
   if (r >= 7.0f && !work.bestTechs.empty()) {
     const int j = work.bestTechs.front();
@@ -336,7 +378,7 @@ std::pair<std::optional<std::string>, int> Rating::GetPhrase(int officeID, int i
   }
   // 2: a rival product it outclasses.
   if (r >= 6.0f) {
-    if (auto rival = findRival(true)) {
+    if (auto rival = FindRivalProduct(x, true)) {
       auto pair = rival->first;
       add(10 / (c(2) + 1), 2, PhraseText("review.better_than_competitor", {rival->second}),
           [pair] { _phraseUsedComponents.push_back(pair); });
@@ -346,7 +388,8 @@ std::pair<std::optional<std::string>, int> Rating::GetPhrase(int officeID, int i
   if (r > 6.0f && realAmount > 0) {
     for (size_t j = 0; j < work.values.size(); ++j) {
       const int ji = static_cast<int>(j);
-      if (DiskSkipped(k, ji, work.values) || work.values[j] <= At(work.maxValues, j) || Contains(work.charsAdded, ji))
+      if (CreationTables::DiskCharSkipped(k, ji, work.values) || work.values[j] <= At(work.maxValues, j) ||
+          Contains(work.charsAdded, ji))
         continue;
       add(2 / (c(4) + 1), 4,
           PhraseText("review.best_tech_company", {companyName, title(k), CharName(k, ji), value(ji)}),
@@ -356,10 +399,10 @@ std::pair<std::optional<std::string>, int> Rating::GetPhrase(int officeID, int i
   }
   // 10: an excellent part.
   if (device && r > 5.0f) {
-    const int s = findSlot(true);
+    const int s = FindPartSlot(true);
     if (s >= 0) {
       add(4 / (c(10) + 1), 10,
-          PhraseText("review.good_component", {_componentNames[static_cast<size_t>(s)], title(slotKind(s))}),
+          PhraseText("review.good_component", {_componentNames[static_cast<size_t>(s)], title(SlotKind(k, s))}),
           [s] { _phraseLaptopComponentsUsed[static_cast<size_t>(s)] = true; });
     }
   }
@@ -382,12 +425,33 @@ std::pair<std::optional<std::string>, int> Rating::GetPhrase(int officeID, int i
   }
   const bool ramKind = k == kCpu || k == kMotherboard;
   // 15: takes the newest memory.
-  if (ramKind && fresh(15) && r >= 6.0f && ramSupport()) add(2, 15, PhraseText("review.new_ram_support", {}));
+  if (ramKind && fresh(15) && r >= 6.0f && TakesNewestMemory(k, work.values))
+    add(2, 15, PhraseText("review.new_ram_support", {}));
   // 17: sits in a price category buyers want.
   if (k != kOS && fresh(17) && r >= 6.0f && Pop >= Comp) add(3, 17, PhraseText("review.good_price_category", {}));
-  const int32_t battery = k == kLaptop ? Data::ComponentValue(7, 24, At(work.values, 24)) : 0;
+  const int32_t battery = x.battery;
   // 19: long battery life.
   if (k == kLaptop && fresh(19) && r >= 6.0f && battery / 3 > H) add(5, 19, PhraseText("review.good_autonomy", {}));
+}
+
+// The phrases that criticise it, for poor scores, and the weak
+// characteristic, in the table's order.
+void Rating::ListCriticismPhrases(PhraseContext& x, std::vector<PhraseCandidate>& list) {
+  const int k = x.k;
+  const std::string& key = x.key;
+  const float r = x.r;
+  ReviewWork& work = x.work;
+  auto c = [&](int i) { return CountOccurrences(work.addedPhrases, i); };
+  auto fresh = [&](int i) { return !Contains(work.addedPhrases, i); };
+  auto title = [](int kind) { return Variables::ComponentTitle(kind, false); };
+  auto add = [&](int weight, int pid, std::string text, std::function<void()> chosen = {}) {
+    list.push_back({std::move(text), weight, pid, std::move(chosen)});
+  };
+  const float J = x.J, I = x.I;
+  const bool haveI = x.haveI, device = x.device;
+  const int32_t Pop = x.Pop, Comp = x.Comp, H = x.H, realAmount = x.realAmount;
+  const bool ramKind = k == kCpu || k == kMotherboard;
+  const int32_t battery = x.battery;
   // 5: dearer per point than the rivals.
   if (r < 6.0f && haveI && J > 0.0f && I / J < 0.9f && fresh(5)) {
     add(15, 5,
@@ -403,7 +467,7 @@ std::pair<std::optional<std::string>, int> Rating::GetPhrase(int officeID, int i
   }
   // 7: a rival product that does better.
   if (r < 6.0f) {
-    if (auto rival = findRival(false)) {
+    if (auto rival = FindRivalProduct(x, false)) {
       auto pair = rival->first;
       add(8 / (c(7) + 1), 7, PhraseText("review.worse_than_competitor", {rival->second}),
           [pair] { _phraseUsedComponents.push_back(pair); });
@@ -422,20 +486,25 @@ std::pair<std::optional<std::string>, int> Rating::GetPhrase(int officeID, int i
   if (work.upgrades == 0 && r < 6.0f && fresh(9) && realAmount >= 1) add(4, 9, PhraseText("review.no_upgrades", {}));
   // 11: a poor part.
   if (device && r < 6.0f) {
-    const int s = findSlot(false);
+    const int s = FindPartSlot(false);
     if (s >= 0) {
       add(4 / (c(11) + 1), 11,
-          PhraseText("review.bad_component", {_componentNames[static_cast<size_t>(s)], title(slotKind(s))}),
+          PhraseText("review.bad_component", {_componentNames[static_cast<size_t>(s)], title(SlotKind(k, s))}),
           [s] { _phraseLaptopComponentsUsed[static_cast<size_t>(s)] = true; });
     }
   }
   // 16: behind on memory.
-  if (ramKind && fresh(16) && r < 6.0f && !ramSupport()) add(1, 16, PhraseText("review.new_ram_no_support", {}));
+  if (ramKind && fresh(16) && r < 6.0f && !TakesNewestMemory(k, work.values))
+    add(1, 16, PhraseText("review.new_ram_no_support", {}));
   // 18: a category buyers avoid.
   if (k != kOS && fresh(18) && r < 6.0f && Pop < Comp) add(4, 18, PhraseText("review.bad_price_category", {}));
   // 20: short battery life.
   if (k == kLaptop && fresh(20) && r < 6.0f && battery < H / 2) add(5, 20, PhraseText("review.bad_autonomy", {}));
+}
 
+// Draws one of the listed phrases by weight and does its bookkeeping;
+// (none, -1) when nothing is listed or every weight is 0.
+std::pair<std::optional<std::string>, int> Rating::DrawPhrase(std::vector<PhraseCandidate>& list) {
   int total = 0;
   for (const auto& cand : list) total += cand.weight;
   if (list.empty() || total <= 0) return {std::nullopt, -1};

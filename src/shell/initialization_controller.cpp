@@ -28,7 +28,7 @@ void InitializationController::EndSplash() {
   _splashFinished = true;
   ringTween_.Start(ringFill, 1.0f, 0.25f);
   checkTween_.Start(checkmarkAlpha, 200.0f / 255.0f, 0.25f);
-  blackTween_.Start(blackAlpha, 1.0f, 0.5f, 0.5f, TweenEase::Smooth, [this] {
+  blackTween_.Start(blackAlpha, 1.0f, 0.5f, 0.5f, Ease::Smooth, [this] {
     if (handedOver_) return;
     handedOver_ = true;
     if (onSplashFinished) onSplashFinished();

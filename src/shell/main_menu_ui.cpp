@@ -43,15 +43,14 @@ void MainMenuUI::OpenCG(Fade& f, float time) {
 
 void MainMenuUI::CloseCG(Fade& f, float time) {
   Track(f);
-  f.tween.Start(f.alpha, 0.0f, time, 0, TweenEase::Smooth, [&f] { f.active = false; });
+  f.tween.Start(f.alpha, 0.0f, time, 0, Ease::Smooth, [&f] { f.active = false; });
 }
 
 void MainMenuUI::Start(bool withIntro) {
   started_ = true;
   // The cover waits half a second, then fades away.
   if (blackHider.active)
-    blackHider.tween.Start(blackHider.alpha, 0.0f, 0.5f, 0.5f, TweenEase::Smooth,
-                           [this] { blackHider.active = false; });
+    blackHider.tween.Start(blackHider.alpha, 0.0f, 0.5f, 0.5f, Ease::Smooth, [this] { blackHider.active = false; });
   if (_showLogoNotLoaded) {
     _showLogoNotLoaded = false;
     ShowLogoHint();

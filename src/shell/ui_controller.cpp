@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "release/developments_list.h"
+#include "designer/developments_list.h"
 #include "release/menu_development.h"
 #include "release/selling_component.h"
 #include "shell/app.h"
@@ -49,7 +49,7 @@ void UIController::ClosePing(int id) {
   if (!ValidSlot(id)) return;
   TaskbarPing& ping = taskbarPings[static_cast<size_t>(id)];
   if (!ping.active) return;
-  ping.tween.Start(ping.alpha, 0.0f, 0.25f, 0, TweenEase::Smooth, [&ping] { ping.active = false; });
+  ping.tween.Start(ping.alpha, 0.0f, 0.25f, 0, Ease::Smooth, [&ping] { ping.active = false; });
 }
 
 Routine UIController::After(float seconds, std::function<void()> step) {
@@ -166,7 +166,7 @@ float UIController::TaskbarButton::BounceScale() const {
     return 1.0f + 0.1f * spring;
   }
   if (t < 0.75f) return 1.1f;
-  return 1.1f - 0.1f * EaseValue(TweenEase::Smooth, (t - 0.75f) / 0.25f);
+  return 1.1f - 0.1f * ApplyEase(Ease::Smooth, (t - 0.75f) / 0.25f);
 }
 
 void UIController::TimedBanner::Show(float in, float outStart, float out) {
@@ -185,7 +185,7 @@ void UIController::TimedBanner::Advance(float dt) {
 
 float UIController::TimedBanner::Alpha() const {
   if (!active) return 0;
-  if (time < fadeIn) return EaseValue(TweenEase::Smooth, fadeIn > 0 ? time / fadeIn : 1.0f);
+  if (time < fadeIn) return ApplyEase(Ease::Smooth, fadeIn > 0 ? time / fadeIn : 1.0f);
   if (time < fadeOutStart) return 1;
-  return 1.0f - EaseValue(TweenEase::Smooth, fadeOut > 0 ? (time - fadeOutStart) / fadeOut : 1.0f);
+  return 1.0f - ApplyEase(Ease::Smooth, fadeOut > 0 ? (time - fadeOutStart) / fadeOut : 1.0f);
 }

@@ -16,13 +16,6 @@
 namespace {
 std::string AddedKey(int id) { return "AppAdded" + std::to_string(id); }
 std::string UnlockedKey(int id) { return "AppUnlocked" + std::to_string(id); }
-
-// A spring that passes its target and settles on it.
-float ElasticOut(float t) {
-  t = std::clamp(t, 0.0f, 1.0f);
-  if (t >= 1.0f) return 1.0f;
-  return 1.0f - std::pow(2.0f, -10.0f * t) * std::cos(t * 3.14159265f * 2.5f);
-}
 }  // namespace
 
 void UIController::StartApps() {
@@ -77,11 +70,11 @@ void UIController::ClickAddApps() {
     p.active = true;
     p.grow = 0;
     p.contentAlpha = 0;
-    p.growTween.Start(p.grow, 1.0f, 0.25f, 0, TweenEase::Decelerating);
-    p.alphaTween.Start(p.contentAlpha, 1.0f, 0.05f, 0, TweenEase::Smooth);
+    p.growTween.Start(p.grow, 1.0f, 0.25f, 0, Ease::Decelerating);
+    p.alphaTween.Start(p.contentAlpha, 1.0f, 0.05f, 0, Ease::Smooth);
   } else {
-    p.growTween.Start(p.grow, 0.0f, 0.25f, 0, TweenEase::Accelerating, [&p] { p.active = false; });
-    p.alphaTween.Start(p.contentAlpha, 0.0f, 0.05f, 0.2f, TweenEase::Smooth);
+    p.growTween.Start(p.grow, 0.0f, 0.25f, 0, Ease::Accelerating, [&p] { p.active = false; });
+    p.alphaTween.Start(p.contentAlpha, 0.0f, 0.05f, 0.2f, Ease::Smooth);
   }
 }
 
@@ -95,7 +88,7 @@ void UIController::AddApp(int id) {
   b.size = 0;
   b.alpha = 0;
   addFlies.push_back({id, 0});
-  b.sizeTween.Start(b.size, kButtonSize, 0.3f, 0, TweenEase::Smooth, [this, id] {
+  b.sizeTween.Start(b.size, kButtonSize, 0.3f, 0, Ease::Smooth, [this, id] {
     Later(0.1f, [this, id] {
       taskbarButtons[static_cast<size_t>(id)].alpha = 1;
       UpdateSidePanelsSizes();
@@ -108,7 +101,7 @@ void UIController::RemoveApp(int id) {
   Data::SetBoolSetting(AddedKey(id), false);
   TaskbarButton& b = taskbarButtons[static_cast<size_t>(id)];
   if (!b.active) return;
-  b.sizeTween.Start(b.size, 0.0f, 0.25f, 0, TweenEase::Smooth, [this, id] {
+  b.sizeTween.Start(b.size, 0.0f, 0.25f, 0, Ease::Smooth, [this, id] {
     // Added again meanwhile: the button stays.
     if (!Data::GetBoolSetting(AddedKey(id), false)) taskbarButtons[static_cast<size_t>(id)].active = false;
     UpdateSidePanelsSizes();
@@ -126,9 +119,9 @@ void UIController::AppItemDownload(int i) {
   if (row.locked) return;
   AddApp(row.id);
   row.added = true;
-  row.downloadTween.Start(row.downloadAlpha, 0.0f, 0.15f, 0, TweenEase::Smooth, [&row] { row.downloadShown = false; });
+  row.downloadTween.Start(row.downloadAlpha, 0.0f, 0.15f, 0, Ease::Smooth, [&row] { row.downloadShown = false; });
   row.removeShown = true;
-  row.removeTween.Start(row.removeAlpha, 1.0f, 0.15f, 0.15f, TweenEase::Smooth);
+  row.removeTween.Start(row.removeAlpha, 1.0f, 0.15f, 0.15f, Ease::Smooth);
 }
 
 void UIController::AppItemDelete(int i) {
@@ -137,9 +130,9 @@ void UIController::AppItemDelete(int i) {
   if (row.locked) return;
   RemoveApp(row.id);
   row.added = false;
-  row.removeTween.Start(row.removeAlpha, 0.0f, 0.15f, 0, TweenEase::Smooth, [&row] { row.removeShown = false; });
+  row.removeTween.Start(row.removeAlpha, 0.0f, 0.15f, 0, Ease::Smooth, [&row] { row.removeShown = false; });
   row.downloadShown = true;
-  row.downloadTween.Start(row.downloadAlpha, 1.0f, 0.15f, 0.15f, TweenEase::Smooth);
+  row.downloadTween.Start(row.downloadAlpha, 1.0f, 0.15f, 0.15f, Ease::Smooth);
 }
 
 void UIController::TaskbarDragBegin(float pointerY) {
@@ -157,13 +150,12 @@ void UIController::TaskbarDragEnd() {
     taskbarYTo = -75;
     taskbarYElastic = false;
     taskbarHandleShown = true;
-    taskbarArrowTween.Start(taskbarArrowAlpha, 50.0f / 255.0f, 0.25f, 0, TweenEase::Smooth);
+    taskbarArrowTween.Start(taskbarArrowAlpha, 50.0f / 255.0f, 0.25f, 0, Ease::Smooth);
   } else {
     taskbarOpened = true;
     taskbarYTo = 85;
     taskbarYElastic = true;
-    taskbarArrowTween.Start(taskbarArrowAlpha, 0.0f, 0.25f, 0, TweenEase::Smooth,
-                            [this] { taskbarHandleShown = false; });
+    taskbarArrowTween.Start(taskbarArrowAlpha, 0.0f, 0.25f, 0, Ease::Smooth, [this] { taskbarHandleShown = false; });
   }
   UpdateSidePanelsSizes();
 }
@@ -175,7 +167,7 @@ float UIController::SidePanelsBottom(float ratio, bool opened, float taskbarWidt
 
 void UIController::UpdateSidePanelsSizes() {
   sidePanelsTween.Start(sidePanelsBottom, SidePanelsBottom(screenRatio, taskbarOpened, taskbarWidth), 0.25f, 0,
-                        TweenEase::Smooth);
+                        Ease::Smooth);
 }
 
 // The taskbar slide runs with the other tweens of the frame.
@@ -186,7 +178,7 @@ void UIController::UpdateTaskbarSlide(float dt) {
   if (ui.taskbarYTime < 0) return;
   ui.taskbarYTime += dt;
   const float t = std::min(1.0f, ui.taskbarYTime / 0.25f);
-  const float e = ui.taskbarYElastic ? ElasticOut(t) : EaseValue(TweenEase::Smooth, t);
+  const float e = ApplyEase(ui.taskbarYElastic ? Ease::Elastic : Ease::Smooth, t);
   ui.taskbarY = ui.taskbarYFrom + (ui.taskbarYTo - ui.taskbarYFrom) * e;
   if (t >= 1.0f) {
     ui.taskbarY = ui.taskbarYTo;

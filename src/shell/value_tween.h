@@ -1,13 +1,13 @@
 // A value that moves to a target over a time, for the fades and fills of the
 // screens' logic (boot screen, loading cover, main menu). The screens advance
 // their tweens once a frame with the real frame time, so tests can drive them
-// with made-up times. The interface kit has its own, richer tween engine for
-// drawn widgets; these are the few the screen logic needs without ImGui.
+// with made-up times. They share their eases with the interface kit's tweens.
 #pragma once
 
 #include <algorithm>
 #include <functional>
 
+#include "platform/ease.h"
 #include "state/value_types.h"
 
 namespace tween_detail {
@@ -17,24 +17,6 @@ inline Color Lerp(const Color& a, const Color& b, float t) {
 }
 }  // namespace tween_detail
 
-// The eases the screens use.
-enum class TweenEase { Linear, Smooth, Accelerating, Decelerating };
-
-inline float EaseValue(TweenEase ease, float t) {
-  t = std::clamp(t, 0.0f, 1.0f);
-  switch (ease) {
-    case TweenEase::Linear:
-      return t;
-    case TweenEase::Smooth:
-      return t * t * (3.0f - 2.0f * t);
-    case TweenEase::Accelerating:
-      return t * t;
-    case TweenEase::Decelerating:
-      return 1.0f - (1.0f - t) * (1.0f - t);
-  }
-  return t;
-}
-
 // Moves one float or Color to a target. Start() again replaces the running move.
 template <typename T>
 class ValueTween {
@@ -42,7 +24,7 @@ class ValueTween {
   // From the value's current state to `target` over `time` seconds after
   // `delay`; `done` runs once the target is reached. A time of 0 sets the
   // target on the first frame after the delay.
-  void Start(const T& current, const T& target, float time, float delay = 0.0f, TweenEase ease = TweenEase::Smooth,
+  void Start(const T& current, const T& target, float time, float delay = 0.0f, Ease ease = Ease::Smooth,
              std::function<void()> done = {}) {
     from_ = current;
     to_ = target;
@@ -70,7 +52,7 @@ class ValueTween {
     }
     elapsed_ += dt;
     float t = time_ <= 0 ? 1.0f : elapsed_ / time_;
-    value = tween_detail::Lerp(from_, to_, EaseValue(ease_, t));
+    value = tween_detail::Lerp(from_, to_, ApplyEase(ease_, t));
     if (t >= 1.0f) {
       value = to_;
       running_ = false;
@@ -86,7 +68,7 @@ class ValueTween {
   float time_ = 0;
   float delay_ = 0;
   float elapsed_ = 0;
-  TweenEase ease_ = TweenEase::Smooth;
+  Ease ease_ = Ease::Smooth;
   bool running_ = false;
   bool started_ = false;
   std::function<void()> done_;

@@ -19,13 +19,6 @@
 
 namespace {
 
-void RollArray(std::string_view key, size_t cap) {
-  std::vector<int64_t> values = Data::GetLongArray(key, {0});
-  if (values.size() >= cap) values.erase(values.begin());
-  values.push_back(0);
-  Data::SetLongArray(key, values);
-}
-
 // The month's fixed costs (rent and factory service), which set the loan limit.
 int64_t FixedCosts() { return Num::SaturatingAdd(Data::GetLong("OfficeRent", 0), Data::GetLong("FactoryService", 0)); }
 
@@ -65,8 +58,8 @@ void FinanceController::MonthlyFinancesUpdate() {
 
   RemoveMonthlyMoney(Num::SaturatingAdd(Num::SaturatingAdd(rent, salaries), service));
 
-  RollArray("MonthlyRevenue", 12);
-  RollArray("MonthlySpent", 12);
+  Data::RollLongArray("MonthlyRevenue", 12);
+  Data::RollLongArray("MonthlySpent", 12);
   if (hooks.monthlyCompaniesUpdate) {
     try {
       hooks.monthlyCompaniesUpdate();

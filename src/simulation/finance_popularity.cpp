@@ -21,20 +21,10 @@ namespace {
 constexpr int kPowerSupply = 4;
 constexpr int kRam = 3;
 
-std::string Key(std::string_view kind, std::string_view field, int id) {
-  return std::string(kind) + std::string(field) + std::to_string(id);
-}
+constexpr auto Key = &Variables::ProductKey;
 
 std::string CompanyKey(int company, std::string_view kind, std::string_view field) {
   return "Company" + std::to_string(company) + std::string(kind) + std::string(field);
-}
-
-// Drops the oldest entry once an array holds `cap` entries, then opens a new one.
-void RollArray(std::string_view key, std::vector<int64_t> def, size_t cap) {
-  std::vector<int64_t> values = Data::GetLongArray(key, def);
-  if (values.size() >= cap) values.erase(values.begin());
-  values.push_back(0);
-  Data::SetLongArray(key, values);
 }
 
 float CategoryPopularity(std::string_view kind, int category) {
@@ -70,8 +60,8 @@ void FinanceController::WeeklyUpdate() {
     Data::DeleteLong(Key(K, "WeeklyRevenue", n));
     Data::DeleteLong(Key(K, "WeeklyCopiesSold", n));
   }
-  RollArray("WeeklyRevenue", {0}, 10);
-  RollArray("WeeklySpent", {0}, 10);
+  Data::RollLongArray("WeeklyRevenue", 10);
+  Data::RollLongArray("WeeklySpent", 10);
   Data::SetInt("WeeklySellingsMult", Random::RangeInclusive(80, 124));
   UpdatePlayerPopularities();
   UpdateCompetitorsPopularity();

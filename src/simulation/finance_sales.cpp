@@ -18,9 +18,7 @@ namespace {
 
 constexpr int kOS = 6;
 
-std::string Key(std::string_view kind, std::string_view field, int id) {
-  return std::string(kind) + std::string(field) + std::to_string(id);
-}
+constexpr auto Key = &Variables::ProductKey;
 
 // Adds to entry `index` of a 64-bit array, first making it `length` zeros
 // when it is shorter.

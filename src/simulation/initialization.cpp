@@ -31,9 +31,6 @@ constexpr int kModeCount = 3;
 constexpr int kHardMode = 2;
 constexpr int kLengthCount = 2;
 
-std::string SaveKey(int slot) { return "save-" + std::to_string(slot); }
-std::string MonthBackupKey(int slot) { return "month_backup-" + std::to_string(slot); }
-
 bool IsBlank(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
 }
@@ -133,8 +130,8 @@ void Initialization::ApplyNewGame(int component) {
   // the list, or left over from an adopted cloud copy): nothing of it may
   // reach the new game, neither its text nor its month backup nor its logo.
   KeyValueStore& store = KeyValueStore::Instance();
-  if (store.HasKey(SaveKey(slot))) store.DeleteKey(SaveKey(slot));
-  if (store.HasKey(MonthBackupKey(slot))) store.DeleteKey(MonthBackupKey(slot));
+  if (store.HasKey(Data::SaveKey(slot))) store.DeleteKey(Data::SaveKey(slot));
+  if (store.HasKey(Data::MonthBackupKey(slot))) store.DeleteKey(Data::MonthBackupKey(slot));
   Files::Delete(Data::LogoFilePath(slot));
 
   Data::LoadSave(slot);

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "platform/image_file.h"
+#include "state/data.h"
 
 class Initialization {
  public:

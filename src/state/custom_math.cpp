@@ -9,6 +9,7 @@
 #include "platform/numbers.h"
 #include "state/data.h"
 #include "state/language_controller.h"
+#include "state/utf8.h"
 
 const std::array<std::string_view, 18> CustomMath::_numberSymbols = {"",  "k", "m", "b", "t", "q",  "Q",  "s",  "S",
                                                                      "o", "n", "d", "U", "D", "Qt", "Qd", "Sd", "St"};
@@ -18,20 +19,11 @@ namespace {
 // |a| without overflow: the smallest 64-bit value has no positive twin.
 uint64_t Magnitude(int64_t a) { return a < 0 ? 0 - static_cast<uint64_t>(a) : static_cast<uint64_t>(a); }
 
-// Length in bytes of the UTF-8 sequence that starts with `lead`; a stray byte
-// counts as one character so malformed text never stalls the loop.
-size_t Utf8Length(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) return 2;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  if ((lead & 0xF8) == 0xF0) return 4;
-  return 1;
-}
-
 std::vector<std::string_view> SplitCharacters(std::string_view text) {
   std::vector<std::string_view> out;
   for (size_t i = 0; i < text.size();) {
-    size_t n = std::min(Utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
+    // A malformed byte counts as one character of its own.
+    const size_t n = Utf8::Decode(text, i).length;
     out.push_back(text.substr(i, n));
     i += n;
   }

@@ -151,6 +151,12 @@ void Data::SetLongArray(std::string_view key, const std::vector<int64_t>& value)
   _save.LongArrays.Set(key, LongArray{value});
 }
 void Data::DeleteLongArray(std::string_view key) { _save.LongArrays.Erase(key); }
+void Data::RollLongArray(std::string_view key, size_t cap) {
+  std::vector<int64_t> values = GetLongArray(key, {0});
+  if (values.size() >= cap) values.erase(values.begin());
+  values.push_back(0);
+  SetLongArray(key, values);
+}
 
 std::vector<std::string> Data::GetStringArray(std::string_view key) { return GetStringArray(key, {}); }
 std::vector<std::string> Data::GetStringArray(std::string_view key, const std::vector<std::string>& def) {

@@ -190,6 +190,9 @@ class Data {
   static std::vector<int64_t> GetLongArray(std::string_view key, const std::vector<int64_t>& def);
   static void SetLongArray(std::string_view key, const std::vector<int64_t>& value);
   static void DeleteLongArray(std::string_view key);
+  // Opens a new period in a history of sums ({0} when there is none yet):
+  // once it holds `cap` entries the oldest goes, then a 0 is appended.
+  static void RollLongArray(std::string_view key, size_t cap);
 
   static std::vector<std::string> GetStringArray(std::string_view key);
   static std::vector<std::string> GetStringArray(std::string_view key, const std::vector<std::string>& def);
@@ -327,6 +330,10 @@ class Data {
   static Event<> ON_SAVE_ACTION;
 
   // ---- Slot life cycle (save slots and persistence) --------------------------
+
+  // Store keys of slot `slot`: its text, and the copy kept from the last month.
+  static std::string SaveKey(int slot) { return "save-" + std::to_string(slot); }
+  static std::string MonthBackupKey(int slot) { return "month_backup-" + std::to_string(slot); }
 
   static bool Inited;    // initialisation has finished
   static bool LockSave;  // while set, Save() writes nothing

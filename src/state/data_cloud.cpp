@@ -22,8 +22,6 @@
 std::string Data::_cloudLoadError;
 
 namespace {
-std::string SaveKey(int slot) { return "save-" + std::to_string(slot); }
-std::string MonthBackupKey(int slot) { return "month_backup-" + std::to_string(slot); }
 
 // The player's company of a slot record, to tell a slot continued elsewhere
 // from a slot that now holds another game.
@@ -90,7 +88,7 @@ std::vector<std::string> Data::StoredTextsForCloud() {
   std::vector<std::string> texts;
   texts.push_back(store.GetString("settings", ""));
   const int count = StoredSlotCount();
-  for (int n = 0; n < count; ++n) texts.push_back(store.GetString(SaveKey(n), ""));
+  for (int n = 0; n < count; ++n) texts.push_back(store.GetString(Data::SaveKey(n), ""));
   return texts;
 }
 
@@ -196,7 +194,7 @@ Data::CloudLoad Data::LoadFromCloud(std::span<const uint8_t> bytes) {
   std::vector<bool> changed(static_cast<size_t>(slots), false);
   std::vector<bool> dropLogo(static_cast<size_t>(slots), false);
   for (int k = 0; k < slots; ++k) {
-    const std::optional<std::string> local = store.GetString(SaveKey(k));
+    const std::optional<std::string> local = store.GetString(Data::SaveKey(k));
     const std::string& incoming = payload.texts[static_cast<size_t>(k) + 1];
     if (local && *local == incoming) continue;
     changed[static_cast<size_t>(k)] = true;
@@ -213,10 +211,10 @@ Data::CloudLoad Data::LoadFromCloud(std::span<const uint8_t> bytes) {
     if (!store.SetString("settings", payload.texts[0])) return false;
     for (int k = 0; k < slots; ++k) {
       const bool ok = payload.slotPresent[static_cast<size_t>(k)]
-                          ? store.SetString(SaveKey(k), payload.texts[static_cast<size_t>(k) + 1])
-                          : store.DeleteKey(SaveKey(k));
+                          ? store.SetString(Data::SaveKey(k), payload.texts[static_cast<size_t>(k) + 1])
+                          : store.DeleteKey(Data::SaveKey(k));
       if (!ok) return false;
-      if (changed[static_cast<size_t>(k)] && !store.DeleteKey(MonthBackupKey(k))) return false;
+      if (changed[static_cast<size_t>(k)] && !store.DeleteKey(Data::MonthBackupKey(k))) return false;
     }
     return true;
   });

@@ -36,9 +36,6 @@ namespace {
 constexpr int kLaptopKind = 7;
 constexpr int kKeypadBacklight = 17;
 
-std::string SaveKey(int slot) { return "save-" + std::to_string(slot); }
-std::string MonthBackupKey(int slot) { return "month_backup-" + std::to_string(slot); }
-
 std::string DateSummary(int day, int month, int year) {
   char buf[48];
   std::snprintf(buf, sizeof(buf), "%02d.%02d.%d", day, month, year);
@@ -77,7 +74,7 @@ void Data::LoadSettingsAtStart() {
   AddNotice("notice_settings_unreadable");
   _settings = SettingsObject{};
   int count = 0;
-  while (store.HasKey(SaveKey(count))) ++count;
+  while (store.HasKey(Data::SaveKey(count))) ++count;
   SetIntSetting("SavesAmount", count);
   // The profile's played minutes are at least those of its slots together,
   // so a cloud copy of a few minutes is not taken for a newer one later.
@@ -85,7 +82,7 @@ void Data::LoadSettingsAtStart() {
   for (int n = 0; n < count; ++n) {
     SaveObject slot;
     std::string slotError;
-    if (!ParseSaveObject(store.GetString(SaveKey(n), ""), slot, slotError)) continue;
+    if (!ParseSaveObject(store.GetString(Data::SaveKey(n), ""), slot, slotError)) continue;
     auto intOf = [&](const char* key, int32_t def) {
       const int32_t* v = slot.Ints.Find(key);
       return v ? *v : def;
@@ -196,8 +193,8 @@ bool Data::SaveSlot(bool withMonthBackup) {
   const std::string settingsText = SettingsObjectToJson(_settings);
 
   const bool written = store.Transaction([&] {
-    return store.SetString(SaveKey(n), slotText) && store.SetString("settings", settingsText) &&
-           (!withMonthBackup || store.SetString(MonthBackupKey(n), slotText));
+    return store.SetString(Data::SaveKey(n), slotText) && store.SetString("settings", settingsText) &&
+           (!withMonthBackup || store.SetString(Data::MonthBackupKey(n), slotText));
   });
   if (!written) {
     CustomDebug::LogFailure("Save failed: the slot could not be written to storage");
@@ -220,7 +217,7 @@ void Data::LoadSave(int id) {
   _loadError.clear();
 
   KeyValueStore& store = KeyValueStore::Instance();
-  const std::optional<std::string> text = store.GetString(SaveKey(id));
+  const std::optional<std::string> text = store.GetString(Data::SaveKey(id));
   if (!text && store.Damaged()) {
     // The slot may well be there: it could not be read.
     StartFreshSave();
@@ -240,7 +237,7 @@ void Data::LoadSave(int id) {
       StartFreshSave();
       _saveLoaded = false;
       _loadError = error.empty() ? "unreadable" : error;
-      KeepUnreadableText(SaveKey(id), *text);
+      KeepUnreadableText(Data::SaveKey(id), *text);
       CustomDebug::LogFailure("Save " + std::to_string(id) + " cannot be read: " + _loadError);
     }
   }
@@ -251,7 +248,7 @@ void Data::LoadSave(int id) {
 
 Data::SlotState Data::CheckSlot(int n) {
   SlotState state;
-  const std::optional<std::string> text = KeyValueStore::Instance().GetString(SaveKey(n));
+  const std::optional<std::string> text = KeyValueStore::Instance().GetString(Data::SaveKey(n));
   if (!text) return state;
   state.stored = true;
   SaveObject record;
@@ -263,12 +260,12 @@ Data::SlotState Data::CheckSlot(int n) {
 
 bool Data::MonthBackup() { return SaveSlot(true); }
 
-bool Data::LastMonthBackupAvailable() { return KeyValueStore::Instance().HasKey(MonthBackupKey(_saveId)); }
+bool Data::LastMonthBackupAvailable() { return KeyValueStore::Instance().HasKey(Data::MonthBackupKey(_saveId)); }
 
 bool Data::LoadMonthBackup() {
   KeyValueStore& store = KeyValueStore::Instance();
   const int n = _saveId;
-  const std::optional<std::string> backup = store.GetString(MonthBackupKey(n));
+  const std::optional<std::string> backup = store.GetString(Data::MonthBackupKey(n));
   if (!backup) {
     CustomDebug::LogError("No month backup of save " + std::to_string(n));
     return false;
@@ -280,7 +277,7 @@ bool Data::LoadMonthBackup() {
     CustomDebug::LogFailure("The month backup of save " + std::to_string(n) + " cannot be read: " + error);
     return false;
   }
-  if (!store.SetString(SaveKey(n), *backup)) {
+  if (!store.SetString(Data::SaveKey(n), *backup)) {
     CustomDebug::LogFailure("The month backup could not be restored");
     return false;
   }
@@ -327,12 +324,13 @@ bool Data::DeleteSave(int id) {
   KeyValueStore& store = KeyValueStore::Instance();
   const bool moved = store.Transaction([&] {
     for (int k = id; k < N; ++k) {
-      const std::optional<std::string> next = store.GetString(SaveKey(k + 1));
-      if (!(next ? store.SetString(SaveKey(k), *next) : store.DeleteKey(SaveKey(k)))) return false;
-      const std::optional<std::string> backup = store.GetString(MonthBackupKey(k + 1));
-      if (!(backup ? store.SetString(MonthBackupKey(k), *backup) : store.DeleteKey(MonthBackupKey(k)))) return false;
+      const std::optional<std::string> next = store.GetString(Data::SaveKey(k + 1));
+      if (!(next ? store.SetString(Data::SaveKey(k), *next) : store.DeleteKey(Data::SaveKey(k)))) return false;
+      const std::optional<std::string> backup = store.GetString(Data::MonthBackupKey(k + 1));
+      if (!(backup ? store.SetString(Data::MonthBackupKey(k), *backup) : store.DeleteKey(Data::MonthBackupKey(k))))
+        return false;
     }
-    return store.DeleteKey(SaveKey(N)) && store.DeleteKey(MonthBackupKey(N)) &&
+    return store.DeleteKey(Data::SaveKey(N)) && store.DeleteKey(Data::MonthBackupKey(N)) &&
            store.SetString("settings", settingsText);
   });
   if (!moved) {

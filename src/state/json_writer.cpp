@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "state/utf8.h"
+
 void JsonWriter::Separate() {
   if (needComma_) out_.push_back(',');
 }
@@ -61,39 +63,6 @@ void JsonWriter::Bool(bool value) {
   needComma_ = true;
 }
 
-namespace {
-// Length of the valid UTF-8 sequence starting at s[i], or 0 when it is not one.
-size_t Utf8Length(std::string_view s, size_t i) {
-  const auto c = static_cast<unsigned char>(s[i]);
-  size_t len;
-  uint32_t cp;
-  if (c < 0x80) return 1;
-  if ((c & 0xE0) == 0xC0) {
-    len = 2;
-    cp = c & 0x1F;
-  } else if ((c & 0xF0) == 0xE0) {
-    len = 3;
-    cp = c & 0x0F;
-  } else if ((c & 0xF8) == 0xF0) {
-    len = 4;
-    cp = c & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + len > s.size()) return 0;
-  for (size_t k = 1; k < len; ++k) {
-    const auto cc = static_cast<unsigned char>(s[i + k]);
-    if ((cc & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (cc & 0x3F);
-  }
-  // Overlong forms, surrogates and values past U+10FFFF are not valid.
-  if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) || cp > 0x10FFFF ||
-      (cp >= 0xD800 && cp <= 0xDFFF))
-    return 0;
-  return len;
-}
-}  // namespace
-
 void JsonWriter::String(std::string_view value) {
   Separate();
   out_.push_back('"');
@@ -101,14 +70,15 @@ void JsonWriter::String(std::string_view value) {
   for (size_t i = 0; i < value.size();) {
     const auto c = static_cast<unsigned char>(value[i]);
     if (c >= 0x80) {
-      const size_t len = Utf8Length(value, i);
-      if (len == 0) {
-        out_.append("\xEF\xBF\xBD");
-        ++i;
+      // A malformed byte becomes the replacement character, so the save
+      // stays valid JSON.
+      const Utf8::CodePoint cp = Utf8::Decode(value, i);
+      if (cp.valid) {
+        out_.append(value.data() + i, cp.length);
       } else {
-        out_.append(value.data() + i, len);
-        i += len;
+        out_.append("\xEF\xBF\xBD");
       }
+      i += cp.length;
       continue;
     }
     switch (c) {

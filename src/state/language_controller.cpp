@@ -9,6 +9,7 @@
 #include "platform/safe_json.h"
 #include "state/custom_debug.h"
 #include "state/data.h"
+#include "state/utf8.h"
 
 namespace {
 
@@ -40,46 +41,6 @@ std::string ResourceName(int index) { return "Languages/lang-" + std::to_string(
 
 // --- UTF-8 upper-casing for the letters our languages use ---------------------
 
-// Decodes one code point at `i`, advancing `i`; malformed bytes come back as
-// themselves (one byte) so that text is never lost.
-uint32_t Decode(std::string_view s, size_t& i, size_t& length) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned char lead = byte(i);
-  size_t n = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
-  if (n <= 1 || i + n > s.size()) {
-    length = 1;
-    return n == 1 ? lead : 0xFFFFFFFFu;  // 0xFFFFFFFF marks "copy the byte as it is"
-  }
-  uint32_t cp = lead & (0x7F >> n);
-  for (size_t k = 1; k < n; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) {
-      length = 1;
-      return 0xFFFFFFFFu;
-    }
-    cp = (cp << 6) | (byte(i + k) & 0x3F);
-  }
-  length = n;
-  return cp;
-}
-
-void Encode(uint32_t cp, std::string& out) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 uint32_t UpperCodePoint(uint32_t c) {
   if (c >= 'a' && c <= 'z') return c - 32;
   if (c < 0x80) return c;
@@ -101,12 +62,12 @@ std::string UpperCase(std::string_view text, bool firstOnly) {
   out.reserve(text.size());
   bool first = true;
   for (size_t i = 0; i < text.size();) {
-    size_t length = 1;
-    uint32_t cp = Decode(text, i, length);
-    if (cp == 0xFFFFFFFFu) {
-      out += text[i];
+    const Utf8::CodePoint cp = Utf8::Decode(text, i);
+    const size_t length = cp.length;
+    if (!cp.valid) {
+      out += text[i];  // a malformed byte is copied as it is
     } else if (first || !firstOnly) {
-      Encode(UpperCodePoint(cp), out);
+      Utf8::Append(out, UpperCodePoint(cp.value));
     } else {
       out.append(text.substr(i, length));
     }

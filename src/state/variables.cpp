@@ -12,6 +12,7 @@
 
 #include "state/data.h"
 #include "state/language_controller.h"
+#include "state/utf8.h"
 
 namespace {
 
@@ -20,25 +21,6 @@ const std::vector<std::string> kNoKeys;
 bool ValidKind(int id) { return id >= 0 && id < Variables::KIND_COUNT; }
 
 std::string MaxPriceKey(int officeID) { return Variables::OfficeKeys[officeID] + "MaxPrice"; }
-
-// Appends the UTF-8 encoding of a code point.
-void AppendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
 
 uint32_t LowerCodePoint(uint32_t cp) {
   if (cp >= 'A' && cp <= 'Z') return cp + 32;
@@ -86,44 +68,14 @@ int Variables::MaxCharsNumber() {
 std::string Variables::ToLower(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  size_t i = 0;
-  while (i < text.size()) {
-    auto c = static_cast<unsigned char>(text[i]);
-    uint32_t cp = 0;
-    size_t len = 1;
-    if (c < 0x80) {
-      cp = c;
-    } else if ((c & 0xE0) == 0xC0) {
-      cp = c & 0x1F;
-      len = 2;
-    } else if ((c & 0xF0) == 0xE0) {
-      cp = c & 0x0F;
-      len = 3;
-    } else if ((c & 0xF8) == 0xF0) {
-      cp = c & 0x07;
-      len = 4;
+  for (size_t i = 0; i < text.size();) {
+    const Utf8::CodePoint cp = Utf8::Decode(text, i);
+    if (cp.valid) {
+      Utf8::Append(out, LowerCodePoint(cp.value));
     } else {
-      out.push_back(static_cast<char>(c));  // a stray byte passes unchanged
-      ++i;
-      continue;
+      out.push_back(text[i]);  // a malformed byte passes unchanged
     }
-    if (i + len > text.size()) {
-      out.append(text.substr(i));
-      break;
-    }
-    bool wellFormed = true;
-    for (size_t k = 1; k < len; ++k) {
-      auto cc = static_cast<unsigned char>(text[i + k]);
-      if ((cc & 0xC0) != 0x80) wellFormed = false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if (!wellFormed) {
-      out.push_back(static_cast<char>(c));
-      ++i;
-      continue;
-    }
-    AppendUtf8(out, LowerCodePoint(cp));
-    i += len;
+    i += cp.length;
   }
   return out;
 }

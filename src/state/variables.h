@@ -141,6 +141,11 @@ class Variables {
 
   // The product kind whose kind key is exactly `key`; -1 for any other text.
   static int OfficeId(std::string_view key);
+  // The save key of one field of product `id` of a kind: kind key, field
+  // name and number run together ("Cpu" "Price" 3 -> "CpuPrice3").
+  static std::string ProductKey(std::string_view kind, std::string_view field, int id) {
+    return std::string(kind) + std::string(field) + std::to_string(id);
+  }
   // The characteristic keys of a kind. The kind must be valid: an unknown
   // kind gets an empty list rather than a crash.
   static const std::vector<std::string>& ComponentKeys(int id);

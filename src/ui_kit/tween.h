@@ -20,17 +20,7 @@
 #include <memory>
 #include <vector>
 
-// The five eases the interface uses.
-enum class Ease {
-  Linear,
-  Smooth,        // eases in and out
-  Accelerating,  // eases in
-  Decelerating,  // eases out
-  Elastic,       // springs past the target and settles
-};
-
-// Maps linear progress t (0..1) through `ease`; 0 gives 0 and 1 gives 1.
-float ApplyEase(Ease ease, float t);
+#include "platform/ease.h"
 
 // Base of every element state that tweens or routines may target. It keeps a
 // small shared record of the element's current address: a moved element takes

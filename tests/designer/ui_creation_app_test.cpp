@@ -6,11 +6,11 @@
 
 #include "designer/creation_tables.h"
 #include "designer/designer_test_support.h"
+#include "designer/developments_list.h"
 #include "designer/ui/creation_app.h"
 #include "designer/ui/design_string.h"
 #include "designer/ui/designer_gallery.h"
 #include "platform/ui/headless.h"
-#include "release/developments_list.h"
 
 namespace {
 

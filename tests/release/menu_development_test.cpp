@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "release/developments_list.h"
+#include "designer/developments_list.h"
 #include "release/rating_test_support.h"
 #include "state/custom_debug.h"
 #include "state/data.h"

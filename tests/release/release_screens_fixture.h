@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "designer/developments_list.h"
 #include "release/copies_panel.h"
-#include "release/developments_list.h"
 #include "release/presentation.h"
 #include "release/selling_component.h"
 #include "state/data.h"

@@ -9,6 +9,8 @@
 #include "app/game_screen.h"
 #include "app/screen_factory.h"
 #include "management/ui/office_view.h"
+#include "management/employees.h"
+#include "management/learning.h"
 #include "platform/game_service.h"
 #include "platform/ui/headless.h"
 #include "shell/apps_manager.h"
@@ -16,6 +18,7 @@
 #include "shell/scene_controller.h"
 #include "shell/ui/boot_screen.h"
 #include "shell/ui/main_menu.h"
+#include "app/screen_factory.h"
 #include "shell/ui_controller.h"
 #include "simulation/finance_controller.h"
 #include "simulation/initialization.h"
@@ -117,5 +120,18 @@ TEST_F(ScreensTest, TheGameScreenPlaysTheOfficesBubblesOutAndHidesItsSeatButton)
   EXPECT_EQ(office.BubbleCount(), 0u);
   Run(3.0f);
   EXPECT_FALSE(office.HolidayButtonShown(0));
+}
+
+TEST_F(ScreensTest, TheGameScreenStartsTheStaffAndTheResearchOnce) {
+  // Their apps start with the screen too; they must not run the start step
+  // a second time (a second generation of people, a second office choice).
+  Data::LoadSave(0);
+  SceneController::LoadScene("MainScene");
+  Run(2.5f);
+  ASSERT_EQ(SceneController::CurrentScene, 2);
+  ASSERT_NE(Employees::Instance, nullptr);
+  ASSERT_NE(Learning::Instance, nullptr);
+  EXPECT_EQ(Employees::Instance->StartCount(), 1);
+  EXPECT_EQ(Learning::Instance->StartCount(), 1);
 }
 }  // namespace

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "release/developments_list.h"
+#include "designer/developments_list.h"
 #include "release/menu_development.h"
 #include "release/presentation.h"
 #include "shell/app.h"

@@ -1,6 +1,6 @@
 // The development jobs list: a removal moves every later job down one index
 // and resets the freed last one.
-#include "release/developments_list.h"
+#include "designer/developments_list.h"
 
 #include <gtest/gtest.h>
 

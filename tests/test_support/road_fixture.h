@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "designer/creation.h"
+#include "designer/developments_list.h"
 #include "designer/ui/component_designs.h"
 #include "management/employees.h"
 #include "management/learning.h"
@@ -32,7 +33,6 @@
 #include "platform/routine.h"
 #include "release/benchmarks_controller.h"
 #include "release/copies_panel.h"
-#include "release/developments_list.h"
 #include "release/menu_development.h"
 #include "release/presentation.h"
 #include "release/rating.h"

@@ -40,7 +40,8 @@ EmployeesApp::EmployeesApp(Employees& staff) : staff_(staff) {
 
 void EmployeesApp::Start() {
   App::Start();
-  staff_.Start();
+  // The staff's own start step is the game screen's; the window only sets
+  // up what it shows.
   SelectSection(0);
   _delay = 0;
   vacationSlider_.Set(static_cast<float>(Data::GetIntSetting("AutoVacation", 20)));

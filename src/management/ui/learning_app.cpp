@@ -47,10 +47,8 @@ LearningApp::LearningApp(Learning& research) : research_(research) {
   hasInfoPanel = true;
 }
 
-void LearningApp::Start() {
-  App::Start();
-  research_.Start();
-}
+// The research's own start step is the game screen's.
+void LearningApp::Start() { App::Start(); }
 
 void LearningApp::Open() {
   research_.appOpen = true;

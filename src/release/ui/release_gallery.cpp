@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "designer/developments_list.h"
 #include "platform/random.h"
 #include "release/benchmarks_controller.h"
 #include "release/copies_panel.h"
-#include "release/developments_list.h"
 #include "release/presentation.h"
 #include "release/selling_component.h"
 #include "state/data.h"

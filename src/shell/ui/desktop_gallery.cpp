@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "release/developments_list.h"
+#include "designer/developments_list.h"
 #include "release/selling_component.h"
 #include "shell/app_table.h"
 #include "shell/ui_controller.h"

@@ -6,8 +6,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "designer/developments_list.h"
 #include "management/ui/office_view.h"
-#include "release/developments_list.h"
 #include "release/menu_development.h"
 #include "release/selling_component.h"
 #include "simulation/sellings_list.h"

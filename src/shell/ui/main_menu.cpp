@@ -324,7 +324,7 @@ void MainMenuScreen::DrawSaveTooBigPanel() {
     ImGui::SetCursorPosY(c.S(230 - 28 - 46));
     ImGui::SetCursorPosX(c.S(560 - 32 - 160));
     if (CardButton(Tr("menu_close").c_str(), c, 160)) {
-      menu_.saveFileTooBigPanel.tween.Start(menu_.saveFileTooBigPanel.alpha, 0.0f, 0.25f, 0, TweenEase::Smooth,
+      menu_.saveFileTooBigPanel.tween.Start(menu_.saveFileTooBigPanel.alpha, 0.0f, 0.25f, 0, Ease::Smooth,
                                             [this] { menu_.saveFileTooBigPanel.active = false; });
     }
   }

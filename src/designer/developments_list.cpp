@@ -1,5 +1,5 @@
 // Store logic of the development jobs list; see developments_list.h.
-#include "release/developments_list.h"
+#include "designer/developments_list.h"
 
 #include "state/custom_debug.h"
 #include "state/data.h"
