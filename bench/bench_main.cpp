@@ -2,6 +2,7 @@
 // printed so that changes can be compared run against run.
 #include <benchmark/benchmark.h>
 
+#include "bench_summary.h"
 #include "platform/routine.h"
 
 namespace {
@@ -20,4 +21,12 @@ BENCHMARK(BM_SchedulerFrame)->Arg(16)->Arg(256);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Google Benchmark's run, then the table of the figures beside their aims.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  BenchSummary::Print();
+  return 0;
+}

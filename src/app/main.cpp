@@ -29,6 +29,7 @@
 #include "management/learning.h"
 #include "management/ui/management_gallery.h"
 #include "platform/device.h"
+#include "platform/frame_pacer.h"
 #include "platform/game_service.h"
 #include "platform/key_value_store.h"
 #include "platform/random.h"
@@ -306,22 +307,29 @@ int main(int argc, char** argv) {
     }
   }
 
-  Uint64 start = SDL_GetPerformanceCounter();
-  Uint64 last = start;
-  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  // Frames come at the "Fps" cap while anything moves or the player acts,
+  // and slow down while the picture stands still.
+  ShowFPS fpsSetting;
+  fpsSetting.UpdateFPS();
+  FramePacer pacer;
+  pacer.SetCap(fpsSetting.frameCap);
+  double settingRead = 0;
+
+  const double start = Window::Now();
+  double last = start;
   long frame = 0;
   double runTime = 0;
   bool running = true;
   while (running) {
+    const double now = Window::Now();
     running = window.PollEvents() && !Device::QuitRequested();
-    Uint64 now = SDL_GetPerformanceCounter();
     // Real frame time; a stall (a dragged window, a slow disk) counts as a
     // quarter of a second at most so no timer leaps ahead.
-    float dt = std::clamp(static_cast<float>((now - last) / freq), 0.0f, 0.25f);
+    float dt = std::clamp(static_cast<float>(now - last), 0.0f, 0.25f);
     last = now;
     runTime += dt;
     ++frame;
-    double elapsed = (now - start) / freq;
+    double elapsed = now - start;
     bool lastFrame =
         (options.quitAfter >= 0 && elapsed >= options.quitAfter) || (options.frames > 0 && frame >= options.frames);
 
@@ -330,14 +338,33 @@ int main(int argc, char** argv) {
     Data::Update(dt);
     scenes.Frame(dt);
     LoadingCover::Draw(scenes, static_cast<float>(runTime));
-    window.EndFrame();
+    // A frame that looks like the one on screen is not rendered again; events
+    // (a window uncovered or resized) and the last frame always are. Past the
+    // boot screen (whose loading ring is drawn there) the background layer is
+    // decoration: its drift alone does not keep frames at full rate, and it
+    // holds still while the game idles.
+    const bool backgroundIsDecoration = SceneController::CurrentScene != SceneController::kBootScene;
+    const Window::Shown shown =
+        window.EndFrame(window.HadEvents() || lastFrame, !backgroundIsDecoration, !pacer.Idle());
     if (lastFrame && !options.screenshot.empty() && !window.SaveScreenshot(options.screenshot))
       std::fprintf(stderr, "Could not write the screenshot %s\n", options.screenshot.c_str());
-    window.Present();
+    if (shown.drawn) window.Present();
 
     // The player may leave at any moment once the window loses focus: keep the game safe.
     if (window.LostFocusThisFrame()) Data::OnFocusLost();
     if (lastFrame) running = false;
+
+    // The cap follows the setting within a second of a change.
+    if (runTime - settingRead >= 1.0) {
+      settingRead = runTime;
+      fpsSetting.UpdateFPS();
+      pacer.SetCap(fpsSetting.frameCap);
+    }
+    double next = pacer.NextFrameAt(now, window.HadEvents(), shown.changed);
+    // With vsync the display's refresh sets the beat: wake a little early so
+    // the wait in Present() is the one that decides.
+    if (window.HasVsync() && !pacer.Idle()) next -= 0.001;
+    if (running) Window::WaitUntil(next, pacer.Idle());
   }
   // Quitting by any way (window closed, quit button, a timed end) saves.
   Data::OnQuit();

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "platform/routine.h"
+#include "state/data.h"
 
 struct DayTickSteps {
   // Level track: experience for one passed day (PathToGlory.AddXp).
@@ -45,6 +46,11 @@ struct DayTickSteps {
   std::function<void()> weeklyFinances;   // FinanceController.WeeklyUpdate
   std::function<void()> employeesWeekly;  // Employees.WeeklyUpdate
   std::function<void()> statisticWeekly;  // Statistic.WeeklyUpdate
+
+  // After a month whose costs were paid: the save and its month backup. It
+  // starts out as the store's own backup, so it is never silently a plain
+  // save; only a tool that plays many years at once swaps in a no-op.
+  std::function<void()> monthBackup = [] { Data::MonthBackup(); };
 
   // Whether the tutorial runs (TrainingController.IsTraining): days pass 1.5x as fast.
   std::function<bool()> isTraining;

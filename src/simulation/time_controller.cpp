@@ -273,7 +273,13 @@ void TimeController::TickSecondPart() {
 
   Data::LockSave = false;
   if (MonthBackUp) {
-    RunStep("Data.MonthBackup", [] { Data::MonthBackup(); });
+    RunStep("Data.MonthBackup", [&] {
+      if (steps.monthBackup) {
+        steps.monthBackup();
+      } else {
+        Data::MonthBackup();
+      }
+    });
     MonthBackUp = false;
   } else if (Save) {
     RunStep("Data.Save", [] { Data::Save(); });

@@ -7,11 +7,15 @@
 #include <imgui.h>
 #include <stb_image_write.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 #include "platform/device.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/picture_digest.h"
 
 Window::~Window() {
   if (imgui_) {
@@ -48,7 +52,9 @@ bool Window::Open(const std::string& title, int width, int height, bool fullScre
     return false;
   }
   SDL_GL_MakeCurrent(window_, gl_);
-  SDL_GL_SetSwapInterval(1);
+  // Wait for the display's refresh where the driver can; the frame loop's
+  // own pacing covers drivers that cannot.
+  vsync_ = SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
 
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
@@ -75,8 +81,10 @@ bool Window::Open(const std::string& title, int width, int height, bool fullScre
 bool Window::PollEvents() {
   bool open = true;
   lostFocus_ = false;
+  hadEvents_ = false;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    hadEvents_ = true;
     ImGui_ImplSDL2_ProcessEvent(&e);
     if (e.type == SDL_QUIT) open = false;
     if (e.type == SDL_WINDOWEVENT && e.window.windowID == SDL_GetWindowID(window_)) {
@@ -95,22 +103,51 @@ void Window::BeginFrame() {
   ImGui_ImplOpenGL3_NewFrame();
   // The first NewFrame uploads the font atlas to the GPU; the CPU copy of its
   // pixels (tens of megabytes) is not needed after that.
-  if (ImGui::GetIO().Fonts->TexPixelsRGBA32 || ImGui::GetIO().Fonts->TexPixelsAlpha8) ImGui::GetIO().Fonts->ClearTexData();
+  if (ImGui::GetIO().Fonts->TexPixelsRGBA32 || ImGui::GetIO().Fonts->TexPixelsAlpha8)
+    ImGui::GetIO().Fonts->ClearTexData();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
 }
 
-void Window::EndFrame() {
+Window::Shown Window::EndFrame(bool force, bool backgroundCounts, bool drawBackgroundChanges) {
   ImGui::Render();
+  const ImDrawData& drawData = *ImGui::GetDrawData();
+  const ImDrawList* background = ImGui::GetBackgroundDrawList();
+  const uint64_t front = PictureDigest::Of(drawData, background);
+  const uint64_t back = PictureDigest::OfList(*background);
+  Shown shown;
+  const bool backChanged = back != shownBackground_;
+  shown.changed = front != shownFront_ || (backgroundCounts && backChanged);
+  if (!force && !shown.changed && !(backChanged && drawBackgroundChanges)) return shown;
+  shownFront_ = front;
+  shownBackground_ = back;
+  shown.drawn = true;
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
   glViewport(0, 0, w, h);
   glClearColor(0.05f, 0.06f, 0.09f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  return shown;
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }
+
+double Window::Now() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void Window::WaitUntil(double deadline, bool wakeOnEvent) {
+  const double left = deadline - Now();
+  if (!(left > 0)) return;
+  if (wakeOnEvent) {
+    // Whole milliseconds, rounded up so the wait never ends early by itself.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000.0)));
+    return;
+  }
+  // The system's sleep is precise to well under a millisecond.
+  std::this_thread::sleep_for(std::chrono::duration<double>(left));
+}
 
 bool Window::SaveScreenshot(const std::filesystem::path& file) {
   int w = 0, h = 0;

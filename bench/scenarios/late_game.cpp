@@ -1,0 +1,203 @@
+#include "scenarios/late_game.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "management/employees.h"
+#include "platform/key_value_store.h"
+#include "platform/random.h"
+#include "designer/developments_list.h"
+#include "release/menu_development.h"
+#include "release/presentation.h"
+#include "simulation/sellings_list.h"
+#include "scenarios/headless_game.h"
+#include "simulation/time_controller.h"
+#include "state/data.h"
+#include "state/variables.h"
+
+namespace {
+
+// The kinds the company designs, in the order its offices open. Laptops and
+// PCs (assembled from parts) and operating systems (paid licences) are left
+// to the rivals.
+constexpr std::array<int, 7> kOwnKinds = {0, 1, 3, 2, 5, 4, 8};
+// How a 30-year company grows; a shorter run grows in proportion. An office
+// opens every 330 days, so all are open after six years; the staff reaches
+// its full size after eight years and the range on sale after five (a
+// product sells for up to 100 weeks).
+constexpr int kReferenceDays = 30 * 365;
+constexpr int kDaysPerOffice = 330;
+constexpr int kDaysToFullStaff = 365 * 8;
+constexpr int kDaysToFullRange = 365 * 5;
+int Scaled(int days, int runDays) { return std::max(1, static_cast<int>(int64_t{days} * runDays / kReferenceDays)); }
+// Jobs on the staff's desks at once.
+constexpr int kJobsAtOnce = 6;
+// Investors keep the company afloat: the economy of thirty years is not
+// what is being measured.
+constexpr int64_t kLowestBalance = 2'000'000'000;
+constexpr int64_t kInvestment = 10'000'000'000;
+
+const std::array<std::string, 10> kSeriesNames = {"Quanta", "Vista", "Bridge", "Recall", "Volt",
+                                                  "Vault",  "Orbit", "Nomad",  "Pane",   "Tower"};
+
+// One rival product in the shape the market catalogue keeps it.
+NewsComponent RivalProduct(int kind, int company, int serial, int yearIndex) {
+  NewsComponent c;
+  c.name = Data::COMPANY_NAMES[static_cast<size_t>(company)] + " " + kSeriesNames[static_cast<size_t>(kind)] + " " +
+           std::to_string(1000 + serial);
+  const int chars = std::max(Data::ComponentCharsNumber(kind), 1);
+  c.values_arr.value.resize(static_cast<size_t>(chars));
+  for (int i = 0; i < chars; ++i)
+    c.values_arr.value[static_cast<size_t>(i)] = std::min(1 + yearIndex + Random::RangeInclusive(0, 4), 60);
+  c.production_cost = 40 + yearIndex * 12 + Random::RangeInclusive(0, 60);
+  c.price = c.production_cost * Random::RangeInclusive(15, 30) / 10;
+  c.heat_release = Random::RangeInclusive(20, 120);
+  c.technology_rate = 80 + yearIndex * 25 + Random::RangeInclusive(0, 40);
+  c.rating = static_cast<float>(Random::RangeInclusive(40, 95)) / 10.0f;
+  c.popularity = Random::RangeInclusive(5, 90);
+  c.release_date = TimeController::GetDateString();
+  c.release_day = TimeController::TotalDays;
+  c.add_values_arr.value = {Random::RangeInclusive(0, 3), Random::RangeInclusive(40, 90),
+                            Random::RangeInclusive(40, 90), Random::RangeInclusive(40, 90)};
+  if (kind == 7 || kind == 9) {
+    for (int slot = 0; slot < 10; ++slot) {
+      c.laptop_component_companies.value.push_back(Random::RangeExclusive(0, Data::COMPANY_COUNT));
+      c.laptop_component_ids.value.push_back(Random::RangeInclusive(0, 3 + yearIndex * 3));
+    }
+    c.disks_number = Random::RangeInclusive(1, 2);
+    c.ram_number = Random::RangeInclusive(1, 4);
+    c.gpuNumber = kind == 9 ? Random::RangeInclusive(1, 2) : 1;
+  }
+  return c;
+}
+
+void AddRivalProduct(int serial, int yearIndex) {
+  const int kind = serial % Data::KIND_COUNT;
+  const std::vector<int32_t> makers = Data::GetIntArray(Variables::OfficeKeys[static_cast<size_t>(kind)] + "Companies");
+  const int company = makers.empty() ? serial % Data::COMPANY_COUNT
+                                     : makers[static_cast<size_t>(serial / Data::KIND_COUNT) % makers.size()];
+  Data::SetNewComponent(kind, company, Data::GetComponentsNumber(kind, company),
+                        RivalProduct(kind, company, serial, yearIndex));
+}
+
+// Hires the first candidate who costs no gems, making a new one when the
+// list has none (as the week's search would).
+void HireOne(HeadlessGame& game) {
+  for (int tries = 0; tries < 40; ++tries) {
+    for (size_t i = 0; i < Data::FreeSearchEmployees.size(); ++i) {
+      if (Data::FreeSearchEmployees[i].special_skill >= 0) continue;
+      game.employees->HireEmployee(1, static_cast<int>(i));
+      return;
+    }
+    Employees::AddFreeSearchEmployee();
+  }
+}
+
+// One day of play: the frames of fast speed until the day tick has run.
+bool PassDay(HeadlessGame& game) {
+  const int target = TimeController::TotalDays + 1;
+  for (int frame = 0; frame < 16; ++frame) {
+    if (TimeController::TotalDays >= target && !game.clock->InTick()) return true;
+    if (game.finance->loanPanelOpen) game.finance->CloseLoanPanel();
+    if (TimeController::TactSpeed == 0) game.clock->TimeScaleButton(2);
+    game.Frame(1.0f);
+  }
+  return TimeController::TotalDays >= target && !game.clock->InTick();
+}
+
+}  // namespace
+
+int LateGame::RivalProducts() {
+  int products = 0;
+  for (int k = 0; k < Data::KIND_COUNT; ++k)
+    for (int c = 0; c < Data::COMPANY_COUNT; ++c) products += Data::GetComponentsNumber(k, c);
+  return products;
+}
+
+LateGameFacts LateGame::Build(HeadlessGame& game, const LateGameOptions& options) {
+  LateGameFacts facts;
+  game.CloseScreen();
+  KeyValueStore::Instance().DeleteAll();
+  Data::ResetAll();
+  Data::LockSave = false;
+  Presentation::InPresentation = false;
+  Random::Seed(options.seed);
+  if (!game.NewGameFromMenu(options.company, 0)) return facts;
+  // Saves and month backups wait for the end of the build.
+  game.clock->steps.monthBackup = [] {};
+  game.clock->TimeScaleButton(2);
+
+  const int firstDay = TimeController::TotalDays;
+  const int days = options.years * 365;
+  const int perOffice = Scaled(kDaysPerOffice, days);
+  const int toFullStaff = Scaled(kDaysToFullStaff, days);
+  const int toFullRange = Scaled(kDaysToFullRange, days);
+  int rivals = 0, designed = 0;
+  for (int run = 0; run < days; ++run) {
+    const int yearIndex = run / 365;
+    // Offices open one after another.
+    const int offices = std::min<int>(static_cast<int>(kOwnKinds.size()), 1 + run / perOffice);
+    for (int o = 0; o < offices; ++o) {
+      const std::string key =
+          Variables::OfficeKeys[static_cast<size_t>(kOwnKinds[static_cast<size_t>(o)])] + "Unlocked";
+      if (!Data::GetBool(key)) {
+        Data::SetBool(key, true);
+        Data::SetInt("OfficesUnlocked", o + 1);
+      }
+    }
+    // The staff grows; the office is extended to seat each new person.
+    const int staffTarget = std::min(options.staff, 1 + (options.staff - 1) * (run + 1) / toFullStaff);
+    while (static_cast<int>(Data::MyEmployees.size()) < staffTarget) {
+      const size_t before = Data::MyEmployees.size();
+      Data::SetInt("OfficeCapacity", static_cast<int>(before) + 1);
+      HireOne(game);
+      if (Data::MyEmployees.size() == before) break;
+    }
+    if (Data::GetLong("Balance") < kLowestBalance) Data::SetLong("Balance", Data::GetLong("Balance") + kInvestment);
+
+    // New designs while the range is short of its size.
+    const int rangeTarget = std::min(options.productsOnSale, 2 + options.productsOnSale * run / toFullRange);
+    while (SellingsList::Count() + DevelopmentsList::Count() < rangeTarget && DevelopmentsList::Count() < kJobsAtOnce) {
+      const int kind = kOwnKinds[static_cast<size_t>(designed % offices)];
+      // Each product opens a series of its own, named after its year.
+      ++designed;
+      const std::string series = kSeriesNames[static_cast<size_t>(kind)] + " " + std::to_string(designed);
+      if (game.DesignProduct(kind, series, std::to_string(2012 + yearIndex), 1.6f) != Creation::FinishResult::Stored)
+        break;
+    }
+    // The player hurries every job that is a quarter done.
+    for (int d = 0; d < DevelopmentsList::Count(); ++d) {
+      const int needed = Data::GetInt(DevelopmentsList::NeededKey(d));
+      if (!Data::GetBool(DevelopmentsList::FinishedKey(d)) && needed > 0 &&
+          Data::GetInt(DevelopmentsList::GeneratedKey(d)) * 4 >= needed)
+        game.employees->FinishDevelopment(d);
+    }
+    // Finished jobs go on sale.
+    game.Frame(0.0f);
+    for (int guard = 0; guard < kJobsAtOnce; ++guard) {
+      bool finished = false;
+      for (const auto& r : game.ui->developments->Rows()) finished = finished || r->_devFinished;
+      if (!finished) break;
+      const int onSale = SellingsList::Count();
+      if (!game.ReleaseFinished(3.0f, {}, true)) break;
+      facts.productsReleased += SellingsList::Count() - onSale;
+    }
+    if (TimeController::TactSpeed == 0) game.clock->TimeScaleButton(2);
+
+    // The rivals' releases, spread evenly over the year.
+    const int rivalTarget = static_cast<int>(static_cast<int64_t>(options.rivalProductsPerYear) * (run + 1) / 365);
+    while (rivals < rivalTarget) AddRivalProduct(rivals++, yearIndex);
+
+    if (!PassDay(game)) break;
+  }
+
+  game.clock->steps.monthBackup = [] { Data::MonthBackup(); };
+  Data::Save();
+  facts.days = TimeController::TotalDays - firstDay;
+  facts.staff = static_cast<int>(Data::MyEmployees.size());
+  facts.productsOnSale = SellingsList::Count();
+  facts.rivalProducts = RivalProducts();
+  facts.slotBytes = KeyValueStore::Instance().GetString("save-" + std::to_string(Data::SaveId()), "").size();
+  return facts;
+}

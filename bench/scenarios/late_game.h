@@ -1,0 +1,51 @@
+// A realistic late game, played by the game's own operations: a company made
+// by the main menu's new game, staff hired from the candidate lists, products
+// designed on the designer, developed by the staff's daily points, released
+// through the presentation, production run and reveal, and sold day by day;
+// 30 years of day ticks with every daily, weekly, monthly and yearly step.
+// The rivals' market does not make products of its own yet, so the builder
+// writes their catalogue records (about 90 a year, spread over the days) in
+// the shape the market keeps them. The company grows into the size the
+// options ask for: the staff, the products on sale, the offices.
+//
+// The same options and seed always build the same slot. The benchmarks build
+// it once per run and measure on it; a test builds a short one and checks its
+// shape.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class HeadlessGame;
+
+struct LateGameOptions {
+  int years = 30;
+  int staff = 60;
+  int productsOnSale = 50;
+  int rivalProductsPerYear = 90;
+  uint64_t seed = 20120101;
+  std::string company = "Late Game Computing";
+};
+
+// What the build made.
+struct LateGameFacts {
+  int days = 0;
+  int staff = 0;
+  int productsReleased = 0;
+  int productsOnSale = 0;
+  int rivalProducts = 0;
+  size_t slotBytes = 0;
+};
+
+class LateGame {
+ public:
+  // Plays a new game in slot 0 of the loaded profile (the key-value store's
+  // current file, which it empties first) on `game`, for `options.years`
+  // years, and saves it. The screen of `game` is left open on the last day.
+  // Month backups are left out while building (they would only copy the
+  // slot); the month-backup hook is the game's own again afterwards.
+  static LateGameFacts Build(HeadlessGame& game, const LateGameOptions& options = {});
+  // Every rival product in the market catalogue.
+  static int RivalProducts();
+};
