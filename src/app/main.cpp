@@ -55,6 +55,7 @@
 #include "ui_kit/audio_controller.h"
 #include "ui_kit/screen_fit.h"
 #include "ui_kit/theme.h"
+#include "ui_kit/widgets.h"
 
 namespace {
 // The game screen's demo states for the screenshot gallery: each starts a
