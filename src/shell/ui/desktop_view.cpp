@@ -16,6 +16,7 @@
 #include "shell/ui/audio_controller.h"
 #include "shell/ui/desktop_common.h"
 #include "shell/ui/icons.h"
+#include "shell/ui/ui_probe.h"
 #include "shell/ui/menu_art.h"
 #include "shell/ui/screen_fit.h"
 #include "shell/ui/widgets.h"
@@ -267,6 +268,7 @@ void DesktopView::DrawTopBar() {
   ImGui::SetCursorScreenPos(mmin);
   ImGui::PushID("##menu_button");
   const bool clicked = ImGui::InvisibleButton("menu", ImVec2(menuW, bs));
+  UiProbe::RecordLastItem(T("desktop_menu"));
   const bool hovered = ImGui::IsItemHovered();
   ImGui::PopID();
   dl->AddRectFilled(mmin, ImVec2(mmin.x + menuW, mmin.y + bs), Col(ImVec4(1, 1, 1, hovered ? 0.14f : 0.07f)),
@@ -290,6 +292,7 @@ void DesktopView::DrawSpeedButtons(ImVec2 min, float h) {
     ImGui::SetCursorScreenPos(bmin);
     ImGui::PushID(i);
     const bool clicked = ImGui::InvisibleButton("##speed", ImVec2(h, h));
+    UiProbe::RecordLastItem(T(kTips[i]));
     const bool hovered = ImGui::IsItemHovered();
     ImGui::PopID();
     const bool selected = TimeController::TactSpeed == i;
@@ -375,8 +378,6 @@ void DesktopView::DrawDevelopmentRows(ImVec2 min, ImVec2 max) {
     const bool clicked = ImGui::InvisibleButton("##dev", ImVec2(rmax.x - rmin.x, rowH));
     const bool hovered = ImGui::IsItemHovered();
     ImGui::PopID();
-    dl->AddRectFilled(rmin, rmax, Col(ImVec4(1, 1, 1, hovered ? 0.10f : 0.05f)), S(12));
-    if (row.officeId >= 0) ReleaseArt::DrawKindBadge(dl, row.officeId, ImVec2(rmin.x + S(10), rmin.y + S(12)), S(40));
     // The product's name, from the saved job.
     std::string name;
     if (row.officeId >= 0 && row.officeId < static_cast<int>(Variables::OfficeKeys.size())) {
@@ -384,6 +385,9 @@ void DesktopView::DrawDevelopmentRows(ImVec2 min, ImVec2 max) {
       name = Data::GetString(
           Variables::OfficeKeys[static_cast<size_t>(row.officeId)] + "Name" + std::to_string(component), "");
     }
+    UiProbe::RecordLastItem(name);
+    dl->AddRectFilled(rmin, rmax, Col(ImVec4(1, 1, 1, hovered ? 0.10f : 0.05f)), S(12));
+    if (row.officeId >= 0) ReleaseArt::DrawKindBadge(dl, row.officeId, ImVec2(rmin.x + S(10), rmin.y + S(12)), S(40));
     const float tx = rmin.x + S(60);
     Text(dl, Fonts::Bold, 16, ImVec2(tx, rmin.y + S(10)), Col(Pal::Text),
          Fit(Fonts::Bold, 16, name, rmax.x - tx - S(70)));
@@ -464,6 +468,7 @@ void DesktopView::DrawSellingRows(ImVec2 min, ImVec2 max) {
     ImGui::SetCursorScreenPos(rmin);
     ImGui::PushID(idx);
     const bool clicked = ImGui::InvisibleButton("##sell", ImVec2(rmax.x - rmin.x, rowH));
+    UiProbe::RecordLastItem(row.title);
     const bool hovered = ImGui::IsItemHovered();
     ImGui::PopID();
     dl->AddRectFilled(rmin, rmax, Col(ImVec4(1, 1, 1, hovered ? 0.10f : 0.05f)), S(12));

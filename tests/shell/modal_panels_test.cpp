@@ -1,0 +1,313 @@
+// Every modal panel and dialog of the desktop and the main menu, clicked as a
+// player clicks them: each is opened, each of its buttons pressed and Esc
+// tried, and what the player meant must happen. A panel that takes the
+// focus every frame, or a dialog without a way out, fails here.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/routine.h"
+#include "release/presentation.h"
+#include "release/selling_component.h"
+#include "shell/app.h"
+#include "shell/app_table.h"
+#include "shell/main_menu_ui.h"
+#include "shell/scene_controller.h"
+#include "shell/ui/animations.h"
+#include "shell/ui/desktop_gallery.h"
+#include "shell/ui/desktop_view.h"
+#include "shell/ui/main_menu.h"
+#include "shell/ui/screen_factory.h"
+#include "shell/ui_controller.h"
+#include "simulation/finance_controller.h"
+#include "simulation/time_controller.h"
+#include "simulation/ui/new_game_panel.h"
+#include "state/data.h"
+#include "state/language_controller.h"
+#include "test_support/ui_harness.h"
+
+namespace {
+
+struct DemoApp : App {
+  explicit DemoApp(int id) {
+    appID = id;
+    appKey = std::string(AppTable::TitleKey(id));
+  }
+  void Draw() override { ImGui::TextUnformatted("contents"); }
+};
+
+// The desktop of a running game with its overlays, the screens it leaves
+// for and its quitting recorded instead of done.
+class DesktopModalsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Data::ResetAll();
+    Data::StartFreshSave();
+    LanguageController::UpdateLanguage();
+    Presentation::InPresentation = false;
+    clock = std::make_unique<TimeController>(scheduler);
+    finance = std::make_unique<FinanceController>();
+    finance->hooks.loadScene = [this](const std::string& scene) { scenes.push_back(scene); };
+    finance->hooks.loadMonthBackup = [this] { ++backupsLoaded; };
+    hub = std::make_unique<UIController>();
+    hub->loadScene = [this](const std::string& scene) { scenes.push_back(scene); };
+    hub->quit = [this] { ++quits; };
+    for (DemoApp* a : {&designer, &research, &staff}) a->Start();
+    view = std::make_unique<DesktopView>(*hub, finance.get());
+    DesktopGallery::ShowDesktop(*hub);
+    clock->Start();
+    clock->TimeScaleButton(1);
+    ui.SetFrame([this](float dt) {
+      animations.Update(dt);
+      hub->Update(dt);
+      view->Draw();
+      view->DrawOverlays();
+      animations.DrawBlackHider();
+    });
+    ui.RunSeconds(0.5f);
+  }
+  void TearDown() override {
+    view.reset();
+    hub.reset();
+    finance.reset();
+    clock.reset();
+    scheduler.StopAll();
+    Data::ResetAll();
+  }
+
+  // The in-game menu opened from the top bar's button, faded in.
+  void OpenMenu() {
+    ASSERT_TRUE(ui.Click("Menu")) << ui.Drawn();
+    ui.RunSeconds(0.4f);
+    ASSERT_TRUE(hub->menuPanelOpen);
+    ASSERT_TRUE(ui.Has("Resume")) << ui.Drawn();
+  }
+  // The game's title of an app, as its taskbar tile is labelled.
+  std::string AppLabel(int id) const { return LanguageController::GetCapString(hub->appNames[static_cast<size_t>(id)]); }
+
+  UiHarness ui;
+  Animations animations;
+  Scheduler scheduler;
+  std::unique_ptr<TimeController> clock;
+  std::unique_ptr<FinanceController> finance;
+  std::unique_ptr<UIController> hub;
+  std::unique_ptr<DesktopView> view;
+  DemoApp designer{0}, research{1}, staff{3};
+  std::vector<std::string> scenes;
+  int quits = 0;
+  int backupsLoaded = 0;
+};
+
+TEST_F(DesktopModalsTest, TheInGameMenuAnswersEachOfItsButtonsAndEsc) {
+  OpenMenu();
+  EXPECT_EQ(TimeController::TactSpeed, 0);  // the menu pauses the game
+  // The backdrop holds the clicks meant for the desktop under it.
+  ASSERT_TRUE(ui.Click("Fast"));
+  EXPECT_EQ(TimeController::TactSpeed, 0);
+  EXPECT_TRUE(hub->menuPanelOpen);
+
+  ASSERT_TRUE(ui.Click("Resume"));
+  ui.RunSeconds(0.4f);
+  EXPECT_FALSE(hub->menuPanelOpen);
+  EXPECT_FALSE(hub->menuPanelActive);
+  EXPECT_FALSE(ui.Has("Resume"));
+  EXPECT_EQ(TimeController::TactSpeed, 1);  // the game goes on as it was
+
+  OpenMenu();
+  ui.PressEscape();
+  ui.RunSeconds(0.4f);
+  EXPECT_FALSE(hub->menuPanelOpen);
+  EXPECT_FALSE(ui.Has("Resume"));
+  EXPECT_EQ(TimeController::TactSpeed, 1);
+
+  OpenMenu();
+  ASSERT_TRUE(ui.Click("Main menu"));
+  EXPECT_EQ(scenes, std::vector<std::string>{"SampleScene"});
+
+  OpenMenu();
+  ui.PressEscape();
+  ui.RunSeconds(0.4f);
+  OpenMenu();
+  ASSERT_TRUE(ui.Click("Save and quit"));
+  EXPECT_EQ(quits, 1);
+}
+
+TEST_F(DesktopModalsTest, TheLoanNoticeClosesByItsButtonOrEscAndHoldsTheDesktopMeanwhile) {
+  finance->loanPanelOpen = true;
+  finance->loanText = "The bank lent you money.";
+  ui.RunFrames(3);
+  ASSERT_TRUE(ui.Has("Understood")) << ui.Drawn();
+  ASSERT_TRUE(ui.Click("Menu"));
+  EXPECT_FALSE(hub->menuPanelOpen);
+  ASSERT_TRUE(ui.Click("Understood"));
+  EXPECT_FALSE(finance->loanPanelOpen);
+  EXPECT_FALSE(ui.Has("Understood"));
+
+  finance->loanPanelOpen = true;
+  ui.RunFrames(3);
+  ui.PressEscape();
+  EXPECT_FALSE(finance->loanPanelOpen);
+  // With the notice gone the desktop takes clicks again.
+  ASSERT_TRUE(ui.Click("Menu"));
+  EXPECT_TRUE(hub->menuPanelOpen);
+}
+
+TEST_F(DesktopModalsTest, TheBankruptPanelOffersLastMonthAndTheMenuAndEscChoosesNeither) {
+  finance->bankruptPanelOpen = true;
+  finance->loadLastMonthButtonShown = true;
+  ui.RunFrames(3);
+  ui.PressEscape();  // a lost game is answered by a choice, never by Esc
+  EXPECT_TRUE(finance->bankruptPanelOpen);
+  EXPECT_TRUE(scenes.empty());
+  ASSERT_TRUE(ui.Click("Menu"));
+  EXPECT_FALSE(hub->menuPanelOpen);
+
+  ASSERT_TRUE(ui.Click("Load last month")) << ui.Drawn();
+  EXPECT_EQ(backupsLoaded, 1);
+  ASSERT_TRUE(ui.Click("Back to the main menu"));
+  EXPECT_EQ(scenes, std::vector<std::string>{"SampleScene"});
+
+  // Without a backup only the way to the menu is offered.
+  finance->loadLastMonthButtonShown = false;
+  ui.RunFrames(2);
+  EXPECT_FALSE(ui.Has("Load last month"));
+  EXPECT_TRUE(ui.Has("Back to the main menu"));
+}
+
+TEST_F(DesktopModalsTest, TheSaleDialogGivesADiscountOrClosesByCancelOrEsc) {
+  ASSERT_TRUE(hub->sellings);
+  SellingsPanel& sellings = *hub->sellings;
+  ASSERT_FALSE(sellings._sellingComponents.empty());
+  const SellingComponent& product = sellings._sellingComponents[0];
+  const std::string priceKey = product._key + "Price" + std::to_string(product._id);
+  const int32_t price = Data::GetInt(priceKey);
+  auto openDialog = [&] {
+    // A click on the row shows its side panel with the sale button (and a
+    // second click hides it again).
+    if (!product._sidePanelActive) {
+      ASSERT_TRUE(ui.Click(product.title)) << ui.Drawn();
+    }
+    ASSERT_TRUE(ui.WaitFor("Sale", 2.0f)) << ui.Drawn();
+    ASSERT_TRUE(ui.Click("Sale"));
+    ui.RunSeconds(0.3f);
+    ASSERT_TRUE(sellings.saleDialogOpen);
+    ASSERT_TRUE(ui.Has("Cancel")) << ui.Drawn();
+  };
+
+  openDialog();
+  ASSERT_TRUE(ui.Click("Cancel"));
+  EXPECT_FALSE(sellings.saleDialogOpen);
+  EXPECT_EQ(Data::GetInt(priceKey), price);
+
+  openDialog();
+  ui.PressEscape();
+  EXPECT_FALSE(sellings.saleDialogOpen);
+  EXPECT_EQ(Data::GetInt(priceKey), price);
+
+  openDialog();
+  const std::string discount = "-" + std::to_string(SellingsPanel::kSalePercents[0]) + "%";
+  ASSERT_TRUE(ui.Click(discount)) << ui.Drawn();
+  EXPECT_FALSE(sellings.saleDialogOpen);
+  EXPECT_LT(Data::GetInt(priceKey), price);
+}
+
+// The main menu's own panels, on the real menu screen.
+class MenuModalsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Data::ResetAll();
+    SceneController::CurrentScene = SceneController::kMenuScene;
+    scenes = std::make_unique<SceneController>(MakeGameScreen);
+    scenes->ShowDirectly(SceneController::kMenuScene);
+    ui.SetFrame([this](float dt) { scenes->Frame(dt); });
+    ui.RunSeconds(1.0f);
+    menu = dynamic_cast<MainMenuScreen*>(scenes->CurrentScreen());
+    ASSERT_NE(menu, nullptr);
+  }
+  void TearDown() override {
+    scenes.reset();
+    Data::ResetAll();
+    SceneController::CurrentScene = 0;
+  }
+
+  UiHarness ui;
+  std::unique_ptr<SceneController> scenes;
+  MainMenuScreen* menu = nullptr;
+};
+
+TEST_F(MenuModalsTest, TheAboutPanelClosesByItsButtonOrEsc) {
+  ASSERT_TRUE(ui.WaitFor("About")) << ui.Drawn();
+  ASSERT_TRUE(ui.Click("About"));
+  ui.RunSeconds(0.3f);
+  ASSERT_TRUE(menu->Menu().infoPanel);
+  // The menu's buttons under the panel take no clicks.
+  EXPECT_FALSE(ui.Click("New game"));
+  ASSERT_TRUE(ui.Click("Close")) << ui.Drawn();
+  EXPECT_FALSE(menu->Menu().infoPanel);
+  ui.RunSeconds(0.3f);
+
+  ASSERT_TRUE(ui.Click("About"));
+  ui.RunSeconds(0.3f);
+  ASSERT_TRUE(menu->Menu().infoPanel);
+  ui.PressEscape();
+  EXPECT_FALSE(menu->Menu().infoPanel);
+  ui.RunSeconds(0.3f);
+  EXPECT_TRUE(ui.WaitFor("New game", 1.0f));
+}
+
+TEST_F(MenuModalsTest, TheNewGamePanelGoesBackStepByStepByItsButtonsAndEsc) {
+  ASSERT_TRUE(ui.WaitFor("New game")) << ui.Drawn();
+  Initialization& init = menu->NewGame().Controller();
+  ASSERT_TRUE(ui.Click("New game"));
+  ui.RunSeconds(0.4f);
+  ASSERT_EQ(init.CurrentStep(), Initialization::Step::Name);
+  ASSERT_TRUE(ui.Click("Back")) << ui.Drawn();
+  EXPECT_EQ(init.CurrentStep(), Initialization::Step::Closed);
+  ui.RunSeconds(0.4f);
+
+  ASSERT_TRUE(ui.Click("New game"));
+  ui.RunSeconds(0.4f);
+  ASSERT_TRUE(ui.Click("##company_name")) << ui.Drawn();
+  ui.Type("Esc Works");
+  ASSERT_TRUE(ui.Click("Next"));
+  ui.RunSeconds(0.4f);
+  ASSERT_EQ(init.CurrentStep(), Initialization::Step::Logo);
+  ASSERT_TRUE(ui.Click("Back"));
+  EXPECT_EQ(init.CurrentStep(), Initialization::Step::Name);
+  ui.RunSeconds(0.4f);
+  ASSERT_TRUE(ui.Click("Next"));
+  ui.RunSeconds(0.4f);
+  ASSERT_EQ(init.CurrentStep(), Initialization::Step::Logo);
+  ASSERT_TRUE(ui.Click("Next"));
+  ui.RunSeconds(0.4f);
+  ASSERT_EQ(init.CurrentStep(), Initialization::Step::Mode);
+  ui.PressEscape();
+  EXPECT_EQ(init.CurrentStep(), Initialization::Step::Logo);
+  ui.PressEscape();
+  EXPECT_EQ(init.CurrentStep(), Initialization::Step::Name);
+  ui.PressEscape();
+  EXPECT_EQ(init.CurrentStep(), Initialization::Step::Closed);
+  ui.RunSeconds(0.4f);
+  EXPECT_TRUE(ui.WaitFor("New game", 1.0f));
+}
+
+TEST_F(MenuModalsTest, TheRivalNamesPanelClosesByDoneOrEsc) {
+  ASSERT_TRUE(ui.WaitFor("Rival companies")) << ui.Drawn();
+  ASSERT_TRUE(ui.Click("Rival companies"));
+  ui.RunSeconds(0.3f);
+  ASSERT_TRUE(ui.Has("Done")) << ui.Drawn();
+  ASSERT_TRUE(ui.Click("Done"));
+  EXPECT_FALSE(menu->NewGame().IsOpen());
+  ui.RunSeconds(0.3f);
+
+  ASSERT_TRUE(ui.Click("Rival companies"));
+  ui.RunSeconds(0.3f);
+  ASSERT_TRUE(menu->NewGame().IsOpen());
+  ui.PressEscape();
+  EXPECT_FALSE(menu->NewGame().IsOpen());
+}
+
+}  // namespace
