@@ -86,7 +86,9 @@ class DesktopModalsTest : public ::testing::Test {
     ASSERT_TRUE(ui.Has("Resume")) << ui.Drawn();
   }
   // The game's title of an app, as its taskbar tile is labelled.
-  std::string AppLabel(int id) const { return LanguageController::GetCapString(hub->appNames[static_cast<size_t>(id)]); }
+  std::string AppLabel(int id) const {
+    return LanguageController::GetCapString(hub->appNames[static_cast<size_t>(id)]);
+  }
 
   UiHarness ui;
   Animations animations;
@@ -219,6 +221,7 @@ class MenuModalsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Data::ResetAll();
+    LanguageController::UpdateLanguage();
     SceneController::CurrentScene = SceneController::kMenuScene;
     scenes = std::make_unique<SceneController>(MakeGameScreen);
     scenes->ShowDirectly(SceneController::kMenuScene);

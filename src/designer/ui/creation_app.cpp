@@ -10,6 +10,7 @@
 #include "release/release_reveal.h"
 #include "shell/ui/icons.h"
 #include "shell/ui/theme.h"
+#include "shell/ui/ui_probe.h"
 #include "shell/ui/widgets.h"
 #include "shell/ui_controller.h"
 #include "state/data.h"
@@ -290,6 +291,7 @@ void CreationApp::DrawSectionBar(float width) {
     ImGui::SetCursorScreenPos(p);
     ImGui::PushID(s);
     const bool clicked = ImGui::InvisibleButton("##section", ImVec2(w - pagesW, h));
+    UiProbe::RecordLastItem(label);
     const bool hovered = ImGui::IsItemHovered();
     if (open) {
       Theme::DrawShadow(dl, p, q, h * 0.5f, 10.0f, a);
@@ -306,7 +308,9 @@ void CreationApp::DrawSectionBar(float width) {
         const ImVec2 c(p.x + w - pagesW + 17.0f + i * 34.0f, p.y + h * 0.5f);
         ImGui::SetCursorScreenPos(ImVec2(c.x - 15, c.y - 15));
         ImGui::PushID(100 + i);
-        if (ImGui::InvisibleButton("##page", ImVec2(30, 30))) OpenPage(i);
+        const bool pageClicked = ImGui::InvisibleButton("##page", ImVec2(30, 30));
+        UiProbe::RecordLastItem(label + " " + std::to_string(i + 1));
+        if (pageClicked) OpenPage(i);
         const bool hov = ImGui::IsItemHovered();
         ImGui::PopID();
         const bool sel = creation_.SelButton() == i;

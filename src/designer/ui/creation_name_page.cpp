@@ -9,6 +9,7 @@
 #include "platform/ui/fonts.h"
 #include "shell/ui/icons.h"
 #include "shell/ui/theme.h"
+#include "shell/ui/ui_probe.h"
 #include "shell/ui/widgets.h"
 #include "state/data.h"
 #include "state/language_controller.h"
@@ -116,6 +117,7 @@ void CreationApp::DrawNamePage(float width, float height) {
     ImGui::PushID(k);
     const bool clicked = ImGui::InvisibleButton("##kind", ImVec2(tile, tile));
     const bool hovered = ImGui::IsItemHovered();
+    UiProbe::RecordLastItem(Variables::OfficeTitle(k, true));
     ImGui::PopID();
     const bool later = k == 6 || k == 7 || k == 9;
     const bool unlocked = Data::GetBool(Variables::OfficeKeys[static_cast<size_t>(k)] + "Unlocked");

@@ -10,8 +10,8 @@
 #include "release/selling_component.h"
 #include "release/ui/release_art.h"
 #include "release/ui/release_ui_common.h"
-#include "shell/ui/ui_probe.h"
 #include "shell/ui/theme.h"
+#include "shell/ui/ui_probe.h"
 #include "shell/ui/widgets.h"
 #include "state/custom_math.h"
 
