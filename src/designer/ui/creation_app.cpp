@@ -259,10 +259,12 @@ void CreationApp::Draw() {
   DrawPreviewColumn(rightW, height);
   ImGui::EndChild();
 
+  // An Esc that closes the colour picker or the negotiation settings does
+  // not also leave the designer.
+  const bool dialogOpen = colorSlot_ >= 0 || negotiationOpen_;
   DrawColorPicker();
   DrawNegotiationPanel();
-  if (ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) &&
-      ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false) && colorSlot_ < 0 && !negotiationOpen_) {
+  if (ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) && Widgets::EscapePressed() && !dialogOpen) {
     if (designing) {
       Cancel();
     } else if (creation_.hooks.closeApp) {
