@@ -46,6 +46,7 @@ class DesktopModalsTest : public ::testing::Test {
   void SetUp() override {
     Data::ResetAll();
     Data::StartFreshSave();
+    languageWasLoaded = LanguageController::Inited();
     LanguageController::UpdateLanguage();
     Presentation::InPresentation = false;
     clock = std::make_unique<TimeController>(scheduler);
@@ -76,6 +77,7 @@ class DesktopModalsTest : public ::testing::Test {
     clock.reset();
     scheduler.StopAll();
     Data::ResetAll();
+    if (!languageWasLoaded) LanguageController::Reset();
   }
 
   // The in-game menu opened from the top bar's button, faded in.
@@ -101,6 +103,7 @@ class DesktopModalsTest : public ::testing::Test {
   std::vector<std::string> scenes;
   int quits = 0;
   int backupsLoaded = 0;
+  bool languageWasLoaded = false;
 };
 
 TEST_F(DesktopModalsTest, TheInGameMenuAnswersEachOfItsButtonsAndEsc) {
@@ -221,6 +224,7 @@ class MenuModalsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Data::ResetAll();
+    languageWasLoaded = LanguageController::Inited();
     LanguageController::UpdateLanguage();
     SceneController::CurrentScene = SceneController::kMenuScene;
     scenes = std::make_unique<SceneController>(MakeGameScreen);
@@ -234,11 +238,13 @@ class MenuModalsTest : public ::testing::Test {
     scenes.reset();
     Data::ResetAll();
     SceneController::CurrentScene = 0;
+    if (!languageWasLoaded) LanguageController::Reset();
   }
 
   UiHarness ui;
   std::unique_ptr<SceneController> scenes;
   MainMenuScreen* menu = nullptr;
+  bool languageWasLoaded = false;
 };
 
 TEST_F(MenuModalsTest, TheAboutPanelClosesByItsButtonOrEsc) {
@@ -258,6 +264,36 @@ TEST_F(MenuModalsTest, TheAboutPanelClosesByItsButtonOrEsc) {
   ui.PressEscape();
   EXPECT_FALSE(menu->Menu().infoPanel);
   ui.RunSeconds(0.3f);
+  EXPECT_TRUE(ui.WaitFor("New game", 1.0f));
+}
+
+TEST_F(MenuModalsTest, TheLanguageAndSaveTooBigPanelsCloseByTheirButtonsOrEsc) {
+  ASSERT_TRUE(ui.WaitFor("New game")) << ui.Drawn();
+  MainMenuUI& m = menu->Menu();
+  m.ShowLanguagePanel();
+  ui.RunFrames(2);
+  ASSERT_TRUE(ui.Has("English")) << ui.Drawn();
+  ASSERT_TRUE(ui.Click("English"));
+  ui.RunSeconds(0.5f);
+  EXPECT_FALSE(m.languagePanel.active);
+  EXPECT_EQ(Data::GetIntSetting("Language", -1), 0);
+  m.ShowLanguagePanel();
+  ui.RunFrames(2);
+  ui.PressEscape();
+  ui.RunSeconds(0.5f);
+  EXPECT_FALSE(m.languagePanel.active);
+
+  MainMenuUI::ShowSaveFileTooBig();
+  ui.RunSeconds(0.5f);
+  ASSERT_TRUE(m.saveFileTooBigPanel.active);
+  ASSERT_TRUE(ui.Click("Close")) << ui.Drawn();
+  ui.RunSeconds(0.5f);
+  EXPECT_FALSE(m.saveFileTooBigPanel.active);
+  MainMenuUI::ShowSaveFileTooBig();
+  ui.RunSeconds(0.5f);
+  ui.PressEscape();
+  ui.RunSeconds(0.5f);
+  EXPECT_FALSE(m.saveFileTooBigPanel.active);
   EXPECT_TRUE(ui.WaitFor("New game", 1.0f));
 }
 
@@ -284,6 +320,18 @@ TEST_F(MenuModalsTest, TheNewGamePanelGoesBackStepByStepByItsButtonsAndEsc) {
   ASSERT_TRUE(ui.Click("Next"));
   ui.RunSeconds(0.4f);
   ASSERT_EQ(init.CurrentStep(), Initialization::Step::Logo);
+  // The picture chooser over the logo step closes by its cancel button and
+  // by Esc, and its Esc leaves the logo step where it is.
+  ASSERT_TRUE(ui.Click("Picture from file...")) << ui.Drawn();
+  ASSERT_TRUE(menu->NewGame().IsOpen());
+  ASSERT_TRUE(ui.Has("Cancel")) << ui.Drawn();
+  ASSERT_TRUE(ui.Click("Cancel"));
+  EXPECT_FALSE(ui.Has("Cancel"));
+  ASSERT_TRUE(ui.Click("Picture from file..."));
+  ASSERT_TRUE(ui.Has("Cancel"));
+  ui.PressEscape();
+  EXPECT_FALSE(ui.Has("Cancel"));
+  EXPECT_EQ(init.CurrentStep(), Initialization::Step::Logo);
   ASSERT_TRUE(ui.Click("Next"));
   ui.RunSeconds(0.4f);
   ASSERT_EQ(init.CurrentStep(), Initialization::Step::Mode);
