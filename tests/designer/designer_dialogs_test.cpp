@@ -23,11 +23,7 @@ class DesignerDialogsTest : public DesignerTest {
  protected:
   void SetUp() override {
     DesignerTest::SetUp();
-    for (int kind = 0; kind < Variables::KIND_COUNT; ++kind)
-      for (int id = 0; id < static_cast<int>(Variables::CHAR_KEYS[kind].size()); ++id)
-        for (int l = 0; l <= DesignerDb::kMaxLevel; ++l) db.Set(kind, id, l, l + 1, 10 * (l + 1), l, 5 * (l + 1));
-    db.Values(0, 1, {1000, 1100, 1200, 1300}).Values(0, 2, {1000, 1100, 1200, 1300});
-    Install();
+    InstallPlayable();
     for (const std::string& K : Variables::OfficeKeys) Data::SetBool(K + "Unlocked", true);
     Data::SetInt("OfficesUnlocked", 2);  // a second office offers the negotiations
     app.Start();

@@ -9,7 +9,7 @@
 #include "management/employees.h"
 #include "management/ui/employees_app.h"
 #include "management/ui/management_gallery.h"
-#include "simulation/finance_controller.h"
+#include "staff_fixture.h"
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
@@ -19,16 +19,13 @@ namespace {
 
 std::string L(const char* key) { return LanguageController::GetCapString(key); }
 
-class StaffDialogsTest : public ::testing::Test {
+class StaffDialogsTest : public StaffTest {
  protected:
   void SetUp() override {
-    Data::ResetAll();
-    Data::StartFreshSave();
-    FinanceController::Difficulty = 0;
+    StaffTest::SetUp();
     ManagementGallery::PrepareEmployeesDemo();
     Data::SetLong("Balance", 100000000);
   }
-  void TearDown() override { Data::ResetAll(); }
   // Draws `app` in a window as the desktop does.
   void Show(App& app) {
     ui.SetFrame([&app](float) {

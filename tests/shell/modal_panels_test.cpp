@@ -9,39 +9,26 @@
 #include <string>
 #include <vector>
 
-#include "platform/routine.h"
 #include "release/presentation.h"
 #include "release/selling_component.h"
-#include "shell/app.h"
-#include "shell/app_table.h"
 #include "shell/main_menu_ui.h"
 #include "shell/scene_controller.h"
-#include "shell/ui/animations.h"
 #include "shell/ui/desktop_gallery.h"
-#include "shell/ui/desktop_view.h"
 #include "shell/ui/main_menu.h"
 #include "shell/ui/screen_factory.h"
 #include "shell/ui_controller.h"
-#include "simulation/finance_controller.h"
 #include "simulation/time_controller.h"
 #include "simulation/ui/new_game_panel.h"
 #include "state/data.h"
 #include "state/language_controller.h"
+#include "test_support/desktop_fixture.h"
 #include "test_support/ui_harness.h"
 
 namespace {
 
-struct DemoApp : App {
-  explicit DemoApp(int id) {
-    appID = id;
-    appKey = std::string(AppTable::TitleKey(id));
-  }
-  void Draw() override { ImGui::TextUnformatted("contents"); }
-};
-
 // The desktop of a running game with its overlays, the screens it leaves
 // for and its quitting recorded instead of done.
-class DesktopModalsTest : public ::testing::Test {
+class DesktopModalsTest : public ::testing::Test, public DesktopObjects {
  protected:
   void SetUp() override {
     Data::ResetAll();
@@ -49,33 +36,20 @@ class DesktopModalsTest : public ::testing::Test {
     languageWasLoaded = LanguageController::Inited();
     LanguageController::UpdateLanguage();
     Presentation::InPresentation = false;
-    clock = std::make_unique<TimeController>(scheduler);
-    finance = std::make_unique<FinanceController>();
+    MakeLogic();
     finance->hooks.loadScene = [this](const std::string& scene) { scenes.push_back(scene); };
     finance->hooks.loadMonthBackup = [this] { ++backupsLoaded; };
-    hub = std::make_unique<UIController>();
     hub->loadScene = [this](const std::string& scene) { scenes.push_back(scene); };
     hub->quit = [this] { ++quits; };
-    for (DemoApp* a : {&designer, &research, &staff}) a->Start();
-    view = std::make_unique<DesktopView>(*hub, finance.get());
+    MakeView();
     DesktopGallery::ShowDesktop(*hub);
     clock->Start();
     clock->TimeScaleButton(1);
-    ui.SetFrame([this](float dt) {
-      animations.Update(dt);
-      hub->Update(dt);
-      view->Draw();
-      view->DrawOverlays();
-      animations.DrawBlackHider();
-    });
+    ui.SetFrame([this](float dt) { Draw(dt); });
     ui.RunSeconds(0.5f);
   }
   void TearDown() override {
-    view.reset();
-    hub.reset();
-    finance.reset();
-    clock.reset();
-    scheduler.StopAll();
+    Destroy();
     Data::ResetAll();
     if (!languageWasLoaded) LanguageController::Reset();
   }
@@ -87,19 +61,8 @@ class DesktopModalsTest : public ::testing::Test {
     ASSERT_TRUE(hub->menuPanelOpen);
     ASSERT_TRUE(ui.Has("Resume")) << ui.Drawn();
   }
-  // The game's title of an app, as its taskbar tile is labelled.
-  std::string AppLabel(int id) const {
-    return LanguageController::GetCapString(hub->appNames[static_cast<size_t>(id)]);
-  }
 
   UiHarness ui;
-  Animations animations;
-  Scheduler scheduler;
-  std::unique_ptr<TimeController> clock;
-  std::unique_ptr<FinanceController> finance;
-  std::unique_ptr<UIController> hub;
-  std::unique_ptr<DesktopView> view;
-  DemoApp designer{0}, research{1}, staff{3};
   std::vector<std::string> scenes;
   int quits = 0;
   int backupsLoaded = 0;
