@@ -12,9 +12,10 @@
 
 #include "platform/numbers.h"
 #include "platform/ui/fonts.h"
-#include "state/data.h"
 #include "ui_kit/audio_controller.h"
 #include "ui_kit/theme.h"
+#include "ui_kit/ui_probe.h"
+#include "state/data.h"
 
 namespace {
 using namespace Theme;
@@ -65,6 +66,7 @@ bool PillButton(const char* label, ImVec2 size, ButtonKind kind, bool enabled) {
   ImGui::PushID(label);
   if (!enabled) ImGui::BeginDisabled();
   bool clicked = ImGui::InvisibleButton("##pill", size);
+  UiProbe::RecordLastItem(label, enabled);
   bool hovered = ImGui::IsItemHovered(), held = ImGui::IsItemActive();
   if (!enabled) ImGui::EndDisabled();
   float hover = Approach(ImGui::GetID("##hover"), hovered ? 1.0f : 0.0f);
@@ -92,6 +94,7 @@ bool IconButton(const char* id, Icon icon, float size, const char* tooltip, bool
   ImGui::PushID(id);
   if (!enabled) ImGui::BeginDisabled();
   bool clicked = ImGui::InvisibleButton("##icon", ImVec2(size, size));
+  UiProbe::RecordLastItem(tooltip ? tooltip : id, enabled);
   bool hovered = ImGui::IsItemHovered();
   if (!enabled) ImGui::EndDisabled();
   float hover = Approach(ImGui::GetID("##hover"), hovered ? 1.0f : 0.0f);
@@ -112,6 +115,7 @@ bool AppTileButton(const char* id, Icon icon, float size, bool selected) {
   ImVec2 pos = ImGui::GetCursorScreenPos();
   ImGui::PushID(id);
   bool clicked = ImGui::InvisibleButton("##tile", ImVec2(size, size + size * 0.12f));
+  UiProbe::RecordLastItem(id);
   bool hovered = ImGui::IsItemHovered(), held = ImGui::IsItemActive();
   float hover = Approach(ImGui::GetID("##hover"), hovered ? 1.0f : 0.0f);
   ImGui::PopID();
@@ -180,6 +184,7 @@ bool Toggle(const char* id, bool* value) {
   ImVec2 pos = ImGui::GetCursorScreenPos();
   ImGui::PushID(id);
   bool clicked = ImGui::InvisibleButton("##toggle", ImVec2(w, h));
+  UiProbe::RecordLastItem(id);
   if (clicked) *value = !*value;
   float t = Approach(ImGui::GetID("##knob"), *value ? 1.0f : 0.0f, 14.0f);
   bool hovered = ImGui::IsItemHovered();
@@ -236,6 +241,7 @@ bool TextField(const char* id, std::string& text, float width, const char* hint,
   ImGui::PushStyleColor(ImGuiCol_FrameBg, ImVec4(1, 1, 1, 0.07f));
   bool changed = ImGui::InputTextWithHint(id, hint ? hint : "", text.data(), text.capacity() + 1,
                                           ImGuiInputTextFlags_CallbackResize, ResizeCallback, &text);
+  UiProbe::RecordLastItem(id);
   ImGui::PopStyleColor();
   ImGui::PopStyleVar();
   if (text.size() > maxLength) {
@@ -288,6 +294,16 @@ void Dimmer(float alpha) {
   dl->AddRectFilled(ImVec2(0, 0), ImGui::GetIO().DisplaySize, ToU32(ImVec4(0, 0, 0, 0.55f), alpha));
   dl->PopClipRect();
 }
+
+void KeepModalOnTop() {
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  if (ImGui::IsWindowAppearing())
+    ImGui::FocusWindow(window);
+  else
+    ImGui::BringWindowToDisplayFront(window);
+}
+
+bool EscapePressed() { return ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false); }
 }  // namespace Widgets
 
 // ---- Slider add-ons -------------------------------------------------------
@@ -362,7 +378,9 @@ bool GameSlider(const char* id, SliderState& state, SliderButtons* buttons, Slid
   if (sound) sound->Update(ImGui::GetIO().DeltaTime);
   auto stepButton = [&](const char* bid, Icon icon, UiImage& img, int dir) {
     ImVec2 p = ImGui::GetCursorScreenPos();
-    if (ImGui::InvisibleButton(bid, ImVec2(h, h))) {
+    const bool stepped = ImGui::InvisibleButton(bid, ImVec2(h, h));
+    UiProbe::RecordLastItem(std::string(id) + bid);
+    if (stepped) {
       float before = state.value;
       buttons->ClickButton(state, dir);
       if (state.value != before) changed = true;
@@ -380,6 +398,7 @@ bool GameSlider(const char* id, SliderState& state, SliderButtons* buttons, Slid
   trackW = std::max(h * 2, trackW - labelW);
   ImVec2 p = ImGui::GetCursorScreenPos();
   ImGui::InvisibleButton("##track", ImVec2(trackW, h));
+  UiProbe::RecordLastItem(id);
   if (ImGui::IsItemActive()) {
     float t = std::clamp((ImGui::GetIO().MousePos.x - p.x - h * 0.3f) / std::max(1.0f, trackW - h * 0.6f), 0.0f, 1.0f);
     if (state.Set(state.minValue + (state.maxValue - state.minValue) * t)) changed = true;

@@ -57,6 +57,12 @@ void Spinner(float radius, float time, ImVec4 color = ImVec4(0, 0, 0, 0));
 void Tooltip(const char* text);
 // A full-screen translucent dimmer behind a modal panel.
 void Dimmer(float alpha);
+// Call right after Begin() of a modal window: it takes the focus when it
+// appears and stays in front of every other window after that, without
+// taking the focus again each frame (which would cancel every click on it).
+void KeepModalOnTop();
+// Esc went down this frame (a held key does not repeat).
+bool EscapePressed();
 }  // namespace Widgets
 
 // ---- Slider add-ons -----------------------------------------------------

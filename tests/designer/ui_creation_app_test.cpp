@@ -18,15 +18,7 @@ class CreationAppTest : public DesignerTest {
  protected:
   void SetUp() override {
     DesignerTest::SetUp();
-    // Every level costs and rates something, so the numbers move.
-    for (int kind = 0; kind < Variables::KIND_COUNT; ++kind)
-      for (int id = 0; id < static_cast<int>(Variables::CHAR_KEYS[kind].size()); ++id)
-        for (int l = 0; l <= DesignerDb::kMaxLevel; ++l) db.Set(kind, id, l, l + 1, 10 * (l + 1), l, 5 * (l + 1));
-    // Processors: the maximum frequency must not be below the base one.
-    db.Values(0, 1, {1000, 1100, 1200, 1300}).Values(0, 2, {1000, 1100, 1200, 1300});
-    // Motherboards: slot and port counts from 0, so the smallest board fits.
-    for (int id = 0; id < static_cast<int>(Variables::CHAR_KEYS[2].size()); ++id) db.Values(2, id, {0, 1, 2, 3});
-    Install();
+    InstallPlayable();
     for (const std::string& K : Variables::OfficeKeys) {
       Data::SetBool(K + "Unlocked", true);
       for (int i = 0; i < 29; ++i) Data::SetInt(K + "CharLevel" + std::to_string(i), 2);

@@ -21,21 +21,10 @@
 #include "state/language_controller.h"
 #include "ui_kit/animations.h"
 #include "ui_kit/theme.h"
+#include "test_support/desktop_fixture.h"
 
 namespace {
-struct DemoApp : App {
-  explicit DemoApp(int id) {
-    appID = id;
-    appKey = std::string(AppTable::TitleKey(id));
-  }
-  int draws = 0;
-  void Draw() override {
-    ++draws;
-    ImGui::TextUnformatted("contents");
-  }
-};
-
-class DesktopViewTest : public ::testing::Test {
+class DesktopViewTest : public ::testing::Test, public DesktopObjects {
  protected:
   void SetUp() override {
     Data::ResetAll();
@@ -43,39 +32,20 @@ class DesktopViewTest : public ::testing::Test {
     LanguageController::UpdateLanguage();
     Presentation::InPresentation = false;
     Theme::Apply(1.0f);
-    clock = std::make_unique<TimeController>(scheduler);
-    finance = std::make_unique<FinanceController>();
-    hub = std::make_unique<UIController>();
-    for (DemoApp* a : {&designer, &research, &staff}) a->Start();
-    view = std::make_unique<DesktopView>(*hub, finance.get());
+    MakeLogic();
+    MakeView();
   }
   void TearDown() override {
-    view.reset();
-    hub.reset();
-    finance.reset();
-    clock.reset();
-    scheduler.StopAll();
+    Destroy();
     Data::ResetAll();
   }
-  // One frame of the game screen's order: logic, desktop, overlays, black.
   int Frame(float dt = 1.0f / 60.0f) {
     imgui.NewFrame(dt);
-    animations.Update(dt);
-    hub->Update(dt);
-    view->Draw();
-    view->DrawOverlays();
-    animations.DrawBlackHider();
+    Draw(dt);
     return imgui.EndFrame();
   }
 
   HeadlessImGui imgui;
-  Animations animations;
-  Scheduler scheduler;
-  std::unique_ptr<TimeController> clock;
-  std::unique_ptr<FinanceController> finance;
-  std::unique_ptr<UIController> hub;
-  std::unique_ptr<DesktopView> view;
-  DemoApp designer{0}, research{1}, staff{3};
 };
 
 TEST_F(DesktopViewTest, EveryGalleryStateDrawsAndWindowContentsShowOnlyWhileOpen) {

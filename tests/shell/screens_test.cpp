@@ -18,7 +18,6 @@
 #include "shell/scene_controller.h"
 #include "shell/ui/boot_screen.h"
 #include "shell/ui/main_menu.h"
-#include "app/screen_factory.h"
 #include "shell/ui_controller.h"
 #include "simulation/finance_controller.h"
 #include "simulation/initialization.h"

@@ -36,7 +36,6 @@
 #include "shell/ui_controller.h"
 #include "simulation/finance_controller.h"
 #include "simulation/initialization.h"
-#include "simulation/sellings_list.h"
 #include "simulation/time_controller.h"
 #include "state/data.h"
 #include "state/language_controller.h"

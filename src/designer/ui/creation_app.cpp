@@ -8,14 +8,15 @@
 #include "designer/creation_tables.h"
 #include "platform/ui/fonts.h"
 #include "release/release_reveal.h"
+#include "ui_kit/icons.h"
+#include "ui_kit/theme.h"
+#include "ui_kit/ui_probe.h"
+#include "ui_kit/widgets.h"
 #include "shell/ui_controller.h"
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
-#include "ui_kit/icons.h"
-#include "ui_kit/theme.h"
-#include "ui_kit/widgets.h"
 
 namespace {
 
@@ -259,10 +260,12 @@ void CreationApp::Draw() {
   DrawPreviewColumn(rightW, height);
   ImGui::EndChild();
 
+  // An Esc that closes the colour picker or the negotiation settings does
+  // not also leave the designer.
+  const bool dialogOpen = colorSlot_ >= 0 || negotiationOpen_;
   DrawColorPicker();
   DrawNegotiationPanel();
-  if (ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) &&
-      ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false) && colorSlot_ < 0 && !negotiationOpen_) {
+  if (ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) && Widgets::EscapePressed() && !dialogOpen) {
     if (designing) {
       Cancel();
     } else if (creation_.hooks.closeApp) {
@@ -291,6 +294,7 @@ void CreationApp::DrawSectionBar(float width) {
     ImGui::SetCursorScreenPos(p);
     ImGui::PushID(s);
     const bool clicked = ImGui::InvisibleButton("##section", ImVec2(w - pagesW, h));
+    UiProbe::RecordLastItem(label);
     const bool hovered = ImGui::IsItemHovered();
     if (open) {
       Theme::DrawShadow(dl, p, q, h * 0.5f, 10.0f, a);
@@ -307,7 +311,9 @@ void CreationApp::DrawSectionBar(float width) {
         const ImVec2 c(p.x + w - pagesW + 17.0f + i * 34.0f, p.y + h * 0.5f);
         ImGui::SetCursorScreenPos(ImVec2(c.x - 15, c.y - 15));
         ImGui::PushID(100 + i);
-        if (ImGui::InvisibleButton("##page", ImVec2(30, 30))) OpenPage(i);
+        const bool pageClicked = ImGui::InvisibleButton("##page", ImVec2(30, 30));
+        UiProbe::RecordLastItem(label + " " + std::to_string(i + 1));
+        if (pageClicked) OpenPage(i);
         const bool hov = ImGui::IsItemHovered();
         ImGui::PopID();
         const bool sel = creation_.SelButton() == i;

@@ -8,10 +8,11 @@
 #include "designer/ui/creation_app.h"
 #include "platform/numbers.h"
 #include "platform/ui/fonts.h"
+#include "ui_kit/theme.h"
+#include "ui_kit/ui_probe.h"
+#include "ui_kit/widgets.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
-#include "ui_kit/theme.h"
-#include "ui_kit/widgets.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ void CreationApp::DrawDesignRow(const Creation::DesignRow& row, float width) {
       ImGui::SetCursorScreenPos(sp);
       ImGui::PushID(k);
       const bool clicked = ImGui::InvisibleButton("##swatch", ImVec2(s, s));
+      UiProbe::RecordLastItem("##swatch " + std::to_string(slot));
       const bool hovered = ImGui::IsItemHovered();
       ImGui::PopID();
       const ImVec4 c =
@@ -170,7 +172,8 @@ void CreationApp::DrawColorPicker() {
   std::string text = std::to_string(r) + ", " + std::to_string(g) + ", " + std::to_string(b);
   if (colorAlpha_) text += ", " + std::to_string(Num::FloatToInt(pickerColor_.w * 255.0f));
   ImGui::TextColored(Theme::Palette::TextDim, "%s", text.c_str());
-  if (Widgets::PillButton(Cap("designer.done").c_str(), ImVec2(340, 40))) {
+  // Esc keeps the colour picked so far, as the button does.
+  if (Widgets::PillButton(Cap("designer.done").c_str(), ImVec2(340, 40)) || Widgets::EscapePressed()) {
     SetColor(colorSlot_, Color{pickerColor_.x, pickerColor_.y, pickerColor_.z, pickerColor_.w});
     colorSlot_ = -1;
     ImGui::CloseCurrentPopup();

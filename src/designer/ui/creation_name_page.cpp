@@ -7,12 +7,13 @@
 
 #include "designer/ui/creation_app.h"
 #include "platform/ui/fonts.h"
+#include "ui_kit/icons.h"
+#include "ui_kit/theme.h"
+#include "ui_kit/ui_probe.h"
+#include "ui_kit/widgets.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
-#include "ui_kit/icons.h"
-#include "ui_kit/theme.h"
-#include "ui_kit/widgets.h"
 
 namespace {
 
@@ -116,6 +117,7 @@ void CreationApp::DrawNamePage(float width, float height) {
     ImGui::PushID(k);
     const bool clicked = ImGui::InvisibleButton("##kind", ImVec2(tile, tile));
     const bool hovered = ImGui::IsItemHovered();
+    UiProbe::RecordLastItem(Variables::OfficeTitle(k, true));
     ImGui::PopID();
     const bool later = k == 6 || k == 7 || k == 9;
     const bool unlocked = Data::GetBool(Variables::OfficeKeys[static_cast<size_t>(k)] + "Unlocked");

@@ -156,7 +156,8 @@ void CreationApp::DrawNegotiationPanel() {
            [&](float v) { creation_.SetNegotiationsRequestedMult(v); });
     ImGui::EndDisabled();
     ImGui::Dummy(ImVec2(0, 6));
-    if (Widgets::PillButton(Cap("designer.done").c_str(), ImVec2(480, 42))) {
+    // Esc leaves the settings as the button does, keeping what was set.
+    if (Widgets::PillButton(Cap("designer.done").c_str(), ImVec2(480, 42)) || Widgets::EscapePressed()) {
       creation_.UpdateNegotiationSettingsPanel();
       negotiationOpen_ = false;
       ImGui::CloseCurrentPopup();

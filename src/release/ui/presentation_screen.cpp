@@ -10,12 +10,13 @@
 #include "release/presentation.h"
 #include "release/ui/release_art.h"
 #include "release/ui/release_ui_common.h"
+#include "ui_kit/rich_text.h"
+#include "ui_kit/theme.h"
+#include "ui_kit/ui_probe.h"
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
-#include "ui_kit/rich_text.h"
-#include "ui_kit/theme.h"
 
 using ReleaseArt::R;
 using ReleaseArt::S;
@@ -152,6 +153,7 @@ void PresentationScreen::DrawSelection(float alpha) {
     // The card's own click area comes after the cancel button, which keeps its clicks.
     ImGui::SetCursorScreenPos(a);
     const bool clicked = ImGui::InvisibleButton("##card", ImVec2(cw, ch));
+    UiProbe::RecordLastItem(c.title);
     ImGui::PopID();
     // A finished product is work the player paid for: the cross only asks.
     if (deleted) confirmCancelDev_ = c._devID;
@@ -159,7 +161,8 @@ void PresentationScreen::DrawSelection(float alpha) {
   }
   ImGui::EndChild();
 
-  if (Button(Cap("close").c_str(), 210, 720, 220, 54, Widgets::ButtonKind::Secondary))
+  // Esc leaves the selection as its close button does.
+  if (Button(Cap("close").c_str(), 210, 720, 220, 54, Widgets::ButtonKind::Secondary) || Widgets::EscapePressed())
     presentation_.CloseComponentSelection();
   if (Button(Cap("release_continue").c_str(), 1170, 720, 220, 54, Widgets::ButtonKind::Primary,
              !presentation_.selectedComponents.empty()))
@@ -224,6 +227,7 @@ void PresentationScreen::DrawTiers(float alpha) {
     const ImVec2 a = R(x, 260), b = R(x + 270, 640);
     ImGui::PushID(t);
     const bool clicked = ClickArea("##tier", a, b);
+    UiProbe::RecordLastItem(Cap(names[t]));
     const bool hovered = ImGui::IsItemHovered();
     const int64_t price = Presentation::_presentationPrices[static_cast<size_t>(t)];
     const bool affordable = price == 0 || balance >= price;
@@ -249,7 +253,7 @@ void PresentationScreen::DrawTiers(float alpha) {
     ImGui::PopID();
     if (clicked) presentation_.PresentationClick(t);
   }
-  if (Button(Cap("back").c_str(), 210, 700, 220, 54, Widgets::ButtonKind::Secondary))
+  if (Button(Cap("back").c_str(), 210, 700, 220, 54, Widgets::ButtonKind::Secondary) || Widgets::EscapePressed())
     presentation_.ClosePresentationSelection();
   EndOverlay();
 }

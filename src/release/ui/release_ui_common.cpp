@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "release/ui/release_art.h"
+#include "ui_kit/ui_probe.h"
 #include "state/language_controller.h"
 
 namespace ReleaseUi {
@@ -16,15 +17,13 @@ ImDrawList* BeginOverlay(const char* id, bool takesInput) {
   ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
                            ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
                            ImGuiWindowFlags_NoScrollWithMouse;
-  if (takesInput) {
-    // A release page is modal: it stays above the desktop's windows.
-    ImGui::SetNextWindowFocus();
-  } else {
-    flags |= ImGuiWindowFlags_NoInputs;
-  }
+  if (!takesInput) flags |= ImGuiWindowFlags_NoInputs;
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
   ImGui::Begin(id, nullptr, flags);
   ImGui::PopStyleVar();
+  // A release page is modal: it stays above the desktop's windows, and a
+  // page drawn after another (the analysis over the reveal) above that one.
+  if (takesInput) Widgets::KeepModalOnTop();
   return ImGui::GetWindowDrawList();
 }
 
@@ -38,7 +37,9 @@ bool Button(const char* label, float x, float y, float w, float h, Widgets::Butt
 bool ClickArea(const char* id, ImVec2 min, ImVec2 max) {
   ImGui::SetCursorScreenPos(min);
   const ImVec2 size(std::max(1.0f, max.x - min.x), std::max(1.0f, max.y - min.y));
-  return ImGui::InvisibleButton(id, size);
+  const bool clicked = ImGui::InvisibleButton(id, size);
+  UiProbe::RecordLastItem(id);
+  return clicked;
 }
 
 float Fade(float time, float start, float duration) {

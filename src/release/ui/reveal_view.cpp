@@ -150,7 +150,7 @@ void RevealView::DrawAnalysis() {
               analysis_->analysisRatingText.c_str());
   float y = 210;
   for (const RatingAnalysisRow& row : analysis_->rows) {
-    if (y > 740) break;
+    if (y > 700) break;
     const ImVec4 c(row.color[0], row.color[1], row.color[2], 1);
     dl->AddText(ReleaseArt::Font(Fonts::Regular), S(17), R(440, y), Col(Theme::Palette::Text), row.titleText.c_str());
     dl->AddRectFilled(R(820, y + 4), R(1020, y + 18), Col(ImVec4(1, 1, 1, 0.08f)), S(7));
@@ -159,7 +159,12 @@ void RevealView::DrawAnalysis() {
     dl->AddText(ReleaseArt::Font(Fonts::Bold), S(17), R(1040, y), Col(c), row.ratingText.c_str());
     y += 34;
   }
-  if (ClickArea("##analysis_close", ImVec2(0, 0), ImGui::GetIO().DisplaySize)) analysis_.reset();
+  // The close button, Esc or a click anywhere on it leaves the analysis for
+  // the reveal, which goes on to the benchmarks from its own close button.
+  bool close = Button(Cap("close").c_str(), 1010, 738, 170, 48, Widgets::ButtonKind::Secondary);
+  if (Widgets::EscapePressed()) close = true;
+  if (!close && ClickArea("##analysis_close", ImVec2(0, 0), ImGui::GetIO().DisplaySize)) close = true;
+  if (close) analysis_.reset();
   EndOverlay();
 }
 

@@ -63,7 +63,8 @@ void SaleDialog::Draw(float dt) {
                              ReleaseArt::Font(Fonts::Small), S(15));
     ImGui::PopID();
   }
-  if (Button(Cap("cancel").c_str(), 830, 620, 280, 50, Widgets::ButtonKind::Secondary)) panel_.CloseSaleDialog();
+  if (Button(Cap("cancel").c_str(), 830, 620, 280, 50, Widgets::ButtonKind::Secondary) || Widgets::EscapePressed())
+    panel_.CloseSaleDialog();
   ImGui::PopStyleVar();
   EndOverlay();
 }

@@ -11,9 +11,10 @@
 #include "simulation/sellings_list.h"
 #include "release/ui/release_art.h"
 #include "release/ui/release_ui_common.h"
-#include "state/custom_math.h"
 #include "ui_kit/theme.h"
+#include "ui_kit/ui_probe.h"
 #include "ui_kit/widgets.h"
+#include "state/custom_math.h"
 
 using ReleaseArt::R;
 using ReleaseArt::S;
@@ -109,7 +110,9 @@ void SellingsView::Draw(ImVec2 pos, ImVec2 size, float dt) {
                   row.history.data(), static_cast<int>(row.history.size()), kc, al);
     }
     ImGui::SetCursorScreenPos(a);
-    if (ImGui::InvisibleButton("##row", ImVec2(width, rowH - S(10))) && !row.removing) row.Click();
+    const bool rowClicked = ImGui::InvisibleButton("##row", ImVec2(width, rowH - S(10)));
+    UiProbe::RecordLastItem(row.title);
+    if (rowClicked && !row.removing) row.Click();
     ImGui::SetCursorScreenPos(ImVec2(a.x, a.y + rowH));
     if (row._sidePanelActive && sc >= 1.0f) {
       // The side panel: discount, the product list (systems), stop selling.

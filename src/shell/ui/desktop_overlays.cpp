@@ -40,37 +40,38 @@ void MessageIcon(ImDrawList* dl, int icon, ImVec2 min, float size, float alpha) 
   Icons::Draw(dl, glyph, ImVec2(min.x + size * 0.18f, min.y + size * 0.18f), size * 0.64f, Col(tint, alpha));
 }
 
-// A centred modal card; answers its content origin and width.
+// A centred modal card over a dark backdrop. Backdrop and card are one
+// window (the card is its child), so a click on the card is never taken
+// from it by the backdrop; the backdrop holds every click meant for what
+// lies under the panel.
 void ModalCard(const char* id, ImVec2 size, float alpha) {
-  // A dark backdrop over everything that also takes the clicks meant for
-  // what lies under the panel.
   const ImVec2 d = ImGui::GetIO().DisplaySize;
   ImGui::SetNextWindowPos(ImVec2(0, 0));
   ImGui::SetNextWindowSize(d);
-  ImGui::SetNextWindowFocus();
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
   const std::string backdrop = std::string(id) + "_backdrop";
   ImGui::Begin(backdrop.c_str(), nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-                   ImGuiWindowFlags_NoBackground);
+                   ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollWithMouse);
+  ImGui::PopStyleVar();
+  Widgets::KeepModalOnTop();
   ImGui::GetWindowDrawList()->AddRectFilled(ImVec2(0, 0), d, Col(ImVec4(0, 0, 0, 0.55f), alpha));
   ImGui::InvisibleButton("##block", d);
-  ImGui::End();
-  ImGui::PopStyleVar();
-  ImGui::SetNextWindowPos(ImVec2((d.x - size.x) * 0.5f, (d.y - size.y) * 0.5f));
-  ImGui::SetNextWindowSize(size);
-  ImGui::SetNextWindowFocus();
+  const ImVec2 p((d.x - size.x) * 0.5f, (d.y - size.y) * 0.5f);
+  Glass(ImGui::GetWindowDrawList(), p, ImVec2(p.x + size.x, p.y + size.y), Pal::Panel, S(18), alpha);
+  ImGui::SetCursorScreenPos(p);
   ImGui::PushStyleVar(ImGuiStyleVar_Alpha, alpha);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(S(28), S(24)));
-  ImGui::Begin(id, nullptr,
-               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-                   ImGuiWindowFlags_NoBackground);
-  const ImVec2 p = ImGui::GetWindowPos();
-  Glass(ImGui::GetWindowDrawList(), p, ImVec2(p.x + size.x, p.y + size.y), Pal::Panel, S(18), alpha);
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0, 0, 0, 0));
+  ImGui::BeginChild(
+      id, size, false,
+      ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_AlwaysUseWindowPadding);
 }
 void EndModalCard() {
-  ImGui::End();
+  ImGui::EndChild();
+  ImGui::PopStyleColor();
   ImGui::PopStyleVar(2);
+  ImGui::End();
 }
 }  // namespace
 
@@ -178,6 +179,8 @@ void DesktopView::DrawMenuPanel() {
   if (Widgets::PillButton(T("game_main_menu").c_str(), bs, Widgets::ButtonKind::Secondary) && ui_.menuPanelOpen)
     ui_.MainMenu();
   if (Widgets::PillButton(T("menu_quit").c_str(), bs, Widgets::ButtonKind::Danger) && ui_.menuPanelOpen) ui_.QuitApp();
+  // Esc leaves the menu as its first button does: back to the game.
+  if (Widgets::EscapePressed() && ui_.menuPanelOpen) ui_.CloseMenuPanel();
   EndModalCard();
 }
 
@@ -193,7 +196,9 @@ void DesktopView::DrawFinancePanels() {
     ImGui::TextUnformatted(finance_->loanText.c_str());
     ImGui::PopTextWrapPos();
     ImGui::SetCursorPosY(S(330) - S(24) - S(46));
-    if (Widgets::PillButton(T("loan_ok").c_str(), ImVec2(ImGui::GetContentRegionAvail().x, S(46)))) {
+    // The notice only informs, so Esc acknowledges it as its button does.
+    if (Widgets::PillButton(T("loan_ok").c_str(), ImVec2(ImGui::GetContentRegionAvail().x, S(46))) ||
+        Widgets::EscapePressed()) {
       AudioController::PlaySound("select");
       finance_->CloseLoanPanel();
     }

@@ -7,10 +7,11 @@
 #include "shell/app_table.h"
 #include "shell/ui/desktop_common.h"
 #include "shell/ui/desktop_view.h"
+#include "ui_kit/icons.h"
+#include "ui_kit/ui_probe.h"
+#include "ui_kit/widgets.h"
 #include "shell/ui_controller.h"
 #include "ui_kit/audio_controller.h"
-#include "ui_kit/icons.h"
-#include "ui_kit/widgets.h"
 
 using namespace DesktopDraw;
 namespace Pal = Theme::Palette;
@@ -62,6 +63,7 @@ void DesktopView::DrawTaskbar() {
     ImGui::SetCursorScreenPos(ImVec2(x, cy - S(b.size) * 0.5f));
     ImGui::PushID(id);
     ImGui::InvisibleButton("##app", ImVec2(std::max(1.0f, S(b.size)), std::max(1.0f, S(b.size))));
+    UiProbe::RecordLastItem(T(ui_.appNames[static_cast<size_t>(id)]));
     const bool hovered = ImGui::IsItemHovered();
     if (ImGui::IsItemActivated()) ui_.AppPointerDown(id);
     if (ImGui::IsItemDeactivated()) ui_.AppPointerUp(id);
@@ -124,7 +126,9 @@ void DesktopView::DrawTaskbar() {
                           Col(Pal::PanelLight, a));
     Text(fg, Fonts::Regular, 16, ImVec2(bmin.x + S(16), bmin.y + S(12)), Col(Pal::Text, a), text, S(320));
     ImGui::SetCursorScreenPos(bmin);
-    if (ImGui::InvisibleButton("##app_bubble", ImVec2(bmax.x - bmin.x, bmax.y - bmin.y))) ui_.ClickAppNotification();
+    const bool bubbleClicked = ImGui::InvisibleButton("##app_bubble", ImVec2(bmax.x - bmin.x, bmax.y - bmin.y));
+    UiProbe::RecordLastItem(text);
+    if (bubbleClicked) ui_.ClickAppNotification();
   }
 }
 
@@ -307,6 +311,7 @@ void DesktopView::DrawWindow(int id, bool top) {
     const ImVec2 cmin(max.x - S(12) - cs, min.y + (titleH - cs) * 0.5f);
     ImGui::SetCursorScreenPos(cmin);
     const bool clicked = ImGui::InvisibleButton("##close", ImVec2(cs, cs));
+    UiProbe::RecordLastItem("##close " + title);
     const bool hovered = ImGui::IsItemHovered();
     dl->AddRectFilled(cmin, ImVec2(cmin.x + cs, cmin.y + cs),
                       Col(hovered ? Pal::Negative : ImVec4(1, 1, 1, 0.08f), alpha * (hovered ? 0.9f : 1.0f)),

@@ -15,6 +15,9 @@
 #include "shell/scene_controller.h"
 #include "shell/ui/desktop_common.h"
 #include "shell/ui/menu_art.h"
+#include "ui_kit/screen_fit.h"
+#include "ui_kit/ui_probe.h"
+#include "ui_kit/widgets.h"
 #include "shell/ui_controller.h"
 #include "simulation/finance_controller.h"
 #include "simulation/time_controller.h"
@@ -26,8 +29,6 @@
 #include "ui_kit/animations.h"
 #include "ui_kit/audio_controller.h"
 #include "ui_kit/icons.h"
-#include "ui_kit/screen_fit.h"
-#include "ui_kit/widgets.h"
 
 using namespace DesktopDraw;
 namespace Pal = Theme::Palette;
@@ -262,6 +263,7 @@ void DesktopView::DrawTopBar() {
   ImGui::SetCursorScreenPos(mmin);
   ImGui::PushID("##menu_button");
   const bool clicked = ImGui::InvisibleButton("menu", ImVec2(menuW, bs));
+  UiProbe::RecordLastItem(T("desktop_menu"));
   const bool hovered = ImGui::IsItemHovered();
   ImGui::PopID();
   dl->AddRectFilled(mmin, ImVec2(mmin.x + menuW, mmin.y + bs), Col(ImVec4(1, 1, 1, hovered ? 0.14f : 0.07f)),
@@ -285,6 +287,7 @@ void DesktopView::DrawSpeedButtons(ImVec2 min, float h) {
     ImGui::SetCursorScreenPos(bmin);
     ImGui::PushID(i);
     const bool clicked = ImGui::InvisibleButton("##speed", ImVec2(h, h));
+    UiProbe::RecordLastItem(T(kTips[i]));
     const bool hovered = ImGui::IsItemHovered();
     ImGui::PopID();
     const bool selected = TimeController::TactSpeed == i;
@@ -370,8 +373,6 @@ void DesktopView::DrawDevelopmentRows(ImVec2 min, ImVec2 max) {
     const bool clicked = ImGui::InvisibleButton("##dev", ImVec2(rmax.x - rmin.x, rowH));
     const bool hovered = ImGui::IsItemHovered();
     ImGui::PopID();
-    dl->AddRectFilled(rmin, rmax, Col(ImVec4(1, 1, 1, hovered ? 0.10f : 0.05f)), S(12));
-    if (row.officeId >= 0) ReleaseArt::DrawKindBadge(dl, row.officeId, ImVec2(rmin.x + S(10), rmin.y + S(12)), S(40));
     // The product's name, from the saved job.
     std::string name;
     if (row.officeId >= 0 && row.officeId < static_cast<int>(Variables::OfficeKeys.size())) {
@@ -379,6 +380,9 @@ void DesktopView::DrawDevelopmentRows(ImVec2 min, ImVec2 max) {
       name = Data::GetString(
           Variables::OfficeKeys[static_cast<size_t>(row.officeId)] + "Name" + std::to_string(component), "");
     }
+    UiProbe::RecordLastItem(name);
+    dl->AddRectFilled(rmin, rmax, Col(ImVec4(1, 1, 1, hovered ? 0.10f : 0.05f)), S(12));
+    if (row.officeId >= 0) ReleaseArt::DrawKindBadge(dl, row.officeId, ImVec2(rmin.x + S(10), rmin.y + S(12)), S(40));
     const float tx = rmin.x + S(60);
     Text(dl, Fonts::Bold, 16, ImVec2(tx, rmin.y + S(10)), Col(Pal::Text),
          Fit(Fonts::Bold, 16, name, rmax.x - tx - S(70)));
@@ -460,6 +464,7 @@ void DesktopView::DrawSellingRows(ImVec2 min, ImVec2 max) {
     ImGui::SetCursorScreenPos(rmin);
     ImGui::PushID(idx);
     const bool clicked = ImGui::InvisibleButton("##sell", ImVec2(rmax.x - rmin.x, rowH));
+    UiProbe::RecordLastItem(row.title);
     const bool hovered = ImGui::IsItemHovered();
     ImGui::PopID();
     dl->AddRectFilled(rmin, rmax, Col(ImVec4(1, 1, 1, hovered ? 0.10f : 0.05f)), S(12));

@@ -10,6 +10,8 @@
 #include "platform/ui/fonts.h"
 #include "shell/ui/menu_art.h"
 #include "ui_kit/builtin_logos.h"
+#include "ui_kit/ui_probe.h"
+#include "ui_kit/widgets.h"
 #include "simulation/ui/new_game_panel.h"
 #include "state/data.h"
 #include "state/language_controller.h"
@@ -24,7 +26,6 @@ bool BeginCard(const char* id, const MenuArt::Canvas& c, ImVec2 size, float alph
   ImVec2 pos = c.Ref(ImVec2(800 - size.x / 2, 450 - size.y / 2));
   ImGui::SetNextWindowPos(pos);
   ImGui::SetNextWindowSize(ImVec2(c.S(size.x), c.S(size.y)));
-  ImGui::SetNextWindowFocus();
   ImGui::PushStyleVar(ImGuiStyleVar_Alpha, std::clamp(alpha, 0.0f, 1.0f));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, c.S(18));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(c.S(32), c.S(28)));
@@ -33,6 +34,7 @@ bool BeginCard(const char* id, const MenuArt::Canvas& c, ImVec2 size, float alph
   ImGui::PushStyleColor(ImGuiCol_Border, ImVec4(1, 1, 1, 0.10f));
   bool open = ImGui::Begin(id, nullptr,
                            ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+  Widgets::KeepModalOnTop();
   return open;
 }
 
@@ -51,6 +53,7 @@ bool CardButton(const char* label, const MenuArt::Canvas& c, float width, bool p
   ImGui::PushStyleColor(ImGuiCol_ButtonActive, primary ? AccentDark : ImVec4(1, 1, 1, 0.20f));
   ImGui::PushFont(Fonts::Bold);
   bool clicked = ImGui::Button(label, ImVec2(c.S(width), c.S(46)));
+  UiProbe::RecordLastItem(label);
   ImGui::PopFont();
   ImGui::PopStyleColor(3);
   ImGui::PopStyleVar(2);
@@ -108,6 +111,7 @@ bool MainMenuScreen::MenuButton(int slot, const char* label, const char* sub, Im
   ImGui::SetCursorScreenPos(min);
   ImGui::PushID(slot);
   bool clicked = ImGui::InvisibleButton("##menu", ImVec2(max.x - min.x, max.y - min.y)) && alpha > 0.5f;
+  UiProbe::RecordLastItem(label);
   bool hovered = ImGui::IsItemHovered() || ImGui::IsItemFocused();
   ImGui::PopID();
   if (clicked) AudioController::PlaySound("select");
@@ -207,6 +211,7 @@ void MainMenuScreen::DrawButtons(float alpha) {
   ImGui::SetCursorScreenPos(rp);
   ImGui::BeginDisabled(!enabled);
   if (ImGui::InvisibleButton("##rate", rs) && alpha > 0.5f) menu_.RatingClick();
+  UiProbe::RecordLastItem(rate);
   ImGui::EndDisabled();
   bool rh = ImGui::IsItemHovered();
   dl->AddText(Fonts::Small, c.S(15), rp, MenuArt::Col(rh ? Accent : TextDim, alpha), rate.c_str());
@@ -308,7 +313,7 @@ void MainMenuScreen::DrawInfoPanel() {
     ImGui::PopTextWrapPos();
     ImGui::SetCursorPosY(c.S(420 - 28 - 46));
     ImGui::SetCursorPosX(c.S(640 - 32 - 160));
-    if (CardButton(Tr("menu_close").c_str(), c, 160)) menu_.infoPanel = false;
+    if (CardButton(Tr("menu_close").c_str(), c, 160) || Widgets::EscapePressed()) menu_.infoPanel = false;
   }
   EndCard();
 }
@@ -323,7 +328,7 @@ void MainMenuScreen::DrawSaveTooBigPanel() {
     ImGui::PopTextWrapPos();
     ImGui::SetCursorPosY(c.S(230 - 28 - 46));
     ImGui::SetCursorPosX(c.S(560 - 32 - 160));
-    if (CardButton(Tr("menu_close").c_str(), c, 160)) {
+    if (CardButton(Tr("menu_close").c_str(), c, 160) || Widgets::EscapePressed()) {
       menu_.saveFileTooBigPanel.tween.Start(menu_.saveFileTooBigPanel.alpha, 0.0f, 0.25f, 0, Ease::Smooth,
                                             [this] { menu_.saveFileTooBigPanel.active = false; });
     }
@@ -381,6 +386,8 @@ void MainMenuScreen::DrawLanguagePanel() {
         menu_.CloseLanguagePanel();
       }
     }
+    // Esc keeps the language as it is.
+    if (Widgets::EscapePressed()) menu_.CloseLanguagePanel();
   }
   EndCard();
 }

@@ -9,13 +9,14 @@
 #include <utility>
 
 #include "platform/ui/fonts.h"
-#include "state/data.h"
-#include "state/language_controller.h"
-#include "state/variables.h"
 #include "ui_kit/audio_controller.h"
 #include "ui_kit/rich_text.h"
 #include "ui_kit/theme.h"
+#include "ui_kit/ui_probe.h"
 #include "ui_kit/widgets.h"
+#include "state/data.h"
+#include "state/language_controller.h"
+#include "state/variables.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ bool ChoiceCard(const char* id, const std::string& title, const std::string& tex
   ImGui::PushID(id);
   const ImVec2 min = ImGui::GetCursorScreenPos();
   const bool clicked = ImGui::InvisibleButton("card", size);
+  UiProbe::RecordLastItem(title);
   const bool hovered = ImGui::IsItemHovered();
   const bool focused = ImGui::IsItemFocused();
   ImGui::PopID();
@@ -150,6 +152,19 @@ void NewGamePanel::Draw() {
   Approach(panelAlpha_, 1.0f, dt, kFadeTime);
   AnimateHighlights(dt);
   SyncGalleryPicture();
+  // Esc answers the panel in front as its way back does (the file chooser
+  // handles its own Esc).
+  if (Widgets::EscapePressed() && !chooser_.IsOpen()) {
+    if (oldSaveNotice_) {
+      oldSaveNotice_ = false;
+    } else if (rivalNamesOpen_) {
+      rivalNamesOpen_ = false;
+    } else if (step == Initialization::Step::Length) {
+      init_.CloseLengthSelection();
+    } else if (step != Initialization::Step::Closed) {
+      init_.Back();
+    }
+  }
 
   switch (step) {
     case Initialization::Step::Closed:
@@ -288,7 +303,9 @@ void NewGamePanel::DrawLogo() {
           ImGui::SetKeyboardFocusHere();
           focusLogo_ = -1;
         }
-        if (ImGui::InvisibleButton("logo", ImVec2(cell, cell))) {
+        const bool logoClicked = ImGui::InvisibleButton("logo", ImVec2(cell, cell));
+        UiProbe::RecordLastItem("##logo" + std::to_string(i));
+        if (logoClicked) {
           // A second press on the chosen logo moves on to the confirm button.
           if (!init_.SelectLogo(i)) focusConfirm_ = true;
           AudioController::PlaySound("select");
@@ -429,7 +446,10 @@ void NewGamePanel::DrawComponent() {
       if (id % 5 != 0) ImGui::SameLine(0, gap);
       ImGui::PushID(id);
       const ImVec2 min = ImGui::GetCursorScreenPos();
-      if (ImGui::InvisibleButton("kind", ImVec2(w, h))) {
+      const bool kindClicked = ImGui::InvisibleButton("kind", ImVec2(w, h));
+      const std::string title = Variables::OfficeTitle(id, true);
+      UiProbe::RecordLastItem(title);
+      if (kindClicked) {
         AudioController::PlaySound("select");
         init_.SelectComponent(id);
       }
@@ -442,7 +462,6 @@ void NewGamePanel::DrawComponent() {
       if (ImGui::IsItemHovered() && !selected) {
         dl->AddRect(min, max, Theme::ToU32(ImVec4(1, 1, 1, 0.3f), alpha), Theme::PanelRounding * S());
       }
-      const std::string title = Variables::OfficeTitle(id, true);
       const ImVec4 ink = selected ? ImVec4(0, 0, 0, 1) : Theme::Palette::Text;
       const ImVec2 ts = ImGui::CalcTextSize(title.c_str());
       dl->AddText(ImVec2(min.x + (w - ts.x) * 0.5f, min.y + h * 0.42f), Theme::ToU32(ink, alpha), title.c_str());

@@ -1,0 +1,34 @@
+// A per-frame list of the interactive items the screens drew: the label a
+// player reads on each, its rectangle on screen and its window. Interface
+// tests switch it on to find a button by its label and click it as a mouse
+// would; while it is off (always, in the game) recording costs one test.
+#pragma once
+
+#include <imgui.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace UiProbe {
+
+struct Item {
+  std::string label;   // as shown: the part of the ImGui label before "##"
+  std::string id;      // the whole label the item was made with
+  std::string window;  // the window it was drawn in
+  ImVec2 min, max;     // its visible rectangle (clipped by its window)
+  bool enabled = true;
+};
+
+// Switches recording on or off (off clears the list).
+void Enable(bool on);
+bool Enabled();
+// Starts a frame's list afresh (the harness calls it before every frame).
+void BeginFrame();
+// Records the item ImGui made last, under `label` ("Text##id" shows "Text");
+// `enabled` false (or a surrounding BeginDisabled) marks it as taking no clicks.
+void RecordLastItem(std::string_view label, bool enabled = true);
+// The items drawn in the frame so far, in drawing order.
+const std::vector<Item>& Items();
+
+}  // namespace UiProbe

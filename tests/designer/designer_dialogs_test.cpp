@@ -1,0 +1,110 @@
+// The designer's own dialogs clicked as a player clicks them: the colour
+// picker of a look page and the negotiation settings of the price page each
+// close by their button and by Esc, and an Esc that closes one of them does
+// not also step out of the design.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <functional>
+#include <string>
+
+#include "designer/designer_test_support.h"
+#include "designer/ui/creation_app.h"
+#include "state/language_controller.h"
+#include "test_support/ui_harness.h"
+
+namespace {
+
+// A button's label as the designer shows it (these tests run with or
+// without the text table).
+std::string L(const char* key) { return LanguageController::GetCapString(key); }
+
+class DesignerDialogsTest : public DesignerTest {
+ protected:
+  void SetUp() override {
+    DesignerTest::SetUp();
+    InstallPlayable();
+    for (const std::string& K : Variables::OfficeKeys) Data::SetBool(K + "Unlocked", true);
+    Data::SetInt("OfficesUnlocked", 2);  // a second office offers the negotiations
+    app.Start();
+    app.Open();
+    ui.SetFrame([this](float dt) {
+      creation.Update(dt);
+      ImGui::SetNextWindowPos(ImVec2(0, 0));
+      ImGui::SetNextWindowSize(ImVec2(1400, 780));
+      ImGui::Begin("Designer");
+      app.Draw();
+      ImGui::End();
+    });
+    ui.RunFrames(2);
+    // A processor named and its design started.
+    ASSERT_TRUE(ui.Click(Variables::OfficeTitle(0, true)));
+    ASSERT_TRUE(ui.Click("##series"));
+    ui.Type("Falcon");
+    ASSERT_TRUE(ui.Click("##model"));
+    ui.Type("X1");
+    ASSERT_TRUE(ui.Click(creation.ConfirmButtonText())) << ui.Drawn();
+    ui.RunSeconds(0.5f);
+    ASSERT_TRUE(creation.InCreation());
+  }
+  // Presses Next until `done` holds (the designer ignores a second press
+  // within a quarter of a second, so each page is read a moment).
+  bool NextUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 12 && !done(); ++i) {
+      if (!ui.Click(L("designer.next"))) return false;
+      ui.RunSeconds(0.3f);
+    }
+    return done();
+  }
+  // The id of the first colour swatch on the page, or empty.
+  std::string FirstSwatch() const {
+    for (int slot = 0; slot < 16; ++slot)
+      if (ui.Has("##swatch " + std::to_string(slot))) return "##swatch " + std::to_string(slot);
+    return {};
+  }
+
+  UiHarness ui;
+  Creation creation;
+  CreationApp app{creation};
+};
+
+TEST_F(DesignerDialogsTest, TheColourPickerClosesByDoneOrEscAndTheDesignStays) {
+  ASSERT_TRUE(NextUntil([&] { return !FirstSwatch().empty(); })) << ui.Drawn();
+  const std::string swatch = FirstSwatch();
+  const int page = creation.Page();
+  ASSERT_TRUE(ui.Click(swatch));
+  ASSERT_TRUE(ui.Has(L("designer.done"))) << ui.Drawn();
+  ASSERT_TRUE(ui.Click(L("designer.done")));
+  EXPECT_FALSE(ui.Has(L("designer.done")));
+
+  ASSERT_TRUE(ui.Click(swatch));
+  ASSERT_TRUE(ui.Has(L("designer.done")));
+  ui.PressEscape();
+  EXPECT_FALSE(ui.Has(L("designer.done")));
+  EXPECT_EQ(creation.Page(), page);
+  // With the picker gone, Esc steps out of the design to the name page, as
+  // the cancel button does.
+  ui.PressEscape();
+  EXPECT_EQ(creation.Page(), 0);
+}
+
+TEST_F(DesignerDialogsTest, TheNegotiationSettingsCloseByDoneOrEscAndTheDesignStays) {
+  ASSERT_TRUE(NextUntil([&] { return ui.Has(L("designer.start_development")); })) << ui.Drawn();
+  ASSERT_TRUE(creation.NegotiationButtonShown());
+  ASSERT_TRUE(ui.Click(L("designer.negotiation_settings")));
+  ASSERT_TRUE(ui.Has(L("designer.done"))) << ui.Drawn();
+  // The settings are modal: the start button under them takes no click.
+  ASSERT_TRUE(ui.Click(L("designer.start_development")));
+  EXPECT_TRUE(creation.InCreation());
+  EXPECT_TRUE(ui.Has(L("designer.done")));
+  ASSERT_TRUE(ui.Click(L("designer.done")));
+  EXPECT_FALSE(ui.Has(L("designer.done")));
+
+  ASSERT_TRUE(ui.Click(L("designer.negotiation_settings")));
+  const int page = creation.Page();
+  ui.PressEscape();
+  EXPECT_FALSE(ui.Has(L("designer.done")));
+  EXPECT_EQ(creation.Page(), page);
+}
+
+}  // namespace

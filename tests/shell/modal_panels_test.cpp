@@ -1,0 +1,327 @@
+// Every modal panel and dialog of the desktop and the main menu, clicked as a
+// player clicks them: each is opened, each of its buttons pressed and Esc
+// tried, and what the player meant must happen. A panel that takes the
+// focus every frame, or a dialog without a way out, fails here.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "release/presentation.h"
+#include "release/selling_component.h"
+#include "shell/main_menu_ui.h"
+#include "shell/scene_controller.h"
+#include "shell/ui/desktop_gallery.h"
+#include "shell/ui/main_menu.h"
+#include "app/screen_factory.h"
+#include "shell/ui_controller.h"
+#include "simulation/time_controller.h"
+#include "simulation/ui/new_game_panel.h"
+#include "state/data.h"
+#include "state/language_controller.h"
+#include "test_support/desktop_fixture.h"
+#include "test_support/ui_harness.h"
+
+namespace {
+
+// The desktop of a running game with its overlays, the screens it leaves
+// for and its quitting recorded instead of done.
+class DesktopModalsTest : public ::testing::Test, public DesktopObjects {
+ protected:
+  void SetUp() override {
+    Data::ResetAll();
+    Data::StartFreshSave();
+    languageWasLoaded = LanguageController::Inited();
+    LanguageController::UpdateLanguage();
+    Presentation::InPresentation = false;
+    MakeLogic();
+    finance->hooks.loadScene = [this](const std::string& scene) { scenes.push_back(scene); };
+    finance->hooks.loadMonthBackup = [this] { ++backupsLoaded; };
+    hub->loadScene = [this](const std::string& scene) { scenes.push_back(scene); };
+    hub->quit = [this] { ++quits; };
+    MakeView();
+    DesktopGallery::ShowDesktop(*hub);
+    clock->Start();
+    clock->TimeScaleButton(1);
+    ui.SetFrame([this](float dt) { Draw(dt); });
+    ui.RunSeconds(0.5f);
+  }
+  void TearDown() override {
+    Destroy();
+    Data::ResetAll();
+    if (!languageWasLoaded) LanguageController::Reset();
+  }
+
+  // The in-game menu opened from the top bar's button, faded in.
+  void OpenMenu() {
+    ASSERT_TRUE(ui.Click("Menu")) << ui.Drawn();
+    ui.RunSeconds(0.4f);
+    ASSERT_TRUE(hub->menuPanelOpen);
+    ASSERT_TRUE(ui.Has("Resume")) << ui.Drawn();
+  }
+
+  UiHarness ui;
+  std::vector<std::string> scenes;
+  int quits = 0;
+  int backupsLoaded = 0;
+  bool languageWasLoaded = false;
+};
+
+TEST_F(DesktopModalsTest, TheInGameMenuAnswersEachOfItsButtonsAndEsc) {
+  OpenMenu();
+  EXPECT_EQ(TimeController::TactSpeed, 0);  // the menu pauses the game
+  // The backdrop holds the clicks meant for the desktop under it.
+  ASSERT_TRUE(ui.Click("Fast"));
+  EXPECT_EQ(TimeController::TactSpeed, 0);
+  EXPECT_TRUE(hub->menuPanelOpen);
+
+  ASSERT_TRUE(ui.Click("Resume"));
+  ui.RunSeconds(0.4f);
+  EXPECT_FALSE(hub->menuPanelOpen);
+  EXPECT_FALSE(hub->menuPanelActive);
+  EXPECT_FALSE(ui.Has("Resume"));
+  EXPECT_EQ(TimeController::TactSpeed, 1);  // the game goes on as it was
+
+  OpenMenu();
+  ui.PressEscape();
+  ui.RunSeconds(0.4f);
+  EXPECT_FALSE(hub->menuPanelOpen);
+  EXPECT_FALSE(ui.Has("Resume"));
+  EXPECT_EQ(TimeController::TactSpeed, 1);
+
+  OpenMenu();
+  ASSERT_TRUE(ui.Click("Main menu"));
+  EXPECT_EQ(scenes, std::vector<std::string>{"SampleScene"});
+
+  OpenMenu();
+  ui.PressEscape();
+  ui.RunSeconds(0.4f);
+  OpenMenu();
+  ASSERT_TRUE(ui.Click("Save and quit"));
+  EXPECT_EQ(quits, 1);
+}
+
+TEST_F(DesktopModalsTest, TheLoanNoticeClosesByItsButtonOrEscAndHoldsTheDesktopMeanwhile) {
+  finance->loanPanelOpen = true;
+  finance->loanText = "The bank lent you money.";
+  ui.RunFrames(3);
+  ASSERT_TRUE(ui.Has("Understood")) << ui.Drawn();
+  ASSERT_TRUE(ui.Click("Menu"));
+  EXPECT_FALSE(hub->menuPanelOpen);
+  ASSERT_TRUE(ui.Click("Understood"));
+  EXPECT_FALSE(finance->loanPanelOpen);
+  EXPECT_FALSE(ui.Has("Understood"));
+
+  finance->loanPanelOpen = true;
+  ui.RunFrames(3);
+  ui.PressEscape();
+  EXPECT_FALSE(finance->loanPanelOpen);
+  // With the notice gone the desktop takes clicks again.
+  ASSERT_TRUE(ui.Click("Menu"));
+  EXPECT_TRUE(hub->menuPanelOpen);
+}
+
+TEST_F(DesktopModalsTest, TheBankruptPanelOffersLastMonthAndTheMenuAndEscChoosesNeither) {
+  finance->bankruptPanelOpen = true;
+  finance->loadLastMonthButtonShown = true;
+  ui.RunFrames(3);
+  ui.PressEscape();  // a lost game is answered by a choice, never by Esc
+  EXPECT_TRUE(finance->bankruptPanelOpen);
+  EXPECT_TRUE(scenes.empty());
+  ASSERT_TRUE(ui.Click("Menu"));
+  EXPECT_FALSE(hub->menuPanelOpen);
+
+  ASSERT_TRUE(ui.Click("Load last month")) << ui.Drawn();
+  EXPECT_EQ(backupsLoaded, 1);
+  ASSERT_TRUE(ui.Click("Back to the main menu"));
+  EXPECT_EQ(scenes, std::vector<std::string>{"SampleScene"});
+
+  // Without a backup only the way to the menu is offered.
+  finance->loadLastMonthButtonShown = false;
+  ui.RunFrames(2);
+  EXPECT_FALSE(ui.Has("Load last month"));
+  EXPECT_TRUE(ui.Has("Back to the main menu"));
+}
+
+TEST_F(DesktopModalsTest, TheSaleDialogGivesADiscountOrClosesByCancelOrEsc) {
+  ASSERT_TRUE(hub->sellings);
+  SellingsPanel& sellings = *hub->sellings;
+  ASSERT_FALSE(sellings._sellingComponents.empty());
+  const SellingComponent& product = sellings._sellingComponents[0];
+  const std::string priceKey = product._key + "Price" + std::to_string(product._id);
+  const int32_t price = Data::GetInt(priceKey);
+  auto openDialog = [&] {
+    // A click on the row shows its side panel with the sale button (and a
+    // second click hides it again).
+    if (!product._sidePanelActive) {
+      ASSERT_TRUE(ui.Click(product.title)) << ui.Drawn();
+    }
+    ASSERT_TRUE(ui.WaitFor("Sale", 2.0f)) << ui.Drawn();
+    ASSERT_TRUE(ui.Click("Sale"));
+    ui.RunSeconds(0.3f);
+    ASSERT_TRUE(sellings.saleDialogOpen);
+    ASSERT_TRUE(ui.Has("Cancel")) << ui.Drawn();
+  };
+
+  openDialog();
+  ASSERT_TRUE(ui.Click("Cancel"));
+  EXPECT_FALSE(sellings.saleDialogOpen);
+  EXPECT_EQ(Data::GetInt(priceKey), price);
+
+  openDialog();
+  ui.PressEscape();
+  EXPECT_FALSE(sellings.saleDialogOpen);
+  EXPECT_EQ(Data::GetInt(priceKey), price);
+
+  openDialog();
+  const std::string discount = "-" + std::to_string(SellingsPanel::kSalePercents[0]) + "%";
+  ASSERT_TRUE(ui.Click(discount)) << ui.Drawn();
+  EXPECT_FALSE(sellings.saleDialogOpen);
+  EXPECT_LT(Data::GetInt(priceKey), price);
+}
+
+// The main menu's own panels, on the real menu screen.
+class MenuModalsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Data::ResetAll();
+    languageWasLoaded = LanguageController::Inited();
+    LanguageController::UpdateLanguage();
+    SceneController::CurrentScene = SceneController::kMenuScene;
+    scenes = std::make_unique<SceneController>(MakeGameScreen);
+    scenes->ShowDirectly(SceneController::kMenuScene);
+    ui.SetFrame([this](float dt) { scenes->Frame(dt); });
+    ui.RunSeconds(1.0f);
+    menu = dynamic_cast<MainMenuScreen*>(scenes->CurrentScreen());
+    ASSERT_NE(menu, nullptr);
+  }
+  void TearDown() override {
+    scenes.reset();
+    Data::ResetAll();
+    SceneController::CurrentScene = 0;
+    if (!languageWasLoaded) LanguageController::Reset();
+  }
+
+  UiHarness ui;
+  std::unique_ptr<SceneController> scenes;
+  MainMenuScreen* menu = nullptr;
+  bool languageWasLoaded = false;
+};
+
+TEST_F(MenuModalsTest, TheAboutPanelClosesByItsButtonOrEsc) {
+  ASSERT_TRUE(ui.WaitFor("About")) << ui.Drawn();
+  ASSERT_TRUE(ui.Click("About"));
+  ui.RunSeconds(0.3f);
+  ASSERT_TRUE(menu->Menu().infoPanel);
+  // The menu's buttons under the panel take no clicks.
+  EXPECT_FALSE(ui.Click("New game"));
+  ASSERT_TRUE(ui.Click("Close")) << ui.Drawn();
+  EXPECT_FALSE(menu->Menu().infoPanel);
+  ui.RunSeconds(0.3f);
+
+  ASSERT_TRUE(ui.Click("About"));
+  ui.RunSeconds(0.3f);
+  ASSERT_TRUE(menu->Menu().infoPanel);
+  ui.PressEscape();
+  EXPECT_FALSE(menu->Menu().infoPanel);
+  ui.RunSeconds(0.3f);
+  EXPECT_TRUE(ui.WaitFor("New game", 1.0f));
+}
+
+TEST_F(MenuModalsTest, TheLanguageAndSaveTooBigPanelsCloseByTheirButtonsOrEsc) {
+  ASSERT_TRUE(ui.WaitFor("New game")) << ui.Drawn();
+  MainMenuUI& m = menu->Menu();
+  m.ShowLanguagePanel();
+  ui.RunFrames(2);
+  ASSERT_TRUE(ui.Has("English")) << ui.Drawn();
+  ASSERT_TRUE(ui.Click("English"));
+  ui.RunSeconds(0.5f);
+  EXPECT_FALSE(m.languagePanel.active);
+  EXPECT_EQ(Data::GetIntSetting("Language", -1), 0);
+  m.ShowLanguagePanel();
+  ui.RunFrames(2);
+  ui.PressEscape();
+  ui.RunSeconds(0.5f);
+  EXPECT_FALSE(m.languagePanel.active);
+
+  MainMenuUI::ShowSaveFileTooBig();
+  ui.RunSeconds(0.5f);
+  ASSERT_TRUE(m.saveFileTooBigPanel.active);
+  ASSERT_TRUE(ui.Click("Close")) << ui.Drawn();
+  ui.RunSeconds(0.5f);
+  EXPECT_FALSE(m.saveFileTooBigPanel.active);
+  MainMenuUI::ShowSaveFileTooBig();
+  ui.RunSeconds(0.5f);
+  ui.PressEscape();
+  ui.RunSeconds(0.5f);
+  EXPECT_FALSE(m.saveFileTooBigPanel.active);
+  EXPECT_TRUE(ui.WaitFor("New game", 1.0f));
+}
+
+TEST_F(MenuModalsTest, TheNewGamePanelGoesBackStepByStepByItsButtonsAndEsc) {
+  ASSERT_TRUE(ui.WaitFor("New game")) << ui.Drawn();
+  Initialization& init = menu->NewGame().Controller();
+  ASSERT_TRUE(ui.Click("New game"));
+  ui.RunSeconds(0.4f);
+  ASSERT_EQ(init.CurrentStep(), Initialization::Step::Name);
+  ASSERT_TRUE(ui.Click("Back")) << ui.Drawn();
+  EXPECT_EQ(init.CurrentStep(), Initialization::Step::Closed);
+  ui.RunSeconds(0.4f);
+
+  ASSERT_TRUE(ui.Click("New game"));
+  ui.RunSeconds(0.4f);
+  ASSERT_TRUE(ui.Click("##company_name")) << ui.Drawn();
+  ui.Type("Esc Works");
+  ASSERT_TRUE(ui.Click("Next"));
+  ui.RunSeconds(0.4f);
+  ASSERT_EQ(init.CurrentStep(), Initialization::Step::Logo);
+  ASSERT_TRUE(ui.Click("Back"));
+  EXPECT_EQ(init.CurrentStep(), Initialization::Step::Name);
+  ui.RunSeconds(0.4f);
+  ASSERT_TRUE(ui.Click("Next"));
+  ui.RunSeconds(0.4f);
+  ASSERT_EQ(init.CurrentStep(), Initialization::Step::Logo);
+  // The picture chooser over the logo step closes by its cancel button and
+  // by Esc, and its Esc leaves the logo step where it is.
+  ASSERT_TRUE(ui.Click("Picture from file...")) << ui.Drawn();
+  ASSERT_TRUE(menu->NewGame().IsOpen());
+  ASSERT_TRUE(ui.Has("Cancel")) << ui.Drawn();
+  ASSERT_TRUE(ui.Click("Cancel"));
+  EXPECT_FALSE(ui.Has("Cancel"));
+  ASSERT_TRUE(ui.Click("Picture from file..."));
+  ASSERT_TRUE(ui.Has("Cancel"));
+  ui.PressEscape();
+  EXPECT_FALSE(ui.Has("Cancel"));
+  EXPECT_EQ(init.CurrentStep(), Initialization::Step::Logo);
+  ASSERT_TRUE(ui.Click("Next"));
+  ui.RunSeconds(0.4f);
+  ASSERT_EQ(init.CurrentStep(), Initialization::Step::Mode);
+  ui.PressEscape();
+  EXPECT_EQ(init.CurrentStep(), Initialization::Step::Logo);
+  ui.PressEscape();
+  EXPECT_EQ(init.CurrentStep(), Initialization::Step::Name);
+  ui.PressEscape();
+  EXPECT_EQ(init.CurrentStep(), Initialization::Step::Closed);
+  ui.RunSeconds(0.4f);
+  EXPECT_TRUE(ui.WaitFor("New game", 1.0f));
+}
+
+TEST_F(MenuModalsTest, TheRivalNamesPanelClosesByDoneOrEsc) {
+  ASSERT_TRUE(ui.WaitFor("Rival companies")) << ui.Drawn();
+  ASSERT_TRUE(ui.Click("Rival companies"));
+  ui.RunSeconds(0.3f);
+  ASSERT_TRUE(ui.Has("Done")) << ui.Drawn();
+  ASSERT_TRUE(ui.Click("Done"));
+  EXPECT_FALSE(menu->NewGame().IsOpen());
+  ui.RunSeconds(0.3f);
+
+  ASSERT_TRUE(ui.Click("Rival companies"));
+  ui.RunSeconds(0.3f);
+  ASSERT_TRUE(menu->NewGame().IsOpen());
+  ui.PressEscape();
+  EXPECT_FALSE(menu->NewGame().IsOpen());
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// A player's hands for interface tests: a real Dear ImGui context without a
+// window, with the game's fonts and theme, into which a mouse and a keyboard
+// are fed frame by frame. The screens record what they draw (UiProbe), so a
+// test finds a button by the label a player reads, clicks it as a mouse
+// does (move there, press, release, each on its own frame) and checks what
+// happened:
+//
+//   UiHarness ui([&](float dt) { scenes.Frame(dt); });
+//   ASSERT_TRUE(ui.Click("New game"));
+//   EXPECT_TRUE(ui.Has("Next"));
+//
+// A click is refused (answers false) when no enabled item of that label was
+// drawn in the last frame, and the failure message lists what was drawn.
+#pragma once
+
+#include <imgui.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/headless.h"
+#include "ui_kit/ui_probe.h"
+
+class UiHarness {
+ public:
+  using FrameFn = std::function<void(float dt)>;
+  // One frame of a real frame rate.
+  static constexpr float kFrameSeconds = 1.0f / 30.0f;
+
+  // `frame` draws one frame between ImGui's NewFrame and Render.
+  explicit UiHarness(FrameFn frame = {}, float width = 1600, float height = 900);
+  ~UiHarness();
+  UiHarness(const UiHarness&) = delete;
+  UiHarness& operator=(const UiHarness&) = delete;
+
+  void SetFrame(FrameFn frame) { frame_ = std::move(frame); }
+
+  // Runs frames with the input as it stands (the mouse where it is).
+  void RunFrames(int frames, float dt = kFrameSeconds);
+  void RunSeconds(float seconds, float dt = kFrameSeconds);
+  // Runs frames until `done` holds, at most `maxSeconds`; answers whether it held.
+  bool RunUntil(const std::function<bool()>& done, float maxSeconds = 20.0f, float dt = kFrameSeconds);
+  // Runs frames until an item of `label` is drawn and enabled.
+  bool WaitFor(std::string_view label, float maxSeconds = 20.0f);
+
+  // The frontmost item of `label` drawn in the last frame (matched against
+  // the shown label, then against the whole id), or nullptr.
+  const UiProbe::Item* Find(std::string_view label) const;
+  bool Has(std::string_view label) const { return Find(label) != nullptr; }
+  // The shown labels of the last frame, for failure messages.
+  std::string Drawn() const;
+
+  // Moves the mouse onto the item's middle, presses and releases it, one
+  // frame each, then lets one more frame pass. Answers false when no enabled
+  // item of that label was drawn.
+  bool Click(std::string_view label);
+  // The same at a point of the screen.
+  void ClickAt(ImVec2 point);
+  void MoveMouse(ImVec2 point);
+  // Esc goes down for a frame and up the next.
+  void PressEscape() { PressKey(ImGuiKey_Escape); }
+  void PressKey(ImGuiKey key);
+  // Types text into whatever field has the keyboard (click the field first).
+  void Type(std::string_view text);
+
+  ImVec2 Mouse() const { return mouse_; }
+
+ private:
+  void Frame(float dt);
+  // The place of a window in the stacking order (higher is in front).
+  static int Depth(const std::string& window);
+
+  HeadlessImGui imgui_;
+  FrameFn frame_;
+  ImVec2 mouse_{-10000, -10000};
+  bool mouseDown_ = false;
+  std::vector<UiProbe::Item> last_;
+};
