@@ -161,8 +161,10 @@ void PresentationScreen::DrawSelection(float alpha) {
   }
   ImGui::EndChild();
 
-  // Esc leaves the selection as its close button does.
-  if (Button(Cap("close").c_str(), 210, 720, 220, 54, Widgets::ButtonKind::Secondary) || Widgets::EscapePressed())
+  // Esc leaves the selection as its close button does, unless the drop
+  // question above it is open: then Esc only answers that question.
+  if (Button(Cap("close").c_str(), 210, 720, 220, 54, Widgets::ButtonKind::Secondary) ||
+      (!CancelConfirmOpen() && Widgets::EscapePressed()))
     presentation_.CloseComponentSelection();
   if (Button(Cap("release_continue").c_str(), 1170, 720, 220, 54, Widgets::ButtonKind::Primary,
              !presentation_.selectedComponents.empty()))
