@@ -6,9 +6,11 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
+#include <type_traits>
 
 #include "platform/device.h"
 #include "platform/files.h"
@@ -47,6 +49,17 @@ T Member(const nlohmann::json& j, const char* name, T def) {
   if (!j.is_object()) return def;
   auto it = j.find(name);
   if (it == j.end()) return def;
+  if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+    // A hand-edited file may hold any number: one that is not a whole number
+    // in range keeps the default (converting 1e300 to an integer is undefined).
+    if (it->is_number_unsigned()) {
+      const uint64_t v = it->get<uint64_t>();
+      return v <= static_cast<uint64_t>(std::numeric_limits<T>::max()) ? static_cast<T>(v) : def;
+    }
+    if (!it->is_number_integer()) return def;
+    const int64_t v = it->get<int64_t>();
+    return v >= std::numeric_limits<T>::min() && v <= std::numeric_limits<T>::max() ? static_cast<T>(v) : def;
+  }
   try {
     return it->get<T>();
   } catch (const std::exception&) {

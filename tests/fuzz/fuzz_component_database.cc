@@ -3,7 +3,6 @@
 // level of every characteristic (and the ones just outside) must never
 // crash, hang or leak.
 #include "fuzz_support.h"
-#include "platform/files.h"
 #include "platform/resources.h"
 #include "state/data.h"
 #include "state/variables.h"
@@ -17,8 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return dir;
   }();
   const std::string kind = Variables::OfficeKeys[0];
-  if (!Files::WriteAtomic(assets / "Database" / (kind + ".json"), std::string(FuzzSupport::Text(data, size))))
-    __builtin_trap();
+  FuzzSupport::WriteFile(assets / "Database" / (kind + ".json"), FuzzSupport::Text(data, size));
   Data::InitializeComponentsDatabase(false);
   const int chars = Data::ComponentCharsNumber(0);
   for (int id = -1; id <= chars && id < 64; ++id) {

@@ -1,6 +1,7 @@
 // What the fuzz targets share: a silent log (a reader reports every text it
 // cannot read, and printing those would drown the fuzzer's own output), a
-// scratch folder for readers that read files, and the input as text.
+// scratch folder and plain file writes for readers that read files, and the
+// input as text.
 #pragma once
 
 #include <stdlib.h>
@@ -9,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -44,6 +46,14 @@ inline const std::filesystem::path& ScratchFolder() {
     return path;
   }();
   return folder;
+}
+
+// A plain write: the readers do not care how a file came to be, and the
+// game's own atomic writes wait for the disk.
+inline void WriteFile(const std::filesystem::path& file, std::string_view text) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  if (!out) __builtin_trap();
 }
 
 }  // namespace FuzzSupport

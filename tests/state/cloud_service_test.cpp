@@ -176,6 +176,26 @@ TEST_F(CloudServiceTest, TheLongestPlaytimeWinsAConflict) {
   EXPECT_EQ(service.VersionCount("game_data"), 1);
 }
 
+TEST_F(CloudServiceTest, NumbersNoIntegerHoldsInTheFolderFilesReadAsAbsent) {
+  FolderGameService& service = Service();
+  service.WriteVersionFromElsewhere("game_data", PayloadOf(70, "Counted"), 70, "a");
+  service.WriteVersionFromElsewhere("game_data", PayloadOf(30, "Edited"), 30, "b");
+  // The second version's played minutes edited by hand to a number far too big.
+  for (const auto& entry : std::filesystem::directory_iterator(cloud_.path() / "saved_games" / "game_data")) {
+    std::string text = Files::ReadText(entry.path()).value_or("");
+    const size_t at = text.find("\"minutes\":30");
+    if (entry.path().extension() != ".json" || at == std::string::npos) continue;
+    ASSERT_TRUE(Files::WriteAtomic(entry.path(), text.replace(at, 12, "\"minutes\":1e300")));
+  }
+  ASSERT_TRUE(Files::WriteAtomic(cloud_.path() / "leaderboards.json", R"({"company_value":1e300,"days":-1e300})"));
+  service.Authenticate(true, nullptr);
+  EXPECT_EQ(service.BestScore("company_value"), 0);
+  service.ReportScore("company_value", 5, nullptr);
+  EXPECT_EQ(service.BestScore("company_value"), 5);
+  Start();
+  EXPECT_EQ(Data::GetString("CompanyName"), "Counted");
+}
+
 TEST_F(CloudServiceTest, WritingTheCloudCopyReportsToTheMenuAndReadsBack) {
   FolderGameService& service = Service();
   Data::SetBoolSetting("load_cloud_save_on_startup", false);
