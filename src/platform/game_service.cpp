@@ -225,12 +225,18 @@ std::vector<FolderGameService::Version> FolderGameService::Versions(const std::s
   return out;
 }
 
-std::string FolderGameService::NewVersionId() {
-  char buf[64];
-  std::snprintf(buf, sizeof(buf), "v%lld-%llu", static_cast<long long>(NowSeconds()),
-                static_cast<unsigned long long>(++counter_));
-  std::string id = buf;
-  return id;
+std::string FolderGameService::NewVersionId(const std::string& name) {
+  // Unique in the folder, not only in this run: a game started again within
+  // the same second would otherwise reuse the id of the version it opened,
+  // and the write would remove its own new version as the replaced one.
+  for (;;) {
+    char buf[64];
+    std::snprintf(buf, sizeof(buf), "v%lld-%llu", static_cast<long long>(NowSeconds()),
+                  static_cast<unsigned long long>(++counter_));
+    const std::string id = buf;
+    if (!Files::Exists(GameFolder(name) / (id + ".bin")) && !Files::Exists(GameFolder(name) / (id + ".json")))
+      return id;
+  }
 }
 
 bool FolderGameService::WriteVersion(const std::string& name, const std::string& id, const std::vector<uint8_t>& bytes,
@@ -251,7 +257,7 @@ bool FolderGameService::WriteVersionFromElsewhere(const std::string& name, const
   meta.description = description;
   meta.totalTimePlayedMinutes = minutes;
   meta.lastModifiedUnixSeconds = NowSeconds();
-  return WriteVersion(name, NewVersionId() + "-elsewhere", bytes, meta);
+  return WriteVersion(name, NewVersionId(name) + "-elsewhere", bytes, meta);
 }
 
 int FolderGameService::VersionCount(const std::string& name) const { return static_cast<int>(Versions(name).size()); }
@@ -342,7 +348,7 @@ void FolderGameService::CommitUpdate(const SavedGameMetadata& game, const SavedG
   meta.description = update.description;
   meta.totalTimePlayedMinutes = update.totalTimePlayedMinutes;
   meta.lastModifiedUnixSeconds = NowSeconds();
-  const std::string id = NewVersionId();
+  const std::string id = NewVersionId(game.filename);
   if (!WriteVersion(game.filename, id, bytes, meta)) return fail(SavedGameStatus::InternalError);
   if (!update.coverImagePng.empty())
     Files::WriteAtomic(GameFolder(game.filename) / (id + ".png"),

@@ -196,6 +196,33 @@ TEST_F(CloudServiceTest, NumbersNoIntegerHoldsInTheFolderFilesReadAsAbsent) {
   EXPECT_EQ(Data::GetString("CompanyName"), "Counted");
 }
 
+// The game quit and started again within a second: the new run's first
+// version id must not be the one it opened, which a write then removes.
+TEST_F(CloudServiceTest, AWriteRightAfterARestartKeepsItsVersion) {
+  for (int run = 0; run < 2; ++run) {
+    FolderGameService service(cloud_.path());
+    service.Authenticate(true, nullptr);
+    SavedGameMetadata opened;
+    service.OpenWithAutomaticConflictResolution("game_data", DataSource::ReadCacheOrNetwork,
+                                                [&](SavedGameStatus, SavedGameMetadata m) { opened = m; });
+    SavedGameMetadataUpdate update;
+    update.totalTimePlayedMinutes = 10 + run;
+    SavedGameStatus status = SavedGameStatus::InternalError;
+    service.CommitUpdate(opened, update, {static_cast<uint8_t>('a' + run)},
+                         [&](SavedGameStatus s, SavedGameMetadata) { status = s; });
+    ASSERT_EQ(status, SavedGameStatus::Success);
+    ASSERT_EQ(service.VersionCount("game_data"), 1) << "run " << run;
+  }
+  FolderGameService service(cloud_.path());
+  service.Authenticate(true, nullptr);
+  SavedGameMetadata opened;
+  service.OpenWithAutomaticConflictResolution("game_data", DataSource::ReadCacheOrNetwork,
+                                              [&](SavedGameStatus, SavedGameMetadata m) { opened = m; });
+  std::vector<uint8_t> bytes;
+  service.ReadBinaryData(opened, [&](SavedGameStatus, std::vector<uint8_t> b) { bytes = std::move(b); });
+  EXPECT_EQ(bytes, std::vector<uint8_t>{'b'});
+}
+
 TEST_F(CloudServiceTest, WritingTheCloudCopyReportsToTheMenuAndReadsBack) {
   FolderGameService& service = Service();
   Data::SetBoolSetting("load_cloud_save_on_startup", false);
