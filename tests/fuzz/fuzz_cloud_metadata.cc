@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::error_code ec;
   fs::create_directories(game, ec);
   const std::string_view text = FuzzSupport::Text(data, size);
-  for (const fs::path& file : {folder / "service.json", folder / "achievements.json", folder / "leaderboards.json",
-                               game / "v1.json"})
+  for (const fs::path& file :
+       {folder / "service.json", folder / "achievements.json", folder / "leaderboards.json", game / "v1.json"})
     FuzzSupport::WriteFile(file, text);
   // A second version to resolve against (the loser is removed, so both are
   // written anew each time).

@@ -4,9 +4,6 @@
 // input as text.
 #pragma once
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +12,7 @@
 #include <string_view>
 
 #include "state/custom_debug.h"
+#include "test_support/temp_dir.h"
 
 namespace FuzzSupport {
 
@@ -32,20 +30,8 @@ inline void QuietLog() {
 
 // One folder per fuzzing process, removed when it ends.
 inline const std::filesystem::path& ScratchFolder() {
-  static const std::filesystem::path folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sd-fuzz-XXXXXX").string();
-    const char* made = mkdtemp(pattern.data());
-    const std::filesystem::path path = made ? std::filesystem::path(made) : std::filesystem::temp_directory_path();
-    static const struct Remover {
-      std::filesystem::path path;
-      ~Remover() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-      }
-    } remover{path};
-    return path;
-  }();
-  return folder;
+  static const TempDir folder;
+  return folder.path();
 }
 
 // A plain write: the readers do not care how a file came to be, and the

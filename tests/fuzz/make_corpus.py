@@ -111,3 +111,10 @@ write("cloud_metadata", "deep-nesting.json", nested("description"))
 
 write("save_reader", "payload-huge-saves-amount.json",
       json.dumps({"value": [settings({"SaveId": -1, "SavesAmount": 2147483647, "Minutes": 5}), "{}"]}))
+
+# good-8x6.jpg was written once by stb's own JPEG writer; its copy claims the
+# largest size a JPEG header can hold.
+jpeg = bytearray((CORPUS / "image" / "good-8x6.jpg").read_bytes())
+sof = jpeg.index(b"\xff\xc0")
+jpeg[sof + 5:sof + 9] = b"\xff\xff\xff\xff"
+write("image", "huge-header.jpg", bytes(jpeg))

@@ -478,8 +478,8 @@ TEST_P(KilledSavesTest, EveryAcknowledgedSaveSurvivesAKillAndEveryTextParses) {
   for (const auto& [name, count] : steps) done += " " + name + " " + std::to_string(count);
   RecordProperty("kills", kills);
   RecordProperty("acknowledged_steps", done);
-  std::printf("[ killed   ] lane %d: %d kills in %.1f s; %d found with the step under way done; acknowledged:%s\n", GetParam(), kills,
-              seconds, underWay, done.c_str());
+  std::printf("[ killed   ] lane %d: %d kills in %.1f s; %d found with the step under way done; acknowledged:%s\n",
+              GetParam(), kills, seconds, underWay, done.c_str());
   EXPECT_GE(kills, kKillsPerLane);
   for (const char* step : {"save", "backup", "switch", "create", "delete", "cloud-write", "adopt"})
     EXPECT_GT(steps[step], 0) << step << " never acknowledged";
