@@ -6,9 +6,11 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
+#include <type_traits>
 
 #include "platform/device.h"
 #include "platform/files.h"
@@ -49,6 +51,17 @@ T Member(const nlohmann::json& j, const char* name, T def) {
   if (!j.is_object()) return def;
   auto it = j.find(name);
   if (it == j.end()) return def;
+  if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+    // A hand-edited file may hold any number: one that is not a whole number
+    // in range keeps the default (converting 1e300 to an integer is undefined).
+    if (it->is_number_unsigned()) {
+      const uint64_t v = it->get<uint64_t>();
+      return v <= static_cast<uint64_t>(std::numeric_limits<T>::max()) ? static_cast<T>(v) : def;
+    }
+    if (!it->is_number_integer()) return def;
+    const int64_t v = it->get<int64_t>();
+    return v >= std::numeric_limits<T>::min() && v <= std::numeric_limits<T>::max() ? static_cast<T>(v) : def;
+  }
   try {
     return it->get<T>();
   } catch (const std::exception&) {
@@ -214,12 +227,18 @@ std::vector<FolderGameService::Version> FolderGameService::Versions(const std::s
   return out;
 }
 
-std::string FolderGameService::NewVersionId() {
-  char buf[64];
-  std::snprintf(buf, sizeof(buf), "v%lld-%llu", static_cast<long long>(NowSeconds()),
-                static_cast<unsigned long long>(++counter_));
-  std::string id = buf;
-  return id;
+std::string FolderGameService::NewVersionId(const std::string& name) {
+  // Unique in the folder, not only in this run: a game started again within
+  // the same second would otherwise reuse the id of the version it opened,
+  // and the write would remove its own new version as the replaced one.
+  for (;;) {
+    char buf[64];
+    std::snprintf(buf, sizeof(buf), "v%lld-%llu", static_cast<long long>(NowSeconds()),
+                  static_cast<unsigned long long>(++counter_));
+    const std::string id = buf;
+    if (!Files::Exists(GameFolder(name) / (id + ".bin")) && !Files::Exists(GameFolder(name) / (id + ".json")))
+      return id;
+  }
 }
 
 bool FolderGameService::WriteVersion(const std::string& name, const std::string& id, const std::vector<uint8_t>& bytes,
@@ -240,7 +259,7 @@ bool FolderGameService::WriteVersionFromElsewhere(const std::string& name, const
   meta.description = description;
   meta.totalTimePlayedMinutes = minutes;
   meta.lastModifiedUnixSeconds = NowSeconds();
-  return WriteVersion(name, NewVersionId() + "-elsewhere", bytes, meta);
+  return WriteVersion(name, NewVersionId(name) + "-elsewhere", bytes, meta);
 }
 
 int FolderGameService::VersionCount(const std::string& name) const { return static_cast<int>(Versions(name).size()); }
@@ -331,7 +350,7 @@ void FolderGameService::CommitUpdate(const SavedGameMetadata& game, const SavedG
   meta.description = update.description;
   meta.totalTimePlayedMinutes = update.totalTimePlayedMinutes;
   meta.lastModifiedUnixSeconds = NowSeconds();
-  const std::string id = NewVersionId();
+  const std::string id = NewVersionId(game.filename);
   if (!WriteVersion(game.filename, id, bytes, meta)) return fail(SavedGameStatus::InternalError);
   if (!update.coverImagePng.empty())
     Files::WriteAtomic(GameFolder(game.filename) / (id + ".png"),

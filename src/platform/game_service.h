@@ -192,7 +192,7 @@ class FolderGameService : public GameService {
   std::vector<Version> Versions(const std::string& name) const;
   bool WriteVersion(const std::string& name, const std::string& id, const std::vector<uint8_t>& bytes,
                     const SavedGameMetadata& meta);
-  std::string NewVersionId();
+  std::string NewVersionId(const std::string& name);
   void LoadOptionsFile();
 
   std::filesystem::path folder_;

@@ -361,10 +361,18 @@ void BenchmarksController::LoadBenchmarkData() {
         const Json& list = lists[i];
         if (!list.is_object() || !list.contains("value") || list["value"].is_null()) continue;
         for (const Json& item : list.at("value")) {
+          // The careful readers: a number too big for its field (a plain
+          // get<int> of 1e300 is undefined) makes the text unreadable.
+          const auto field = [&item](const char* name) {
+            int32_t v = 0;
+            std::string error;
+            if (!ReadJson(item.at(name), v, error, name)) throw std::runtime_error(error);
+            return v;
+          };
           auto e = std::make_shared<BenchmarkProduct>();
-          e->company = item.at("company").get<int>();
-          e->id = item.at("id").get<int>();
-          e->score = item.at("score").get<int>();
+          e->company = field("company");
+          e->id = field("id");
+          e->score = field("score");
           saved[i].push_back(std::move(e));
         }
       }

@@ -233,11 +233,17 @@ TEST_F(BenchmarksTest, ListsDoNotGrowAtEveryStart) {
 
 TEST_F(BenchmarksTest, UnreadableSavedTextIsKeptAside) {
   Install();
-  Data::SetString("benchmarks_data", "{\"lists\":[{\"value\":[{\"company\":\"x\"}]}");
-  BenchmarksController bc;
-  bc.LoadBenchmarkData();
-  for (int k = 0; k < 10; ++k) EXPECT_TRUE(bc.GetBenchmarksList(k).empty());
-  EXPECT_EQ(Data::GetString("benchmarks_data_unreadable"), "{\"lists\":[{\"value\":[{\"company\":\"x\"}]}");
+  // A wrong type, and numbers that do not fit an int (reading those must be
+  // refused, not converted: the conversion is undefined).
+  for (const std::string text : {"{\"lists\":[{\"value\":[{\"company\":\"x\"}]}",
+                                 "{\"lists\":[{\"value\":[{\"company\":1e300,\"id\":0,\"score\":5}]}]}",
+                                 "{\"lists\":[{\"value\":[{\"company\":1,\"id\":0,\"score\":4294967296}]}]}"}) {
+    Data::SetString("benchmarks_data", text);
+    BenchmarksController bc;
+    bc.LoadBenchmarkData();
+    for (int k = 0; k < 10; ++k) EXPECT_TRUE(bc.GetBenchmarksList(k).empty()) << text;
+    EXPECT_EQ(Data::GetString("benchmarks_data_unreadable"), text);
+  }
 }
 
 }  // namespace

@@ -176,6 +176,53 @@ TEST_F(CloudServiceTest, TheLongestPlaytimeWinsAConflict) {
   EXPECT_EQ(service.VersionCount("game_data"), 1);
 }
 
+TEST_F(CloudServiceTest, NumbersNoIntegerHoldsInTheFolderFilesReadAsAbsent) {
+  FolderGameService& service = Service();
+  service.WriteVersionFromElsewhere("game_data", PayloadOf(70, "Counted"), 70, "a");
+  service.WriteVersionFromElsewhere("game_data", PayloadOf(30, "Edited"), 30, "b");
+  // The second version's played minutes edited by hand to a number far too big.
+  for (const auto& entry : std::filesystem::directory_iterator(cloud_.path() / "saved_games" / "game_data")) {
+    std::string text = Files::ReadText(entry.path()).value_or("");
+    const size_t at = text.find("\"minutes\":30");
+    if (entry.path().extension() != ".json" || at == std::string::npos) continue;
+    ASSERT_TRUE(Files::WriteAtomic(entry.path(), text.replace(at, 12, "\"minutes\":1e300")));
+  }
+  ASSERT_TRUE(Files::WriteAtomic(cloud_.path() / "leaderboards.json", R"({"company_value":1e300,"days":-1e300})"));
+  service.Authenticate(true, nullptr);
+  EXPECT_EQ(service.BestScore("company_value"), 0);
+  service.ReportScore("company_value", 5, nullptr);
+  EXPECT_EQ(service.BestScore("company_value"), 5);
+  Start();
+  EXPECT_EQ(Data::GetString("CompanyName"), "Counted");
+}
+
+// The game quit and started again within a second: the new run's first
+// version id must not be the one it opened, which a write then removes.
+TEST_F(CloudServiceTest, AWriteRightAfterARestartKeepsItsVersion) {
+  for (int run = 0; run < 2; ++run) {
+    FolderGameService service(cloud_.path());
+    service.Authenticate(true, nullptr);
+    SavedGameMetadata opened;
+    service.OpenWithAutomaticConflictResolution("game_data", DataSource::ReadCacheOrNetwork,
+                                                [&](SavedGameStatus, SavedGameMetadata m) { opened = m; });
+    SavedGameMetadataUpdate update;
+    update.totalTimePlayedMinutes = 10 + run;
+    SavedGameStatus status = SavedGameStatus::InternalError;
+    service.CommitUpdate(opened, update, {static_cast<uint8_t>('a' + run)},
+                         [&](SavedGameStatus s, SavedGameMetadata) { status = s; });
+    ASSERT_EQ(status, SavedGameStatus::Success);
+    ASSERT_EQ(service.VersionCount("game_data"), 1) << "run " << run;
+  }
+  FolderGameService service(cloud_.path());
+  service.Authenticate(true, nullptr);
+  SavedGameMetadata opened;
+  service.OpenWithAutomaticConflictResolution("game_data", DataSource::ReadCacheOrNetwork,
+                                              [&](SavedGameStatus, SavedGameMetadata m) { opened = m; });
+  std::vector<uint8_t> bytes;
+  service.ReadBinaryData(opened, [&](SavedGameStatus, std::vector<uint8_t> b) { bytes = std::move(b); });
+  EXPECT_EQ(bytes, std::vector<uint8_t>{'b'});
+}
+
 TEST_F(CloudServiceTest, WritingTheCloudCopyReportsToTheMenuAndReadsBack) {
   FolderGameService& service = Service();
   Data::SetBoolSetting("load_cloud_save_on_startup", false);

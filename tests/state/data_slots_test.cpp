@@ -1,15 +1,11 @@
 // Save slots on the real SQLite store in the test's data folder: saving and
 // loading, the start-up load, month backups and their restore, deleting a
 // slot with the shifting of the later ones, logo files, played minutes, texts
-// that cannot be read (never written over), and a process killed while it
-// saves (the store always holds the old or the new save, both readable).
+// that cannot be read (never written over). A process killed while it saves
+// is in killed_saves_test.cpp.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <random>
 
 #include "platform/device.h"
 #include "platform/files.h"
@@ -17,7 +13,6 @@
 #include "platform/key_value_store.h"
 #include "state/custom_debug.h"
 #include "state/data.h"
-#include "test_support/temp_dir.h"
 
 namespace {
 
@@ -393,82 +388,6 @@ TEST_F(DataSlotsTest, TheSlotLogoIsItsFileOrTheFirstBuiltInLogoWithANotice) {
   EXPECT_EQ(Data::LogoSprite.builtInLogo, 0);
   EXPECT_EQ(notices, 1);
   EXPECT_GT(Data::LogoSpriteRevision(), before);
-}
-
-// A child process saves (and now and then backs up) in a loop and is killed
-// at random moments. Each time, the parent opens the store the child left
-// and reads every text: each must parse, and the slot and the settings must
-// come from the same save, since they are written in one transaction.
-TEST_F(DataSlotsTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewSave) {
-  TempDir dir;
-  const auto file = dir.path() / "killed.sqlite3";
-  KeyValueStore::ReopenAt(dir.path() / "idle.sqlite3");
-  std::mt19937 rng(20120101);
-  int32_t lastCounter = 0;
-  int savesSeen = 0;
-  for (int round = 0; round < 24; ++round) {
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      CustomDebug::SetPlatformLogSink([](std::string_view, bool) {});
-      KeyValueStore::ReopenAt(file);
-      Data::ResetAll();
-      // Read back what the last child left, as the start-up does, without the
-      // slow database and language loads, so the saving starts at once.
-      KeyValueStore& mine = KeyValueStore::Instance();
-      Data::SettingsObject settings;
-      Data::SaveObject slot;
-      std::string error;
-      if (Data::ParseSettingsObject(mine.GetString("settings", "{}"), settings, error))
-        Data::AdoptSettingsRecord(settings);
-      if (Data::ParseSaveObject(mine.GetString("save-0", "{}"), slot, error)) Data::AdoptSaveRecord(slot);
-      int32_t counter = Data::GetInt("Counter", 0);
-      if (Data::GetInt("Filler0", -1) < 0)
-        for (int i = 0; i < 4000; ++i) Data::SetInt("Filler" + std::to_string(i), i);
-      for (;;) {
-        ++counter;
-        Data::SetInt("Counter", counter);
-        Data::SetIntSetting("Counter", counter);
-        Data::SetStringArray("Chronology", std::vector<std::string>(static_cast<size_t>(counter % 50), "event"));
-        if (counter % 3 == 0)
-          Data::MonthBackup();
-        else
-          Data::Save();
-      }
-    }
-    usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(10000, 120000)(rng)));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
-
-    KeyValueStore store(file);
-    ASSERT_TRUE(store.IsOpen());
-    const std::optional<std::string> slot = store.GetString("save-0");
-    const std::optional<std::string> settingsText = store.GetString("settings");
-    if (!slot) {
-      EXPECT_FALSE(settingsText.has_value());  // killed before its first save
-      continue;
-    }
-    ++savesSeen;
-    Data::SaveObject s;
-    Data::SettingsObject settings;
-    std::string error;
-    ASSERT_TRUE(Data::ParseSaveObject(*slot, s, error)) << error;
-    ASSERT_TRUE(settingsText && Data::ParseSettingsObject(*settingsText, settings, error)) << error;
-    const int32_t counter = *s.Ints.Find("Counter");
-    EXPECT_EQ(*settings.IntSettings.Find("Counter"), counter);
-    EXPECT_GE(counter, lastCounter);
-    lastCounter = counter;
-    if (std::optional<std::string> backup = store.GetString("month_backup-0")) {
-      Data::SaveObject b;
-      ASSERT_TRUE(Data::ParseSaveObject(*backup, b, error)) << error;
-      EXPECT_EQ(*b.Ints.Find("Counter") % 3, 0);
-    }
-  }
-  KeyValueStore::ReopenAt(Device::DataFolder() / "prefs.sqlite3");
-  EXPECT_GT(savesSeen, 0);
-  EXPECT_GT(lastCounter, 0);
 }
 
 }  // namespace
