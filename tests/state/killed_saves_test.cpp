@@ -247,16 +247,22 @@ class Child {
     Data::SaveToCloud();
     Ack(icon_ == true, after);
   }
+  // As on a second computer that has played less than the cloud copy: the
+  // profile's played minutes (in memory only) fall below the copy's, so the
+  // copy is the newer one and replaces the stored slots.
   void Adopt(SocialPlatformsController& controller) {
     World after = world_;
-    if (world_.cloud && world_.cloudMinutes >= world_.minutes) {
+    const bool newer = world_.cloud;
+    if (newer) {
+      Data::SetIntSetting("Minutes", world_.cloudMinutes - 1);
       after.slots = world_.cloudSlots;
       after.minutes = world_.cloudMinutes;
     }
     Intent("adopt", after);
     controller.lastLoad = Data::CloudLoad::NoBytes;
     controller.OpenSavedGameForLoading(SocialPlatformsController::kSavedGameName);
-    Ack(controller.lastLoad == Data::CloudLoad::Adopted, after);
+    const bool adopted = controller.lastLoad == Data::CloudLoad::Adopted;
+    Ack(newer == adopted, after);
   }
 
   World world_;
