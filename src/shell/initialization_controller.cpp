@@ -9,7 +9,7 @@ InitializationController::InitializationController() {
   cloudIconColor = {1, 1, 1, 0};
   ringFill = 0.75f;
   statusText.clear();
-  blackTween_.Start(blackAlpha, 0.0f, 0.5f);
+  blackTween_.Start(0.0f, 0.5f);
 }
 
 void InitializationController::Start(int64_t memoryMegabytes) {
@@ -26,9 +26,9 @@ void InitializationController::ApplyFirstRunDefaults(int64_t memoryMegabytes) {
 
 void InitializationController::EndSplash() {
   _splashFinished = true;
-  ringTween_.Start(ringFill, 1.0f, 0.25f);
-  checkTween_.Start(checkmarkAlpha, 200.0f / 255.0f, 0.25f);
-  blackTween_.Start(blackAlpha, 1.0f, 0.5f, 0.5f, Ease::Smooth, [this] {
+  ringTween_.Start(1.0f, 0.25f);
+  checkTween_.Start(200.0f / 255.0f, 0.25f);
+  blackTween_.Start(1.0f, 0.5f, 0.5f, Ease::Smooth, [this] {
     if (handedOver_) return;
     handedOver_ = true;
     if (onSplashFinished) onSplashFinished();
@@ -64,7 +64,7 @@ void InitializationController::Update(float dt) {
         _cloudColorUp = true;
       cloudIconColor.a += (_cloudColorUp ? 0.75f : -0.75f) * dt;
     } else {
-      cloudTween_.Start(cloudIconColor, target, 0.25f);
+      cloudTween_.Start(target, 0.25f);
       CloudConnectionStarted = false;
     }
   }

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/value_tween.h"
+#include "platform/value_tween.h"
 #include "state/value_types.h"
 
 class InitializationController {

@@ -38,19 +38,18 @@ void MainMenuUI::OpenCG(Fade& f, float time) {
     f.active = true;
     f.alpha = 0;
   }
-  f.tween.Start(f.alpha, 1.0f, time);
+  f.tween.Start(1.0f, time);
 }
 
 void MainMenuUI::CloseCG(Fade& f, float time) {
   Track(f);
-  f.tween.Start(f.alpha, 0.0f, time, 0, Ease::Smooth, [&f] { f.active = false; });
+  f.tween.Start(0.0f, time, 0, Ease::Smooth, [&f] { f.active = false; });
 }
 
 void MainMenuUI::Start(bool withIntro) {
   started_ = true;
   // The cover waits half a second, then fades away.
-  if (blackHider.active)
-    blackHider.tween.Start(blackHider.alpha, 0.0f, 0.5f, 0.5f, Ease::Smooth, [this] { blackHider.active = false; });
+  if (blackHider.active) blackHider.tween.Start(0.0f, 0.5f, 0.5f, Ease::Smooth, [this] { blackHider.active = false; });
   if (_showLogoNotLoaded) {
     _showLogoNotLoaded = false;
     ShowLogoHint();
@@ -95,7 +94,7 @@ Routine MainMenuUI::ShowMenu() {
     pollPanel.active = true;
     pollPanel.alpha = 1.0f;
   }
-  menuGroups.tween.Start(menuGroups.alpha, 1.0f, 0.25f);
+  menuGroups.tween.Start(1.0f, 0.25f);
 }
 
 void MainMenuUI::MenuButtonClick(int id) {
@@ -139,9 +138,9 @@ Routine MainMenuUI::CloudIconRoutine(Color c) {
   clear.a -= 1.0f;
   cloudSaveIconColor = clear;
   cloudSaveIconActive = true;
-  cloudTween_.Start(cloudSaveIconColor, c, 0.25f);
+  cloudTween_.Start(c, 0.25f);
   co_await WaitSeconds(0.25f + 2.0f);
-  cloudTween_.Start(cloudSaveIconColor, clear, 0.5f);
+  cloudTween_.Start(clear, 0.5f);
   co_await WaitSeconds(0.5f);
   cloudSaveIconActive = false;
 }
@@ -167,9 +166,9 @@ Routine MainMenuUI::LogoHintRoutine() {
   logoHint.active = true;
   logoHint.alpha = 0;
   co_await WaitSeconds(0.5f);
-  logoHint.tween.Start(logoHint.alpha, 1.0f, 0.25f);
+  logoHint.tween.Start(1.0f, 0.25f);
   co_await WaitSeconds(0.25f + 1.5f);
-  logoHint.tween.Start(logoHint.alpha, 0.0f, 0.25f);
+  logoHint.tween.Start(0.0f, 0.25f);
   co_await WaitSeconds(0.25f);
   logoHint.active = false;
 }

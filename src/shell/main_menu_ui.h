@@ -12,7 +12,7 @@
 
 #include "platform/event.h"
 #include "platform/routine.h"
-#include "shell/value_tween.h"
+#include "platform/value_tween.h"
 #include "state/value_types.h"
 
 class MainMenuUI {

@@ -59,7 +59,7 @@ Routine SceneController::LoadRoutine(int index) {
   // Cover fades in; the bar starts once it is opaque.
   coverVisible = true;
   coverAlpha = 0;
-  coverTween_.Start(coverAlpha, 1.0f, 0.25f, 0, Ease::Smooth, [this] { _isLoading = true; });
+  coverTween_.Start(1.0f, 0.25f, 0, Ease::Smooth, [this] { _isLoading = true; });
   progressFill = 0;
   labelAnchor = 0;
   labelOffset = -35;
@@ -78,7 +78,7 @@ Routine SceneController::LoadRoutine(int index) {
     co_await NextFrame();
   }
   co_await WaitSeconds(0.25f);
-  coverTween_.Start(coverAlpha, 0.0f, 0.25f, 0, Ease::Smooth, [this] { coverVisible = false; });
+  coverTween_.Start(0.0f, 0.25f, 0, Ease::Smooth, [this] { coverVisible = false; });
   CurrentScene = index;
   _isLoading = false;
   loadRunning_ = false;

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "platform/routine.h"
-#include "shell/value_tween.h"
+#include "platform/value_tween.h"
 
 // One screen. Its objects are made in the constructor (their creation step),
 // `Start` runs once after all of them exist, and `Frame` runs every frame to

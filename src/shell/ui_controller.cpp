@@ -49,7 +49,7 @@ void UIController::ClosePing(int id) {
   if (!ValidSlot(id)) return;
   TaskbarPing& ping = taskbarPings[static_cast<size_t>(id)];
   if (!ping.active) return;
-  ping.tween.Start(ping.alpha, 0.0f, 0.25f, 0, Ease::Smooth, [&ping] { ping.active = false; });
+  ping.tween.Start(0.0f, 0.25f, 0, Ease::Smooth, [&ping] { ping.active = false; });
 }
 
 Routine UIController::After(float seconds, std::function<void()> step) {

@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "platform/routine.h"
-#include "shell/value_tween.h"
+#include "platform/value_tween.h"
 #include "state/value_types.h"
 
 class App;

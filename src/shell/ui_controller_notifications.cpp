@@ -47,7 +47,7 @@ void UIController::ShowExpenses(const std::string& title, int64_t sum) {
     line.height = -5;
     _expensesDelays[k] = 2;
     _expensesShown[k] = true;
-    line.heightTween.Start(line.height, 40.0f, 0.25f, 0, Ease::Smooth);
+    line.heightTween.Start(40.0f, 0.25f, 0, Ease::Smooth);
     line.active = true;
     return;
   }
@@ -107,7 +107,7 @@ void UIController::UpdateAppNotifications(float dt) {
       ping.active = true;
       ping.alpha = 0;
     }
-    ping.tween.Start(ping.alpha, 1.0f, 0.25f, 0, Ease::Smooth);
+    ping.tween.Start(1.0f, 0.25f, 0, Ease::Smooth);
     taskbarButtons[static_cast<size_t>(id)].bounceTime = 0;
   }
   appNotificationBubble.Show(0.25f, 2.75f, 0.25f);
@@ -124,7 +124,7 @@ void UIController::UpdateExpenses(float dt) {
       // Closing: the line shrinks away and is only then free again.
       _expensesDelays[k] = 0.5f;
       ExpenseLine& line = expensesTexts[k];
-      line.heightTween.Start(line.height, -5.0f, 0.25f, 0, Ease::Smooth, [this, i] {
+      line.heightTween.Start(-5.0f, 0.25f, 0, Ease::Smooth, [this, i] {
         CloseExpenseEvent(i);
         expensesTexts[static_cast<size_t>(i)].active = false;
       });
@@ -141,5 +141,5 @@ void UIController::UpdateProgressNotifications() {
   _notificationDelay = 3;
   progressBanner.Show(0.25f, 2.25f, 0.25f);
   progressBarFill = 0;
-  progressBarTween.Start(progressBarFill, 1.0f, 0.5f, 0.25f, Ease::Linear);
+  progressBarTween.Start(1.0f, 0.5f, 0.25f, Ease::Linear);
 }

@@ -96,7 +96,7 @@ void UIController::DailyUpdate() {
     leftPanel = panel;
     const float p = needed > 0 ? static_cast<float>(generated) / static_cast<float>(needed) : 0.0f;
     progressPanelText = PercentText(p);
-    progressPanelTween.Start(progressPanelFill, p, 0.5f, 0, Ease::Linear);
+    progressPanelTween.Start(p, 0.5f, 0, Ease::Linear);
   };
   if (patchNeeded > 0) {
     showProgress(LeftPanel::OSPatch, Data::GetInt("OSPatchGenerated", 0), patchNeeded);
@@ -161,14 +161,14 @@ void UIController::ClickMenuButton() {
     menuPanelActive = true;
     menuPanelAlpha = 0;
   }
-  menuPanelTween.Start(menuPanelAlpha, 1.0f, 0.25f, 0, Ease::Smooth);
+  menuPanelTween.Start(1.0f, 0.25f, 0, Ease::Smooth);
 }
 
 void UIController::CloseMenuPanel() {
   if (!menuPanelOpen) return;
   menuPanelOpen = false;
   PausePanel(false);
-  menuPanelTween.Start(menuPanelAlpha, 0.0f, 0.25f, 0, Ease::Smooth, [this] {
+  menuPanelTween.Start(0.0f, 0.25f, 0, Ease::Smooth, [this] {
     if (!menuPanelOpen) menuPanelActive = false;
   });
 }

@@ -70,11 +70,11 @@ void UIController::ClickAddApps() {
     p.active = true;
     p.grow = 0;
     p.contentAlpha = 0;
-    p.growTween.Start(p.grow, 1.0f, 0.25f, 0, Ease::Decelerating);
-    p.alphaTween.Start(p.contentAlpha, 1.0f, 0.05f, 0, Ease::Smooth);
+    p.growTween.Start(1.0f, 0.25f, 0, Ease::Decelerating);
+    p.alphaTween.Start(1.0f, 0.05f, 0, Ease::Smooth);
   } else {
-    p.growTween.Start(p.grow, 0.0f, 0.25f, 0, Ease::Accelerating, [&p] { p.active = false; });
-    p.alphaTween.Start(p.contentAlpha, 0.0f, 0.05f, 0.2f, Ease::Smooth);
+    p.growTween.Start(0.0f, 0.25f, 0, Ease::Accelerating, [&p] { p.active = false; });
+    p.alphaTween.Start(0.0f, 0.05f, 0.2f, Ease::Smooth);
   }
 }
 
@@ -88,7 +88,7 @@ void UIController::AddApp(int id) {
   b.size = 0;
   b.alpha = 0;
   addFlies.push_back({id, 0});
-  b.sizeTween.Start(b.size, kButtonSize, 0.3f, 0, Ease::Smooth, [this, id] {
+  b.sizeTween.Start(kButtonSize, 0.3f, 0, Ease::Smooth, [this, id] {
     Later(0.1f, [this, id] {
       taskbarButtons[static_cast<size_t>(id)].alpha = 1;
       UpdateSidePanelsSizes();
@@ -101,7 +101,7 @@ void UIController::RemoveApp(int id) {
   Data::SetBoolSetting(AddedKey(id), false);
   TaskbarButton& b = taskbarButtons[static_cast<size_t>(id)];
   if (!b.active) return;
-  b.sizeTween.Start(b.size, 0.0f, 0.25f, 0, Ease::Smooth, [this, id] {
+  b.sizeTween.Start(0.0f, 0.25f, 0, Ease::Smooth, [this, id] {
     // Added again meanwhile: the button stays.
     if (!Data::GetBoolSetting(AddedKey(id), false)) taskbarButtons[static_cast<size_t>(id)].active = false;
     UpdateSidePanelsSizes();
@@ -119,9 +119,9 @@ void UIController::AppItemDownload(int i) {
   if (row.locked) return;
   AddApp(row.id);
   row.added = true;
-  row.downloadTween.Start(row.downloadAlpha, 0.0f, 0.15f, 0, Ease::Smooth, [&row] { row.downloadShown = false; });
+  row.downloadTween.Start(0.0f, 0.15f, 0, Ease::Smooth, [&row] { row.downloadShown = false; });
   row.removeShown = true;
-  row.removeTween.Start(row.removeAlpha, 1.0f, 0.15f, 0.15f, Ease::Smooth);
+  row.removeTween.Start(1.0f, 0.15f, 0.15f, Ease::Smooth);
 }
 
 void UIController::AppItemDelete(int i) {
@@ -130,9 +130,9 @@ void UIController::AppItemDelete(int i) {
   if (row.locked) return;
   RemoveApp(row.id);
   row.added = false;
-  row.removeTween.Start(row.removeAlpha, 0.0f, 0.15f, 0, Ease::Smooth, [&row] { row.removeShown = false; });
+  row.removeTween.Start(0.0f, 0.15f, 0, Ease::Smooth, [&row] { row.removeShown = false; });
   row.downloadShown = true;
-  row.downloadTween.Start(row.downloadAlpha, 1.0f, 0.15f, 0.15f, Ease::Smooth);
+  row.downloadTween.Start(1.0f, 0.15f, 0.15f, Ease::Smooth);
 }
 
 void UIController::TaskbarDragBegin(float pointerY) {
@@ -150,12 +150,12 @@ void UIController::TaskbarDragEnd() {
     taskbarYTo = -75;
     taskbarYElastic = false;
     taskbarHandleShown = true;
-    taskbarArrowTween.Start(taskbarArrowAlpha, 50.0f / 255.0f, 0.25f, 0, Ease::Smooth);
+    taskbarArrowTween.Start(50.0f / 255.0f, 0.25f, 0, Ease::Smooth);
   } else {
     taskbarOpened = true;
     taskbarYTo = 85;
     taskbarYElastic = true;
-    taskbarArrowTween.Start(taskbarArrowAlpha, 0.0f, 0.25f, 0, Ease::Smooth, [this] { taskbarHandleShown = false; });
+    taskbarArrowTween.Start(0.0f, 0.25f, 0, Ease::Smooth, [this] { taskbarHandleShown = false; });
   }
   UpdateSidePanelsSizes();
 }
@@ -166,8 +166,7 @@ float UIController::SidePanelsBottom(float ratio, bool opened, float taskbarWidt
 }
 
 void UIController::UpdateSidePanelsSizes() {
-  sidePanelsTween.Start(sidePanelsBottom, SidePanelsBottom(screenRatio, taskbarOpened, taskbarWidth), 0.25f, 0,
-                        Ease::Smooth);
+  sidePanelsTween.Start(SidePanelsBottom(screenRatio, taskbarOpened, taskbarWidth), 0.25f, 0, Ease::Smooth);
 }
 
 // The taskbar slide runs with the other tweens of the frame.

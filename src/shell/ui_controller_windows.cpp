@@ -58,9 +58,9 @@ void UIController::OpenApp(int id) {
   w.corner = 0.267f;
   taskbarButtons[static_cast<size_t>(id)].imageOn = false;
   routines_.Start(FollowIcon(id, w.generation));
-  w.opacityTween.Start(w.opacity, 1.0f, 0.1f, 0, Ease::Smooth);
-  w.scaleTween.Start(w.scale, 1.0f, 0.25f, 0, Ease::Smooth);
-  w.zoomTween.Start(w.zoom, 1.0f, 0.25f, 0, Ease::Smooth);
+  w.opacityTween.Start(1.0f, 0.1f, 0, Ease::Smooth);
+  w.scaleTween.Start(1.0f, 0.25f, 0, Ease::Smooth);
+  w.zoomTween.Start(1.0f, 0.25f, 0, Ease::Smooth);
   Later(0.5f, [this] {
     if (appOpened) menuCanvasesDrawn = false;
   });
@@ -132,9 +132,9 @@ void UIController::CloseApp() {
     w.masks = true;
     taskbarButtons[static_cast<size_t>(top)].imageOn = false;
     routines_.Start(FollowClose(top, generation));
-    w.opacityTween.Start(w.opacity, 0.0f, 0.1f, 0.15f, Ease::Smooth);
-    w.scaleTween.Start(w.scale, 0.1f, 0.25f, 0, Ease::Smooth);
-    w.zoomTween.Start(w.zoom, 0.0f, 0.25f, 0, Ease::Smooth);
+    w.opacityTween.Start(0.0f, 0.1f, 0.15f, Ease::Smooth);
+    w.scaleTween.Start(0.1f, 0.25f, 0, Ease::Smooth);
+    w.zoomTween.Start(0.0f, 0.25f, 0, Ease::Smooth);
     Later(0.25f, hideIfUnchanged);
   }
   PausePanel(false);
@@ -144,7 +144,7 @@ void UIController::CloseApp() {
 Routine UIController::FollowIcon(int id, int generation) {
   const auto i = static_cast<size_t>(id);
   TaskbarPing& ping = taskbarPings[i];
-  ping.dimTween.Start(ping.dim, 0.0f, 0.1f, 0, Ease::Smooth);
+  ping.dimTween.Start(0.0f, 0.1f, 0, Ease::Smooth);
   openAppAnimImage = {true, id};
   auto changed = [this, i, generation] { return windows[i].generation != generation; };
   // The flying icon follows the window (the desktop draws it at the window's
@@ -154,16 +154,16 @@ Routine UIController::FollowIcon(int id, int generation) {
     co_await NextFrame();
   }
   AppWindow& w = windows[i];
-  w.cornerTween.Start(w.corner, 3.0f, 0.15f, 0, Ease::Linear);
+  w.cornerTween.Start(3.0f, 0.15f, 0, Ease::Linear);
   co_await WaitSeconds(0.15f);
-  w.cornerTween.Start(w.corner, 20.0f, 0.02f, 0, Ease::Linear);
+  w.cornerTween.Start(20.0f, 0.02f, 0, Ease::Linear);
   co_await WaitSeconds(0.03f);
   if (changed()) co_return;
   w.masks = false;
   if (openAppAnimImage.app == id) openAppAnimImage.active = false;
   taskbarButtons[i].imageOn = true;
   co_await WaitSeconds(0.15f);
-  ping.dimTween.Start(ping.dim, 1.0f, 0, 0, Ease::Linear);
+  ping.dimTween.Start(1.0f, 0, 0, Ease::Linear);
   ping.dim = 1.0f;
 }
 
@@ -174,7 +174,7 @@ Routine UIController::FollowClose(int id, int generation) {
   openAppAnimImage = {true, id};
   ping.dimTween.Stop();
   ping.dim = 0;
-  w.cornerTween.Start(w.corner, 2.67f, 0.05f, 0, Ease::Linear);
+  w.cornerTween.Start(2.67f, 0.05f, 0, Ease::Linear);
   auto reopened = [this, i, generation] { return windows[i].generation != generation; };
   while (w.opacity >= 1.0f && !reopened()) co_await NextFrame();
   while (w.opacity > 0.0f && !reopened()) {
@@ -183,7 +183,7 @@ Routine UIController::FollowClose(int id, int generation) {
   }
   if (openAppAnimImage.app == id) openAppAnimImage.active = false;
   taskbarButtons[i].imageOn = true;
-  ping.dimTween.Start(ping.dim, 1.0f, 0.25f, 0, Ease::Smooth);
+  ping.dimTween.Start(1.0f, 0.25f, 0, Ease::Smooth);
 }
 
 void UIController::AppPointerDown(int id) {
@@ -203,7 +203,7 @@ void UIController::AppPointerUp(int id) {
   if (_appPointerTime < 0.25f) OpenApp(id);
   if (HasApp(id) && apps[static_cast<size_t>(id)]->hasInfoPanel) {
     const auto i = static_cast<size_t>(id);
-    infoTweens[i].Start(infoAlpha[i], 0.0f, 0.25f, 0, Ease::Smooth, [this, i] { infoActive[i] = false; });
+    infoTweens[i].Start(0.0f, 0.25f, 0, Ease::Smooth, [this, i] { infoActive[i] = false; });
   }
   _currentAppPointerDown = -1;
 }

@@ -19,6 +19,12 @@ struct Color {
   bool operator==(const Color&) const = default;
 };
 
+// Blends two colours channel by channel, for tweened colours; a `t` past 0..1
+// carries on past the ends.
+inline Color Lerp(const Color& a, const Color& b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
 // A 2-D vector of floats.
 struct Vector2 {
   float x = 0.0f;

@@ -1,9 +1,9 @@
-// The tween engine: element address tracking and the per-frame update.
+// The interface kit's tweens: element address tracking, and the per-frame
+// update that finds each tween's field and moves it with its ValueTween.
 #include "ui_kit/tween.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
+#include <type_traits>
 
 Animatable::Animatable(Animatable&& other) noexcept : anchor_(std::move(other.anchor_)) {
   other.anchor_.reset();
@@ -74,6 +74,20 @@ TweenStep TweenManager::CallStep(std::function<void()> step, float wait) {
 TweenId TweenManager::Add(TweenStep step, std::vector<TweenStep> rest) {
   Tween t;
   t.id = ++nextId_;
+  auto begin = [&step](auto& motion, const auto& target) {
+    // The completion stays with the step: Update runs it once a setter has
+    // had the final value and the tween counts as ended.
+    motion.Start(target, step.time, step.delay, step.ease);
+    motion.OnStart(std::move(step.onStart));
+  };
+  if (step.components == 2) {
+    begin(t.motion.emplace<ValueTween<ImVec2>>(), ImVec2(step.to[0], step.to[1]));
+  } else if (step.components == 4) {
+    begin(t.motion.emplace<ValueTween<ImVec4>>(), ImVec4(step.to[0], step.to[1], step.to[2], step.to[3]));
+  } else {
+    begin(t.motion.emplace<ValueTween<float>>(), step.to[0]);
+    t.value = step.from;
+  }
   t.step = std::move(step);
   t.rest = std::move(rest);
   TweenId id = t.id;
@@ -131,15 +145,15 @@ TweenManager::Tween* TweenManager::Find(TweenId id) {
 }
 
 TweenBuilder& TweenBuilder::SetEase(Ease ease) {
-  if (auto* t = manager_->Find(id_)) t->step.ease = ease;
+  if (auto* t = manager_->Find(id_)) std::visit([ease](auto& m) { m.SetEase(ease); }, t->motion);
   return *this;
 }
 TweenBuilder& TweenBuilder::Delay(float seconds) {
-  if (auto* t = manager_->Find(id_)) t->step.delay = seconds;
+  if (auto* t = manager_->Find(id_)) std::visit([seconds](auto& m) { m.SetDelay(seconds); }, t->motion);
   return *this;
 }
 TweenBuilder& TweenBuilder::OnStart(std::function<void()> step) {
-  if (auto* t = manager_->Find(id_)) t->step.onStart = std::move(step);
+  if (auto* t = manager_->Find(id_)) std::visit([&step](auto& m) { m.OnStart(std::move(step)); }, t->motion);
   return *this;
 }
 TweenBuilder& TweenBuilder::OnComplete(std::function<void()> step) {
@@ -147,10 +161,27 @@ TweenBuilder& TweenBuilder::OnComplete(std::function<void()> step) {
   return *this;
 }
 
+bool TweenManager::Advance(Tween& t, Animatable* owner, float deltaSeconds) {
+  return std::visit(
+      [&](auto& motion) {
+        using V = typename std::decay_t<decltype(motion)>::Value;
+        V* value = nullptr;
+        if constexpr (std::is_same_v<V, float>) {
+          const bool onField = t.step.components > 0 && !t.step.setter;
+          value = onField ? FieldOf(owner, t.step.offset) : &t.value;
+        } else {
+          value = reinterpret_cast<V*>(FieldOf(owner, t.step.offset));
+        }
+        if (motion.Advance(deltaSeconds, *value) && t.step.setter) t.step.setter(t.value);
+        return !motion.Running();
+      },
+      t.motion);
+}
+
 void TweenManager::Update(float deltaSeconds) {
-  if (!(deltaSeconds >= 0)) deltaSeconds = 0;  // NaN or negative frame times move nothing
   updating_ = true;
-  // Index loop: completions may add tweens (they go to pending_).
+  // Index loop: start steps and completions may add tweens (they go to
+  // pending_), so `t` stays valid.
   for (size_t i = 0; i < tweens_.size(); ++i) {
     Tween& t = tweens_[i];
     Animatable* owner = nullptr;
@@ -163,46 +194,18 @@ void TweenManager::Update(float deltaSeconds) {
         continue;
       }
     }
-    t.elapsed += deltaSeconds;
-    if (t.elapsed < t.step.delay) continue;
-    if (!t.started) {
-      t.started = true;
-      if (t.step.onStart) {
-        auto startStep = t.step.onStart;  // may add tweens; `t` stays valid (they go to pending_)
-        startStep();
-      }
-      if (t.step.components > 0 && !t.step.setter) {
-        const float* f = FieldOf(owner, t.step.offset);
-        for (int c = 0; c < t.step.components; ++c) tweens_[i].start[c] = f[c];
-      } else {
-        tweens_[i].start[0] = t.step.from;
-      }
-    }
-    Tween& u = tweens_[i];
-    float run = u.elapsed - u.step.delay;
-    bool done = u.step.time <= 0 || run >= u.step.time;
-    float p = done ? 1.0f : ApplyEase(u.step.ease, run / u.step.time);
-    if (u.step.components > 0) {
-      if (u.step.setter) {
-        u.step.setter(done ? u.step.to[0] : u.start[0] + (u.step.to[0] - u.start[0]) * p);
-      } else {
-        float* f = FieldOf(owner, u.step.offset);
-        for (int c = 0; c < u.step.components; ++c)
-          f[c] = done ? u.step.to[c] : u.start[c] + (u.step.to[c] - u.start[c]) * p;
-      }
-    }
-    if (done) {
-      u.dead = true;
-      auto complete = std::move(u.step.onComplete);
-      auto rest = std::move(u.rest);
-      if (complete) complete();
-      if (!rest.empty()) {
-        TweenStep next = std::move(rest.front());
-        rest.erase(rest.begin());
-        TweenId nextId = Add(std::move(next), std::move(rest));
-        // The next step starts where this one ended, not a frame later.
-        if (Tween* n = Find(nextId)) n->elapsed = u.step.time > 0 ? std::max(0.0f, run - u.step.time) : 0.0f;
-      }
+    if (!Advance(t, owner, deltaSeconds)) continue;
+    t.dead = true;
+    auto complete = std::move(t.step.onComplete);
+    auto rest = std::move(t.rest);
+    // The next step starts where this one ended, not a frame later.
+    const float overshoot = t.step.time > 0 ? std::visit([](const auto& m) { return m.Overshoot(); }, t.motion) : 0.0f;
+    if (complete) complete();
+    if (!rest.empty()) {
+      TweenStep next = std::move(rest.front());
+      rest.erase(rest.begin());
+      TweenId nextId = Add(std::move(next), std::move(rest));
+      if (Tween* n = Find(nextId)) std::visit([overshoot](auto& m) { m.CarryOver(overshoot); }, n->motion);
     }
   }
   std::erase_if(tweens_, [](const Tween& t) { return t.dead; });

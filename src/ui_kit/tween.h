@@ -1,9 +1,13 @@
-// The game's own tween engine: interface values (alpha, colour, size, position,
-// fill, corner rounding, volume) move from where they are to a target over a
-// few seconds of real time, with an ease, an optional delay, start and
-// completion steps and chains. One TweenManager belongs to a screen (inside its
-// Animations object) and is advanced once a frame with the real frame time, so
-// pausing the game never stops the interface.
+// The interface kit's tweens: interface values (alpha, colour, size,
+// position, fill, corner rounding, volume) of an element move from where they
+// are to a target, with an ease, an optional delay, start and completion steps
+// and chains. Each running tween is the game's one ValueTween
+// (platform/value_tween.h); what the manager adds is what only the interface
+// needs: it finds the element's field again every frame, even after a
+// std::vector has moved the element, and drops the tween once the element is
+// gone. One TweenManager belongs to a screen (inside its Animations object)
+// and is advanced once a frame with the real frame time, so pausing the game
+// never stops the interface.
 //
 // Tweens are never cancelled by starting another one: two tweens on the same
 // value both run, and the one started later writes last each frame, so its
@@ -18,9 +22,18 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "platform/ease.h"
+#include "platform/value_tween.h"
+
+// Blends interface vectors component by component, for tweened sizes,
+// positions and colours; a `t` past 0..1 carries on past the ends.
+inline ImVec2 Lerp(ImVec2 a, ImVec2 b, float t) { return ImVec2(Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)); }
+inline ImVec4 Lerp(const ImVec4& a, const ImVec4& b, float t) {
+  return ImVec4(Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t), Lerp(a.w, b.w, t));
+}
 
 // Base of every element state that tweens or routines may target. It keeps a
 // small shared record of the element's current address: a moved element takes
@@ -141,16 +154,18 @@ class TweenManager {
 
  private:
   friend class TweenBuilder;
+  using Motion = std::variant<ValueTween<float>, ValueTween<ImVec2>, ValueTween<ImVec4>>;
   struct Tween {
     TweenId id = 0;
-    TweenStep step;
-    bool started = false;
-    bool dead = false;  // cancelled while the manager was updating
-    float start[4] = {0, 0, 0, 0};
-    float elapsed = 0;
+    TweenStep step;  // what moves (the element's field or the setter) and the step's times
+    Motion motion;
+    float value = 0;              // what a setter's tween or a plain wait moves
+    bool dead = false;            // ended, or cancelled while the manager was updating
     std::vector<TweenStep> rest;  // the chain's following steps
   };
   TweenId Add(TweenStep step, std::vector<TweenStep> rest = {});
+  // Advances one tween's move; answers whether it has ended.
+  static bool Advance(Tween& t, Animatable* owner, float deltaSeconds);
   Tween* Find(TweenId id);
   TweenId nextId_ = 0;
   std::vector<Tween> tweens_;

@@ -7,11 +7,12 @@
 #include "shell/app_table.h"
 #include "shell/ui/desktop_common.h"
 #include "shell/ui/desktop_view.h"
-#include "ui_kit/icons.h"
-#include "ui_kit/ui_probe.h"
-#include "ui_kit/widgets.h"
 #include "shell/ui_controller.h"
 #include "ui_kit/audio_controller.h"
+#include "ui_kit/icons.h"
+#include "ui_kit/tween.h"
+#include "ui_kit/ui_probe.h"
+#include "ui_kit/widgets.h"
 
 using namespace DesktopDraw;
 namespace Pal = Theme::Palette;
@@ -21,8 +22,6 @@ Icon AppIcon(int id) {
   const AppTableEntry* e = AppTable::Find(id);
   return e ? Icons::FromName(e->iconName) : Icon::None;
 }
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-ImVec2 Lerp(ImVec2 a, ImVec2 b, float t) { return ImVec2(Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)); }
 }  // namespace
 
 // ---- Taskbar -----------------------------------------------------------------

@@ -9,12 +9,12 @@
 #include "platform/device.h"
 #include "platform/ui/fonts.h"
 #include "shell/ui/menu_art.h"
-#include "ui_kit/builtin_logos.h"
-#include "ui_kit/ui_probe.h"
-#include "ui_kit/widgets.h"
 #include "simulation/ui/new_game_panel.h"
 #include "state/data.h"
 #include "state/language_controller.h"
+#include "ui_kit/builtin_logos.h"
+#include "ui_kit/ui_probe.h"
+#include "ui_kit/widgets.h"
 
 namespace {
 using namespace MenuArt::Colors;
@@ -329,7 +329,7 @@ void MainMenuScreen::DrawSaveTooBigPanel() {
     ImGui::SetCursorPosY(c.S(230 - 28 - 46));
     ImGui::SetCursorPosX(c.S(560 - 32 - 160));
     if (CardButton(Tr("menu_close").c_str(), c, 160) || Widgets::EscapePressed()) {
-      menu_.saveFileTooBigPanel.tween.Start(menu_.saveFileTooBigPanel.alpha, 0.0f, 0.25f, 0, Ease::Smooth,
+      menu_.saveFileTooBigPanel.tween.Start(0.0f, 0.25f, 0, Ease::Smooth,
                                             [this] { menu_.saveFileTooBigPanel.active = false; });
     }
   }
