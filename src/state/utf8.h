@@ -56,6 +56,35 @@ inline CodePoint Decode(std::string_view s, size_t i) {
   return {cp, length, true};
 }
 
+// Where text may be cut: between two code points, where a stray byte counts
+// as one of its own, so a cut never leaves half a letter.
+
+// The boundary after the one at `i` (i < s.size()): the start of the next code point.
+inline size_t NextBoundary(std::string_view s, size_t i) { return i + Decode(s, i).length; }
+
+// The last boundary at or before `i`; s.size() for any `i` past the end.
+inline size_t FloorBoundary(std::string_view s, size_t i) {
+  if (i >= s.size()) return s.size();
+  // A continuation byte inside a valid sequence belongs to the lead at most
+  // three bytes before it; one that no valid sequence covers stands alone.
+  size_t lead = i;
+  while (lead > 0 && i - lead < 3 && IsContinuation(static_cast<unsigned char>(s[lead]))) --lead;
+  if (lead == i || IsContinuation(static_cast<unsigned char>(s[lead]))) return i;
+  const CodePoint cp = Decode(s, lead);
+  return cp.valid && lead + cp.length > i ? lead : i;
+}
+
+// The boundary before the one at `i` (0 < i <= s.size()): where the code
+// point that ends at `i` starts.
+inline size_t PrevBoundary(std::string_view s, size_t i) { return FloorBoundary(s, i - 1); }
+
+// How many code points `s` holds.
+inline size_t Length(std::string_view s) {
+  size_t n = 0;
+  for (size_t i = 0; i < s.size(); i = NextBoundary(s, i)) ++n;
+  return n;
+}
+
 // Appends the encoding of code point `cp` (at most U+10FFFF).
 inline void Append(std::string& out, uint32_t cp) {
   if (cp < 0x80) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/numbers.h"
+#include "state/utf8.h"
 
 Animations* Animations::Instance = nullptr;
 
@@ -247,8 +248,7 @@ const char* const kHiddenClose = "</color>";
 // Byte offsets of the code points of `s` (plus s.size() at the end).
 std::vector<size_t> CodePointStarts(const std::string& s) {
   std::vector<size_t> starts;
-  for (size_t i = 0; i < s.size(); ++i)
-    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) starts.push_back(i);
+  for (size_t i = 0; i < s.size(); i = Utf8::NextBoundary(s, i)) starts.push_back(i);
   starts.push_back(s.size());
   return starts;
 }

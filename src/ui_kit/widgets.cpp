@@ -12,10 +12,11 @@
 
 #include "platform/numbers.h"
 #include "platform/ui/fonts.h"
+#include "state/data.h"
+#include "state/utf8.h"
 #include "ui_kit/audio_controller.h"
 #include "ui_kit/theme.h"
 #include "ui_kit/ui_probe.h"
-#include "state/data.h"
 
 namespace {
 using namespace Theme;
@@ -246,9 +247,7 @@ bool TextField(const char* id, std::string& text, float width, const char* hint,
   ImGui::PopStyleVar();
   if (text.size() > maxLength) {
     // Cut at a character boundary so no half of a multibyte letter remains.
-    size_t cut = maxLength;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    text.resize(cut);
+    text.resize(Utf8::FloorBoundary(text, maxLength));
     changed = true;
   }
   return changed;

@@ -13,15 +13,17 @@
 #include "release/ui/release_gallery.h"
 #include "shell/app.h"
 #include "shell/app_table.h"
+#include "shell/ui/desktop_common.h"
 #include "shell/ui/desktop_gallery.h"
 #include "shell/ui_controller.h"
 #include "simulation/finance_controller.h"
 #include "simulation/time_controller.h"
 #include "state/data.h"
 #include "state/language_controller.h"
+#include "state/utf8.h"
+#include "test_support/desktop_fixture.h"
 #include "ui_kit/animations.h"
 #include "ui_kit/theme.h"
-#include "test_support/desktop_fixture.h"
 
 namespace {
 class DesktopViewTest : public ::testing::Test, public DesktopObjects {
@@ -167,3 +169,18 @@ TEST_F(DesktopViewTest, EveryTextKeyOfTheDesktopHasAnEnglishText) {
   for (int i = 0; i < 7; ++i) EXPECT_TRUE(LanguageController::HasKey("weekday_" + std::to_string(i)));
 }
 }  // namespace
+
+TEST(DesktopFit, KeepsTheLongestRunOfWholeLettersThatFitsBesideTheDots) {
+  HeadlessImGui imgui;
+  imgui.NewFrame();
+  for (const std::string text : {"Silicon Dynasty Holdings", "\xC3\x9C" "ber M\xC3\xBCller \xE2\x82\xAC Co"}) {
+    SCOPED_TRACE(text);
+    std::vector<size_t> ends;  // where each letter ends
+    for (size_t i = 0; i < text.size(); i = Utf8::NextBoundary(text, i)) ends.push_back(Utf8::NextBoundary(text, i));
+    for (size_t k = 0; k + 2 < ends.size(); ++k) {
+      const std::string kept = text.substr(0, ends[k]) + "...";
+      EXPECT_EQ(DesktopDraw::Fit(nullptr, 16, text, DesktopDraw::TextSize(nullptr, 16, kept).x), kept);
+    }
+  }
+  imgui.EndFrame();
+}

@@ -5,8 +5,9 @@
 #include <cmath>
 
 #include "release/ui/release_art.h"
-#include "ui_kit/ui_probe.h"
 #include "state/language_controller.h"
+#include "state/utf8.h"
+#include "ui_kit/ui_probe.h"
 
 namespace ReleaseUi {
 
@@ -62,18 +63,11 @@ std::string Format(std::string pattern, const std::string& arg) {
 }
 
 std::string Utf8Prefix(std::string_view text, float fraction) {
-  size_t count = 0;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++count;
+  const size_t count = Utf8::Length(text);
   const size_t keep = static_cast<size_t>(std::lround(std::clamp(fraction, 0.0f, 1.0f) * static_cast<float>(count)));
-  size_t seen = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-      if (seen == keep) return std::string(text.substr(0, i));
-      ++seen;
-    }
-  }
-  return std::string(text);
+  size_t end = 0;
+  for (size_t seen = 0; seen < keep && end < text.size(); ++seen) end = Utf8::NextBoundary(text, end);
+  return std::string(text.substr(0, end));
 }
 
 }  // namespace ReleaseUi

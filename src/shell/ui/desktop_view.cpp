@@ -10,25 +10,26 @@
 #include "management/ui/office_view.h"
 #include "release/menu_development.h"
 #include "release/selling_component.h"
-#include "simulation/sellings_list.h"
 #include "release/ui/release_art.h"
 #include "shell/scene_controller.h"
 #include "shell/ui/desktop_common.h"
 #include "shell/ui/menu_art.h"
-#include "ui_kit/screen_fit.h"
-#include "ui_kit/ui_probe.h"
-#include "ui_kit/widgets.h"
 #include "shell/ui_controller.h"
 #include "simulation/finance_controller.h"
+#include "simulation/sellings_list.h"
 #include "simulation/time_controller.h"
-#include "ui_kit/builtin_logos.h"
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
+#include "state/utf8.h"
 #include "state/variables.h"
 #include "ui_kit/animations.h"
 #include "ui_kit/audio_controller.h"
+#include "ui_kit/builtin_logos.h"
 #include "ui_kit/icons.h"
+#include "ui_kit/screen_fit.h"
+#include "ui_kit/ui_probe.h"
+#include "ui_kit/widgets.h"
 
 using namespace DesktopDraw;
 namespace Pal = Theme::Palette;
@@ -54,10 +55,8 @@ std::string Fit(ImFont* font, float units, std::string_view text, float maxPixel
   if (TextSize(font, units, text).x <= maxPixels) return std::string(text);
   std::string s(text);
   while (!s.empty()) {
-    // Cut whole UTF-8 characters only.
-    do s.pop_back();
-    while (!s.empty() && (static_cast<unsigned char>(s.back()) & 0xC0) == 0x80);
-    if (!s.empty()) s.pop_back();
+    // One whole character at a time, so the longest text that fits is kept.
+    s.resize(Utf8::PrevBoundary(s, s.size()));
     if (TextSize(font, units, s + "...").x <= maxPixels) return s + "...";
   }
   return "...";
