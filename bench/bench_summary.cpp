@@ -15,10 +15,14 @@ struct Line {
 std::array<Line, kRowCount>& Lines() {
   static std::array<Line, kRowCount> lines = {{
       {"CPU of the running game, idle on the desktop", "under 0.5 core"},
-      {"day tick, 50 products on sale (median)", "under 0.1 ms"},
+      {"day tick in the first year, 50 products on sale (median)", "under 0.1 ms"},
+      {"day tick at year 10, 50 products on sale (median)", "under 0.1 ms"},
+      {"day tick at year 30, 50 products on sale (median)", "under 0.1 ms"},
       {"month-end tick at year 30 (one frame)", "under 16 ms"},
+      {"rivals' month at year 30, every rival researching", "under 16 ms"},
       {"headless game days per second, year 30, month backups", "at least 10,000"},
       {"headless game days per second, year 30, no backups", "at least 10,000"},
+      {"headless game days per second over 30 years of play", "at least 10,000"},
       {"load of the 30-year slot", "under 20 ms"},
       {"save of the 30-year slot after a week of play", "under 2 ms"},
       {"month backup of the 30-year slot", "under 16 ms"},

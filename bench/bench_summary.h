@@ -10,10 +10,14 @@ namespace BenchSummary {
 // The rows, in the order they are printed.
 enum Row {
   kIdleCpu,
+  kDayTickStart,
+  kDayTickYear10,
   kDayTick,
   kMonthEndTick,
+  kRivalsMonth,
   kDaysPerSecondWithBackups,
   kDaysPerSecondWithoutBackups,
+  kDaysPerSecondThirtyYears,
   kLoad,
   kSaveAfterWeek,
   kMonthBackup,

@@ -1,11 +1,13 @@
 // What a long game costs, measured on the realistic 30-year company of
 // scenarios/late_game.h (50 products on sale, about 90 rival products a
 // year, 60 staff), built once per run in a throw-away data folder: the day
-// tick, the month-end tick, headless days per second with and without month
-// backups, a save after a week of play (so the store really writes), the
-// month backup, loading the slot, one interface frame of the desktop, and
-// the CPU of the real game left idle on its desktop. Each figure also goes
-// into the table printed at the end, beside its aim.
+// tick in the first year (the same company grown within it), at year 10 and
+// at year 30, the month-end tick and the rivals' month within it, headless
+// days per second over the 30 years of play and at year 30 with and without
+// month backups, a save after a week of play (so the store really writes),
+// the month backup, loading the slot, one interface frame of the desktop,
+// and the CPU of the real game left idle on its desktop. Each figure also
+// goes into the table printed at the end, beside its aim.
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 #include <signal.h>
@@ -24,20 +26,22 @@
 #include <thread>
 #include <vector>
 
+#include "app/screen_factory.h"
 #include "bench_summary.h"
 #include "platform/device.h"
 #include "platform/key_value_store.h"
 #include "platform/ui/headless.h"
-#include "simulation/sellings_list.h"
 #include "scenarios/headless_game.h"
 #include "scenarios/late_game.h"
 #include "shell/scene_controller.h"
-#include "app/screen_factory.h"
-#include "ui_kit/theme.h"
+#include "simulation/rivals_monthly.h"
+#include "simulation/sellings_list.h"
 #include "simulation/time_controller.h"
 #include "state/custom_debug.h"
 #include "state/data.h"
 #include "state/language_controller.h"
+#include "state/variables.h"
+#include "ui_kit/theme.h"
 
 namespace {
 
@@ -84,12 +88,18 @@ class LateSlot {
     static LateSlot slot;
     return slot;
   }
-  // Stores the built slot again, loads it as the menu's continue does and
-  // opens the headless game screen on it, at fast speed.
-  HeadlessGame& Restore() {
+  // A stored slot and the settings beside it.
+  struct Texts {
+    std::string slot, settings;
+  };
+  // Stores a built slot again (the 30-year one unless told), loads it as the
+  // menu's continue does and opens the headless game screen on it, at fast speed.
+  HeadlessGame& Restore() { return Restore({slotText, settingsText}); }
+  HeadlessGame& Restore(const Texts& texts) {
     game.CloseScreen();
     KeyValueStore& store = KeyValueStore::Instance();
-    store.Transaction([&] { return store.SetString("save-0", slotText) && store.SetString("settings", settingsText); });
+    store.Transaction(
+        [&] { return store.SetString("save-0", texts.slot) && store.SetString("settings", texts.settings); });
     Data::ResetAll();
     Data::LoadSave(0);
     game.OpenScreen();
@@ -119,12 +129,29 @@ class LateSlot {
   LateGameFacts facts;
   double buildSeconds = 0;
   std::string slotText, settingsText;
+  // The same company grown within its first year, and the 30-year one as it
+  // stood after ten years.
+  Texts firstYear, yearTen;
 
  private:
+  static Texts Stored() {
+    return {KeyValueStore::Instance().GetString("save-0", ""), KeyValueStore::Instance().GetString("settings", "")};
+  }
+
   LateSlot() {
     LanguageController::UpdateLanguage();
+    LateGameOptions young;
+    young.years = 1;
+    LateGame::Build(game, young);
+    firstYear = Stored();
+    LateGameOptions options;
+    options.onYearEnd = [this](int years) {
+      if (years != 10) return;
+      Data::Save();
+      yearTen = Stored();
+    };
     const auto start = Clock::now();
-    facts = LateGame::Build(game);
+    facts = LateGame::Build(game, options);
     buildSeconds = MillisecondsSince(start) / 1000.0;
     slotText = KeyValueStore::Instance().GetString("save-0", "");
     settingsText = KeyValueStore::Instance().GetString("settings", "");
@@ -142,10 +169,12 @@ void SetSlotCounters(benchmark::State& state) {
   state.counters["on_sale"] = SellingsList::Count();
 }
 
-// Ordinary days (no month end): the tick frame of each, the median reported.
+// Ordinary days (no month end): the tick frame of each, the median reported;
+// in the first year, at year 10 and at year 30 of the same company.
 void BM_LateDayTick(benchmark::State& state) {
   LateSlot& s = LateSlot::Get();
-  s.Restore();
+  const int years = static_cast<int>(state.range(0));
+  s.Restore(years == 0 ? s.firstYear : years == 10 ? s.yearTen : LateSlot::Texts{s.slotText, s.settingsText});
   const int onSale = SellingsList::Count();
   std::vector<double> ticks;
   for (auto _ : state) {
@@ -159,11 +188,26 @@ void BM_LateDayTick(benchmark::State& state) {
   state.counters["median_ms"] = median;
   SetSlotCounters(state);
   state.counters["on_sale"] = onSale;
-  BenchSummary::Set(BenchSummary::kDayTick, Format("%.3f ms", median) + " (" + std::to_string(onSale) + " on sale)",
-                    median < 0.1);
+  state.SetLabel(years == 0 ? "first year" : "year " + std::to_string(years));
+  const BenchSummary::Row row = years == 0    ? BenchSummary::kDayTickStart
+                                : years == 10 ? BenchSummary::kDayTickYear10
+                                              : BenchSummary::kDayTick;
+  BenchSummary::Set(row, Format("%.3f ms", median) + " (" + std::to_string(onSale) + " on sale)", median < 0.1);
 }
-// A month of days, so that the range on sale stays the late game's.
-BENCHMARK(BM_LateDayTick)->Unit(benchmark::kMillisecond)->Iterations(30);
+// A month of days, so that the range on sale stays the company's.
+BENCHMARK(BM_LateDayTick)->Arg(0)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// Every day of the 30 years the company was played, as the build passed
+// them: the rivals' months, the sales, the staff and every other step.
+void BM_ThirtyYearsDaysPerSecond(benchmark::State& state) {
+  const LateSlot& s = LateSlot::Get();
+  for (auto _ : state) {
+  }
+  const double rate = s.facts.daySeconds > 0 ? s.facts.days / s.facts.daySeconds : 0;
+  state.counters["days_per_s"] = rate;
+  BenchSummary::Set(BenchSummary::kDaysPerSecondThirtyYears, Format("%.0f days/s", rate), rate >= 10000);
+}
+BENCHMARK(BM_ThirtyYearsDaysPerSecond)->Iterations(1);
 
 // The month's last day, whose tick pays the month and keeps the month backup.
 void BM_LateMonthEndTick(benchmark::State& state) {
@@ -181,6 +225,34 @@ void BM_LateMonthEndTick(benchmark::State& state) {
   BenchSummary::Set(BenchSummary::kMonthEndTick, Format("%.1f ms", median), median < 16);
 }
 BENCHMARK(BM_LateMonthEndTick)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The rivals' month alone at year 30, every rival researching in every kind
+// it has products of in the catalogue, as it will once its releases count.
+void BM_LateRivalsMonth(benchmark::State& state) {
+  LateSlot& s = LateSlot::Get();
+  s.Restore();
+  for (int k = 0; k < Data::KIND_COUNT; ++k) {
+    for (int c = 0; c < Data::COMPANY_COUNT; ++c) {
+      const int released = Data::GetComponentsNumber(k, c);
+      if (released == 0) continue;
+      const std::string prefix = "Company" + std::to_string(c) + Variables::OfficeKeys[static_cast<size_t>(k)];
+      Data::SetInt(prefix + "Amount", released);
+      std::vector<int32_t> onSale;
+      for (int id = std::max(0, released - 3); id < released; ++id) onSale.push_back(id);
+      Data::SetIntArray(prefix + "OnSale", onSale);
+    }
+  }
+  std::vector<double> months;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    RivalsMonthly::MonthlyCompaniesUpdate();
+    months.push_back(MillisecondsSince(start));
+  }
+  const double median = Median(months);
+  state.counters["median_ms"] = median;
+  BenchSummary::Set(BenchSummary::kRivalsMonth, Format("%.2f ms", median), median < 16);
+}
+BENCHMARK(BM_LateRivalsMonth)->Unit(benchmark::kMillisecond)->Iterations(12);
 
 // A year of play at year 30 as fast as the frames can run it.
 void BM_LateDaysPerSecond(benchmark::State& state) {

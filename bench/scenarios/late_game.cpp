@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <string>
 
+#include "designer/developments_list.h"
 #include "management/employees.h"
 #include "platform/key_value_store.h"
 #include "platform/random.h"
-#include "designer/developments_list.h"
 #include "release/menu_development.h"
 #include "release/presentation.h"
-#include "simulation/sellings_list.h"
 #include "scenarios/headless_game.h"
+#include "simulation/sellings_list.h"
 #include "simulation/time_controller.h"
 #include "state/data.h"
 #include "state/variables.h"
@@ -189,7 +190,11 @@ LateGameFacts LateGame::Build(HeadlessGame& game, const LateGameOptions& options
     const int rivalTarget = static_cast<int>(static_cast<int64_t>(options.rivalProductsPerYear) * (run + 1) / 365);
     while (rivals < rivalTarget) AddRivalProduct(rivals++, yearIndex);
 
-    if (!PassDay(game)) break;
+    const auto dayStart = std::chrono::steady_clock::now();
+    const bool passed = PassDay(game);
+    facts.daySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - dayStart).count();
+    if (!passed) break;
+    if ((run + 1) % 365 == 0 && options.onYearEnd) options.onYearEnd((run + 1) / 365);
   }
 
   game.clock->steps.monthBackup = [] { Data::MonthBackup(); };

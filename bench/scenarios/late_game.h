@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class HeadlessGame;
@@ -26,6 +27,8 @@ struct LateGameOptions {
   int rivalProductsPerYear = 90;
   uint64_t seed = 20120101;
   std::string company = "Late Game Computing";
+  // Called after each whole year of play with the number of years played.
+  std::function<void(int years)> onYearEnd;
 };
 
 // What the build made.
@@ -36,6 +39,9 @@ struct LateGameFacts {
   int productsOnSale = 0;
   int rivalProducts = 0;
   size_t slotBytes = 0;
+  // Wall-clock seconds spent passing the days (the day ticks and the frames
+  // that run them), without the player's designing and releasing.
+  double daySeconds = 0;
 };
 
 class LateGame {

@@ -8,6 +8,7 @@
 
 #include "platform/numbers.h"
 #include "platform/random.h"
+#include "simulation/rivals_monthly.h"
 #include "state/custom_debug.h"
 #include "state/custom_math.h"
 #include "state/data.h"
@@ -36,6 +37,8 @@ FinanceController::FinanceController() {
   // The month backup is the store's own; tests may put stand-ins here.
   hooks.lastMonthBackupAvailable = [] { return Data::LastMonthBackupAvailable(); };
   hooks.loadMonthBackup = [] { Data::LoadMonthBackup(); };
+  // The rivals' month runs inside the monthly finances.
+  hooks.monthlyCompaniesUpdate = [] { RivalsMonthly::MonthlyCompaniesUpdate(); };
   _randomInts.clear();
   _randomFloats.clear();
   FillRandomPools();

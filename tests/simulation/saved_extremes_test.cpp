@@ -84,6 +84,14 @@ std::vector<Extreme> Table() {
   longs("FactoryService");
   for (const char* key : {"OfficesUnlocked", "PayedSearchEffectivity"}) ints(key);
   floats("SalaryMultiplier");
+  // The rivals' month.
+  for (const char* key :
+       {"Company3RevenueValue", "Company3CpuAddResearchPoints", "Company3CpuResearchPoints", "Company3QuarterRP",
+        "MonthlyRPEarned", "CrysisStage", "CpuMaxTechRate", "MaxRamSize", "MaxRamClock", "MaxResearchedRamType"})
+    ints(key);
+  for (const char* key : {"Company3Fans", "Company3AddFans", "CompanyPrice3", "CompanyStartPrice3",
+                          "CompanyStartMonthlyRevenue3", "Company3QuarterRevenue"})
+    longs(key);
   return table;
 }
 
@@ -106,6 +114,8 @@ struct ExtremeGame : GameFixture {
     EXPECT_TRUE(Data::SetNewComponent(0, 3, 0, rival));
     Data::SetInt("Company3CpuAmount", 1);
     Data::SetIntArray("Company3CpuOnSale", {0});
+    Data::SetIntArray("Company3CpuValues", {4, 10, 10, 2, 0, 1, 2, 3, 1, 1, 0});
+    Data::SetLongArray("CompanyMonthlyRevenue3", {kLongMax / 2, kLongMax});
     Data::SetInt("day", 31);
     Data::SetInt("TotalDays", 5);
     Data::SetLong("PayedSearchExpenses", 1000);
@@ -150,6 +160,11 @@ TEST(SavedExtremes, DaysWeeksAndMonthsRunOverExtremeStoredValues) {
       shares += share;
     }
     EXPECT_EQ(shares, 100);
+    // The rival grew without wrapping: nothing it holds went negative.
+    for (const char* key : {"Company3Fans", "Company3AddFans", "CompanyPrice3", "Company3QuarterRevenue"})
+      EXPECT_GE(Data::GetLong(key), 0) << key;
+    for (int64_t revenue : Data::GetLongArray("CompanyMonthlyRevenue3")) EXPECT_GE(revenue, 0);
+    EXPECT_GE(Data::GetInt("Company3CpuResearchPoints"), 0);
     for (const Employee& e : Data::FreeSearchEmployees) {
       EXPECT_GE(e.salary, 10000);
       EXPECT_LE(e.salary, 15000000);

@@ -1,0 +1,76 @@
+// An OS's hardware requirements and recommended price; see os_utility.h.
+#include "os/os_utility.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/numbers.h"
+#include "state/custom_debug.h"
+#include "state/data.h"
+
+namespace {
+
+constexpr int OS = 6;
+constexpr size_t kPerformance = 9, kResourceIntensity = 11, kStorageUsage = 12;
+
+int32_t LevelAt(const std::vector<int32_t>& values, size_t i) { return i < values.size() ? values[i] : 0; }
+
+// The share of the most an OS could ask that this one asks; 0 when the
+// database gives the kind no technology rates (nothing to compare with).
+float Ratio(float need, float most) { return most > 0 ? Num::Bounded(need / most, -1e6f, 1e6f, 0.0f) : 0.0f; }
+
+// a x r + b within [0, top], as a whole level.
+int32_t Level(float r, float a, float b, float top) { return Num::FloatToInt(Num::Bounded(a * r + b, 0, top, 0)); }
+
+}  // namespace
+
+const std::array<std::vector<int>, 4>& OSUtility::RequirementChars() {
+  static const std::array<std::vector<int>, 4> chars = {{{0, 1}, {0, 1, 4}, {0, 1, 2}, {1}}};
+  return chars;
+}
+
+std::vector<std::vector<int32_t>> OSUtility::GetOsSystemRequirements(const std::vector<int32_t>& values) {
+  // Every OS has all its characteristics; a shorter or longer list comes from
+  // a damaged record, and the missing levels count as the lowest.
+  if (values.size() != static_cast<size_t>(kCharCount))
+    CustomDebug::LogError("OS requirements: " + std::to_string(values.size()) + " / " + std::to_string(kCharCount));
+
+  float Scpu = 0, Sgpu = 0, Sram = 0, Sdisk = 0, Mcpu = 0, Mgpu = 0, Mram = 0, Mdisk = 0;
+  for (size_t i = 0; i < static_cast<size_t>(kCharCount) && i < values.size(); ++i) {
+    const int id = static_cast<int>(i);
+    const auto t = static_cast<float>(Data::ComponentTechnologyRate(OS, id, std::max(values[i], 0)));
+    const auto T = static_cast<float>(Data::ComponentTechnologyRate(OS, id, Data::ComponentMaxLevel(OS, id)));
+    Scpu += CharCpuInfluence[i] * t;
+    Sgpu += CharGpuInfluence[i] * t;
+    Sram += CharRamInfluence[i] * t;
+    Sdisk += CharDiskInfluence[i] * t;
+    Mcpu += CharCpuInfluence[i] * T;
+    Mgpu += CharGpuInfluence[i] * T;
+    Mram += CharRamInfluence[i] * T;
+    Mdisk += CharDiskInfluence[i] * T;
+  }
+
+  // Tuning for performance and a light footprint eases the load.
+  const auto k = static_cast<float>(200 - LevelAt(values, kPerformance) - LevelAt(values, kResourceIntensity));
+  const auto Ncpu = static_cast<float>(Num::FloatToInt(Num::Pow(Scpu, 1.17f) * k / 550.0f));
+  const auto Ngpu = static_cast<float>(Num::FloatToInt(Num::Pow(Sgpu, 1.17f) * k / 550.0f));
+
+  const float rc = Ratio(Ncpu, Mcpu);
+  const float rg = Ratio(Ngpu, Mgpu);
+  const float rr = Ratio(Sram * k / 160.0f, Mram);
+  const float rd = Ratio(Sdisk * static_cast<float>(100 - LevelAt(values, kStorageUsage)) / 250.0f, Mdisk);
+  return {
+      {Level(rc, 3.6f, -0.5f, 3), Level(rc, 55, -10, 45)},
+      {Level(rg, 4, -0.5f, 3), Level(rg, 50, -10, 40), Level(rg, 25, -5, 20)},
+      {Level(rr, 4, -0.5f, 3), Level(rr, 25, -5, 20), Level(rr, 70, -10, 60)},
+      {Level(rd, 20, -5, 13)},
+  };
+}
+
+int32_t OSUtility::GetOSRecommendedPrice(int32_t technologyRate) {
+  // Before the player's first OS the best rate is 1; a damaged one below 1 reads as 1.
+  const int32_t best = std::max(Data::GetInt("OSMaxTechRate", 1), 1);
+  const int64_t price = int64_t{technologyRate / 40} +
+                        Num::FloatToInt(static_cast<float>(technologyRate) / static_cast<float>(best) * 40.0f);
+  return static_cast<int32_t>(std::clamp<int64_t>(price, 1, 250));
+}

@@ -1,0 +1,109 @@
+// An OS's hardware requirements and recommended price on the real database.
+#include "os/os_utility.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "state/data.h"
+
+namespace {
+
+struct OSRequirements : ::testing::Test {
+  void SetUp() override {
+    Data::ResetAll();
+    Data::StartFreshSave();
+    Data::InitializeComponentsDatabase(false);
+  }
+  static std::vector<int32_t> Lowest() { return std::vector<int32_t>(OSUtility::kCharCount, 0); }
+  static std::vector<int32_t> Highest() {
+    std::vector<int32_t> v(OSUtility::kCharCount);
+    for (int i = 0; i < OSUtility::kCharCount; ++i) v[static_cast<size_t>(i)] = Data::ComponentMaxLevel(6, i);
+    return v;
+  }
+  // Every required level, flattened in order.
+  static std::vector<int32_t> Flat(const std::vector<std::vector<int32_t>>& r) {
+    std::vector<int32_t> all;
+    for (const auto& kind : r) all.insert(all.end(), kind.begin(), kind.end());
+    return all;
+  }
+};
+
+TEST_F(OSRequirements, ShapeFollowsTheKindsAndTheirCharacteristics) {
+  const auto r = OSUtility::GetOsSystemRequirements(Lowest());
+  ASSERT_EQ(r.size(), 4u);
+  for (size_t k = 0; k < r.size(); ++k) EXPECT_EQ(r[k].size(), OSUtility::RequirementChars()[k].size()) << k;
+}
+
+TEST_F(OSRequirements, RicherFeaturesAskForMoreAndTuningAsksForLess) {
+  const std::vector<int32_t> low = Flat(OSUtility::GetOsSystemRequirements(Lowest()));
+  std::vector<int32_t> rich = Highest();
+  rich[9] = rich[11] = rich[12] = 0;  // no tuning
+  const auto richReq = OSUtility::GetOsSystemRequirements(rich);
+  const std::vector<int32_t> high = Flat(richReq);
+  const std::vector<int32_t> top = {3, 45, 3, 40, 20, 3, 20, 60, 13};
+  for (size_t i = 0; i < high.size(); ++i) {
+    EXPECT_GE(high[i], low[i]) << i;
+    EXPECT_GE(high[i], 0) << i;
+    EXPECT_LE(high[i], top[i]) << i;
+  }
+  EXPECT_GT(high, low);
+
+  // Performance and a light footprint ease processor, graphics and memory;
+  // light storage use eases only the disk (on a middling OS, which asks for
+  // less than the top).
+  for (int32_t& level : rich) level /= 3;
+  const auto middleReq = OSUtility::GetOsSystemRequirements(rich);
+  for (size_t tuned : {9u, 11u}) {
+    std::vector<int32_t> v = rich;
+    v[tuned] = Data::ComponentMaxLevel(6, static_cast<int>(tuned));
+    const auto r = OSUtility::GetOsSystemRequirements(v);
+    for (size_t k = 0; k < 3; ++k)
+      for (size_t c = 0; c < r[k].size(); ++c) EXPECT_LE(r[k][c], middleReq[k][c]) << tuned << " " << k << " " << c;
+    EXPECT_LT(Flat(r), Flat(middleReq)) << tuned;
+    EXPECT_EQ(r[3], middleReq[3]) << tuned;
+  }
+  for (const auto& [design, before] : {std::pair{rich, middleReq}, std::pair{Highest(), richReq}}) {
+    std::vector<int32_t> v = design;
+    v[9] = v[11] = 0;
+    v[12] = Data::ComponentMaxLevel(6, 12);
+    const auto r = OSUtility::GetOsSystemRequirements(v);
+    for (size_t k = 0; k < 3; ++k) EXPECT_EQ(r[k], before[k]) << k;
+    EXPECT_LE(r[3][0], before[3][0]);
+  }
+  // The full OS needs a bigger disk than the same OS using little storage.
+  std::vector<int32_t> light = Highest();
+  light[9] = light[11] = 0;
+  EXPECT_LT(OSUtility::GetOsSystemRequirements(light)[3][0], richReq[3][0]);
+}
+
+TEST_F(OSRequirements, ADatabaseWithoutRatesOrAShortRecordAsksForTheLowest) {
+  // A short record (damaged) reads its missing levels as the lowest.
+  const auto shortRecord = OSUtility::GetOsSystemRequirements({1, 1});
+  EXPECT_EQ(shortRecord.size(), 4u);
+  Data::ResetAll();
+  Data::StartFreshSave();
+  const auto r = OSUtility::GetOsSystemRequirements(Highest());
+  for (int32_t level : Flat(r)) EXPECT_EQ(level, 0);
+}
+
+TEST_F(OSRequirements, RecommendedPriceAgainstThePlayersBestOS) {
+  struct Case {
+    int32_t best, rate, price;
+  };
+  const Case cases[] = {
+      {1000, 400, 26},                                                      // 10 + 16
+      {1000, 0, 1},    {1000, 40, 2},   {1000, 5000, 250},    {0, 7, 250},  // no OS yet: "best" is 1
+      {-50, 3, 120},   {1000, -400, 1}, {1, 2147483647, 250},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.best) + " best, rate " + std::to_string(c.rate));
+    if (c.best == 0)
+      Data::DeleteInt("OSMaxTechRate");
+    else
+      Data::SetInt("OSMaxTechRate", c.best);
+    EXPECT_EQ(OSUtility::GetOSRecommendedPrice(c.rate), c.price);
+  }
+}
+
+}  // namespace
