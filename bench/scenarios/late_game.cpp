@@ -4,14 +4,14 @@
 #include <array>
 #include <string>
 
+#include "designer/developments_list.h"
 #include "management/employees.h"
 #include "platform/key_value_store.h"
 #include "platform/random.h"
-#include "designer/developments_list.h"
 #include "release/menu_development.h"
 #include "release/presentation.h"
-#include "simulation/sellings_list.h"
 #include "scenarios/headless_game.h"
+#include "simulation/sellings_list.h"
 #include "simulation/time_controller.h"
 #include "state/data.h"
 #include "state/variables.h"
@@ -85,8 +85,8 @@ void AddRivalProduct(int serial, int yearIndex) {
 // list has none (as the week's search would).
 void HireOne(HeadlessGame& game) {
   for (int tries = 0; tries < 40; ++tries) {
-    for (size_t i = 0; i < Data::FreeSearchEmployees.size(); ++i) {
-      if (Data::FreeSearchEmployees[i].special_skill >= 0) continue;
+    for (size_t i = 0; i < EmployeeLists::FreeSearchEmployees.size(); ++i) {
+      if (EmployeeLists::FreeSearchEmployees[i].special_skill >= 0) continue;
       game.employees->HireEmployee(1, static_cast<int>(i));
       return;
     }
@@ -148,11 +148,11 @@ LateGameFacts LateGame::Build(HeadlessGame& game, const LateGameOptions& options
     }
     // The staff grows; the office is extended to seat each new person.
     const int staffTarget = std::min(options.staff, 1 + (options.staff - 1) * (run + 1) / toFullStaff);
-    while (static_cast<int>(Data::MyEmployees.size()) < staffTarget) {
-      const size_t before = Data::MyEmployees.size();
+    while (static_cast<int>(EmployeeLists::MyEmployees.size()) < staffTarget) {
+      const size_t before = EmployeeLists::MyEmployees.size();
       Data::SetInt("OfficeCapacity", static_cast<int>(before) + 1);
       HireOne(game);
-      if (Data::MyEmployees.size() == before) break;
+      if (EmployeeLists::MyEmployees.size() == before) break;
     }
     if (Data::GetLong("Balance") < kLowestBalance) Data::SetLong("Balance", Data::GetLong("Balance") + kInvestment);
 
@@ -195,7 +195,7 @@ LateGameFacts LateGame::Build(HeadlessGame& game, const LateGameOptions& options
   game.clock->steps.monthBackup = [] { Data::MonthBackup(); };
   Data::Save();
   facts.days = TimeController::TotalDays - firstDay;
-  facts.staff = static_cast<int>(Data::MyEmployees.size());
+  facts.staff = static_cast<int>(EmployeeLists::MyEmployees.size());
   facts.productsOnSale = SellingsList::Count();
   facts.rivalProducts = RivalProducts();
   facts.slotBytes = KeyValueStore::Instance().GetString("save-" + std::to_string(Data::SaveId()), "").size();

@@ -150,7 +150,7 @@ TEST(SavedExtremes, DaysWeeksAndMonthsRunOverExtremeStoredValues) {
       shares += share;
     }
     EXPECT_EQ(shares, 100);
-    for (const Employee& e : Data::FreeSearchEmployees) {
+    for (const Employee& e : EmployeeLists::FreeSearchEmployees) {
       EXPECT_GE(e.salary, 10000);
       EXPECT_LE(e.salary, 15000000);
     }
