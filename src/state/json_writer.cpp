@@ -40,13 +40,16 @@ void JsonWriter::Key(std::string_view name) {
   needComma_ = false;
 }
 
-void JsonWriter::Int(int64_t value) {
+template <typename Number>
+void JsonWriter::Digits(Number value) {
   Separate();
-  char buf[24];
+  char buf[32];
   auto res = std::to_chars(buf, buf + sizeof(buf), value);
   out_.append(buf, res.ptr);
   needComma_ = true;
 }
+
+void JsonWriter::Int(int64_t value) { Digits(value); }
 
 void JsonWriter::Float(float value) {
   Separate();
@@ -59,22 +62,12 @@ void JsonWriter::Float(float value) {
 }
 
 void JsonWriter::Double(double value) {
-  Separate();
   if (std::isnan(value)) value = 0.0;
-  if (std::isinf(value)) value = value > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
-  char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof(buf), value);
-  out_.append(buf, res.ptr);
-  needComma_ = true;
+  if (std::isinf(value)) value = std::copysign(std::numeric_limits<double>::max(), value);
+  Digits(value);
 }
 
-void JsonWriter::UInt(uint64_t value) {
-  Separate();
-  char buf[24];
-  auto res = std::to_chars(buf, buf + sizeof(buf), value);
-  out_.append(buf, res.ptr);
-  needComma_ = true;
-}
+void JsonWriter::UInt(uint64_t value) { Digits(value); }
 
 void JsonWriter::Null() {
   Separate();

@@ -39,6 +39,9 @@ class JsonWriter {
 
  private:
   void Separate();
+  // A number in its shortest digits (to_chars).
+  template <typename Number>
+  void Digits(Number value);
   std::string out_;
   bool needComma_ = false;
 };
