@@ -86,8 +86,8 @@ void AddRivalProduct(int serial, int yearIndex) {
 // list has none (as the week's search would).
 void HireOne(HeadlessGame& game) {
   for (int tries = 0; tries < 40; ++tries) {
-    for (size_t i = 0; i < Data::FreeSearchEmployees.size(); ++i) {
-      if (Data::FreeSearchEmployees[i].special_skill >= 0) continue;
+    for (size_t i = 0; i < EmployeeLists::FreeSearchEmployees.size(); ++i) {
+      if (EmployeeLists::FreeSearchEmployees[i].special_skill >= 0) continue;
       game.employees->HireEmployee(1, static_cast<int>(i));
       return;
     }
@@ -149,11 +149,11 @@ LateGameFacts LateGame::Build(HeadlessGame& game, const LateGameOptions& options
     }
     // The staff grows; the office is extended to seat each new person.
     const int staffTarget = std::min(options.staff, 1 + (options.staff - 1) * (run + 1) / toFullStaff);
-    while (static_cast<int>(Data::MyEmployees.size()) < staffTarget) {
-      const size_t before = Data::MyEmployees.size();
+    while (static_cast<int>(EmployeeLists::MyEmployees.size()) < staffTarget) {
+      const size_t before = EmployeeLists::MyEmployees.size();
       Data::SetInt("OfficeCapacity", static_cast<int>(before) + 1);
       HireOne(game);
-      if (Data::MyEmployees.size() == before) break;
+      if (EmployeeLists::MyEmployees.size() == before) break;
     }
     if (Data::GetLong("Balance") < kLowestBalance) Data::SetLong("Balance", Data::GetLong("Balance") + kInvestment);
 
@@ -200,7 +200,7 @@ LateGameFacts LateGame::Build(HeadlessGame& game, const LateGameOptions& options
   game.clock->steps.monthBackup = [] { Data::MonthBackup(); };
   Data::Save();
   facts.days = TimeController::TotalDays - firstDay;
-  facts.staff = static_cast<int>(Data::MyEmployees.size());
+  facts.staff = static_cast<int>(EmployeeLists::MyEmployees.size());
   facts.productsOnSale = SellingsList::Count();
   facts.rivalProducts = RivalProducts();
   facts.slotBytes = KeyValueStore::Instance().GetString("save-" + std::to_string(Data::SaveId()), "").size();

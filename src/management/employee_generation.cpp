@@ -91,7 +91,7 @@ void Employees::StartEmployeesGeneration() {
                                   0, skillPower);
   // The founder's first hire takes the only seat of the first office; a staff
   // that already has people (a repeated start) gets nobody extra.
-  if (Data::MyEmployees.empty()) Data::MyEmployees.push_back(std::move(first));
+  if (EmployeeLists::MyEmployees.empty()) EmployeeLists::MyEmployees.push_back(std::move(first));
   for (int i = 0; i < 5; ++i) AddFreeSearchEmployee();
 }
 
@@ -109,7 +109,7 @@ void Employees::AddFreeSearchEmployee() {
   // 25 in 35 have no specialisation; each kind has 1 chance in 35.
   const int k = Random::RangeExclusive(-25, 10);
   const float skillPower = Random::RangeInclusive(1.1f, 1.35f);
-  InsertCandidate(Data::FreeSearchEmployees,
+  InsertCandidate(EmployeeLists::FreeSearchEmployees,
                   CreateEmployee(name, static_cast<float>(development), static_cast<float>(researching), age, gender,
                                  k < 0 ? -1 : k, skillPower));
 }
@@ -127,7 +127,7 @@ void Employees::AddPayedSearchEmployee(int effectivity) {
   const int k = Random::RangeExclusive(Num::FloatToInt(Num::Pow(ef, 0.6f)) - 25, 10);
   const float skillPower = Random::RangeInclusive(1.1f, ef / 100.0f + 1.35f);
   const std::string name = GetRandomName(gender);
-  InsertCandidate(Data::PayedSearchEmployees,
+  InsertCandidate(EmployeeLists::PayedSearchEmployees,
                   CreateEmployee(name, development, researching, age, gender, k < 0 ? -1 : k, skillPower));
 }
 
@@ -189,8 +189,8 @@ bool Employees::NormaliseRecord(Employee& e) {
 }
 
 void Employees::NormaliseLists() {
-  for (auto& e : Data::MyEmployees) NormaliseRecord(e);
-  for (auto* list : {&Data::FreeSearchEmployees, &Data::PayedSearchEmployees}) {
+  for (auto& e : EmployeeLists::MyEmployees) NormaliseRecord(e);
+  for (auto* list : {&EmployeeLists::FreeSearchEmployees, &EmployeeLists::PayedSearchEmployees}) {
     // Earlier versions left a copy of every hire in its candidate list.
     std::erase_if(*list, [](const Employee& e) { return e.hired; });
     for (auto& e : *list) NormaliseRecord(e);

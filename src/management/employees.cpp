@@ -84,7 +84,7 @@ void Employees::DailyUpdate() {
   const float OF =
       std::clamp(Num::Pow(static_cast<float>(Data::GetInt("OfficesUnlocked", 1)) + 1.0f, 0.7f) / 1.625f, 1.0f, 3.0f);
   const int t = RunningJobs();
-  const size_t n = Data::MyEmployees.size();
+  const size_t n = EmployeeLists::MyEmployees.size();
   float J = std::clamp(0.9f + 0.1f * static_cast<float>(t), 1.0f, 1.5f);
   if (n == 1) J += 0.25f;
   // A crowded office works less per head.
@@ -95,7 +95,7 @@ void Employees::DailyUpdate() {
 
   float sDev = 0.0f, sRes = 0.0f, F = 1.0f, E = 1.0f;
   for (size_t i = 0; i < n; ++i) {
-    Employee& e = Data::MyEmployees[i];
+    Employee& e = EmployeeLists::MyEmployees[i];
     const float ageFactor = static_cast<float>(e.age + 10);
     if (e.holiday_total > 0) {
       if (++e.holiday_spent >= e.holiday_total) {
@@ -194,7 +194,7 @@ void Employees::FinishDevelopment(int d) {
 }
 
 void Employees::WeeklyUpdate() {
-  if (static_cast<int>(Data::MyEmployees.size()) < OfficeCapacity() && hooks.showAppNotification)
+  if (static_cast<int>(EmployeeLists::MyEmployees.size()) < OfficeCapacity() && hooks.showAppNotification)
     hooks.showAppNotification("hire_employee_notification");
   AddFreeSearchEmployee();
 

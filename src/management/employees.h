@@ -5,10 +5,8 @@
 // search budget). One object lives with the game screen and is reached
 // through Instance; the generators and sums that need no object are static.
 //
-// The three lists themselves are Data::MyEmployees (hired staff, index = office
-// seat), Data::FreeSearchEmployees and Data::PayedSearchEmployees (newest
-// first). A hired person lives only in Data::MyEmployees: hiring moves the
-// record out of its candidate list, so no person is ever counted twice.
+// The three lists themselves are EmployeeLists' (employee_lists.h): the
+// staff and the free and paid-search candidates.
 //
 // What this object needs from the screen (point bubbles, notifications,
 // expense lines, experience on the level track) goes through Hooks; an empty
@@ -22,6 +20,7 @@
 #include <vector>
 
 #include "management/employee.h"
+#include "management/employee_lists.h"
 
 struct DayTickSteps;
 struct FinanceHooks;

@@ -14,11 +14,11 @@
 std::vector<Employee>* Employees::List(int section) {
   switch (section) {
     case 0:
-      return &Data::MyEmployees;
+      return &EmployeeLists::MyEmployees;
     case 1:
-      return &Data::FreeSearchEmployees;
+      return &EmployeeLists::FreeSearchEmployees;
     case 2:
-      return &Data::PayedSearchEmployees;
+      return &EmployeeLists::PayedSearchEmployees;
     default:
       return nullptr;
   }
@@ -30,7 +30,7 @@ int Employees::OfficeCapacity() {
   return Data::GetInt("OfficeCapacity", Variables::OfficeCapacities[static_cast<size_t>(level)]);
 }
 
-bool Employees::OfficeFull() { return static_cast<int>(Data::MyEmployees.size()) >= OfficeCapacity(); }
+bool Employees::OfficeFull() { return static_cast<int>(EmployeeLists::MyEmployees.size()) >= OfficeCapacity(); }
 
 Employees::HireResult Employees::HireEmployee(int section, int index) {
   if (section != 1 && section != 2) return HireResult::NoCandidate;
@@ -41,7 +41,7 @@ Employees::HireResult Employees::HireEmployee(int section, int index) {
   Employee& e = list[static_cast<size_t>(index)];
   if (e.special_skill >= 0 && !GemWalletBridge::RemoveGems(kSpecialSkillGems)) return HireResult::NotEnoughGems;
   e.hired = true;
-  Data::MyEmployees.push_back(std::move(e));
+  EmployeeLists::MyEmployees.push_back(std::move(e));
   list.erase(list.begin() + index);
   if (hooks.addXp) hooks.addXp(10);
   return HireResult::Hired;
@@ -54,10 +54,10 @@ int64_t Employees::FireCompensation(const Employee& e) {
 }
 
 bool Employees::FireEmployee(int index) {
-  if (index < 0 || index >= static_cast<int>(Data::MyEmployees.size())) return false;
-  const int64_t compensation = FireCompensation(Data::MyEmployees[static_cast<size_t>(index)]);
+  if (index < 0 || index >= static_cast<int>(EmployeeLists::MyEmployees.size())) return false;
+  const int64_t compensation = FireCompensation(EmployeeLists::MyEmployees[static_cast<size_t>(index)]);
   if (!FinanceController::RemoveMoney(compensation, "N", "Fire employee compensation", false, false)) return false;
-  Data::MyEmployees.erase(Data::MyEmployees.begin() + index);
+  EmployeeLists::MyEmployees.erase(EmployeeLists::MyEmployees.begin() + index);
   Data::AddIntSetting("EmployeesFired", 1, 0);
   return true;
 }
@@ -69,8 +69,8 @@ int Employees::HolidayDays(const Employee& e) {
 }
 
 bool Employees::EmployeeHoliday(int index) {
-  if (index < 0 || index >= static_cast<int>(Data::MyEmployees.size())) return false;
-  Employee& e = Data::MyEmployees[static_cast<size_t>(index)];
+  if (index < 0 || index >= static_cast<int>(EmployeeLists::MyEmployees.size())) return false;
+  Employee& e = EmployeeLists::MyEmployees[static_cast<size_t>(index)];
   if (e.holiday_total > 0 || e.study >= 0) return false;
   e.holiday_spent = 0;
   e.holiday_total = HolidayDays(e);
@@ -107,8 +107,8 @@ bool Employees::CanStudy(const Employee& e) {
 }
 
 bool Employees::ConfirmStudy(int index, int id) {
-  if (index < 0 || index >= static_cast<int>(Data::MyEmployees.size())) return false;
-  Employee& e = Data::MyEmployees[static_cast<size_t>(index)];
+  if (index < 0 || index >= static_cast<int>(EmployeeLists::MyEmployees.size())) return false;
+  Employee& e = EmployeeLists::MyEmployees[static_cast<size_t>(index)];
   if (!CanStudy(e) || !CourseOffered(e, id)) return false;
   const StudyCourse c = PriceCourse(e, id);
   if (!FinanceController::RemoveMoney(c.money, "N", "Employee study", false, false)) return false;
@@ -151,13 +151,13 @@ void Employees::PayedSearchSliderChanged(float slider) {
 
 int64_t Employees::GetTotalSalary() {
   int64_t total = 0;
-  for (const auto& e : Data::MyEmployees) total += e.salary;
+  for (const auto& e : EmployeeLists::MyEmployees) total += e.salary;
   return total;
 }
 
 float Employees::GetAverageSkill(bool development) {
-  if (Data::MyEmployees.empty()) return 0.0f;
+  if (EmployeeLists::MyEmployees.empty()) return 0.0f;
   float sum = 0.0f;
-  for (const auto& e : Data::MyEmployees) sum += development ? e.development : e.researching;
-  return sum / static_cast<float>(Data::MyEmployees.size());
+  for (const auto& e : EmployeeLists::MyEmployees) sum += development ? e.development : e.researching;
+  return sum / static_cast<float>(EmployeeLists::MyEmployees.size());
 }

@@ -180,8 +180,13 @@ void TimeController::EndYear() {
   Data::SetLong("YearRevenue", 0);
 }
 
+std::function<void()>& TimeController::StaffAgeStep() {
+  static std::function<void()> step;
+  return step;
+}
+
 void TimeController::EmployeesAgeUpdate() {
-  for (Employee& e : Data::MyEmployees) ++e.age;
+  if (StaffAgeStep()) StaffAgeStep()();
 }
 
 Routine TimeController::Tick() {

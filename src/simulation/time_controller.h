@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -81,8 +82,12 @@ class TimeController {
   // The year-end step: the rivals' release calendar starts again, every
   // employee ages by a year, and the year's running totals start from zero.
   void EndYear();
-  // Adds a year to the age of every employee of the player's staff.
+  // Adds a year to the age of every employee of the player's staff: runs
+  // StaffAgeStep, which management fills as the program starts (the staff's
+  // records are its own); an empty step does nothing.
   static void EmployeesAgeUpdate();
+  // Made on first use, so it may be filled before main().
+  static std::function<void()>& StaffAgeStep();
 
   // Whether a day tick is running (no countdown runs meanwhile).
   bool InTick() const { return _inTick; }

@@ -1,5 +1,5 @@
-// The typed store of the loaded slot and of the settings, and the live state
-// (employee lists) that travels with the slot record.
+// The typed store of the loaded slot and of the settings, and the hand-over
+// of the employee lists that travel with the slot record.
 #include "state/data.h"
 
 #include "platform/numbers.h"
@@ -11,9 +11,6 @@ int Data::_saveId = 0;
 bool Data::Inited = false;
 bool Data::LockSave = false;
 int Data::Language = 0;
-std::vector<Employee> Data::MyEmployees;
-std::vector<Employee> Data::FreeSearchEmployees;
-std::vector<Employee> Data::PayedSearchEmployees;
 Event<> Data::ON_SAVE_ACTION;
 
 namespace {
@@ -28,12 +25,21 @@ V GetOr(const SerializableDictionary<V>& map, std::string_view key, D def) {
 
 // ---- Records in memory ---------------------------------------------------------
 
+Data::EmployeeRecordHooks& Data::EmployeeHooks() {
+  static EmployeeRecordHooks hooks;
+  return hooks;
+}
+
+namespace {
+void AdoptEmployeeLists(const Data::SaveObject& record) {
+  if (Data::EmployeeHooks().adopt) Data::EmployeeHooks().adopt(record);
+}
+}  // namespace
+
 void Data::AdoptSaveRecord(SaveObject record) {
   _save = std::move(record);
   _saveLoaded = true;
-  MyEmployees = _save.MyEmployees;
-  FreeSearchEmployees = _save.FreeSearchEmployees;
-  PayedSearchEmployees = _save.PayedSearchEmployees;
+  AdoptEmployeeLists(_save);
   ResetCatalogue();
   const auto& kinds = _save.NewsComponents.value;
   for (size_t k = 0; k < kinds.size() && k < static_cast<size_t>(KIND_COUNT); ++k) {
@@ -46,16 +52,12 @@ void Data::AdoptSaveRecord(SaveObject record) {
 void Data::StartFreshSave() {
   _save = SaveObject{};
   _saveLoaded = true;
-  MyEmployees.clear();
-  FreeSearchEmployees.clear();
-  PayedSearchEmployees.clear();
+  AdoptEmployeeLists(_save);
   ResetCatalogue();
 }
 
 void Data::StoreLiveStateInRecord() {
-  _save.MyEmployees = MyEmployees;
-  _save.FreeSearchEmployees = FreeSearchEmployees;
-  _save.PayedSearchEmployees = PayedSearchEmployees;
+  if (EmployeeHooks().store) EmployeeHooks().store(_save);
   NewsComponentsArray3D all(KIND_COUNT);
   for (int k = 0; k < KIND_COUNT; ++k) {
     all.value[k] = NewsComponentsArray2D(COMPANY_COUNT);
@@ -73,9 +75,7 @@ void Data::ResetAll() {
   Inited = false;
   LockSave = false;
   Language = 0;
-  MyEmployees.clear();
-  FreeSearchEmployees.clear();
-  PayedSearchEmployees.clear();
+  AdoptEmployeeLists(_save);
   ResetCatalogue();
   _chars.clear();
   _charsLoaded = false;

@@ -1,11 +1,11 @@
 // The game's memory. `Data` holds every value of the loaded save slot and the
-// settings shared by all slots as typed maps under text keys, the live
-// employee lists, the market catalogue of rival products, the component
-// database and the rival company names. Everything that must survive a quit
-// goes through it. Save and LoadSave write and read the slot in the persistent
-// store (data_slots.cpp: start-up, saving, month backups, deleting a slot, the
-// logo, played minutes); the cloud copy of the whole profile is read and
-// written in data_cloud.cpp. A stored or downloaded text that cannot be read
+// settings shared by all slots as typed maps under text keys, the market
+// catalogue of rival products, the component database and the rival company
+// names; the employee lists travel in the slot record in their saved form.
+// Everything that must survive a quit goes through it. Save and LoadSave
+// write and read the slot in the persistent store (data_slots.cpp: start-up,
+// saving, month backups, deleting a slot, the logo, played minutes); the
+// cloud copy of the whole profile is read and written in data_cloud.cpp. A stored or downloaded text that cannot be read
 // is never adopted and never written over.
 //
 // Reads never fail: an absent key gives the caller's default, an absent
@@ -22,7 +22,6 @@
 #include <string_view>
 #include <vector>
 
-#include "management/employee.h"
 #include "market/news_component.h"
 #include "platform/event.h"
 #include "platform/image_file.h"
@@ -90,10 +89,11 @@ class Data {
     IntArrayDictionary IntArrays;
     LongArrayDictionary LongArrays;
     StringArrayDictionary StringArrays;
-    std::vector<Employee> MyEmployees;
-    std::vector<Employee> FreeSearchEmployees;
-    std::vector<Employee> PayedSearchEmployees;
-    std::vector<Employee> PayedSearchGeneratedEmployees;  // nothing fills it; kept for the saved form
+    // The employee lists as management writes them (see EmployeeHooks).
+    Json MyEmployees = Json::array();
+    Json FreeSearchEmployees = Json::array();
+    Json PayedSearchEmployees = Json::array();
+    Json PayedSearchGeneratedEmployees = Json::array();  // nothing fills it; kept for the saved form
     NewsComponentsArray3D NewsComponents;
     bool operator==(const SaveObject&) const = default;
   };
@@ -122,14 +122,14 @@ class Data {
 
   // ---- Records in memory (used by loading and saving a slot) ----------------
 
-  // Makes `record` the loaded slot: the employee lists become copies of its
-  // arrays and the catalogue its NewsComponents (missing kinds or companies of
-  // an older text become empty lists).
+  // Makes `record` the loaded slot: the live employee lists become those of
+  // its lists (EmployeeHooks().adopt) and the catalogue its NewsComponents
+  // (missing kinds or companies of an older text become empty lists).
   static void AdoptSaveRecord(SaveObject record);
-  // Makes a fresh, empty slot the loaded one (no stored text yet).
+  // Makes a fresh, empty slot the loaded one (no stored text yet, no staff).
   static void StartFreshSave();
-  // Copies the live employee lists and the catalogue into the loaded record,
-  // as the save does right before it writes the record.
+  // Writes the live employee lists (EmployeeHooks().store) and the catalogue
+  // into the loaded record, as the save does right before it writes it.
   static void StoreLiveStateInRecord();
   // Whether a slot record is loaded (a save before that writes nothing).
   static bool HasSaveRecord() { return _saveLoaded; }
@@ -321,9 +321,20 @@ class Data {
 
   // ---- Live state of the loaded slot ----------------------------------------
 
-  static std::vector<Employee> MyEmployees;
-  static std::vector<Employee> FreeSearchEmployees;
-  static std::vector<Employee> PayedSearchEmployees;
+  // The staff and the candidate lists are management's records: the slot
+  // record keeps them in their saved form, and management fills these hooks
+  // as the program starts. Without them the record keeps the lists it read.
+  struct EmployeeRecordHooks {
+    // Checks one stored list and gives it as management writes it; false
+    // with the reason as a list reader gives it ("[2].salary: ..."). Never throws.
+    std::function<bool(const Json& stored, Json& written, std::string& error)> readList;
+    // The record's lists become the live lists (a loaded, fresh or reset slot).
+    std::function<void(const SaveObject& record)> adopt;
+    // The live lists into the record.
+    std::function<void(SaveObject& record)> store;
+  };
+  // Made on first use, so management may fill it before main().
+  static EmployeeRecordHooks& EmployeeHooks();
 
   // Raised at the start of every save; listeners write their live state into
   // the store. Keep the Subscription for as long as the listener lives.

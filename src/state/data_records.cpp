@@ -148,13 +148,13 @@ void WriteJson(JsonWriter& w, const Data::SaveObject& s) {
   w.Key("StringArrays");
   WriteJson(w, s.StringArrays);
   w.Key("MyEmployees");
-  WriteJson(w, s.MyEmployees);
+  WriteJsonTree(w, s.MyEmployees);
   w.Key("FreeSearchEmployees");
-  WriteJson(w, s.FreeSearchEmployees);
+  WriteJsonTree(w, s.FreeSearchEmployees);
   w.Key("PayedSearchEmployees");
-  WriteJson(w, s.PayedSearchEmployees);
+  WriteJsonTree(w, s.PayedSearchEmployees);
   w.Key("PayedSearchGeneratedEmployees");
-  WriteJson(w, s.PayedSearchGeneratedEmployees);
+  WriteJsonTree(w, s.PayedSearchGeneratedEmployees);
   w.Key("NewsComponents");
   WriteJson(w, s.NewsComponents);
   w.EndObject();
@@ -179,6 +179,28 @@ void WriteJson(JsonWriter& w, const Data::SettingsObject& s) {
   w.EndObject();
 }
 
+namespace {
+// Member `name` of `object`, an employee list, read as ReadJsonMember reads a
+// member: management's reader checks its records and gives the list as
+// management writes it; without that reader the list is kept as it stands.
+bool ReadEmployeeList(const Json& object, const char* name, Json& out, std::string& error, std::string_view path) {
+  auto it = object.find(name);
+  if (it == object.end() || it->is_null()) return true;
+  const auto& readList = Data::EmployeeHooks().readList;
+  bool ok = true;
+  if (readList) {
+    ok = readList(*it, out, error);
+  } else if (it->is_array()) {
+    out = *it;
+  } else {
+    error = ": expected an array";
+    ok = false;
+  }
+  if (!ok) error = JsonFields::MemberPath(path, name) + error;
+  return ok;
+}
+}  // namespace
+
 bool ReadJson(const Json& value, Data::SaveObject& out, std::string& error, std::string_view path) {
   if (!JsonFields::ExpectObject(value, error, path)) return false;
   Data::SaveObject s;
@@ -192,10 +214,10 @@ bool ReadJson(const Json& value, Data::SaveObject& out, std::string& error, std:
       ReadJsonMember(value, "IntArrays", s.IntArrays, error, path) &&
       ReadJsonMember(value, "LongArrays", s.LongArrays, error, path) &&
       ReadJsonMember(value, "StringArrays", s.StringArrays, error, path) &&
-      ReadJsonMember(value, "MyEmployees", s.MyEmployees, error, path) &&
-      ReadJsonMember(value, "FreeSearchEmployees", s.FreeSearchEmployees, error, path) &&
-      ReadJsonMember(value, "PayedSearchEmployees", s.PayedSearchEmployees, error, path) &&
-      ReadJsonMember(value, "PayedSearchGeneratedEmployees", s.PayedSearchGeneratedEmployees, error, path) &&
+      ReadEmployeeList(value, "MyEmployees", s.MyEmployees, error, path) &&
+      ReadEmployeeList(value, "FreeSearchEmployees", s.FreeSearchEmployees, error, path) &&
+      ReadEmployeeList(value, "PayedSearchEmployees", s.PayedSearchEmployees, error, path) &&
+      ReadEmployeeList(value, "PayedSearchGeneratedEmployees", s.PayedSearchGeneratedEmployees, error, path) &&
       ReadJsonMember(value, "NewsComponents", s.NewsComponents, error, path);
   if (!ok) return false;
   out = std::move(s);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "state/utf8.h"
 
@@ -39,13 +40,16 @@ void JsonWriter::Key(std::string_view name) {
   needComma_ = false;
 }
 
-void JsonWriter::Int(int64_t value) {
+template <typename Number>
+void JsonWriter::Digits(Number value) {
   Separate();
-  char buf[24];
+  char buf[32];
   auto res = std::to_chars(buf, buf + sizeof(buf), value);
   out_.append(buf, res.ptr);
   needComma_ = true;
 }
+
+void JsonWriter::Int(int64_t value) { Digits(value); }
 
 void JsonWriter::Float(float value) {
   Separate();
@@ -54,6 +58,20 @@ void JsonWriter::Float(float value) {
   char buf[32];
   auto res = std::to_chars(buf, buf + sizeof(buf), value);
   out_.append(buf, res.ptr);
+  needComma_ = true;
+}
+
+void JsonWriter::Double(double value) {
+  if (std::isnan(value)) value = 0.0;
+  if (std::isinf(value)) value = std::copysign(std::numeric_limits<double>::max(), value);
+  Digits(value);
+}
+
+void JsonWriter::UInt(uint64_t value) { Digits(value); }
+
+void JsonWriter::Null() {
+  Separate();
+  out_.append("null");
   needComma_ = true;
 }
 
@@ -116,4 +134,41 @@ void JsonWriter::String(std::string_view value) {
   }
   out_.push_back('"');
   needComma_ = true;
+}
+
+void WriteJsonTree(JsonWriter& w, const nlohmann::ordered_json& value) {
+  using Type = nlohmann::ordered_json::value_t;
+  switch (value.type()) {
+    case Type::object:
+      w.BeginObject();
+      for (auto it = value.begin(); it != value.end(); ++it) {
+        w.Key(it.key());
+        WriteJsonTree(w, it.value());
+      }
+      w.EndObject();
+      break;
+    case Type::array:
+      w.BeginArray();
+      for (const auto& item : value) WriteJsonTree(w, item);
+      w.EndArray();
+      break;
+    case Type::string:
+      w.String(value.get_ref<const std::string&>());
+      break;
+    case Type::boolean:
+      w.Bool(value.get<bool>());
+      break;
+    case Type::number_integer:
+      w.Int(value.get<int64_t>());
+      break;
+    case Type::number_unsigned:
+      w.UInt(value.get<uint64_t>());
+      break;
+    case Type::number_float:
+      w.Double(value.get<double>());
+      break;
+    default:  // null, and binary values, which no text can hold
+      w.Null();
+      break;
+  }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,12 @@ class JsonWriter {
   // Shortest digits that read back as the same float; NaN as 0 and infinities
   // as the largest float, as JsonFields::FloatValue.
   void Float(float value);
+  // Shortest digits that read back as the same double; NaN as 0 and
+  // infinities as the largest double. A float widened to a double (as
+  // JsonFields::FloatValue makes it) gets the very digits Float gives it.
+  void Double(double value);
+  void UInt(uint64_t value);
+  void Null();
   void Bool(bool value);
   // A JSON string; bytes that are not valid UTF-8 become U+FFFD, so a text cut
   // in the middle of a character can never make a save unwritable.
@@ -32,6 +39,9 @@ class JsonWriter {
 
  private:
   void Separate();
+  // A number in its shortest digits (to_chars).
+  template <typename Number>
+  void Digits(Number value);
   std::string out_;
   bool needComma_ = false;
 };
@@ -50,6 +60,9 @@ void WriteJson(JsonWriter& w, const std::vector<T>& values) {
   for (const T& v : values) WriteJson(w, v);
   w.EndArray();
 }
+
+// A JSON tree (records kept in their saved form), members in their order.
+void WriteJsonTree(JsonWriter& w, const nlohmann::ordered_json& value);
 
 // Writes a one-field wrapper record ({"value": ...}) whose field is `value`.
 template <typename Wrapper>

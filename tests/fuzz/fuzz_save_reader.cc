@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "management/employee_lists.h"
 #include "state/data.h"
 
 namespace {
@@ -24,6 +25,13 @@ void RoundTrip(std::string_view text, Parse parse, Write write) {
   if (write(second) != once) std::abort();        // and it must be stable
 }
 }  // namespace
+
+// The staff's records are read by management's reader, as in the game; the
+// call also links that reader in.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  if (!EmployeeLists::Connected()) std::abort();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "management/employee_lists.h"
 #include "platform/key_value_store.h"
 #include "simulation/sellings_list.h"
 #include "test_support/road_fixture.h"
@@ -42,7 +43,7 @@ TEST(LateGame, GrowsToItsSizeAndLoadsBackTheSame) {
   EXPECT_TRUE(Data::LoadError().empty());
   EXPECT_EQ(LateGame::RivalProducts(), 45);
   EXPECT_EQ(SellingsList::Count(), facts.productsOnSale);
-  EXPECT_EQ(static_cast<int>(Data::MyEmployees.size()), 6);
+  EXPECT_EQ(static_cast<int>(EmployeeLists::MyEmployees.size()), 6);
   EXPECT_EQ(Data::GetString("CompanyName"), options.company);
 
   // Built again from the same seed: the same slot, byte for byte.

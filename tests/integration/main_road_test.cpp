@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "management/employee_lists.h"
 #include "platform/key_value_store.h"
 #include "test_support/road_fixture.h"
 
@@ -48,23 +49,24 @@ TEST_F(MainRoadTest, NewCompanyToProductOnSaleAndBackFromTheSave) {
   // ---- 2. Staff -------------------------------------------------------------
   // The company starts with its first processor specialist and five free
   // candidates; the first office holds one person.
-  ASSERT_EQ(Data::MyEmployees.size(), 1u);
-  ASSERT_GE(Data::FreeSearchEmployees.size(), 5u);
+  ASSERT_EQ(EmployeeLists::MyEmployees.size(), 1u);
+  ASSERT_GE(EmployeeLists::FreeSearchEmployees.size(), 5u);
   EXPECT_EQ(Employees::OfficeCapacity(), 1);
-  const size_t candidates = Data::FreeSearchEmployees.size();
+  const size_t candidates = EmployeeLists::FreeSearchEmployees.size();
   EXPECT_EQ(game.employees->HireEmployee(1, 0), Employees::HireResult::OfficeFull);
-  EXPECT_EQ(Data::FreeSearchEmployees.size(), candidates);
+  EXPECT_EQ(EmployeeLists::FreeSearchEmployees.size(), candidates);
   // A bigger office (the office upgrade is not part of this road) makes room.
   Data::SetInt("OfficeCapacity", 2);
   int pick = 0;  // the first candidate that costs no gems
-  while (pick < static_cast<int>(candidates) && Data::FreeSearchEmployees[static_cast<size_t>(pick)].special_skill >= 0)
+  while (pick < static_cast<int>(candidates) &&
+         EmployeeLists::FreeSearchEmployees[static_cast<size_t>(pick)].special_skill >= 0)
     ++pick;
   ASSERT_LT(pick, static_cast<int>(candidates));
-  const std::string hiredName = Data::FreeSearchEmployees[static_cast<size_t>(pick)].name;
+  const std::string hiredName = EmployeeLists::FreeSearchEmployees[static_cast<size_t>(pick)].name;
   ASSERT_EQ(game.employees->HireEmployee(1, pick), Employees::HireResult::Hired);
-  ASSERT_EQ(Data::MyEmployees.size(), 2u);
-  EXPECT_EQ(Data::MyEmployees.back().name, hiredName);
-  EXPECT_EQ(Data::FreeSearchEmployees.size(), candidates - 1);
+  ASSERT_EQ(EmployeeLists::MyEmployees.size(), 2u);
+  EXPECT_EQ(EmployeeLists::MyEmployees.back().name, hiredName);
+  EXPECT_EQ(EmployeeLists::FreeSearchEmployees.size(), candidates - 1);
   EXPECT_EQ(game.employees->HireEmployee(1, 0), Employees::HireResult::OfficeFull);
   const int64_t salaries = Employees::GetTotalSalary();
   EXPECT_GT(salaries, 0);
@@ -221,7 +223,7 @@ TEST_F(MainRoadTest, NewCompanyToProductOnSaleAndBackFromTheSave) {
   EXPECT_EQ(TimeController::GetDateString(), date);
   EXPECT_EQ(Data::GetLong("Balance"), savedBalance);
   EXPECT_EQ(Data::GetString("CompanyName"), "Road Works");
-  EXPECT_EQ(Data::MyEmployees.size(), 2u);
+  EXPECT_EQ(EmployeeLists::MyEmployees.size(), 2u);
   ASSERT_EQ(SellingsList::Count(), 1);
   EXPECT_EQ(SellingsList::Office(0), 0);
   EXPECT_EQ(Data::GetLong("CpuCopiesSold0"), sold);

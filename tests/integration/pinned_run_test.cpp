@@ -23,6 +23,7 @@
 #include <iostream>
 #include <string>
 
+#include "management/employee_lists.h"
 #include "platform/key_value_store.h"
 #include "test_support/road_fixture.h"
 
@@ -59,11 +60,11 @@ TEST(PinnedRun, ThreeYearsOfOneProcessorMatchThePinnedSummary) {
 
   Data::SetInt("OfficeCapacity", 2);
   int pick = 0;
-  while (pick < static_cast<int>(Data::FreeSearchEmployees.size()) &&
-         Data::FreeSearchEmployees[static_cast<size_t>(pick)].special_skill >= 0)
+  while (pick < static_cast<int>(EmployeeLists::FreeSearchEmployees.size()) &&
+         EmployeeLists::FreeSearchEmployees[static_cast<size_t>(pick)].special_skill >= 0)
     ++pick;
   ASSERT_EQ(game.employees->HireEmployee(1, pick), Employees::HireResult::Hired);
-  ASSERT_EQ(Data::MyEmployees.size(), 2u);
+  ASSERT_EQ(EmployeeLists::MyEmployees.size(), 2u);
 
   ASSERT_EQ(game.DesignProcessor("Pin", "1", 1.6f), Creation::FinishResult::Stored);
   game.SetSpeed(2);

@@ -3,6 +3,7 @@
 // special skills, holidays, studies, and the weekly candidates and paid search.
 #include <cmath>
 
+#include "management/employee_lists.h"
 #include "platform/numbers.h"
 #include "staff_fixture.h"
 
@@ -25,7 +26,7 @@ class DailyPointsTest : public StaffTest {
 TEST_F(DailyPointsTest, LoneEmployeeWithOneJob) {
   Employee e = Worker(60, 25, 60);
   e.research_cooldown = 1;  // research today
-  Data::MyEmployees = {e};
+  EmployeeLists::MyEmployees = {e};
   const int job = AddJob(1000);
   staff.DailyUpdate();
   // p = 1.25 x 60^0.75 / 5.5 = 4.90: the bubble shows 5, the job gains 4.
@@ -38,24 +39,24 @@ TEST_F(DailyPointsTest, LoneEmployeeWithOneJob) {
   EXPECT_EQ(Data::GetInt("MonthlyRPEarned"), rp);
   EXPECT_EQ(bubbles[0][2], rp);
   // Then 4..6 days until the next research.
-  EXPECT_GE(Data::MyEmployees[0].research_cooldown, 4);
-  EXPECT_LE(Data::MyEmployees[0].research_cooldown, 6);
+  EXPECT_GE(EmployeeLists::MyEmployees[0].research_cooldown, 4);
+  EXPECT_LE(EmployeeLists::MyEmployees[0].research_cooldown, 6);
 }
 
 TEST_F(DailyPointsTest, NoResearchOnCooldownDaysAndNoDevelopmentWithoutWork) {
-  Data::MyEmployees = {Worker(60)};
+  EmployeeLists::MyEmployees = {Worker(60)};
   staff.DailyUpdate();
   EXPECT_EQ(Data::GetInt("ResearchPoints"), 0);
   ASSERT_EQ(bubbles.size(), 1u);
   EXPECT_EQ(bubbles[0][1], 0);
   EXPECT_EQ(bubbles[0][2], 0);
-  EXPECT_EQ(Data::MyEmployees[0].research_cooldown, 99);
+  EXPECT_EQ(EmployeeLists::MyEmployees[0].research_cooldown, 99);
 }
 
 TEST_F(DailyPointsTest, JobsShareWholePoints) {
   // Development 100, three jobs: J = 1.2 + 0.25 for a lone employee,
   // p = 1.45 x 31.62 / 5.5 = 8.34; P = 8 and each job gets 2.
-  Data::MyEmployees = {Worker(100)};
+  EmployeeLists::MyEmployees = {Worker(100)};
   const int a = AddJob(1000), b = AddJob(1000), c = AddJob(1000);
   const int paused = AddJob(1000);
   Data::SetBool("DevelopmentPaused" + std::to_string(paused), true);
@@ -76,11 +77,11 @@ TEST_F(DailyPointsTest, TiredStaffProducesLess) {
     Data::StartFreshSave();
     Employee e = Worker(100);
     e.energy = c.energy;
-    Data::MyEmployees.assign(8, e);
+    EmployeeLists::MyEmployees.assign(8, e);
     const int job = AddJob(100000);
     staff.DailyUpdate();
     EXPECT_EQ(Generated(job), Num::FloatToInt(8.0f * (each / c.divisor))) << "energy " << c.energy;
-    for (const auto& worker : Data::MyEmployees) {
+    for (const auto& worker : EmployeeLists::MyEmployees) {
       EXPECT_GE(worker.energy, 0.0f);
       EXPECT_LE(worker.energy, 100.0f);
     }
@@ -88,7 +89,7 @@ TEST_F(DailyPointsTest, TiredStaffProducesLess) {
 }
 
 TEST_F(DailyPointsTest, PatchComesFirstThenTheGovernmentalOrder) {
-  Data::MyEmployees = {Worker(100)};
+  EmployeeLists::MyEmployees = {Worker(100)};
   const int job = AddJob(1000);
   Data::SetInt("OSPatchNeeded", 3);
   Data::SetInt("GovernmentalOrderNeeded", 10);
@@ -119,7 +120,7 @@ TEST_F(DailyPointsTest, PatchComesFirstThenTheGovernmentalOrder) {
 }
 
 TEST_F(DailyPointsTest, DevelopmentsAdvanceDayByDayToFinished) {
-  Data::MyEmployees = {Worker(60)};
+  EmployeeLists::MyEmployees = {Worker(60)};
   const int job = AddJob(30);
   int days = 0;
   while (!Data::GetBool("DevelopmentFinished" + std::to_string(job)) && days < 20) {
@@ -139,7 +140,7 @@ TEST_F(DailyPointsTest, DevelopmentBoostsRaiseTheWholeStaffsTotal) {
   a.special_skill_value = 10;
   b.special_skill = 0;
   b.special_skill_value = 15;
-  Data::MyEmployees = {a, b};
+  EmployeeLists::MyEmployees = {a, b};
   const int job = AddJob(100000);
   staff.DailyUpdate();
   const float each = Num::Pow(100.0f, 0.75f) / 5.5f / Num::Pow(2.0f, 0.15f);
@@ -156,18 +157,18 @@ TEST_F(DailyPointsTest, PowerBoostsLowerTomorrowsDrainToAFloor) {
     e.special_skill_value = v;
     team.push_back(e);
   }
-  Data::MyEmployees = team;
+  EmployeeLists::MyEmployees = team;
   staff.DailyUpdate();
   EXPECT_NEAR(staff.TeamEnergyMult(), 0.63f, 1e-5f);
   for (int v : {17, 16, 15}) {
     Employee e = Worker(50);
     e.special_skill = 2;
     e.special_skill_value = v;
-    Data::MyEmployees.push_back(e);
+    EmployeeLists::MyEmployees.push_back(e);
   }
   staff.DailyUpdate();
   EXPECT_NEAR(staff.TeamEnergyMult(), 0.2f, 1e-5f);
-  Data::MyEmployees = {Worker(50)};
+  EmployeeLists::MyEmployees = {Worker(50)};
   staff.DailyUpdate();
   EXPECT_EQ(staff.TeamEnergyMult(), 1.0f);
 }
@@ -176,20 +177,20 @@ TEST_F(DailyPointsTest, AutomaticHolidayAndHolidayDays) {
   Data::SetIntSetting("AutoVacation", 20);
   Employee e = Worker(60, 30);
   e.energy = 20.5f;  // falls to about 20 today
-  Data::MyEmployees = {e};
+  EmployeeLists::MyEmployees = {e};
   staff.DailyUpdate();
-  const Employee& rested = Data::MyEmployees[0];
+  const Employee& rested = EmployeeLists::MyEmployees[0];
   EXPECT_EQ(rested.energy, 100.0f);
   EXPECT_EQ(rested.holiday_total, 9);  // (100 - 20) x 40 / 350
   EXPECT_EQ(rested.holiday_spent, 0);
   bubbles.clear();
   for (int day = 1; day <= 9; ++day) {
     staff.DailyUpdate();
-    EXPECT_EQ(Data::MyEmployees[0].holiday_spent, day == 9 ? 0 : day);
+    EXPECT_EQ(EmployeeLists::MyEmployees[0].holiday_spent, day == 9 ? 0 : day);
   }
   EXPECT_TRUE(bubbles.empty());  // nobody works on holiday
-  EXPECT_EQ(Data::MyEmployees[0].holiday_total, 0);
-  EXPECT_EQ(Data::MyEmployees[0].energy, 100.0f);
+  EXPECT_EQ(EmployeeLists::MyEmployees[0].holiday_total, 0);
+  EXPECT_EQ(EmployeeLists::MyEmployees[0].energy, 100.0f);
 }
 
 TEST_F(DailyPointsTest, StudyAddsItsValueAndTiresTwiceAsFast) {
@@ -199,9 +200,9 @@ TEST_F(DailyPointsTest, StudyAddsItsValueAndTiresTwiceAsFast) {
   e.study_value = 5;
   e.study_needed = 7;
   e.study_cooldown = 14;
-  Data::MyEmployees = {e};
+  EmployeeLists::MyEmployees = {e};
   for (int day = 0; day < 7; ++day) staff.DailyUpdate();
-  const Employee& done = Data::MyEmployees[0];
+  const Employee& done = EmployeeLists::MyEmployees[0];
   EXPECT_EQ(done.development, 55.0f);
   EXPECT_EQ(done.study, -1);
   EXPECT_EQ(done.study_needed, 0);
@@ -216,18 +217,18 @@ TEST_F(DailyPointsTest, WeeklyCandidatesAndPaidSearch) {
   std::vector<std::string> notices;
   staff.hooks.showAppNotification = [&](const std::string& key) { notices.push_back(key); };
   Data::SetInt("OfficeCapacity", 4);
-  Data::MyEmployees = {Worker(50)};
+  EmployeeLists::MyEmployees = {Worker(50)};
   Data::SetInt("PayedSearchEffectivity", 57);
   Data::SetLong("PayedSearchExpenses", 2000000);
   Data::SetLong("Balance", 3000000);
   staff.WeeklyUpdate();
   EXPECT_EQ(notices, std::vector<std::string>{"hire_employee_notification"});
-  EXPECT_EQ(Data::FreeSearchEmployees.size(), 1u);
-  EXPECT_EQ(Data::PayedSearchEmployees.size(), 3u);  // ceil(57 / 20)
+  EXPECT_EQ(EmployeeLists::FreeSearchEmployees.size(), 1u);
+  EXPECT_EQ(EmployeeLists::PayedSearchEmployees.size(), 3u);  // ceil(57 / 20)
   EXPECT_EQ(Data::GetLong("Balance"), 1000000);
   // Next week the money is short: the search stops and finds nobody.
   staff.WeeklyUpdate();
-  EXPECT_EQ(Data::PayedSearchEmployees.size(), 3u);
+  EXPECT_EQ(EmployeeLists::PayedSearchEmployees.size(), 3u);
   EXPECT_EQ(Data::GetInt("PayedSearchEffectivity"), 0);
   EXPECT_EQ(Data::GetLong("PayedSearchExpenses"), 0);
   EXPECT_EQ(notices.back(), "search_stopped");

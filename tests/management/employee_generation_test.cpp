@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "management/employee_lists.h"
 #include "staff_fixture.h"
 
 using EmployeeGenerationTest = StaffTest;
@@ -97,8 +98,8 @@ TEST_F(EmployeeGenerationTest, NewRecordHasItsStartValues) {
 
 TEST_F(EmployeeGenerationTest, FirstEmployeeIsAProcessorSpecialistAndJoinsOnlyAnEmptyStaff) {
   Employees::StartEmployeesGeneration();
-  ASSERT_EQ(Data::MyEmployees.size(), 1u);
-  const Employee& first = Data::MyEmployees[0];
+  ASSERT_EQ(EmployeeLists::MyEmployees.size(), 1u);
+  const Employee& first = EmployeeLists::MyEmployees[0];
   EXPECT_EQ(first.skill, 0);
   EXPECT_FALSE(first.hired);
   EXPECT_GE(first.development, 60.0f);
@@ -106,12 +107,12 @@ TEST_F(EmployeeGenerationTest, FirstEmployeeIsAProcessorSpecialistAndJoinsOnlyAn
   EXPECT_GE(first.skill_power, 1.3f);
   EXPECT_LE(first.skill_power, 1.6f);
   EXPECT_TRUE(first.portrait == 0 || first.portrait == 1);
-  EXPECT_EQ(Data::FreeSearchEmployees.size(), 5u);
+  EXPECT_EQ(EmployeeLists::FreeSearchEmployees.size(), 5u);
   EXPECT_NE(first.name.find(' '), std::string::npos);
 
   Employees::StartEmployeesGeneration();
-  EXPECT_EQ(Data::MyEmployees.size(), 1u);
-  EXPECT_EQ(Data::FreeSearchEmployees.size(), 10u);
+  EXPECT_EQ(EmployeeLists::MyEmployees.size(), 1u);
+  EXPECT_EQ(EmployeeLists::FreeSearchEmployees.size(), 10u);
 }
 
 TEST_F(EmployeeGenerationTest, AppStartGeneratesOnceAndNamesComeFromBothTables) {
@@ -119,8 +120,8 @@ TEST_F(EmployeeGenerationTest, AppStartGeneratesOnceAndNamesComeFromBothTables) 
   staff.Start();
   EXPECT_TRUE(Data::GetBool("EmployeesGenerated"));
   staff.Start();
-  EXPECT_EQ(Data::MyEmployees.size(), 1u);
-  EXPECT_EQ(Data::FreeSearchEmployees.size(), 5u);
+  EXPECT_EQ(EmployeeLists::MyEmployees.size(), 1u);
+  EXPECT_EQ(EmployeeLists::FreeSearchEmployees.size(), 5u);
 
   std::set<std::string> firstNames;
   for (int i = 0; i < 200; ++i) {
@@ -141,19 +142,19 @@ TEST_F(EmployeeGenerationTest, CandidateListsKeepTheTwentyNewest) {
     Employees::AddFreeSearchEmployee();
     Employees::AddPayedSearchEmployee(50);
   }
-  EXPECT_EQ(Data::FreeSearchEmployees.size(), 20u);
-  EXPECT_EQ(Data::PayedSearchEmployees.size(), 20u);
+  EXPECT_EQ(EmployeeLists::FreeSearchEmployees.size(), 20u);
+  EXPECT_EQ(EmployeeLists::PayedSearchEmployees.size(), 20u);
   // The newest is at the front.
   Employees::AddFreeSearchEmployee();
-  const Employee newest = Data::FreeSearchEmployees.front();
+  const Employee newest = EmployeeLists::FreeSearchEmployees.front();
   Employees::AddFreeSearchEmployee();
-  EXPECT_EQ(Data::FreeSearchEmployees[1], newest);
+  EXPECT_EQ(EmployeeLists::FreeSearchEmployees[1], newest);
 }
 
 TEST_F(EmployeeGenerationTest, PaidSearchRangesGrowWithEffectiveness) {
   for (int i = 0; i < 200; ++i) {
     Employees::AddPayedSearchEmployee(100);
-    const Employee& e = Data::PayedSearchEmployees.front();
+    const Employee& e = EmployeeLists::PayedSearchEmployees.front();
     EXPECT_GE(e.development, 41.6f);
     EXPECT_LE(e.development, 100.0f);
     EXPECT_GE(e.age, 20);
@@ -161,7 +162,7 @@ TEST_F(EmployeeGenerationTest, PaidSearchRangesGrowWithEffectiveness) {
     EXPECT_GE(e.skill_power, 1.1f);
     EXPECT_LE(e.skill_power, 2.35f + 1e-4f);
     Employees::AddPayedSearchEmployee(1);
-    const Employee& weak = Data::PayedSearchEmployees.front();
+    const Employee& weak = EmployeeLists::PayedSearchEmployees.front();
     EXPECT_GE(weak.development, 11.0f - 1e-4f);
     EXPECT_LE(weak.development, 81.0f + 1e-4f);
     EXPECT_LE(weak.skill_power, 1.36f + 1e-4f);
@@ -185,26 +186,26 @@ TEST_F(EmployeeGenerationTest, RecordsFromASaveAreClampedBeforeUse) {
   negative.research_cooldown = -2147483647 - 1;
   negative.holiday_total = 5;
   negative.holiday_spent = 2147483647;
-  Data::MyEmployees = {bad, noValue, negative};
+  EmployeeLists::MyEmployees = {bad, noValue, negative};
   Employee hiredCopy = Worker(40);
   hiredCopy.hired = true;
-  Data::FreeSearchEmployees = {hiredCopy, Worker(30)};
+  EmployeeLists::FreeSearchEmployees = {hiredCopy, Worker(30)};
 
   Employees::NormaliseLists();
-  EXPECT_EQ(Data::MyEmployees[0].portrait, 1);
-  EXPECT_EQ(Data::MyEmployees[0].skill, -1);
-  EXPECT_EQ(Data::MyEmployees[0].special_skill, -1);
-  EXPECT_EQ(Data::MyEmployees[0].energy, 100.0f);
-  EXPECT_EQ(Data::MyEmployees[1].special_skill, -1);
-  EXPECT_EQ(Data::MyEmployees[2].portrait, 0);
-  EXPECT_EQ(Data::MyEmployees[2].skill, -1);
+  EXPECT_EQ(EmployeeLists::MyEmployees[0].portrait, 1);
+  EXPECT_EQ(EmployeeLists::MyEmployees[0].skill, -1);
+  EXPECT_EQ(EmployeeLists::MyEmployees[0].special_skill, -1);
+  EXPECT_EQ(EmployeeLists::MyEmployees[0].energy, 100.0f);
+  EXPECT_EQ(EmployeeLists::MyEmployees[1].special_skill, -1);
+  EXPECT_EQ(EmployeeLists::MyEmployees[2].portrait, 0);
+  EXPECT_EQ(EmployeeLists::MyEmployees[2].skill, -1);
   // Counters the day steps would overflow are brought into range.
-  EXPECT_EQ(Data::MyEmployees[2].age, 150);
-  EXPECT_EQ(Data::MyEmployees[2].research_cooldown, 0);
-  EXPECT_EQ(Data::MyEmployees[2].holiday_spent, 5);
+  EXPECT_EQ(EmployeeLists::MyEmployees[2].age, 150);
+  EXPECT_EQ(EmployeeLists::MyEmployees[2].research_cooldown, 0);
+  EXPECT_EQ(EmployeeLists::MyEmployees[2].holiday_spent, 5);
   Employees staff;
   staff.DailyUpdate();
   // The old copy of a hired person leaves the candidate list.
-  ASSERT_EQ(Data::FreeSearchEmployees.size(), 1u);
-  EXPECT_EQ(Data::FreeSearchEmployees[0].development, 30.0f);
+  ASSERT_EQ(EmployeeLists::FreeSearchEmployees.size(), 1u);
+  EXPECT_EQ(EmployeeLists::FreeSearchEmployees[0].development, 30.0f);
 }

@@ -2,6 +2,7 @@
 // person out of the candidate list, special skills cost gems, firing pays the
 // compensation, courses are priced by age and skill, holidays by tiredness,
 // and the paid-search slider sets the weekly budget and effectiveness.
+#include "management/employee_lists.h"
 #include "management/gem_wallet_bridge.h"
 #include "staff_fixture.h"
 
@@ -19,24 +20,24 @@ class EmployeesOpsTest : public StaffTest {
 
 TEST_F(EmployeesOpsTest, HiringMovesTheCandidateAndRespectsTheOffice) {
   Data::SetInt("OfficeCapacity", 2);
-  Data::MyEmployees = {Worker(60)};
-  Data::FreeSearchEmployees = {Worker(40), Worker(41)};
-  Data::PayedSearchEmployees = {Worker(90)};
+  EmployeeLists::MyEmployees = {Worker(60)};
+  EmployeeLists::FreeSearchEmployees = {Worker(40), Worker(41)};
+  EmployeeLists::PayedSearchEmployees = {Worker(90)};
 
   EXPECT_EQ(staff.HireEmployee(1, 1), Employees::HireResult::Hired);
-  ASSERT_EQ(Data::MyEmployees.size(), 2u);
-  EXPECT_EQ(Data::MyEmployees[1].development, 41.0f);
-  EXPECT_TRUE(Data::MyEmployees[1].hired);
+  ASSERT_EQ(EmployeeLists::MyEmployees.size(), 2u);
+  EXPECT_EQ(EmployeeLists::MyEmployees[1].development, 41.0f);
+  EXPECT_TRUE(EmployeeLists::MyEmployees[1].hired);
   // The person now lives in the staff list only.
-  ASSERT_EQ(Data::FreeSearchEmployees.size(), 1u);
-  EXPECT_EQ(Data::FreeSearchEmployees[0].development, 40.0f);
+  ASSERT_EQ(EmployeeLists::FreeSearchEmployees.size(), 1u);
+  EXPECT_EQ(EmployeeLists::FreeSearchEmployees[0].development, 40.0f);
   EXPECT_EQ(xp, 10);
 
   // The office is full: nothing moves, from either list.
   EXPECT_EQ(staff.HireEmployee(1, 0), Employees::HireResult::OfficeFull);
   EXPECT_EQ(staff.HireEmployee(2, 0), Employees::HireResult::OfficeFull);
-  EXPECT_EQ(Data::MyEmployees.size(), 2u);
-  EXPECT_EQ(Data::PayedSearchEmployees.size(), 1u);
+  EXPECT_EQ(EmployeeLists::MyEmployees.size(), 2u);
+  EXPECT_EQ(EmployeeLists::PayedSearchEmployees.size(), 1u);
 
   // Wrong sections and indexes hire nobody.
   Data::SetInt("OfficeCapacity", 10);
@@ -44,7 +45,7 @@ TEST_F(EmployeesOpsTest, HiringMovesTheCandidateAndRespectsTheOffice) {
   EXPECT_EQ(staff.HireEmployee(2, 5), Employees::HireResult::NoCandidate);
   EXPECT_EQ(staff.HireEmployee(2, -1), Employees::HireResult::NoCandidate);
   EXPECT_EQ(staff.HireEmployee(2, 0), Employees::HireResult::Hired);
-  EXPECT_TRUE(Data::PayedSearchEmployees.empty());
+  EXPECT_TRUE(EmployeeLists::PayedSearchEmployees.empty());
 }
 
 TEST_F(EmployeesOpsTest, CapacityDefaultsToTheOfficeLevel) {
@@ -60,11 +61,11 @@ TEST_F(EmployeesOpsTest, SpecialSkillCostsTenGems) {
   Employee gifted = Worker(90);
   gifted.special_skill = 1;
   gifted.special_skill_value = 12;
-  Data::FreeSearchEmployees = {gifted};
+  EmployeeLists::FreeSearchEmployees = {gifted};
   Data::SetIntSetting("Gems", 9);
   EXPECT_EQ(staff.HireEmployee(1, 0), Employees::HireResult::NotEnoughGems);
-  EXPECT_TRUE(Data::MyEmployees.empty());
-  EXPECT_FALSE(Data::FreeSearchEmployees[0].hired);
+  EXPECT_TRUE(EmployeeLists::MyEmployees.empty());
+  EXPECT_FALSE(EmployeeLists::FreeSearchEmployees[0].hired);
   EXPECT_EQ(GemWalletBridge::Gems(), 9);
   Data::SetIntSetting("Gems", 25);
   EXPECT_EQ(staff.HireEmployee(1, 0), Employees::HireResult::Hired);
@@ -75,7 +76,7 @@ TEST_F(EmployeesOpsTest, FiringPaysTheCompensation) {
   Employee a = Worker(50), b = Worker(51);
   a.salary = 100000;
   b.salary = 30000;
-  Data::MyEmployees = {a, b};
+  EmployeeLists::MyEmployees = {a, b};
   EXPECT_EQ(Employees::FireCompensation(a), 500000);
   FinanceController::Difficulty = 2;
   EXPECT_EQ(Employees::FireCompensation(a), 1000000);
@@ -83,13 +84,13 @@ TEST_F(EmployeesOpsTest, FiringPaysTheCompensation) {
 
   Data::SetLong("Balance", 499999);
   EXPECT_FALSE(staff.FireEmployee(0));
-  EXPECT_EQ(Data::MyEmployees.size(), 2u);
+  EXPECT_EQ(EmployeeLists::MyEmployees.size(), 2u);
   EXPECT_EQ(Data::GetLong("Balance"), 499999);
 
   Data::SetLong("Balance", 600000);
   EXPECT_TRUE(staff.FireEmployee(0));
-  ASSERT_EQ(Data::MyEmployees.size(), 1u);
-  EXPECT_EQ(Data::MyEmployees[0].development, 51.0f);
+  ASSERT_EQ(EmployeeLists::MyEmployees.size(), 1u);
+  EXPECT_EQ(EmployeeLists::MyEmployees[0].development, 51.0f);
   EXPECT_EQ(Data::GetLong("Balance"), 100000);
   EXPECT_EQ(Data::GetIntSetting("EmployeesFired"), 1);
   EXPECT_FALSE(staff.FireEmployee(3));
@@ -114,13 +115,13 @@ TEST_F(EmployeesOpsTest, StudyCoursesArePricedByAgeAndSkill) {
   EXPECT_EQ(c.weeks, 3);
   EXPECT_EQ(Employees::PriceCourse(Worker(10, 20), 0).weeks, 1);
 
-  Data::MyEmployees = {e};
+  EmployeeLists::MyEmployees = {e};
   Data::SetLong("Balance", 669999);
   EXPECT_FALSE(staff.ConfirmStudy(0, 2));
-  EXPECT_EQ(Data::MyEmployees[0].study, -1);
+  EXPECT_EQ(EmployeeLists::MyEmployees[0].study, -1);
   Data::SetLong("Balance", 1000000);
   EXPECT_TRUE(staff.ConfirmStudy(0, 2));
-  const Employee& s = Data::MyEmployees[0];
+  const Employee& s = EmployeeLists::MyEmployees[0];
   EXPECT_EQ(s.study, 0);
   EXPECT_EQ(s.study_value, 10);
   EXPECT_EQ(s.study_needed, 21);
@@ -135,12 +136,12 @@ TEST_F(EmployeesOpsTest, HolidayLengthFollowsTiredness) {
   Employee e = Worker(50, 40);
   e.energy = 40;
   EXPECT_EQ(Employees::HolidayDays(e), 8);  // 60 x 50 / 350
-  Data::MyEmployees = {e};
+  EmployeeLists::MyEmployees = {e};
   int refreshed = 0;
   staff.hooks.refreshOffice = [&] { ++refreshed; };
   EXPECT_TRUE(staff.EmployeeHoliday(0));
-  EXPECT_EQ(Data::MyEmployees[0].holiday_total, 8);
-  EXPECT_EQ(Data::MyEmployees[0].energy, 100.0f);
+  EXPECT_EQ(EmployeeLists::MyEmployees[0].holiday_total, 8);
+  EXPECT_EQ(EmployeeLists::MyEmployees[0].energy, 100.0f);
   EXPECT_EQ(refreshed, 1);
   EXPECT_FALSE(staff.EmployeeHoliday(0));  // already resting
 }

@@ -37,20 +37,20 @@ TEST_F(StaffAppsTest, FiringShowsThePriceFirstAndTheNextPersonMovesUp) {
   app._delay = 0;
   app._selectedEmployee = 2;
   app.ChangePage(0);
-  const Employee next = Data::MyEmployees[3];
+  const Employee next = EmployeeLists::MyEmployees[3];
   Data::SetLong("Balance", 100000000);
   app.FireEmployee();
   EXPECT_TRUE(app._fireCompensationShown);
-  EXPECT_EQ(Data::MyEmployees.size(), 4u);
+  EXPECT_EQ(EmployeeLists::MyEmployees.size(), 4u);
   app.ChangePage(0);  // a page turn puts "fire" back
   EXPECT_FALSE(app._fireCompensationShown);
   app.FireEmployee();
   app.FireEmployee();
-  ASSERT_EQ(Data::MyEmployees.size(), 3u);
+  ASSERT_EQ(EmployeeLists::MyEmployees.size(), 3u);
   ASSERT_TRUE(app._markedEmployee.has_value());
   app.ChangePage(1);
   EXPECT_EQ(app._selectedEmployee, 2);
-  EXPECT_EQ(Data::MyEmployees[2], next);
+  EXPECT_EQ(EmployeeLists::MyEmployees[2], next);
   app.ChangePage(1);  // the end of the list: no wrap-around
   EXPECT_EQ(app._selectedEmployee, 2);
 }
@@ -59,13 +59,13 @@ TEST_F(StaffAppsTest, ThePagerCountsAnEmptyStaffAfterTheLastPersonIsFired) {
   EmployeesApp app(staff);
   app.Start();
   app._delay = 0;
-  Data::MyEmployees.resize(1);
+  EmployeeLists::MyEmployees.resize(1);
   Data::SetLong("Balance", 100000000);
   app.ChangePage(0);
   EXPECT_EQ(app.PagerText(), "1 / 1");
   app.FireEmployee();
   app.FireEmployee();
-  ASSERT_TRUE(Data::MyEmployees.empty());
+  ASSERT_TRUE(EmployeeLists::MyEmployees.empty());
   ASSERT_TRUE(app._markedEmployee.has_value());  // the card still shows who left
   EXPECT_EQ(app.PagerText(), "0 / 0");
   app.ChangePage(-1);
@@ -78,7 +78,7 @@ TEST_F(StaffAppsTest, HireIsOffWithTheReasonWhileTheOfficeIsFull) {
   app.Start();
   app._delay = 0;
   app.SelectSection(1);
-  const int staffCount = static_cast<int>(Data::MyEmployees.size());
+  const int staffCount = static_cast<int>(EmployeeLists::MyEmployees.size());
   Data::SetInt("OfficeCapacity", staffCount + 1);
   EXPECT_EQ(app.HireBlockedText(), "");
   Data::SetInt("OfficeCapacity", staffCount);
@@ -104,17 +104,17 @@ TEST_F(StaffAppsTest, HiringShowsTheMarkAndTheOfficeLimitHolds) {
   app._delay = 0;
   app._selectedEmployee = 1;
   app.ChangePage(0);
-  const size_t candidates = Data::FreeSearchEmployees.size();
+  const size_t candidates = EmployeeLists::FreeSearchEmployees.size();
   app.HireEmployee();
-  EXPECT_EQ(Data::MyEmployees.size(), 5u);
-  EXPECT_EQ(Data::FreeSearchEmployees.size(), candidates - 1);
+  EXPECT_EQ(EmployeeLists::MyEmployees.size(), 5u);
+  EXPECT_EQ(EmployeeLists::FreeSearchEmployees.size(), candidates - 1);
   ASSERT_TRUE(app._markedEmployee.has_value());
   EXPECT_TRUE(app._markedHired);
   // Pressing hire again on the marked card hires nobody else.
   Data::SetInt("OfficeCapacity", 5);
   app.ChangePage(1);
   app.HireEmployee();
-  EXPECT_EQ(Data::MyEmployees.size(), 5u);
+  EXPECT_EQ(EmployeeLists::MyEmployees.size(), 5u);
 }
 
 TEST_F(StaffAppsTest, EverySectionAndTheResearchAppDraw) {
@@ -147,7 +147,7 @@ TEST_F(StaffAppsTest, EverySectionAndTheResearchAppDraw) {
   employeesApp._delay = 0;
   employeesApp.OpenStudy();
   EXPECT_GT(frame(employeesApp), 100);
-  Data::MyEmployees.clear();
+  EmployeeLists::MyEmployees.clear();
   employeesApp.ChangePage(0);
   EXPECT_GT(frame(employeesApp), 100);  // the no-employees text
   EXPECT_GT(frame(learningApp), 100);
@@ -173,8 +173,8 @@ TEST_F(StaffAppsTest, OfficeBubblesFollowTheDaysPointsAndFade) {
   for (int i = 0; i < 30; ++i) office.Update(0.1f);  // the longest lives 1.2 x 1.75 s
   EXPECT_EQ(office.BubbleCount(), 0u);
   // The seat's holiday button rests the person.
-  Data::MyEmployees[1].energy = 20;
+  EmployeeLists::MyEmployees[1].energy = 20;
   office.HolidayClick(1);
-  EXPECT_EQ(Data::MyEmployees[1].energy, 100.0f);
-  EXPECT_GT(Data::MyEmployees[1].holiday_total, 0);
+  EXPECT_EQ(EmployeeLists::MyEmployees[1].energy, 100.0f);
+  EXPECT_GT(EmployeeLists::MyEmployees[1].holiday_total, 0);
 }

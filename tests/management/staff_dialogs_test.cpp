@@ -47,11 +47,11 @@ TEST_F(StaffDialogsTest, FiringAsksFirstAndAPageTurnTakesTheQuestionBack) {
   app.Start();
   app.Open();
   Show(app);
-  const size_t before = Data::MyEmployees.size();
+  const size_t before = EmployeeLists::MyEmployees.size();
   ASSERT_TRUE(ui.Click(L("fire"))) << ui.Drawn();
   EXPECT_TRUE(app._fireCompensationShown);
   EXPECT_FALSE(ui.Has(L("fire")));  // the button shows the compensation now
-  EXPECT_EQ(Data::MyEmployees.size(), before);
+  EXPECT_EQ(EmployeeLists::MyEmployees.size(), before);
   ASSERT_TRUE(ui.Click("##next")) << ui.Drawn();
   ui.RunSeconds(0.6f);
   EXPECT_FALSE(app._fireCompensationShown);
@@ -59,10 +59,10 @@ TEST_F(StaffDialogsTest, FiringAsksFirstAndAPageTurnTakesTheQuestionBack) {
   ui.RunSeconds(0.6f);
   const std::string price = "-" +
                             CustomMath::FormatInt3Symbols(Employees::FireCompensation(
-                                Data::MyEmployees[static_cast<size_t>(app._selectedEmployee)])) +
+                                EmployeeLists::MyEmployees[static_cast<size_t>(app._selectedEmployee)])) +
                             "$";
   ASSERT_TRUE(ui.Click(price)) << ui.Drawn();
-  EXPECT_EQ(Data::MyEmployees.size(), before - 1);
+  EXPECT_EQ(EmployeeLists::MyEmployees.size(), before - 1);
 }
 
 TEST_F(StaffDialogsTest, TheStudyListGoesBackByItsButton) {
@@ -71,7 +71,7 @@ TEST_F(StaffDialogsTest, TheStudyListGoesBackByItsButton) {
   app.Open();
   Show(app);
   // The first person who may study.
-  while (!Employees::CanStudy(Data::MyEmployees[static_cast<size_t>(app._selectedEmployee)])) {
+  while (!Employees::CanStudy(EmployeeLists::MyEmployees[static_cast<size_t>(app._selectedEmployee)])) {
     ASSERT_TRUE(ui.Click("##next")) << ui.Drawn();
     ui.RunSeconds(0.6f);
   }

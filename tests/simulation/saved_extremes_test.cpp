@@ -165,7 +165,7 @@ TEST(SavedExtremes, DaysWeeksAndMonthsRunOverExtremeStoredValues) {
       EXPECT_GE(Data::GetLong(key), 0) << key;
     for (int64_t revenue : Data::GetLongArray("CompanyMonthlyRevenue3")) EXPECT_GE(revenue, 0);
     EXPECT_GE(Data::GetInt("Company3CpuResearchPoints"), 0);
-    for (const Employee& e : Data::FreeSearchEmployees) {
+    for (const Employee& e : EmployeeLists::FreeSearchEmployees) {
       EXPECT_GE(e.salary, 10000);
       EXPECT_LE(e.salary, 15000000);
     }

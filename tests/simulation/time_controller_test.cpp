@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "management/employee_lists.h"
 #include "platform/key_value_store.h"
 #include "platform/routine.h"
 #include "state/data.h"
@@ -260,7 +261,7 @@ TEST_F(TimeControllerTest, YearEndRunsWithTheNewYearOnTheLastDay) {
   Data::SetLongArray("YearRevenue", {1, 2});  // the yearly history of the same name stays
   Employee worker;
   worker.age = 30;
-  Data::MyEmployees.push_back(worker);
+  EmployeeLists::MyEmployees.push_back(worker);
   game.clock->Start();
   game.clock->TimeScaleButton(2);
   TickRecorder rec(game.clock->steps);
@@ -275,7 +276,7 @@ TEST_F(TimeControllerTest, YearEndRunsWithTheNewYearOnTheLastDay) {
   EXPECT_EQ(Data::GetInt("month"), 1);
   EXPECT_EQ(Data::GetInt("day"), 1);
   EXPECT_EQ(Data::GetInt("ReleaseId", -1), 0);
-  EXPECT_EQ(Data::MyEmployees[0].age, 31);
+  EXPECT_EQ(EmployeeLists::MyEmployees[0].age, 31);
   EXPECT_EQ(Data::GetLong("YearRevenue", -1), 0);
   EXPECT_EQ(Data::GetLong("YearSpent", -1), -1);  // deleted
   EXPECT_EQ(Data::GetLong("YearCopiesSold", -1), -1);

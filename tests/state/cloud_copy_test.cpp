@@ -3,6 +3,7 @@
 // whole changes nothing at all.
 #include <gtest/gtest.h>
 
+#include "management/employee_lists.h"
 #include "platform/files.h"
 #include "platform/image_file.h"
 #include "platform/key_value_store.h"
@@ -219,7 +220,7 @@ TEST_F(CloudCopyTest, TheFirstReleasesSaveStillLoads) {
   ASSERT_TRUE(Data::HasSaveRecord()) << Data::LoadError();
   EXPECT_EQ(Data::GetString("CompanyName"), "Fixture Works");
   EXPECT_EQ(Data::GetLong("Balance"), 15000000);
-  EXPECT_EQ(Data::MyEmployees.size(), 1u);
+  EXPECT_EQ(EmployeeLists::MyEmployees.size(), 1u);
   EXPECT_EQ(Data::GetComponentsNumber(0, 0), 1);
 }
 

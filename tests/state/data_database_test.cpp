@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "management/employee_lists.h"
 #include "platform/resources.h"
 #include "state/custom_debug.h"
 #include "state/data.h"
@@ -201,7 +202,7 @@ TEST_F(DataDatabaseTest, SaveRaisesListenersFirstAndIsRefusedWhileLocked) {
     ++calls;
     Data::SetInt("Written", calls);
   });
-  Data::MyEmployees.push_back(Employee{});
+  EmployeeLists::MyEmployees.push_back(Employee{});
 
   Data::LockSave = true;
   Data::Save();

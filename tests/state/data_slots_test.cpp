@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "management/employee_lists.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/image_file.h"
@@ -76,7 +77,7 @@ TEST_F(DataSlotsTest, SaveWritesSlotAndSummaryAndLoadReadsThemBack) {
   Data::SetInt("GameMode", 2);
   Employee e;
   e.name = "Kept Person";
-  Data::MyEmployees.push_back(e);
+  EmployeeLists::MyEmployees.push_back(e);
   EXPECT_TRUE(Data::Save());
 
   KeyValueStore& store = KeyValueStore::Instance();
@@ -97,8 +98,8 @@ TEST_F(DataSlotsTest, SaveWritesSlotAndSummaryAndLoadReadsThemBack) {
   Data::ResetAll();
   Data::LoadSave(1);
   EXPECT_EQ(Data::GetLong("Balance"), 1234567);
-  ASSERT_EQ(Data::MyEmployees.size(), 1u);
-  EXPECT_EQ(Data::MyEmployees[0].name, "Kept Person");
+  ASSERT_EQ(EmployeeLists::MyEmployees.size(), 1u);
+  EXPECT_EQ(EmployeeLists::MyEmployees[0].name, "Kept Person");
   EXPECT_TRUE(Data::LoadError().empty());
 }
 

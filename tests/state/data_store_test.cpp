@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "management/employee_lists.h"
 #include "state/data.h"
 
 namespace {
@@ -156,8 +157,8 @@ void FillSlot() {
   e.hired = true;
   e.special_skill = 3;
   e.special_skill_value = 19;
-  Data::MyEmployees.push_back(e);
-  Data::FreeSearchEmployees.push_back(e);
+  EmployeeLists::MyEmployees.push_back(e);
+  EmployeeLists::FreeSearchEmployees.push_back(e);
   NewsComponent c;
   c.name = "Infel Core";
   c.values_arr.value = {1, 2, 3};
@@ -201,7 +202,7 @@ TEST_F(DataStoreTest, SaveRecordRoundTripsExactlyWithMembersInOrder) {
   Data::AdoptSaveRecord(back);
   EXPECT_EQ(Data::GetFloat("AverageExtraCharge"), 0.1f);
   EXPECT_EQ(Data::GetLong("Balance"), std::numeric_limits<int64_t>::min());
-  EXPECT_EQ(Data::MyEmployees.at(0).name, "Ada Lovelace");
+  EXPECT_EQ(EmployeeLists::MyEmployees.at(0).name, "Ada Lovelace");
   EXPECT_EQ(Data::GetNewComponent(9, 22, 0).laptop_component_companies.value, (std::vector<int32_t>{-1, 4}));
 }
 
@@ -305,18 +306,57 @@ TEST_F(DataStoreTest, MissingMembersReadAsDefaults) {
   std::string error;
   ASSERT_TRUE(Data::ParseSaveObject(text, out, error)) << error;
   ASSERT_EQ(out.MyEmployees.size(), 1u);
-  EXPECT_EQ(out.MyEmployees[0].special_skill, 0);
-  EXPECT_EQ(out.MyEmployees[0].special_skill_value, 0);
-  EXPECT_EQ(out.MyEmployees[0].study, -1);  // no key, no study running: a working day, not a study day
+  // The record keeps the list as the staff's records write it: every field.
+  EXPECT_EQ(out.MyEmployees[0]["special_skill"], 0);
+  EXPECT_EQ(out.MyEmployees[0]["special_skill_value"], 0);
+  EXPECT_EQ(out.MyEmployees[0]["study"], -1);  // no key, no study running: a working day, not a study day
   EXPECT_TRUE(out.Strings.Empty());
 
   // A catalogue shorter than 10 kinds by 23 companies still loads whole.
   Data::AdoptSaveRecord(out);
+  EXPECT_EQ(EmployeeLists::MyEmployees.at(0).study, -1);
   EXPECT_EQ(Data::GetInt("day"), 3);
   EXPECT_EQ(Data::GetComponentsNumber(0, 0), 1);
   EXPECT_EQ(Data::GetNewComponent(0, 0, 0).name, "X");
   EXPECT_EQ(Data::GetComponentsNumber(9, 22), 0);
   EXPECT_TRUE(Data::SetNewComponent(9, 22, 0, NewsComponent{}));
+}
+
+TEST_F(DataStoreTest, EmployeeFloatsKeepTheDigitsOfTheFloatWriter) {
+  // The record holds the staff as JSON (floats widened to doubles); the
+  // save text must still carry each float's own shortest digits.
+  for (float f : {0.1f, 61.3f, 1.0f / 3.0f, 1e-45f, -0.0f, 7.038531e-26f, std::numeric_limits<float>::max(),
+                  -std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity(), std::nanf("")}) {
+    Employee e;
+    e.development = f;
+    EmployeeLists::MyEmployees = {e};
+    Data::StoreLiveStateInRecord();
+    JsonWriter digits;
+    digits.Float(f);
+    EXPECT_NE(Data::SaveObjectToJson(Data::SaveRecord()).find("\"development\":" + digits.Text() + ","),
+              std::string::npos)
+        << digits.Text();
+  }
+}
+
+TEST_F(DataStoreTest, WithoutTheStaffsHooksTheRecordKeepsItsLists) {
+  ASSERT_TRUE(EmployeeLists::Connected());
+  const Data::EmployeeRecordHooks connected = Data::EmployeeHooks();
+  Data::EmployeeHooks() = {};
+  const std::string text = R"({"MyEmployees":[{"name":"Bo","odd":[1,-2,0.5,null,true]}],"FreeSearchEmployees":[]})";
+  Data::SaveObject out;
+  std::string error;
+  const bool read = Data::ParseSaveObject(text, out, error);
+  Data::SaveObject notAList;
+  const bool refused = !Data::ParseSaveObject(R"({"MyEmployees":{}})", notAList, error);
+  Data::AdoptSaveRecord(out);
+  Data::StoreLiveStateInRecord();
+  const Json kept = Data::SaveRecord().MyEmployees;
+  Data::EmployeeHooks() = connected;
+  ASSERT_TRUE(read);
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(error, "MyEmployees: expected an array");
+  EXPECT_EQ(kept, Json::parse(text)["MyEmployees"]);
 }
 
 TEST_F(DataStoreTest, FloatsThatJsonCannotHoldStayReadable) {

@@ -60,8 +60,8 @@ void EmployeesApp::Open() {
 }
 
 void EmployeesApp::OpenInfo() {
-  infoText = std::to_string(Data::MyEmployees.size()) + "/" + std::to_string(Employees::OfficeCapacity()) + "  |  -" +
-             CustomMath::FormatInt3Symbols(Employees::GetTotalSalary()) + "$ " +
+  infoText = std::to_string(EmployeeLists::MyEmployees.size()) + "/" + std::to_string(Employees::OfficeCapacity()) +
+             "  |  -" + CustomMath::FormatInt3Symbols(Employees::GetTotalSalary()) + "$ " +
              LanguageController::GetString("per_month");
 }
 
@@ -139,12 +139,12 @@ void EmployeesApp::HireEmployee() {
 }
 
 void EmployeesApp::FireEmployee() {
-  if (_selectedSection != 0 || _selectedEmployee >= static_cast<int>(Data::MyEmployees.size())) return;
+  if (_selectedSection != 0 || _selectedEmployee >= static_cast<int>(EmployeeLists::MyEmployees.size())) return;
   if (!_fireCompensationShown) {
     _fireCompensationShown = true;
     return;
   }
-  const Employee leaving = Data::MyEmployees[static_cast<size_t>(_selectedEmployee)];
+  const Employee leaving = EmployeeLists::MyEmployees[static_cast<size_t>(_selectedEmployee)];
   if (!staff_.FireEmployee(_selectedEmployee)) {
     AudioController::PlaySound("error");
     return;
@@ -170,7 +170,7 @@ void EmployeesApp::CloseStudy() {
 }
 
 void EmployeesApp::OpenPayedSearchEmployees() {
-  if (Data::PayedSearchEmployees.empty()) return;
+  if (EmployeeLists::PayedSearchEmployees.empty()) return;
   _payedSearchListOpened = true;
   _selectedEmployee = 0;
   ChangePage(0);
@@ -234,9 +234,11 @@ void EmployeesApp::DrawSectionButton(int id, const char* label, int count, float
 }
 
 void EmployeesApp::DrawSidebar(float width, float /*height*/) {
-  DrawSectionButton(0, Cap("my_employees").c_str(), static_cast<int>(Data::MyEmployees.size()), width);
-  DrawSectionButton(1, Cap("free_candidates").c_str(), static_cast<int>(Data::FreeSearchEmployees.size()), width);
-  DrawSectionButton(2, Cap("payed_search").c_str(), static_cast<int>(Data::PayedSearchEmployees.size()), width);
+  DrawSectionButton(0, Cap("my_employees").c_str(), static_cast<int>(EmployeeLists::MyEmployees.size()), width);
+  DrawSectionButton(1, Cap("free_candidates").c_str(), static_cast<int>(EmployeeLists::FreeSearchEmployees.size()),
+                    width);
+  DrawSectionButton(2, Cap("payed_search").c_str(), static_cast<int>(EmployeeLists::PayedSearchEmployees.size()),
+                    width);
   ImGui::Dummy(ImVec2(0, Theme::Padding * 0.5f));
 
   const ImVec2 p = ImGui::GetCursorScreenPos();
@@ -251,7 +253,8 @@ void EmployeesApp::DrawSidebar(float width, float /*height*/) {
   const ImVec4 seatColor =
       Theme::Mix(Theme::Palette::Text, Theme::Palette::Negative, std::min(capacityFlash_ * 2, 1.0f));
   if (Fonts::Bold) ImGui::PushFont(Fonts::Bold);
-  ImGui::TextColored(seatColor, "%d / %d", static_cast<int>(Data::MyEmployees.size()), Employees::OfficeCapacity());
+  ImGui::TextColored(seatColor, "%d / %d", static_cast<int>(EmployeeLists::MyEmployees.size()),
+                     Employees::OfficeCapacity());
   if (Fonts::Bold) ImGui::PopFont();
   Caption(Cap("salaries"));
   ImGui::TextColored(Theme::Palette::Money, "-%s$ %s",
@@ -574,9 +577,10 @@ void EmployeesApp::DrawSearchSettings(float width, float height) {
   const int perWeek = effectiveness > 0 ? (std::min(effectiveness, 100) + 19) / 20 : 0;
   ImGui::TextColored(Theme::Palette::TextDim, "%s: %d", Cap("candidates_per_week").c_str(), perWeek);
   ImGui::Dummy(ImVec2(0, 10));
-  const std::string found = Format(Cap("view_found") + " ({0})", std::to_string(Data::PayedSearchEmployees.size()));
+  const std::string found =
+      Format(Cap("view_found") + " ({0})", std::to_string(EmployeeLists::PayedSearchEmployees.size()));
   if (Widgets::PillButton(found.c_str(), ImVec2(std::min(inner, 280.0f), ImGui::GetFrameHeight() * 1.4f),
-                          Widgets::ButtonKind::Primary, !Data::PayedSearchEmployees.empty()))
+                          Widgets::ButtonKind::Primary, !EmployeeLists::PayedSearchEmployees.empty()))
     OpenPayedSearchEmployees();
   ImGui::EndGroup();
   ImGui::SetCursorScreenPos(ImVec2(p.x, q.y + 4));

@@ -21,19 +21,19 @@ Employee Person(const char* name, int portrait, float dev, float res, int age, i
 void PrepareEmployeesDemo() {
   if (!Data::HasSaveRecord()) Data::StartFreshSave();
   Random::Seed(2012);
-  Data::MyEmployees.clear();
-  Data::FreeSearchEmployees.clear();
-  Data::PayedSearchEmployees.clear();
+  EmployeeLists::MyEmployees.clear();
+  EmployeeLists::FreeSearchEmployees.clear();
+  EmployeeLists::PayedSearchEmployees.clear();
 
   Employee lead = Person("Amara Okafor", 1, 74, 66, 29, 0, 1.45f);
   lead.development_potential = 88;
   lead.researching_potential = 79;
   lead.energy = 82;
-  Data::MyEmployees.push_back(lead);
+  EmployeeLists::MyEmployees.push_back(lead);
 
   Employee tired = Person("Lars Eriksson", 0, 58, 71, 41, 1, 1.25f);
   tired.energy = 26;
-  Data::MyEmployees.push_back(tired);
+  EmployeeLists::MyEmployees.push_back(tired);
 
   Employee student = Person("Mei Tanaka", 1, 52, 63, 24, -1, 1.0f);
   student.study = 1;
@@ -41,26 +41,26 @@ void PrepareEmployeesDemo() {
   student.study_needed = 14;
   student.study_spent = 6;
   student.study_cooldown = 22;
-  Data::MyEmployees.push_back(student);
+  EmployeeLists::MyEmployees.push_back(student);
 
   Employee resting = Person("Rafael Costa", 0, 66, 48, 35, 7, 1.3f);
   resting.holiday_total = 8;
   resting.holiday_spent = 3;
-  Data::MyEmployees.push_back(resting);
+  EmployeeLists::MyEmployees.push_back(resting);
 
   Employee gifted = Person("Sofia Lindqvist", 1, 81, 77, 27, 3, 1.55f);
   gifted.special_skill = 0;
   gifted.special_skill_value = 14;
-  Data::FreeSearchEmployees.push_back(gifted);
-  Data::FreeSearchEmployees.push_back(Person("Kofi Mensah", 0, 46, 39, 23, -1, 1.2f));
-  Data::FreeSearchEmployees.push_back(Person("Elif Kaya", 1, 33, 58, 31, 5, 1.18f));
-  Data::FreeSearchEmployees.push_back(Person("Hiroshi Sato", 0, 61, 27, 52, -1, 1.1f));
-  Data::FreeSearchEmployees.push_back(Person("Nadia Haddad", 1, 25, 44, 22, 2, 1.3f));
-  Data::FreeSearchEmployees.push_back(Person("Javier Navarro", 0, 54, 52, 38, -1, 1.25f));
+  EmployeeLists::FreeSearchEmployees.push_back(gifted);
+  EmployeeLists::FreeSearchEmployees.push_back(Person("Kofi Mensah", 0, 46, 39, 23, -1, 1.2f));
+  EmployeeLists::FreeSearchEmployees.push_back(Person("Elif Kaya", 1, 33, 58, 31, 5, 1.18f));
+  EmployeeLists::FreeSearchEmployees.push_back(Person("Hiroshi Sato", 0, 61, 27, 52, -1, 1.1f));
+  EmployeeLists::FreeSearchEmployees.push_back(Person("Nadia Haddad", 1, 25, 44, 22, 2, 1.3f));
+  EmployeeLists::FreeSearchEmployees.push_back(Person("Javier Navarro", 0, 54, 52, 38, -1, 1.25f));
 
-  Data::PayedSearchEmployees.push_back(Person("Zara Patel", 1, 88, 69, 26, 1, 1.8f));
-  Data::PayedSearchEmployees.push_back(Person("Viktor Novak", 0, 72, 85, 33, -1, 1.4f));
-  Data::PayedSearchEmployees.push_back(Person("Yuki Nakamura", 1, 64, 91, 29, 8, 1.6f));
+  EmployeeLists::PayedSearchEmployees.push_back(Person("Zara Patel", 1, 88, 69, 26, 1, 1.8f));
+  EmployeeLists::PayedSearchEmployees.push_back(Person("Viktor Novak", 0, 72, 85, 33, -1, 1.4f));
+  EmployeeLists::PayedSearchEmployees.push_back(Person("Yuki Nakamura", 1, 64, 91, 29, 8, 1.6f));
 
   Data::SetBool("EmployeesGenerated", true);
   Data::SetInt("OfficeLevel", 2);

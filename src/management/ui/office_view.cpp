@@ -93,11 +93,11 @@ void OfficeView::Draw(ImVec2 min, ImVec2 size) {
                          min.y + cell * static_cast<float>(r));
     const ImVec2 center(cellMin.x + cell * 0.5f, cellMin.y + cell * 0.42f);
     seatPositions_[static_cast<size_t>(i)] = ImVec2(center.x, center.y - seatSize_ * 0.5f);
-    const bool taken = i < static_cast<int>(Data::MyEmployees.size());
+    const bool taken = i < static_cast<int>(EmployeeLists::MyEmployees.size());
     // The person behind the desk, or an empty chair.
     const ImVec2 pMin(center.x - seatSize_ * 0.5f, center.y - seatSize_ * 0.62f);
     if (taken)
-      Portrait::Draw(dl, Data::MyEmployees[static_cast<size_t>(i)], pMin, seatSize_, a);
+      Portrait::Draw(dl, EmployeeLists::MyEmployees[static_cast<size_t>(i)], pMin, seatSize_, a);
     else
       dl->AddRectFilled(ImVec2(pMin.x + seatSize_ * 0.2f, pMin.y + seatSize_ * 0.25f),
                         ImVec2(pMin.x + seatSize_ * 0.8f, pMin.y + seatSize_ * 0.9f),
@@ -119,7 +119,7 @@ void OfficeView::Draw(ImVec2 min, ImVec2 size) {
     if (!taken) continue;
 
     // The seat's status bar: holiday, else study, else low energy.
-    const Employee& e = Data::MyEmployees[static_cast<size_t>(i)];
+    const Employee& e = EmployeeLists::MyEmployees[static_cast<size_t>(i)];
     float fill = -1;
     ImVec4 color;
     if (e.holiday_total > 0) {
