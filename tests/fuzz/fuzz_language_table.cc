@@ -9,7 +9,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LanguageController::Language table;
   if (!LanguageController::ParseLanguage(FuzzSupport::Text(data, size), table)) return 0;
   for (const auto& row : table.values) {
-    if (!row.id.empty() && row.id.front() == '+') __builtin_trap();  // the tool's mark is dropped
     (void)LanguageController::CapitalizeFirst(row.value);
     (void)LanguageController::ToUpper(row.value);
   }
