@@ -2,6 +2,8 @@
 // (employee lists) that travels with the slot record.
 #include "state/data.h"
 
+#include <algorithm>
+
 #include "platform/numbers.h"
 
 Data::SaveObject Data::_save;
@@ -56,12 +58,19 @@ void Data::StoreLiveStateInRecord() {
   _save.MyEmployees = MyEmployees;
   _save.FreeSearchEmployees = FreeSearchEmployees;
   _save.PayedSearchEmployees = PayedSearchEmployees;
-  NewsComponentsArray3D all(KIND_COUNT);
+  // Updated in place and only where a list changed, so each list keeps the
+  // text it was last saved as (a save writes anew only what changed).
+  auto& kinds = _save.NewsComponents.value;
+  kinds.resize(KIND_COUNT);
   for (int k = 0; k < KIND_COUNT; ++k) {
-    all.value[k] = NewsComponentsArray2D(COMPANY_COUNT);
-    for (int c = 0; c < COMPANY_COUNT; ++c) all.value[k].value[c].value = _newsComponents[k][c];
+    auto& companies = kinds[static_cast<size_t>(k)].value;
+    companies.resize(COMPANY_COUNT);
+    for (int c = 0; c < COMPANY_COUNT; ++c) {
+      auto& list = companies[static_cast<size_t>(c)].value;
+      const auto& live = _newsComponents[static_cast<size_t>(k)][static_cast<size_t>(c)];
+      if (!std::equal(list.begin(), list.end(), live.begin(), live.end(), SameJsonText<NewsComponent>{})) list = live;
+    }
   }
-  _save.NewsComponents = std::move(all);
 }
 
 void Data::ResetAll() {

@@ -77,7 +77,20 @@ class SerializableDictionary {
     return keys_ == other.keys_ && values_ == other.values_;
   }
 
+  // Writes the saved form (see WriteJson below), reusing the text of every
+  // run of entries that is unchanged since the last write.
+  void WriteText(JsonWriter& w) const {
+    w.BeginObject();
+    w.Key("keys");
+    keysText_.Write(w, keys_);
+    w.Key("values");
+    valuesText_.Write(w, values_);
+    w.EndObject();
+  }
+
  private:
+  mutable JsonArrayCache<std::string> keysText_;
+  mutable JsonArrayCache<V> valuesText_;
   std::vector<std::string> keys_;
   std::vector<V> values_;
   std::unordered_map<std::string, uint32_t, TextKeyHash, std::equal_to<>> index_;
@@ -104,12 +117,7 @@ void to_json(Json& j, const SerializableDictionary<V>& map) {
 // The same form written directly as text.
 template <typename V>
 void WriteJson(JsonWriter& w, const SerializableDictionary<V>& map) {
-  w.BeginObject();
-  w.Key("keys");
-  WriteJson(w, map.Keys());
-  w.Key("values");
-  WriteJson(w, map.Values());
-  w.EndObject();
+  map.WriteText(w);
 }
 
 // Reads the written form back. The two arrays must be of equal length and no

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -345,6 +346,55 @@ TEST_F(DataStoreTest, NewsComponentTextIsItsFieldsInOrder) {
   auto copy = c.Values();
   copy[0] = 9;
   EXPECT_EQ(c.values_arr.value[0], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A save writes again only the runs of entries that changed since the last
+// write; the text must be the one a fresh record of the same state gives,
+// whatever changed: a value in place, an insert, an erase in the middle, a
+// float turned from 0 to -0, a product of the catalogue.
+TEST_F(DataStoreTest, TextWrittenAgainAfterChangesIsTheTextOfAFreshRecord) {
+  for (int i = 0; i < 300; ++i) {
+    Data::SetInt("I" + std::to_string(i), i);
+    Data::SetFloat("F" + std::to_string(i), 0.0f);
+    Data::SetString("S" + std::to_string(i), "text \"" + std::to_string(i) + "\"\n");
+    Data::SetLongArray("L" + std::to_string(i), {i, -i});
+  }
+  NewsComponent product;
+  product.name = "Infel Core";
+  product.rating = 0.0f;
+  for (int id = 0; id < 70; ++id) ASSERT_TRUE(Data::SetNewComponent(3, 5, id, product));
+  auto fresh = [] {
+    Data::SaveObject copy = Data::SaveRecord();  // a copy keeps no written text
+    return Data::SaveObjectToJson(copy);
+  };
+  const std::vector<std::function<void()>> changes = {
+      [] { Data::SetInt("I150", -1); },
+      [] { Data::SetFloat("F299", -0.0f); },
+      [] { Data::DeleteString("S10"); },
+      [] { Data::SetString("S299", "\xC3\xA9t\xC3\xA9 \x01"); },
+      [] { Data::SetInt("new key", 5); },
+      [] {
+        Data::SetLongArray("L0", {1, 2, 3});
+      },
+      [] {
+        NewsComponent changed = Data::GetNewComponent(3, 5, 66);
+        changed.rating = -0.0f;
+        Data::SetNewComponent(3, 5, 66, changed);
+      },
+      [] { Data::SetNewComponent(3, 5, 70, NewsComponent{}); },
+      [] {},
+  };
+  Data::StoreLiveStateInRecord();
+  ASSERT_EQ(Data::SaveObjectToJson(Data::SaveRecord()), fresh());
+  for (size_t i = 0; i < changes.size(); ++i) {
+    changes[i]();
+    Data::StoreLiveStateInRecord();
+    EXPECT_EQ(Data::SaveObjectToJson(Data::SaveRecord()), fresh()) << "after change " << i;
+  }
 }
 
 }  // namespace
