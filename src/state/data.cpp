@@ -21,8 +21,8 @@ Event<> Data::ON_SAVE_ACTION;
 namespace {
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
-template <typename V, typename D>
-V GetOr(const SerializableDictionary<V>& map, std::string_view key, D def) {
+template <typename V, typename K, typename D>
+V GetOr(const SerializableDictionary<V>& map, const K& key, D def) {
   const V* v = map.Find(key);
   return v ? *v : V(def);
 }
@@ -188,6 +188,43 @@ void Data::DeleteKey(std::string_view key) {
   _save.IntArrays.Erase(key);
   _save.LongArrays.Erase(key);
   _save.StringArrays.Erase(key);
+}
+
+// ---- Save values by keys built once ------------------------------------------------
+
+int32_t Data::GetInt(const StoreKey& key, int32_t def) { return GetOr(_save.Ints, key, def); }
+void Data::SetInt(const StoreKey& key, int32_t value) { _save.Ints.Set(key, value); }
+int32_t Data::AddInt(const StoreKey& key, int32_t add, int32_t defValue) {
+  const int32_t v = Num::WrapAdd(GetInt(key, defValue), add);
+  SetInt(key, v);
+  return v;
+}
+int64_t Data::GetLong(const StoreKey& key, int64_t def) { return GetOr(_save.Longs, key, def); }
+void Data::SetLong(const StoreKey& key, int64_t value) { _save.Longs.Set(key, value); }
+int64_t Data::AddLong(const StoreKey& key, int64_t add, int64_t defValue) {
+  const int64_t v = Num::WrapAdd64(GetLong(key, defValue), add);
+  SetLong(key, v);
+  return v;
+}
+float Data::GetFloat(const StoreKey& key, float def) { return GetOr(_save.Floats, key, def); }
+std::string Data::GetString(const StoreKey& key, std::string_view def) {
+  const std::string* v = _save.Strings.Find(key);
+  return v ? *v : std::string(def);
+}
+std::vector<int32_t> Data::GetIntArray(const StoreKey& key) {
+  const IntArray* v = _save.IntArrays.Find(key);
+  return v ? v->value : std::vector<int32_t>{};
+}
+std::vector<int64_t> Data::GetLongArray(const StoreKey& key) { return GetLongArray(key, {}); }
+std::vector<int64_t> Data::GetLongArray(const StoreKey& key, const std::vector<int64_t>& def) {
+  const LongArray* v = _save.LongArrays.Find(key);
+  return v ? v->value : def;
+}
+void Data::SetLongArray(const StoreKey& key, const std::vector<int64_t>& value) {
+  _save.LongArrays.Set(key, LongArray{value});
+}
+void Data::SetLongArray(const StoreKey& key, std::vector<int64_t>&& value) {
+  _save.LongArrays.Set(key, LongArray{std::move(value)});
 }
 
 // ---- Settings ------------------------------------------------------------------

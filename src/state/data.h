@@ -160,9 +160,15 @@ class Data {
   static const SettingsObject& SettingsRecord() { return _settings; }
 
   // ---- Save values (the loaded slot) ----------------------------------------
+  // Each getter and setter also takes a StoreKey, a key built once with its
+  // hash (the daily steps' product keys): the same entry, looked up without
+  // building or hashing its text again.
 
   static int32_t GetInt(std::string_view key, int32_t def = 0);
   static void SetInt(std::string_view key, int32_t value);
+  static int32_t GetInt(const StoreKey& key, int32_t def = 0);
+  static void SetInt(const StoreKey& key, int32_t value);
+  static int32_t AddInt(const StoreKey& key, int32_t add, int32_t defValue = 0);
   // Stores and returns GetInt(key, defValue) + add, wrapping at 32 bits.
   static int32_t AddInt(std::string_view key, int32_t add, int32_t defValue = 0);
   static bool HasInt(std::string_view key);
@@ -170,18 +176,23 @@ class Data {
 
   static int64_t GetLong(std::string_view key, int64_t def = 0);
   static void SetLong(std::string_view key, int64_t value);
+  static int64_t GetLong(const StoreKey& key, int64_t def = 0);
+  static void SetLong(const StoreKey& key, int64_t value);
+  static int64_t AddLong(const StoreKey& key, int64_t add, int64_t defValue = 0);
   // Stores and returns GetLong(key, defValue) + add, wrapping at 64 bits.
   static int64_t AddLong(std::string_view key, int64_t add, int64_t defValue = 0);
   static void DeleteLong(std::string_view key);
 
   static float GetFloat(std::string_view key, float def = 0.0f);
   static void SetFloat(std::string_view key, float value);
+  static float GetFloat(const StoreKey& key, float def = 0.0f);
   // Stores GetFloat(key, defValue) + add.
   static void AddFloat(std::string_view key, float add, float defValue = 0.0f);
   static void DeleteFloat(std::string_view key);
 
   static std::string GetString(std::string_view key, std::string_view def = "");
   static void SetString(std::string_view key, std::string_view value);
+  static std::string GetString(const StoreKey& key, std::string_view def = "");
   static void DeleteString(std::string_view key);
 
   // On when the stored integer is not 0.
@@ -206,11 +217,16 @@ class Data {
   // Absent: a copy of `def`.
   static std::vector<int32_t> GetIntArray(std::string_view key, const std::vector<int32_t>& def);
   static void SetIntArray(std::string_view key, const std::vector<int32_t>& value);
+  static std::vector<int32_t> GetIntArray(const StoreKey& key);
   static void DeleteIntArray(std::string_view key);
 
   static std::vector<int64_t> GetLongArray(std::string_view key);
   static std::vector<int64_t> GetLongArray(std::string_view key, const std::vector<int64_t>& def);
   static void SetLongArray(std::string_view key, const std::vector<int64_t>& value);
+  static std::vector<int64_t> GetLongArray(const StoreKey& key);
+  static std::vector<int64_t> GetLongArray(const StoreKey& key, const std::vector<int64_t>& def);
+  static void SetLongArray(const StoreKey& key, const std::vector<int64_t>& value);
+  static void SetLongArray(const StoreKey& key, std::vector<int64_t>&& value);
   static void DeleteLongArray(std::string_view key);
   // Opens a new period in a history of sums ({0} when there is none yet):
   // once it holds `cap` entries the oldest goes, then a 0 is appended.

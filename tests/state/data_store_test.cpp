@@ -9,6 +9,8 @@
 #include <string>
 
 #include "state/data.h"
+#include "state/product_keys.h"
+#include "state/variables.h"
 
 namespace {
 
@@ -395,6 +397,44 @@ TEST_F(DataStoreTest, TextWrittenAgainAfterChangesIsTheTextOfAFreshRecord) {
     Data::StoreLiveStateInRecord();
     EXPECT_EQ(Data::SaveObjectToJson(Data::SaveRecord()), fresh()) << "after change " << i;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Keys built once find exactly the entries their text finds, through growth
+// of the index and erasures in the middle; product keys are the store's own.
+TEST_F(DataStoreTest, KeysBuiltOnceFindTheEntriesTheirTextFinds) {
+  IntDictionary map;
+  for (int i = 0; i < 2000; ++i) map.Set("K" + std::to_string(i), i);
+  for (int i = 0; i < 2000; i += 3) ASSERT_TRUE(map.Erase("K" + std::to_string(i)));
+  map.Set(StoreKey("K0"), -7);  // again, now at the end
+  for (int i = 0; i < 2000; ++i) {
+    const StoreKey key("K" + std::to_string(i));
+    const int32_t* byText = map.Find(key.Text());
+    ASSERT_EQ(byText, map.Find(key)) << i;
+    if (i == 0)
+      EXPECT_EQ(*byText, -7);
+    else if (i % 3 == 0)
+      EXPECT_EQ(byText, nullptr) << i;
+    else
+      EXPECT_EQ(*byText, i);
+  }
+  EXPECT_EQ(map.Keys().back(), "K0");
+  EXPECT_EQ(map.Size(), 2000u - 667u + 1u);
+
+  EXPECT_EQ(ProductKeys::Of(3, 12).Price.Text(), Variables::ProductKey(Variables::OfficeKeys[3], "Price", 12));
+  EXPECT_EQ(&ProductKeys::Of(3, 12), &ProductKeys::Of(Variables::OfficeKeys[3], 12));
+  EXPECT_EQ(ProductKeys::Of("NoKind", 5).WeeklyRevenue.Text(), "NoKindWeeklyRevenue5");
+  EXPECT_EQ(ProductKeys::Of(2, 1 << 20).Rating.Text(),
+            Variables::ProductKey(Variables::OfficeKeys[2], "Rating", 1 << 20));
+  EXPECT_EQ(ProductKeys::Of(2, -1).Rating.Text(), Variables::ProductKey(Variables::OfficeKeys[2], "Rating", -1));
+  EXPECT_EQ(KindKeys::Of(4).CompanyOnSale[22].Text(), "Company22" + Variables::OfficeKeys[4] + "OnSale");
+
+  Data::SetLong(Variables::ProductKey(Variables::OfficeKeys[1], "CopiesSold", 4), 40);
+  EXPECT_EQ(Data::AddLong(ProductKeys::Of(1, 4).CopiesSold, 2), 42);
+  EXPECT_EQ(Data::GetLong(Variables::ProductKey(Variables::OfficeKeys[1], "CopiesSold", 4)), 42);
 }
 
 }  // namespace
