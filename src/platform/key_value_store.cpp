@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -25,6 +26,9 @@ struct Stmt {
   ~Stmt() { sqlite3_finalize(s); }
   explicit operator bool() const { return s != nullptr; }
 };
+
+// Set on the store's worker thread, whose own calls must not wait for it.
+thread_local bool onWorker = false;
 
 constexpr int kTypeText = 0;
 constexpr int kTypeInt = 1;
@@ -85,7 +89,85 @@ bool KeyValueStore::OpenFile(const fs::path& file) {
 }
 
 KeyValueStore::~KeyValueStore() {
+  if (worker_.joinable()) {
+    {
+      std::lock_guard lock(queueMutex_);
+      stopping_ = true;
+    }
+    queueChanged_.notify_all();
+    worker_.join();  // the queue is written to its end first
+  }
   if (db_) sqlite3_close(db_);
+}
+
+// ---- Background writes ----------------------------------------------------------
+
+bool KeyValueStore::WriteInBackground(TextWrites texts) {
+  // Never waits for a write under way: a save in the middle of a week of
+  // fast play must not hold the frame for the last one.
+  if (!db_ || damaged_) return false;
+  {
+    std::lock_guard lock(queueMutex_);
+    // A waiting write whose every key this one writes again would be
+    // overwritten at once: it is dropped, so the queue never grows.
+    auto coveredBy = [&](const TextWrites& older) {
+      return std::all_of(older.begin(), older.end(), [&](const auto& o) {
+        return std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.first == o.first; });
+      });
+    };
+    while (!queue_.empty() && coveredBy(queue_.back())) queue_.pop_back();
+    queue_.push_back(std::move(texts));
+    if (!worker_.joinable()) worker_ = std::thread([this] { WorkerLoop(); });
+  }
+  queueChanged_.notify_all();
+  return true;
+}
+
+void KeyValueStore::WorkerLoop() {
+  onWorker = true;
+  std::unique_lock lock(queueMutex_);
+  for (;;) {
+    queueChanged_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    if (queue_.empty()) return;  // stopping, and nothing is left to write
+    TextWrites job = std::move(queue_.front());
+    queue_.pop_front();
+    writing_ = true;
+    lock.unlock();
+    const bool ok = WriteTexts(job);
+    job.clear();  // the texts are let go outside the lock
+    lock.lock();
+    writing_ = false;
+    if (!ok) backgroundFailed_ = true;
+    queueChanged_.notify_all();
+  }
+}
+
+bool KeyValueStore::WriteTexts(const TextWrites& texts) {
+  return Transaction([&] {
+    for (const auto& [key, text] : texts)
+      if (!text || !SetString(key, *text)) return false;
+    return true;
+  });
+}
+
+void KeyValueStore::WaitIdle() {
+  // The worker's own calls (its transaction) never wait for themselves.
+  if (onWorker) return;
+  std::unique_lock lock(queueMutex_);
+  queueChanged_.wait(lock, [this] { return queue_.empty() && !writing_; });
+}
+
+bool KeyValueStore::FinishBackgroundWrites() {
+  WaitIdle();
+  std::lock_guard lock(queueMutex_);
+  const bool ok = !backgroundFailed_;
+  backgroundFailed_ = false;
+  return ok;
+}
+
+bool KeyValueStore::BackgroundWritePending() {
+  std::lock_guard lock(queueMutex_);
+  return writing_ || !queue_.empty();
 }
 
 bool KeyValueStore::Exec(const char* sql) {
@@ -127,6 +209,7 @@ bool KeyValueStore::StepRead(sqlite3_stmt* statement) {
 }
 
 bool KeyValueStore::HasKey(const std::string& key) {
+  WaitIdle();
   Stmt st(db_, "SELECT 1 FROM kv WHERE key = ?1");
   if (!st) {
     if (db_) MarkDamaged(sqlite3_errmsg(db_));
@@ -137,6 +220,7 @@ bool KeyValueStore::HasKey(const std::string& key) {
 }
 
 std::optional<std::string> KeyValueStore::GetString(const std::string& key) {
+  WaitIdle();
   Stmt st(db_, "SELECT text FROM kv WHERE key = ?1 AND type = 0");
   if (!st) {
     if (db_) MarkDamaged(sqlite3_errmsg(db_));
@@ -161,6 +245,7 @@ std::string KeyValueStore::GetString(const std::string& key, const std::string& 
 }
 
 std::optional<int64_t> KeyValueStore::GetInt(const std::string& key) {
+  WaitIdle();
   Stmt st(db_, "SELECT number FROM kv WHERE key = ?1 AND type = 1");
   if (!st) {
     if (db_) MarkDamaged(sqlite3_errmsg(db_));
@@ -177,6 +262,7 @@ int64_t KeyValueStore::GetInt(const std::string& key, int64_t fallback) {
 }
 
 bool KeyValueStore::Put(const std::string& key, int type, const std::string* text, int64_t number) {
+  WaitIdle();
   if (damaged_) return false;
   Stmt st(db_,
           "INSERT INTO kv(key, type, text, number) VALUES(?1, ?2, ?3, ?4) "
@@ -203,6 +289,7 @@ bool KeyValueStore::SetString(const std::string& key, const std::string& value) 
 bool KeyValueStore::SetInt(const std::string& key, int64_t value) { return Put(key, kTypeInt, nullptr, value); }
 
 bool KeyValueStore::DeleteKey(const std::string& key) {
+  WaitIdle();
   if (damaged_) return false;
   Stmt st(db_, "DELETE FROM kv WHERE key = ?1");
   if (!st) return false;
@@ -213,11 +300,13 @@ bool KeyValueStore::DeleteKey(const std::string& key) {
 }
 
 bool KeyValueStore::DeleteAll() {
+  WaitIdle();
   if (damaged_) return false;
   return Transaction([this] { return Exec("DELETE FROM kv"); });
 }
 
 std::vector<std::string> KeyValueStore::Keys() {
+  WaitIdle();
   std::vector<std::string> keys;
   Stmt st(db_, "SELECT key FROM kv ORDER BY key");
   if (!st) return keys;
@@ -229,6 +318,7 @@ std::vector<std::string> KeyValueStore::Keys() {
 }
 
 bool KeyValueStore::Transaction(const std::function<bool()>& body) {
+  WaitIdle();
   if (!db_ || damaged_) return false;
   // Nested calls join the outer transaction through savepoints.
   std::string name = "sp" + std::to_string(depth_);

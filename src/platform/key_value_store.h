@@ -6,13 +6,27 @@
 // A read that fails (a damaged page, an I/O error) is not a missing key: the
 // store marks itself damaged, keeps a copy of its file beside it and refuses
 // every write from then on, so nothing is written over what could not be read.
+//
+// Big texts (a slot of megabytes) can be written in the background
+// (WriteInBackground): one transaction on a worker thread, so a save never
+// holds a frame. The connection is used by one thread at a time: every other
+// call first waits until the writes handed over have ended, so whatever the
+// main thread reads or writes comes after them, as if they had been written
+// at once. Closing the store (and so quitting) waits for the last write.
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -45,16 +59,42 @@ class KeyValueStore {
 
   // Runs `body` inside one transaction; its writes are kept only when it answers true.
   bool Transaction(const std::function<bool()>& body);
+
+  // Texts to be stored together: key and text (shared, so one text can go
+  // under two keys without a copy).
+  using TextWrites = std::vector<std::pair<std::string, std::shared_ptr<const std::string>>>;
+  // Hands `texts` to the worker, which stores them in one transaction (all
+  // or none) after every write handed over before; a waiting write of no
+  // other keys is dropped, as this one replaces it whole. Never waits for a
+  // write under way. False, with nothing handed over, when the store is
+  // closed or damaged.
+  bool WriteInBackground(TextWrites texts);
+  // Waits until every write handed over has ended. Answers whether all of
+  // them since the last call were stored; a failed one is logged too.
+  bool FinishBackgroundWrites();
+  // Whether a write handed over is still under way (or waiting).
+  bool BackgroundWritePending();
+
   // Whether a read has failed (see above); every write is refused since.
   bool Damaged() const { return damaged_; }
   // The copy of the damaged file (empty until a read failed or when it could not be made).
-  const std::filesystem::path& DamagedCopy() const { return damagedCopy_; }
+  const std::filesystem::path& DamagedCopy() {
+    WaitIdle();
+    return damagedCopy_;
+  }
   // Where an unreadable store file was kept when this one was started fresh (empty when none was).
   const std::filesystem::path& MovedAsideFile() const { return movedAside_; }
   // Counts the writes that reached the file (tests check batching with it).
-  uint64_t WriteCount() const { return writes_; }
+  uint64_t WriteCount() {
+    WaitIdle();
+    return writes_;
+  }
 
  private:
+  // Blocks until the worker has nothing left to do.
+  void WaitIdle();
+  void WorkerLoop();
+  bool WriteTexts(const TextWrites& texts);
   bool OpenFile(const std::filesystem::path& file);
   bool Exec(const char* sql);
   bool Put(const std::string& key, int type, const std::string* text, int64_t number);
@@ -63,10 +103,18 @@ class KeyValueStore {
   bool StepRead(sqlite3_stmt* statement);
   void MarkDamaged(const char* what);
   std::filesystem::path file_;
-  bool damaged_ = false;
+  std::atomic<bool> damaged_ = false;
   std::filesystem::path damagedCopy_;
   sqlite3* db_ = nullptr;
   int depth_ = 0;
-  uint64_t writes_ = 0;
+  std::atomic<uint64_t> writes_ = 0;
   std::filesystem::path movedAside_;
+  // The background writes: a queue served by one worker, started on first use.
+  std::mutex queueMutex_;
+  std::condition_variable queueChanged_;
+  std::deque<TextWrites> queue_;
+  bool writing_ = false;  // the worker holds a job taken off the queue
+  bool stopping_ = false;
+  bool backgroundFailed_ = false;
+  std::thread worker_;
 };

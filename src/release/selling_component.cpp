@@ -10,6 +10,7 @@
 #include "simulation/time_controller.h"
 #include "state/custom_math.h"
 #include "state/data.h"
+#include "state/product_keys.h"
 #include "state/variables.h"
 
 namespace {
@@ -60,18 +61,18 @@ void SellingComponent::Initialize(int i, bool popIn) {
 }
 
 void SellingComponent::UpdateRevenue(float t) {
-  const std::string n = N(_id);
+  const ProductKeys& keys = ProductKeys::Of(_key, _id);
   if (_isFree) {
-    weeklyRevenue = Data::GetLong(_key + "WeeklyCopiesSold" + n, 0);
-    revenue = CustomMath::FormatInt3Symbols(Data::GetLong(_key + "CopiesSold" + n, 0)) + " / +" +
+    weeklyRevenue = Data::GetLong(keys.WeeklyCopiesSold, 0);
+    revenue = CustomMath::FormatInt3Symbols(Data::GetLong(keys.CopiesSold, 0)) + " / +" +
               CustomMath::FormatInt3Symbols(weeklyRevenue);
-    history = Data::GetLongArray(_key + "WeeklyCopiesSold" + n);
+    history = Data::GetLongArray(keys.WeeklyCopiesSold);
   } else {
-    weeklyRevenue = Data::GetLong(_key + "WeeklyRevenue" + n, 0);
-    revenue = CustomMath::FormatInt3Symbols(Data::GetLong(_key + "Revenue" + n, 0)) + "$ / +" +
+    weeklyRevenue = Data::GetLong(keys.WeeklyRevenue, 0);
+    revenue = CustomMath::FormatInt3Symbols(Data::GetLong(keys.Revenue, 0)) + "$ / +" +
               CustomMath::FormatInt3Symbols(weeklyRevenue) + "$";
-    const int64_t made = Data::GetLong(_key + "CopiesMade" + n, 0);
-    const int64_t sold = Data::GetLong(_key + "CopiesSold" + n, 0);
+    const int64_t made = Data::GetLong(keys.CopiesMade, 0);
+    const int64_t sold = Data::GetLong(keys.CopiesSold, 0);
     // No copies made (a product without a production run) shows an empty stock.
     const double left = made > 0 ? 1.0 - static_cast<double>(sold) / static_cast<double>(made) : 0.0;
     stockTarget = static_cast<float>(std::clamp(left, 0.0, 1.0));
@@ -81,10 +82,10 @@ void SellingComponent::UpdateRevenue(float t) {
       stockFill = stockTarget;
       stockSpeed = 0.0f;
     }
-    history = Data::GetLongArray(_key + "WeeklyRevenue" + n);
+    history = Data::GetLongArray(keys.WeeklyRevenue);
   }
   history.resize(10, 0);
-  const int pop = Data::GetInt(_key + "Popularity" + n, 10);
+  const int pop = Data::GetInt(keys.Popularity, 10);
   popularity = N(pop) + "%";
   popularityColor = ReleaseReveal::GetRatingColor(static_cast<float>(pop) / 10.0f, 1.0f);
 }

@@ -14,6 +14,7 @@
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
+#include "state/product_keys.h"
 #include "state/variables.h"
 
 namespace {
@@ -22,10 +23,6 @@ constexpr int kPowerSupply = 4;
 constexpr int kRam = 3;
 
 constexpr auto Key = &Variables::ProductKey;
-
-std::string CompanyKey(int company, std::string_view kind, std::string_view field) {
-  return "Company" + std::to_string(company) + std::string(kind) + std::string(field);
-}
 
 float CategoryPopularity(std::string_view kind, int category) {
   return static_cast<float>(Data::GetInt(std::string(kind) + "CategoryPopularity" + std::to_string(category), 0));
@@ -45,20 +42,20 @@ void FinanceController::WeeklyUpdate() {
   for (int i = 0; i < rows; ++i) {
     const int k = SellingsList::Office(i);
     if (k < 0 || k >= Variables::KIND_COUNT) continue;
-    const std::string& K = Variables::OfficeKeys[static_cast<size_t>(k)];
     const int n = SellingsList::Id(i);
-    const int weeks = Data::AddInt(Key(K, "SellingWeeks", n), 1, 0);
+    const ProductKeys& keys = ProductKeys::Of(k, n);
+    const int weeks = Data::AddInt(keys.SellingWeeks, 1, 0);
     if (weeks >= 10) {
       // From the tenth week the per-week figures keep the last ten weeks.
-      for (const char* field : {"WeeklyRevenue", "WeeklyCopiesSold"}) {
-        std::vector<int64_t> values = Data::GetLongArray(Key(K, field, n), std::vector<int64_t>(10, 0));
+      for (const StoreKey* field : {&keys.WeeklyRevenue, &keys.WeeklyCopiesSold}) {
+        std::vector<int64_t> values = Data::GetLongArray(*field, std::vector<int64_t>(10, 0));
         if (!values.empty()) values.erase(values.begin());
         values.push_back(0);
-        Data::SetLongArray(Key(K, field, n), values);
+        Data::SetLongArray(*field, std::move(values));
       }
     }
-    Data::DeleteLong(Key(K, "WeeklyRevenue", n));
-    Data::DeleteLong(Key(K, "WeeklyCopiesSold", n));
+    Data::DeleteLong(keys.WeeklyRevenue);
+    Data::DeleteLong(keys.WeeklyCopiesSold);
   }
   Data::RollLongArray("WeeklyRevenue", 10);
   Data::RollLongArray("WeeklySpent", 10);
@@ -93,11 +90,12 @@ void FinanceController::UpdatePlayerPopularities() {
     if (k < 0 || k >= Variables::KIND_COUNT) continue;
     const std::string& K = Variables::OfficeKeys[static_cast<size_t>(k)];
     const int n = SellingsList::Id(i);
-    const float R = Data::GetFloat(Key(K, "Rating", n), 1.0f);
-    const int w = std::max(Data::GetInt(Key(K, "SellingWeeks", n), 1), 1);
-    const int cat = Variables::PriceCategory(k, Data::GetInt(Key(K, "Price", n), 0));
+    const ProductKeys& keys = ProductKeys::Of(k, n);
+    const float R = Data::GetFloat(keys.Rating, 1.0f);
+    const int w = std::max(Data::GetInt(keys.SellingWeeks, 1), 1);
+    const int cat = Variables::PriceCategory(k, Data::GetInt(keys.Price, 0));
     const float g = Num::Pow(CategoryPopularity(K, cat), 0.3f);
-    const int p = std::clamp(Data::GetInt(Key(K, "Popularity", n), 0), 0, 100);
+    const int p = std::clamp(Data::GetInt(keys.Popularity, 0), 0, 100);
 
     const float f = w <= 8 ? _sellingWeeksMults[static_cast<size_t>(w - 1)] : Num::Pow(static_cast<float>(w), -0.2f);
     float value = (c + (b + Num::Pow(R, 0.75f))) * g;
@@ -105,7 +103,7 @@ void FinanceController::UpdatePlayerPopularities() {
     const int fresh = Num::FloatToInt(value);
     int floor = Num::FloatToInt(static_cast<float>(p) / _minPopularityMults[static_cast<size_t>(std::min(w - 1, 5))]);
     floor = std::clamp(floor, 1, 75);
-    Data::SetInt(Key(K, "Popularity", n), fresh < floor ? floor : std::min(fresh, 100));
+    Data::SetInt(keys.Popularity, fresh < floor ? floor : std::min(fresh, 100));
   }
 }
 
@@ -113,9 +111,9 @@ void FinanceController::UpdateCompetitorsPopularity() {
   FillRandomPools();
   for (int c = 0; c < Data::COMPANY_COUNT; ++c) {
     for (int k = 0; k < Variables::KIND_COUNT; ++k) {
-      const std::string& K = Variables::OfficeKeys[static_cast<size_t>(k)];
-      if (Data::GetInt(CompanyKey(c, K, "Amount"), 0) == 0) continue;
-      for (int32_t id : Data::GetIntArray(CompanyKey(c, K, "OnSale"))) {
+      const KindKeys& kindKeys = KindKeys::Of(k);
+      if (Data::GetInt(kindKeys.CompanyAmount[static_cast<size_t>(c)], 0) == 0) continue;
+      for (int32_t id : Data::GetIntArray(kindKeys.CompanyOnSale[static_cast<size_t>(c)])) {
         if (id < 0 || id >= Data::GetComponentsNumber(k, c)) continue;
         NewsComponent record = Data::GetNewComponent(k, c, id);
         // Popularity lives in 0..100, whatever a damaged save holds; the days
@@ -170,7 +168,6 @@ int FinanceController::StartConcurentPopularity(int officeID, float rating, int 
 
 void FinanceController::UpdatePriceCategories(int officeID) {
   if (officeID < 0 || officeID >= Variables::KIND_COUNT) return;
-  const std::string& K = Variables::OfficeKeys[static_cast<size_t>(officeID)];
   std::array<CategoryTotals, 3> totals{};
   int64_t total = 0;
   int32_t maxPower = 0;
@@ -195,13 +192,14 @@ void FinanceController::UpdatePriceCategories(int officeID) {
   const int rows = SellingsList::Count();
   for (int i = 0; i < rows; ++i) {
     if (SellingsList::Office(i) != officeID) continue;
-    const int n = SellingsList::Id(i);
-    count(Data::GetInt(Key(K, "Price", n), 0), Data::GetInt(Key(K, "Popularity", n), 0),
-          Data::GetFloat(Key(K, "Rating", n), 0.0f), Data::GetIntArray(Key(K, "Values", n)));
+    const ProductKeys& keys = ProductKeys::Of(officeID, SellingsList::Id(i));
+    count(Data::GetInt(keys.Price, 0), Data::GetInt(keys.Popularity, 0), Data::GetFloat(keys.Rating, 0.0f),
+          Data::GetIntArray(keys.Values));
   }
+  const KindKeys& kindKeys = KindKeys::Of(officeID);
   for (int c = 0; c < Data::COMPANY_COUNT; ++c) {
-    if (Data::GetInt(CompanyKey(c, K, "Amount"), 0) == 0) continue;
-    for (int32_t id : Data::GetIntArray(CompanyKey(c, K, "OnSale"))) {
+    if (Data::GetInt(kindKeys.CompanyAmount[static_cast<size_t>(c)], 0) == 0) continue;
+    for (int32_t id : Data::GetIntArray(kindKeys.CompanyOnSale[static_cast<size_t>(c)])) {
       if (id < 0 || id >= Data::GetComponentsNumber(officeID, c)) continue;
       const NewsComponent& record = Data::GetNewComponent(officeID, c, id);
       count(record.price, record.popularity, record.rating, record.values_arr.value);
@@ -213,8 +211,8 @@ void FinanceController::UpdatePriceCategories(int officeID) {
     if (t.count == 0) continue;
     // Every product at popularity 0 holds no share at all.
     const float share = total == 0 ? 0.0f : static_cast<float>(t.popularity) / static_cast<float>(total) * 100.0f;
-    Data::SetInt(K + "CategoryCompetition" + std::to_string(cat), Num::FloatToInt(share));
-    Data::SetFloat(K + "CategoryAverageRating" + std::to_string(cat), t.rating / static_cast<float>(t.count));
+    Data::SetInt(kindKeys.CategoryCompetition[cat], Num::FloatToInt(share));
+    Data::SetFloat(kindKeys.CategoryAverageRating[cat], t.rating / static_cast<float>(t.count));
   }
   if (officeID == kPowerSupply) {
     Data::SetInt("MaxPowerSupply", maxPower);

@@ -12,6 +12,7 @@
 #include "simulation/sellings_list.h"
 #include "state/data.h"
 #include "state/language_controller.h"
+#include "state/product_keys.h"
 #include "state/variables.h"
 
 namespace {
@@ -22,11 +23,12 @@ constexpr auto Key = &Variables::ProductKey;
 
 // Adds to entry `index` of a 64-bit array, first making it `length` zeros
 // when it is shorter.
-void AddToEntry(std::string_view key, size_t index, int64_t add, size_t length) {
+template <typename K>
+void AddToEntry(const K& key, size_t index, int64_t add, size_t length) {
   std::vector<int64_t> values = Data::GetLongArray(key, std::vector<int64_t>(length, 0));
   if (values.size() < length) values.assign(length, 0);
   values[index] = Num::WrapAdd64(values[index], add);
-  Data::SetLongArray(key, values);
+  Data::SetLongArray(key, std::move(values));
 }
 
 }  // namespace
@@ -49,13 +51,14 @@ bool FinanceController::SellRow(int i) {
   }
   const std::string& K = Variables::OfficeKeys[static_cast<size_t>(k)];
   const int n = SellingsList::Id(i);
-  const int32_t P = Data::GetInt(Key(K, "Price", n), 0);
-  const int64_t M = Data::GetLong(Key(K, "CopiesMade", n), 0);
-  const int64_t S = Data::GetLong(Key(K, "CopiesSold", n), 0);
-  const float R = Data::GetFloat(Key(K, "Rating", n), 1.0f);
+  const ProductKeys& keys = ProductKeys::Of(k, n);
+  const int32_t P = Data::GetInt(keys.Price, 0);
+  const int64_t M = Data::GetLong(keys.CopiesMade, 0);
+  const int64_t S = Data::GetLong(keys.CopiesSold, 0);
+  const float R = Data::GetFloat(keys.Rating, 1.0f);
   // Popularity lives in 0..100; a save holding more is damaged, not a better seller.
-  const int32_t Q = std::clamp(Data::GetInt(Key(K, "Popularity", n), 10), 0, 100);
-  const int32_t C = Data::GetInt(Key(K, "ProductionCost", n), 0);
+  const int32_t Q = std::clamp(Data::GetInt(keys.Popularity, 10), 0, 100);
+  const int32_t C = Data::GetInt(keys.ProductionCost, 0);
   const bool isOS = k == kOS;
 
   // Price damping: dear products sell fewer copies.
@@ -87,7 +90,7 @@ bool FinanceController::SellRow(int i) {
   x = Num::WrapMul64(x, _difficultyCopiesPercents[ModeIndex()]);
   x /= 100;
 
-  const int32_t W = Data::GetInt(Key(K, "SellingWeeks", n), 0);
+  const int32_t W = Data::GetInt(keys.SellingWeeks, 0);
   int64_t copies = Num::ToLong(GetMultipliers(k, W) * static_cast<double>(x));
   const int64_t left = Num::SaturatingSub(M, S);
   if (!isOS) copies = std::min(copies, left);
@@ -107,7 +110,7 @@ bool FinanceController::SellRow(int i) {
     removed = SellingsList::Remove(i);
     FinanceHooks& h2 = Hooks();
     if (h2.showNotification) {
-      h2.showNotification(Data::GetString(Key(K, "Name", n), "name not found"),
+      h2.showNotification(Data::GetString(keys.Name, "name not found"),
                           LanguageController::GetString("sellings_finished"), k);
     }
     if (W > 100 && h2.showSellingEndingInfo) h2.showSellingEndingInfo();
@@ -125,7 +128,7 @@ double FinanceController::GetMultipliers(int office, int selling_weeks) const {
   const int sellings = SellingsList::Count();
   float a = 1.0f;
   if (sellings >= 6) a = std::clamp(1.5f - 0.1f * static_cast<float>(sellings), 0.5f, 1.0f);
-  float d = a + Data::GetFloat(K + "DemandMultiplier", 0.0f) + Data::GetFloat("CrysisMultiplier", 0.0f) +
+  float d = a + Data::GetFloat(KindKeys::Of(office).DemandMultiplier, 0.0f) + Data::GetFloat("CrysisMultiplier", 0.0f) +
             Data::GetFloat("EcologyMultiplier", 0.0f);
   if (K == "Gpu") d += Data::GetFloat("CryptoCurrencyMultiplier", 0.0f);
   float e = std::clamp((1.0f - Num::Pow(static_cast<float>(selling_weeks), 0.2f)) + d, 0.2f, 3.0f);
@@ -147,27 +150,31 @@ float FinanceController::GetFansMultipliers() const {
 }
 
 void FinanceController::UpdateVariables(std::string_view key, int id, int64_t copies, int64_t revenue) {
-  Data::AddLong(Key(key, "CopiesSold", id), copies);
-  if (revenue != 0 || key != "OS") {
-    Data::AddLong(Key(key, "WeeklyRevenue", id), revenue);
-  } else {
-    Data::AddLong(Key(key, "WeeklyCopiesSold", id), copies);
-  }
-  Data::AddLong(Key(key, "Revenue", id), revenue);
-  Data::AddLong(Key(key, "Profit", id), revenue);
-  Data::AddLong(std::string(key) + "CopiesSold", copies);
   const int office = Variables::OfficeId(key);
+  const ProductKeys& keys = ProductKeys::Of(key, id);
+  Data::AddLong(keys.CopiesSold, copies);
+  if (revenue != 0 || key != "OS") {
+    Data::AddLong(keys.WeeklyRevenue, revenue);
+  } else {
+    Data::AddLong(keys.WeeklyCopiesSold, copies);
+  }
+  Data::AddLong(keys.Revenue, revenue);
+  Data::AddLong(keys.Profit, revenue);
+  if (office >= 0)
+    Data::AddLong(KindKeys::Of(office).CopiesSold, copies);
+  else
+    Data::AddLong(std::string(key) + "CopiesSold", copies);
   FinanceHooks& hooks = Hooks();
   if (hooks.progressDailyQuest) hooks.progressDailyQuest(1, copies, office);
   Data::AddLong("CopiesSold", copies);
   Data::AddLong("YearCopiesSold", copies);
   Data::AddLong("WeekCopiesSold", copies);
   Data::AddLong("MonthCopiesSold", copies);
-  const size_t j = static_cast<size_t>(std::clamp(Data::GetInt(Key(key, "SellingWeeks", id), 0), 0, 9));
-  AddToEntry(Key(key, "WeeklyRevenue", id), j, revenue, 10);
+  const size_t j = static_cast<size_t>(std::clamp(Data::GetInt(keys.SellingWeeks, 0), 0, 9));
+  AddToEntry(keys.WeeklyRevenue, j, revenue, 10);
   if (office >= 0) {
     AddToEntry("MonthlyOfficeRevenue", static_cast<size_t>(office), revenue, 10);
     AddToEntry("MonthlyOfficeCopiesSold", static_cast<size_t>(office), copies, 10);
   }
-  AddToEntry(Key(key, "WeeklyCopiesSold", id), j, copies, 10);
+  AddToEntry(keys.WeeklyCopiesSold, j, copies, 10);
 }

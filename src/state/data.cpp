@@ -2,6 +2,8 @@
 // of the employee lists that travel with the slot record.
 #include "state/data.h"
 
+#include <algorithm>
+
 #include "platform/numbers.h"
 
 Data::SaveObject Data::_save;
@@ -16,8 +18,8 @@ Event<> Data::ON_SAVE_ACTION;
 namespace {
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
-template <typename V, typename D>
-V GetOr(const SerializableDictionary<V>& map, std::string_view key, D def) {
+template <typename V, typename K, typename D>
+V GetOr(const SerializableDictionary<V>& map, const K& key, D def) {
   const V* v = map.Find(key);
   return v ? *v : V(def);
 }
@@ -58,12 +60,19 @@ void Data::StartFreshSave() {
 
 void Data::StoreLiveStateInRecord() {
   if (EmployeeHooks().store) EmployeeHooks().store(_save);
-  NewsComponentsArray3D all(KIND_COUNT);
+  // Updated in place and only where a list changed, so each list keeps the
+  // text it was last saved as (a save writes anew only what changed).
+  auto& kinds = _save.NewsComponents.value;
+  kinds.resize(KIND_COUNT);
   for (int k = 0; k < KIND_COUNT; ++k) {
-    all.value[k] = NewsComponentsArray2D(COMPANY_COUNT);
-    for (int c = 0; c < COMPANY_COUNT; ++c) all.value[k].value[c].value = _newsComponents[k][c];
+    auto& companies = kinds[static_cast<size_t>(k)].value;
+    companies.resize(COMPANY_COUNT);
+    for (int c = 0; c < COMPANY_COUNT; ++c) {
+      auto& list = companies[static_cast<size_t>(c)].value;
+      const auto& live = _newsComponents[static_cast<size_t>(k)][static_cast<size_t>(c)];
+      if (!std::equal(list.begin(), list.end(), live.begin(), live.end(), SameJsonText<NewsComponent>{})) list = live;
+    }
   }
-  _save.NewsComponents = std::move(all);
 }
 
 void Data::ResetAll() {
@@ -179,6 +188,43 @@ void Data::DeleteKey(std::string_view key) {
   _save.IntArrays.Erase(key);
   _save.LongArrays.Erase(key);
   _save.StringArrays.Erase(key);
+}
+
+// ---- Save values by keys built once ------------------------------------------------
+
+int32_t Data::GetInt(const StoreKey& key, int32_t def) { return GetOr(_save.Ints, key, def); }
+void Data::SetInt(const StoreKey& key, int32_t value) { _save.Ints.Set(key, value); }
+int32_t Data::AddInt(const StoreKey& key, int32_t add, int32_t defValue) {
+  const int32_t v = Num::WrapAdd(GetInt(key, defValue), add);
+  SetInt(key, v);
+  return v;
+}
+int64_t Data::GetLong(const StoreKey& key, int64_t def) { return GetOr(_save.Longs, key, def); }
+void Data::SetLong(const StoreKey& key, int64_t value) { _save.Longs.Set(key, value); }
+int64_t Data::AddLong(const StoreKey& key, int64_t add, int64_t defValue) {
+  const int64_t v = Num::WrapAdd64(GetLong(key, defValue), add);
+  SetLong(key, v);
+  return v;
+}
+float Data::GetFloat(const StoreKey& key, float def) { return GetOr(_save.Floats, key, def); }
+std::string Data::GetString(const StoreKey& key, std::string_view def) {
+  const std::string* v = _save.Strings.Find(key);
+  return v ? *v : std::string(def);
+}
+std::vector<int32_t> Data::GetIntArray(const StoreKey& key) {
+  const IntArray* v = _save.IntArrays.Find(key);
+  return v ? v->value : std::vector<int32_t>{};
+}
+std::vector<int64_t> Data::GetLongArray(const StoreKey& key) { return GetLongArray(key, {}); }
+std::vector<int64_t> Data::GetLongArray(const StoreKey& key, const std::vector<int64_t>& def) {
+  const LongArray* v = _save.LongArrays.Find(key);
+  return v ? v->value : def;
+}
+void Data::SetLongArray(const StoreKey& key, const std::vector<int64_t>& value) {
+  _save.LongArrays.Set(key, LongArray{value});
+}
+void Data::SetLongArray(const StoreKey& key, std::vector<int64_t>&& value) {
+  _save.LongArrays.Set(key, LongArray{std::move(value)});
 }
 
 // ---- Settings ------------------------------------------------------------------

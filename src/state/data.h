@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -20,6 +21,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "market/news_component.h"
@@ -42,6 +44,24 @@ struct SharedIntArray {
 };
 void to_json(Json& j, const SharedIntArray& a);
 bool ReadJson(const Json& value, SharedIntArray& out, std::string& error, std::string_view path);
+// The stored array is shared with its holders, so a kept copy of its text
+// could not tell that it changed.
+template <>
+struct CachesJsonText<SharedIntArray> : std::false_type {};
+// A market product is written as the same text as another when every field
+// is the same, its rating compared by bits (0 and -0 are written apart).
+template <>
+struct SameJsonText<NewsComponent> {
+  bool operator()(const NewsComponent& a, const NewsComponent& b) const {
+    return std::bit_cast<uint32_t>(a.rating) == std::bit_cast<uint32_t>(b.rating) &&
+           std::tie(a.name, a.values_arr, a.production_cost, a.price, a.heat_release, a.technology_rate, a.popularity,
+                    a.release_date, a.release_day, a.add_values_arr, a.laptop_component_companies,
+                    a.laptop_component_ids, a.disks_number, a.ram_number, a.gpuNumber) ==
+               std::tie(b.name, b.values_arr, b.production_cost, b.price, b.heat_release, b.technology_rate,
+                        b.popularity, b.release_date, b.release_day, b.add_values_arr, b.laptop_component_companies,
+                        b.laptop_component_ids, b.disks_number, b.ram_number, b.gpuNumber);
+  }
+};
 
 using ColorDictionary = SerializableDictionary<Color>;
 using VectorDictionary = SerializableDictionary<Vector2>;
@@ -62,7 +82,9 @@ class Data {
   // The market catalogue in its saved form: per kind, per company, the list.
   struct NewsComponentsArray1D {
     std::vector<NewsComponent> value;
-    bool operator==(const NewsComponentsArray1D&) const = default;
+    // The text of the list as last written (see JsonArrayCache).
+    mutable JsonArrayCache<NewsComponent> text;
+    bool operator==(const NewsComponentsArray1D& other) const { return value == other.value; }
   };
   struct NewsComponentsArray2D {
     std::vector<NewsComponentsArray1D> value;
@@ -138,9 +160,15 @@ class Data {
   static const SettingsObject& SettingsRecord() { return _settings; }
 
   // ---- Save values (the loaded slot) ----------------------------------------
+  // Each getter and setter also takes a StoreKey, a key built once with its
+  // hash (the daily steps' product keys): the same entry, looked up without
+  // building or hashing its text again.
 
   static int32_t GetInt(std::string_view key, int32_t def = 0);
   static void SetInt(std::string_view key, int32_t value);
+  static int32_t GetInt(const StoreKey& key, int32_t def = 0);
+  static void SetInt(const StoreKey& key, int32_t value);
+  static int32_t AddInt(const StoreKey& key, int32_t add, int32_t defValue = 0);
   // Stores and returns GetInt(key, defValue) + add, wrapping at 32 bits.
   static int32_t AddInt(std::string_view key, int32_t add, int32_t defValue = 0);
   static bool HasInt(std::string_view key);
@@ -148,18 +176,23 @@ class Data {
 
   static int64_t GetLong(std::string_view key, int64_t def = 0);
   static void SetLong(std::string_view key, int64_t value);
+  static int64_t GetLong(const StoreKey& key, int64_t def = 0);
+  static void SetLong(const StoreKey& key, int64_t value);
+  static int64_t AddLong(const StoreKey& key, int64_t add, int64_t defValue = 0);
   // Stores and returns GetLong(key, defValue) + add, wrapping at 64 bits.
   static int64_t AddLong(std::string_view key, int64_t add, int64_t defValue = 0);
   static void DeleteLong(std::string_view key);
 
   static float GetFloat(std::string_view key, float def = 0.0f);
   static void SetFloat(std::string_view key, float value);
+  static float GetFloat(const StoreKey& key, float def = 0.0f);
   // Stores GetFloat(key, defValue) + add.
   static void AddFloat(std::string_view key, float add, float defValue = 0.0f);
   static void DeleteFloat(std::string_view key);
 
   static std::string GetString(std::string_view key, std::string_view def = "");
   static void SetString(std::string_view key, std::string_view value);
+  static std::string GetString(const StoreKey& key, std::string_view def = "");
   static void DeleteString(std::string_view key);
 
   // On when the stored integer is not 0.
@@ -184,11 +217,16 @@ class Data {
   // Absent: a copy of `def`.
   static std::vector<int32_t> GetIntArray(std::string_view key, const std::vector<int32_t>& def);
   static void SetIntArray(std::string_view key, const std::vector<int32_t>& value);
+  static std::vector<int32_t> GetIntArray(const StoreKey& key);
   static void DeleteIntArray(std::string_view key);
 
   static std::vector<int64_t> GetLongArray(std::string_view key);
   static std::vector<int64_t> GetLongArray(std::string_view key, const std::vector<int64_t>& def);
   static void SetLongArray(std::string_view key, const std::vector<int64_t>& value);
+  static std::vector<int64_t> GetLongArray(const StoreKey& key);
+  static std::vector<int64_t> GetLongArray(const StoreKey& key, const std::vector<int64_t>& def);
+  static void SetLongArray(const StoreKey& key, const std::vector<int64_t>& value);
+  static void SetLongArray(const StoreKey& key, std::vector<int64_t>&& value);
   static void DeleteLongArray(std::string_view key);
   // Opens a new period in a history of sums ({0} when there is none yet):
   // once it holds `cap` entries the oldest goes, then a 0 is appended.
@@ -389,9 +427,14 @@ class Data {
   // summary ("SaveDate<n>", "SaveBalance<n>", "SaveGameMode<n>") into the
   // settings and stores "save-<n>" and "settings" in one transaction, then
   // writes the cloud copy when "cloud_saves" is 2. While the loaded slot is
-  // one that could not be read, only the settings are written. Answers
-  // whether the slot was written.
+  // one that could not be read, only the settings are written. The texts
+  // are made here; the store's worker writes them (see KeyValueStore), so
+  // the frame never waits for the disk. Answers whether the slot's write was
+  // handed over; FinishWrites tells whether it landed.
   static bool Save();
+  // Waits until the writes of every save handed over have ended (a quit
+  // does so) and answers whether all of them were stored; a failure is logged.
+  static bool FinishWrites();
   // Makes slot `id` the loaded one ("SaveId" := id): from its stored text, or
   // fresh when there is none; then its logo and the database of its game
   // length. A stored text that cannot be read leaves no slot loaded (so
@@ -579,6 +622,7 @@ class Data {
   static Scheduler _routines;
   static bool _restoreGuard;
   static bool _restoreChangeSeen;
+  static bool _writeWatched;  // a save's background write has not been checked yet
   static void UpdateRestoreGuard();
 
   static bool SaveSlot(bool withMonthBackup);

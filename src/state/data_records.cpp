@@ -120,8 +120,12 @@ void WriteJson(JsonWriter& w, const SharedIntArray& a) {
   w.EndObject();
 }
 
-
-void WriteJson(JsonWriter& w, const Data::NewsComponentsArray1D& a) { WriteValueWrapper(w, a); }
+void WriteJson(JsonWriter& w, const Data::NewsComponentsArray1D& a) {
+  w.BeginObject();
+  w.Key("value");
+  a.text.Write(w, a.value);
+  w.EndObject();
+}
 void WriteJson(JsonWriter& w, const Data::NewsComponentsArray2D& a) { WriteValueWrapper(w, a); }
 void WriteJson(JsonWriter& w, const Data::NewsComponentsArray3D& a) { WriteValueWrapper(w, a); }
 

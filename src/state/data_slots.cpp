@@ -25,6 +25,7 @@ int Data::_sessionMinutes = 0;
 int Data::_logoRevision = 0;
 bool Data::_restoreGuard = false;
 bool Data::_restoreChangeSeen = false;
+bool Data::_writeWatched = false;
 Scheduler Data::_routines;
 Data::StoreHooks Data::hooks;
 Data::LogoImage Data::LogoSprite;
@@ -132,6 +133,9 @@ void Data::Update(float dt) {
   }
   UpdateRestoreGuard();
   _routines.Update(std::isfinite(dt) && dt > 0 ? dt : 0.0f);
+  // A background write that has ended is checked here, so a failed one is
+  // logged within a frame of its end.
+  if (_writeWatched && !KeyValueStore::Instance().BackgroundWritePending()) FinishWrites();
 }
 
 void Data::OnFocusLost() {
@@ -139,7 +143,17 @@ void Data::OnFocusLost() {
   if (GetIntSetting("cloud_saves", 1) == 1) SaveToCloud();
 }
 
-void Data::OnQuit() { OnFocusLost(); }
+void Data::OnQuit() {
+  OnFocusLost();
+  FinishWrites();
+}
+
+bool Data::FinishWrites() {
+  _writeWatched = false;
+  if (KeyValueStore::Instance().FinishBackgroundWrites()) return true;
+  CustomDebug::LogFailure("Save failed: the slot could not be written to storage");
+  return false;
+}
 
 // ---- Saving and loading a slot ----------------------------------------------------------
 
@@ -181,7 +195,7 @@ bool Data::SaveSlot(bool withMonthBackup) {
   JsonWriter writer;
   writer.Reserve(lastBytes + lastBytes / 8 + 4096);
   WriteJson(writer, _save);
-  const std::string slotText = writer.Take();
+  std::string slotText = writer.Take();
   lastBytes = slotText.size();
   SetStringSetting("SaveDate" + std::to_string(n),
                    DateSummary(GetInt("day", 1), GetInt("month", 1), GetInt("year", 2012)));
@@ -192,14 +206,17 @@ bool Data::SaveSlot(bool withMonthBackup) {
   SetLongSetting("SaveCounter", GetLongSetting("SaveCounter", 0) + 1);
   const std::string settingsText = SettingsObjectToJson(_settings);
 
-  const bool written = store.Transaction([&] {
-    return store.SetString(Data::SaveKey(n), slotText) && store.SetString("settings", settingsText) &&
-           (!withMonthBackup || store.SetString(Data::MonthBackupKey(n), slotText));
-  });
-  if (!written) {
+  // The slot, the settings and the backup go to the store's worker as one
+  // transaction, so a kill at any moment leaves the previous save or this one.
+  auto slotShared = std::make_shared<const std::string>(std::move(slotText));
+  KeyValueStore::TextWrites texts{{Data::SaveKey(n), slotShared},
+                                  {"settings", std::make_shared<const std::string>(settingsText)}};
+  if (withMonthBackup) texts.emplace_back(Data::MonthBackupKey(n), slotShared);
+  if (!store.WriteInBackground(std::move(texts))) {
     CustomDebug::LogFailure("Save failed: the slot could not be written to storage");
     return false;
   }
+  _writeWatched = true;
   if (GetIntSetting("cloud_saves", 1) == 2) SaveToCloud();
   return true;
 }
@@ -404,6 +421,7 @@ void Data::ResetSlotState() {
   _sessionMinutes = 0;
   _restoreGuard = false;
   _restoreChangeSeen = false;
+  _writeWatched = false;
   LogoSprite = LogoImage{};
   ++_logoRevision;
   SetLogoOnLoadImage = nullptr;

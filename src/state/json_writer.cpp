@@ -75,6 +75,13 @@ void JsonWriter::Null() {
   needComma_ = true;
 }
 
+void JsonWriter::Elements(std::string_view text) {
+  if (text.empty()) return;
+  Separate();
+  out_.append(text);
+  needComma_ = true;
+}
+
 void JsonWriter::Bool(bool value) {
   Separate();
   out_.append(value ? "true" : "false");
@@ -86,6 +93,18 @@ void JsonWriter::String(std::string_view value) {
   out_.push_back('"');
   static const char* kHex = "0123456789abcdef";
   for (size_t i = 0; i < value.size();) {
+    // Plain characters go over in one piece; only the others are looked at.
+    size_t plain = i;
+    while (plain < value.size()) {
+      const auto p = static_cast<unsigned char>(value[plain]);
+      if (p < 0x20 || p >= 0x80 || p == '"' || p == '\\') break;
+      ++plain;
+    }
+    if (plain > i) {
+      out_.append(value.data() + i, plain - i);
+      i = plain;
+      continue;
+    }
     const auto c = static_cast<unsigned char>(value[i]);
     if (c >= 0x80) {
       // A malformed byte becomes the replacement character, so the save

@@ -4,10 +4,13 @@
 // text it makes reads back exactly like the tree form of the same record.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 class JsonWriter {
@@ -33,6 +36,9 @@ class JsonWriter {
   // in the middle of a character can never make a save unwritable.
   void String(std::string_view value);
 
+  // Elements written before by another writer (comma-separated, as an array
+  // holds them), appended as the next elements of the open array.
+  void Elements(std::string_view text);
   const std::string& Text() const { return out_; }
   std::string Take() { return std::move(out_); }
   void Reserve(size_t bytes) { out_.reserve(bytes); }
@@ -63,6 +69,94 @@ void WriteJson(JsonWriter& w, const std::vector<T>& values) {
 
 // A JSON tree (records kept in their saved form), members in their order.
 void WriteJsonTree(JsonWriter& w, const nlohmann::ordered_json& value);
+// The text of a run of array elements, kept from the last time the run was
+// written and used again while its elements are the same (checked element by
+// element, so no change can be missed). A save writes megabytes of which a
+// week of play changes a small part; only the changed runs are written anew.
+// A copy starts empty: the cache belongs to the value it was made for.
+// Whether two values are written as the same text. Floats are compared by
+// their bits, since 0 and -0 are equal but written differently.
+template <typename T>
+struct SameJsonText {
+  bool operator()(const T& a, const T& b) const { return a == b; }
+};
+template <>
+struct SameJsonText<float> {
+  bool operator()(float a, float b) const { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+};
+// Whether values of the type may be kept in a text cache: not those that
+// share their contents with the live value (the kept copy would change with it).
+template <typename T>
+struct CachesJsonText : std::true_type {};
+
+template <typename T>
+class JsonRunCache {
+ public:
+  JsonRunCache() = default;
+  JsonRunCache(const JsonRunCache&) {}
+  JsonRunCache& operator=(const JsonRunCache&) {
+    Clear();
+    return *this;
+  }
+  JsonRunCache(JsonRunCache&&) noexcept = default;
+  JsonRunCache& operator=(JsonRunCache&&) noexcept = default;
+
+  // Appends `count` elements from `first` to the open array of `w`.
+  void Write(JsonWriter& w, const T* first, size_t count) {
+    if (!valid_ || items_.size() != count || !std::equal(first, first + count, items_.begin(), SameJsonText<T>{})) {
+      JsonWriter run;
+      for (size_t i = 0; i < count; ++i) WriteJson(run, first[i]);
+      text_ = run.Take();
+      items_.assign(first, first + count);
+      valid_ = true;
+    }
+    w.Elements(text_);
+  }
+  void Clear() {
+    items_.clear();
+    text_.clear();
+    valid_ = false;
+  }
+
+ private:
+  std::vector<T> items_;
+  std::string text_;
+  bool valid_ = false;
+};
+
+// An array written in runs of `kRun` elements, each through its own cache.
+template <typename T>
+class JsonArrayCache {
+ public:
+  static constexpr size_t kRun = 16;
+  JsonArrayCache() = default;
+  JsonArrayCache(const JsonArrayCache&) {}
+  JsonArrayCache& operator=(const JsonArrayCache&) {
+    Clear();
+    return *this;
+  }
+  JsonArrayCache(JsonArrayCache&&) noexcept = default;
+  JsonArrayCache& operator=(JsonArrayCache&&) noexcept = default;
+
+  void Write(JsonWriter& w, const std::vector<T>& values) {
+    if constexpr (!CachesJsonText<T>::value) {
+      WriteJson(w, values);
+      return;
+    }
+    const size_t runs = (values.size() + kRun - 1) / kRun;
+    if (runs_.size() != runs) runs_.resize(runs);
+    w.BeginArray();
+    for (size_t r = 0; r < runs; ++r) {
+      const size_t first = r * kRun;
+      runs_[r].Write(w, values.data() + first, std::min(kRun, values.size() - first));
+    }
+    w.EndArray();
+  }
+  void Clear() { runs_.clear(); }
+
+ private:
+  std::vector<JsonRunCache<T>> runs_;
+};
 
 // Writes a one-field wrapper record ({"value": ...}) whose field is `value`.
 template <typename Wrapper>

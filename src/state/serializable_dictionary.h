@@ -5,66 +5,66 @@
 // the settings is stored.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "state/json_fields.h"
 #include "state/json_writer.h"
 
-// Hash that lets the maps be searched with a string_view, without building a
-// std::string for every lookup of a concatenated key.
-struct TextKeyHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+// The hash of a key as the maps keep it. A key built once for a hot path
+// (see StoreKey) keeps its hash too, so a lookup by it hashes nothing.
+inline size_t TextKeyHash(std::string_view text) noexcept { return std::hash<std::string_view>{}(text); }
+
+// A key of the store built once, with its hash: the per-product and per-kind
+// keys of the daily steps are made once and looked up many times.
+class StoreKey {
+ public:
+  explicit StoreKey(std::string text) : text_(std::move(text)), hash_(TextKeyHash(text_)) {}
+  const std::string& Text() const { return text_; }
+  size_t Hash() const { return hash_; }
+  operator std::string_view() const { return text_; }
+
+ private:
+  std::string text_;
+  size_t hash_;
 };
 
 template <typename V>
 class SerializableDictionary {
  public:
   // The stored value, or nullptr when the key is absent.
-  const V* Find(std::string_view key) const {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &values_[it->second];
-  }
-  V* Find(std::string_view key) {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &values_[it->second];
-  }
-  bool Contains(std::string_view key) const { return index_.find(key) != index_.end(); }
+  const V* Find(std::string_view key) const { return At(Slot(key, TextKeyHash(key))); }
+  V* Find(std::string_view key) { return At(Slot(key, TextKeyHash(key))); }
+  const V* Find(const StoreKey& key) const { return At(Slot(key.Text(), key.Hash())); }
+  V* Find(const StoreKey& key) { return At(Slot(key.Text(), key.Hash())); }
+  bool Contains(std::string_view key) const { return Slot(key, TextKeyHash(key)) != kNone; }
 
   // Inserts the key at the end when absent, else overwrites its value in place.
-  void Set(std::string_view key, V value) {
-    auto it = index_.find(key);
-    if (it != index_.end()) {
-      values_[it->second] = std::move(value);
-      return;
-    }
-    index_.emplace(std::string(key), static_cast<uint32_t>(keys_.size()));
-    keys_.emplace_back(key);
-    values_.push_back(std::move(value));
-  }
+  void Set(std::string_view key, V value) { Put(key, TextKeyHash(key), std::move(value)); }
+  void Set(const StoreKey& key, V value) { Put(key.Text(), key.Hash(), std::move(value)); }
 
   // Removes the key; the other entries keep their order. Absent keys: nothing.
   bool Erase(std::string_view key) {
-    auto it = index_.find(key);
-    if (it == index_.end()) return false;
-    const uint32_t pos = it->second;
-    index_.erase(it);
+    const uint32_t pos = Slot(key, TextKeyHash(key));
+    if (pos == kNone) return false;
     keys_.erase(keys_.begin() + pos);
+    hashes_.erase(hashes_.begin() + pos);
     values_.erase(values_.begin() + pos);
-    for (uint32_t i = pos; i < keys_.size(); ++i) index_.find(keys_[i])->second = i;
+    Reindex(slots_.size());
     return true;
   }
 
   void Clear() {
-    index_.clear();
     keys_.clear();
+    hashes_.clear();
     values_.clear();
+    slots_.clear();
   }
 
   size_t Size() const { return keys_.size(); }
@@ -77,10 +77,66 @@ class SerializableDictionary {
     return keys_ == other.keys_ && values_ == other.values_;
   }
 
+  // Writes the saved form (see WriteJson below), reusing the text of every
+  // run of entries that is unchanged since the last write.
+  void WriteText(JsonWriter& w) const {
+    w.BeginObject();
+    w.Key("keys");
+    keysText_.Write(w, keys_);
+    w.Key("values");
+    valuesText_.Write(w, values_);
+    w.EndObject();
+  }
+
  private:
+  static constexpr uint32_t kNone = UINT32_MAX;
+
+  const V* At(uint32_t pos) const { return pos == kNone ? nullptr : &values_[pos]; }
+  V* At(uint32_t pos) { return pos == kNone ? nullptr : &values_[pos]; }
+
+  // The index is an open-addressed table of entry positions (kNone where
+  // empty), at most half full. Each key's hash is kept with the entries, so
+  // neither a probe nor a rebuild ever hashes a stored key again.
+  uint32_t Slot(std::string_view key, size_t hash) const {
+    if (slots_.empty()) return kNone;
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+      const uint32_t pos = slots_[i];
+      if (pos == kNone) return kNone;
+      if (hashes_[pos] == hash && keys_[pos] == key) return pos;
+    }
+  }
+  void Put(std::string_view key, size_t hash, V value) {
+    const uint32_t pos = Slot(key, hash);
+    if (pos != kNone) {
+      values_[pos] = std::move(value);
+      return;
+    }
+    keys_.emplace_back(key);
+    hashes_.push_back(hash);
+    values_.push_back(std::move(value));
+    if (keys_.size() * 2 > slots_.size())
+      Reindex(std::max<size_t>(16, slots_.size() * 2));
+    else
+      Place(static_cast<uint32_t>(keys_.size() - 1));
+  }
+  void Place(uint32_t pos) {
+    const size_t mask = slots_.size() - 1;
+    size_t i = hashes_[pos] & mask;
+    while (slots_[i] != kNone) i = (i + 1) & mask;
+    slots_[i] = pos;
+  }
+  void Reindex(size_t size) {
+    slots_.assign(keys_.empty() ? 0 : size, kNone);
+    for (uint32_t pos = 0; pos < keys_.size(); ++pos) Place(pos);
+  }
+
   std::vector<std::string> keys_;
+  std::vector<size_t> hashes_;
   std::vector<V> values_;
-  std::unordered_map<std::string, uint32_t, TextKeyHash, std::equal_to<>> index_;
+  std::vector<uint32_t> slots_;
+  mutable JsonArrayCache<std::string> keysText_;
+  mutable JsonArrayCache<V> valuesText_;
 };
 
 // Written form: {"keys":[...],"values":[...]} in the stored order. Values use
@@ -104,12 +160,7 @@ void to_json(Json& j, const SerializableDictionary<V>& map) {
 // The same form written directly as text.
 template <typename V>
 void WriteJson(JsonWriter& w, const SerializableDictionary<V>& map) {
-  w.BeginObject();
-  w.Key("keys");
-  WriteJson(w, map.Keys());
-  w.Key("values");
-  WriteJson(w, map.Values());
-  w.EndObject();
+  map.WriteText(w);
 }
 
 // Reads the written form back. The two arrays must be of equal length and no

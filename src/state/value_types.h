@@ -50,6 +50,13 @@ struct StringArray {
   bool operator==(const StringArray&) const = default;
 };
 
+// Maps of colours and vectors are small and their float fields would need
+// comparing by bits: they are written anew each time.
+template <>
+struct CachesJsonText<Color> : std::false_type {};
+template <>
+struct CachesJsonText<Vector2> : std::false_type {};
+
 // JSON forms: {"r","g","b","a"}, {"x","y"} and {"value":[...]}.
 void to_json(Json& j, const Color& c);
 void to_json(Json& j, const Vector2& v);

@@ -67,3 +67,48 @@ TEST(KeyValueStore, UnreadableFileIsKeptAsideAndAFreshStoreStarts) {
   EXPECT_EQ(kv.GetInt("SaveId", -1), 0);
 }
 }  // namespace
+
+namespace {
+
+std::shared_ptr<const std::string> Text(std::string text) {
+  return std::make_shared<const std::string>(std::move(text));
+}
+
+TEST(KeyValueStore, BackgroundWritesLandInOrderBeforeAnythingElseAndOnClose) {
+  TempDir dir;
+  {
+    KeyValueStore kv(dir.path() / "prefs.sqlite3");
+    kv.SetString("settings", "old");
+    const auto slot = Text(std::string(1 << 20, 'a'));
+    ASSERT_TRUE(kv.WriteInBackground({{"save-0", slot}, {"settings", Text("s1")}, {"month_backup-0", slot}}));
+    // Any later call of the main thread sees the write as done.
+    EXPECT_EQ(kv.GetString("settings", ""), "s1");
+    EXPECT_EQ(kv.GetString("month_backup-0", "").size(), size_t{1} << 20);
+    for (int i = 0; i < 20; ++i)
+      ASSERT_TRUE(kv.WriteInBackground({{"save-0", Text("slot " + std::to_string(i))}, {"settings", Text("s2")}}));
+    EXPECT_TRUE(kv.WriteInBackground({{"save-1", Text("other")}}));
+    EXPECT_TRUE(kv.FinishBackgroundWrites());
+    EXPECT_FALSE(kv.BackgroundWritePending());
+    EXPECT_EQ(kv.GetString("save-0", ""), "slot 19");
+    // Closing the store (as a quit does) waits for a write still under way.
+    ASSERT_TRUE(kv.WriteInBackground({{"save-0", Text("last")}}));
+  }
+  KeyValueStore kv(dir.path() / "prefs.sqlite3");
+  EXPECT_EQ(kv.GetString("save-0", ""), "last");
+  EXPECT_EQ(kv.GetString("save-1", ""), "other");
+  EXPECT_EQ(kv.GetString("month_backup-0", "").size(), size_t{1} << 20);
+}
+
+TEST(KeyValueStore, AFailedBackgroundWriteLeavesAllItsKeysAndIsReported) {
+  TempDir dir;
+  KeyValueStore kv(dir.path() / "prefs.sqlite3");
+  kv.SetString("save-0", "old");
+  // A text that cannot be written fails the transaction after the first key.
+  ASSERT_TRUE(kv.WriteInBackground({{"save-0", Text("new")}, {"settings", nullptr}}));
+  EXPECT_FALSE(kv.FinishBackgroundWrites());
+  EXPECT_EQ(kv.GetString("save-0", ""), "old");
+  EXPECT_FALSE(kv.HasKey("settings"));
+  EXPECT_TRUE(kv.FinishBackgroundWrites());  // reported once
+}
+
+}  // namespace

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 
 #include "management/employee_lists.h"
 #include "state/data.h"
+#include "state/product_keys.h"
+#include "state/variables.h"
 
 namespace {
 
@@ -385,6 +388,93 @@ TEST_F(DataStoreTest, NewsComponentTextIsItsFieldsInOrder) {
   auto copy = c.Values();
   copy[0] = 9;
   EXPECT_EQ(c.values_arr.value[0], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A save writes again only the runs of entries that changed since the last
+// write; the text must be the one a fresh record of the same state gives,
+// whatever changed: a value in place, an insert, an erase in the middle, a
+// float turned from 0 to -0, a product of the catalogue.
+TEST_F(DataStoreTest, TextWrittenAgainAfterChangesIsTheTextOfAFreshRecord) {
+  for (int i = 0; i < 300; ++i) {
+    Data::SetInt("I" + std::to_string(i), i);
+    Data::SetFloat("F" + std::to_string(i), 0.0f);
+    Data::SetString("S" + std::to_string(i), "text \"" + std::to_string(i) + "\"\n");
+    Data::SetLongArray("L" + std::to_string(i), {i, -i});
+  }
+  NewsComponent product;
+  product.name = "Infel Core";
+  product.rating = 0.0f;
+  for (int id = 0; id < 70; ++id) ASSERT_TRUE(Data::SetNewComponent(3, 5, id, product));
+  auto fresh = [] {
+    Data::SaveObject copy = Data::SaveRecord();  // a copy keeps no written text
+    return Data::SaveObjectToJson(copy);
+  };
+  const std::vector<std::function<void()>> changes = {
+      [] { Data::SetInt("I150", -1); },
+      [] { Data::SetFloat("F299", -0.0f); },
+      [] { Data::DeleteString("S10"); },
+      [] { Data::SetString("S299", "\xC3\xA9t\xC3\xA9 \x01"); },
+      [] { Data::SetInt("new key", 5); },
+      [] {
+        Data::SetLongArray("L0", {1, 2, 3});
+      },
+      [] {
+        NewsComponent changed = Data::GetNewComponent(3, 5, 66);
+        changed.rating = -0.0f;
+        Data::SetNewComponent(3, 5, 66, changed);
+      },
+      [] { Data::SetNewComponent(3, 5, 70, NewsComponent{}); },
+      [] {},
+  };
+  Data::StoreLiveStateInRecord();
+  ASSERT_EQ(Data::SaveObjectToJson(Data::SaveRecord()), fresh());
+  for (size_t i = 0; i < changes.size(); ++i) {
+    changes[i]();
+    Data::StoreLiveStateInRecord();
+    EXPECT_EQ(Data::SaveObjectToJson(Data::SaveRecord()), fresh()) << "after change " << i;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Keys built once find exactly the entries their text finds, through growth
+// of the index and erasures in the middle; product keys are the store's own.
+TEST_F(DataStoreTest, KeysBuiltOnceFindTheEntriesTheirTextFinds) {
+  IntDictionary map;
+  for (int i = 0; i < 2000; ++i) map.Set("K" + std::to_string(i), i);
+  for (int i = 0; i < 2000; i += 3) ASSERT_TRUE(map.Erase("K" + std::to_string(i)));
+  map.Set(StoreKey("K0"), -7);  // again, now at the end
+  for (int i = 0; i < 2000; ++i) {
+    const StoreKey key("K" + std::to_string(i));
+    const int32_t* byText = map.Find(key.Text());
+    ASSERT_EQ(byText, map.Find(key)) << i;
+    if (i == 0)
+      EXPECT_EQ(*byText, -7);
+    else if (i % 3 == 0)
+      EXPECT_EQ(byText, nullptr) << i;
+    else
+      EXPECT_EQ(*byText, i);
+  }
+  EXPECT_EQ(map.Keys().back(), "K0");
+  EXPECT_EQ(map.Size(), 2000u - 667u + 1u);
+
+  EXPECT_EQ(ProductKeys::Of(3, 12).Price.Text(), Variables::ProductKey(Variables::OfficeKeys[3], "Price", 12));
+  EXPECT_EQ(&ProductKeys::Of(3, 12), &ProductKeys::Of(Variables::OfficeKeys[3], 12));
+  EXPECT_EQ(ProductKeys::Of("NoKind", 5).WeeklyRevenue.Text(), "NoKindWeeklyRevenue5");
+  EXPECT_EQ(ProductKeys::Of(2, 1 << 20).Rating.Text(),
+            Variables::ProductKey(Variables::OfficeKeys[2], "Rating", 1 << 20));
+  EXPECT_EQ(ProductKeys::Of(2, -1).Rating.Text(), Variables::ProductKey(Variables::OfficeKeys[2], "Rating", -1));
+  EXPECT_EQ(KindKeys::Of(4).CompanyOnSale[22].Text(), "Company22" + Variables::OfficeKeys[4] + "OnSale");
+
+  Data::SetLong(Variables::ProductKey(Variables::OfficeKeys[1], "CopiesSold", 4), 40);
+  EXPECT_EQ(Data::AddLong(ProductKeys::Of(1, 4).CopiesSold, 2), 42);
+  EXPECT_EQ(Data::GetLong(Variables::ProductKey(Variables::OfficeKeys[1], "CopiesSold", 4)), 42);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // cloud copy and adopts it, and is killed at a random moment, over and over.
 // Before each step it tells the parent what the store and the cloud will
 // hold once the step is done, and after it that the step is done (the save
-// is acknowledged). After each kill the parent reads everything the child
+// is acknowledged once the store's worker thread has written it). After each kill the parent reads everything the child
 // left: every stored text and every cloud copy must parse, and the profile
 // must be the one of the last acknowledged step or of the step under way,
 // never older and never a mix.
@@ -188,6 +188,10 @@ class Child {
     Send(done ? "A 1" : "A 0");
   }
   int Loaded() const { return Data::GetIntSetting("SaveId", 0); }
+  // A save is written by the store's worker while the child goes on, as in
+  // the game; it counts as done once that write has ended (a kill before
+  // then may leave either profile, and must leave one of them whole).
+  static bool Stored(bool handedOver) { return Data::FinishWrites() && handedOver; }
 
   void SaveStep(bool withBackup) {
     World after = world_;
@@ -195,7 +199,7 @@ class Child {
     ++mark.counter;
     Data::SetInt("Counter", mark.counter);
     Intent(withBackup ? "backup" : "save", after);
-    Ack(withBackup ? Data::MonthBackup() : Data::Save(), after);
+    Ack(Stored(withBackup ? Data::MonthBackup() : Data::Save()), after);
   }
   void Switch() {
     const int to = std::uniform_int_distribution<int>(0, static_cast<int>(world_.slots.size()) - 1)(rng_);
@@ -214,7 +218,7 @@ class Child {
     Data::SetString("Filler", std::string(FillerBytes(mark.ident), static_cast<char>('a' + mark.ident % 26)));
     Data::SetIntSetting("SavesAmount", n + 1);
     Intent("create", after);
-    Ack(Data::Save(), after);
+    Ack(Stored(Data::Save()), after);
   }
   void Delete() {
     World after = world_;
@@ -235,7 +239,7 @@ class Child {
     Data::SetIntSetting("Minutes", saved.minutes);
     Data::SetInt("Counter", saved.slots[static_cast<size_t>(Loaded())].counter);
     Intent("save", saved);
-    const bool stored = Data::Save();
+    const bool stored = Stored(Data::Save());
     Ack(stored, saved);
     if (!stored) return;
     World after = world_;
