@@ -40,11 +40,14 @@ void HeadlessGame::OpenScreen() {
   learning = std::make_unique<Learning>();
   rating = std::make_unique<Rating>();
   benchmarks = std::make_unique<BenchmarksController>();
+  news = std::make_unique<News>();
+  news->ConnectDayTick(clock->steps);
   creation = std::make_unique<Creation>();
   Creation::Instance = creation.get();
   creation->hooks.designMaxValues = &ComponentDesigns::DesignMaxValues;
   copies = std::make_unique<CopiesPanel>();
   presentation = std::make_unique<Presentation>(*copies);
+  news->ConnectRelease(*copies, *presentation);
   clock->steps.uiDaily = [this] { ui->DailyUpdate(); };
 
   // The month backup and the lost-game save go to the store as in play.
@@ -56,6 +59,7 @@ void HeadlessGame::OpenScreen() {
   employees->Start();
   learning->Start();
   benchmarks->Start();
+  news->Start(scheduler);
   creation->Start();
   ui->StartScreen();
 }
@@ -63,6 +67,7 @@ void HeadlessGame::OpenScreen() {
 void HeadlessGame::CloseScreen() {
   presentation.reset();
   copies.reset();
+  news.reset();
   if (Creation::Instance == creation.get()) Creation::Instance = nullptr;
   creation.reset();
   benchmarks.reset();
@@ -78,6 +83,7 @@ void HeadlessGame::CloseScreen() {
 void HeadlessGame::Frame(float dt) {
   ui->Update(dt);
   clock->Update(dt);
+  news->Update();
   presentation->Update(dt);
   copies->Update(dt);
   scheduler.Update(dt);
