@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "designer/creation_tables.h"
 #include "platform/numbers.h"
 #include "release/rating.h"
 #include "state/data.h"
@@ -75,7 +76,10 @@ float Rating::GetCompetitorRating(int officeID, const NewsComponent& c, int comp
     int osCompany = -2, osId = -1;
     const float R = RateParts(laptop, c.laptop_component_companies.value, c.laptop_component_ids.value,
                               c.disks_number, pcType, osCompany, osId);
-    if (osCompany == companyID) g += 0.25f;
+    // The maker's own system, whether or not its record can still be read.
+    const std::vector<int32_t>& companies = c.laptop_component_companies.value;
+    const size_t osSlot = laptop ? CreationTables::LAPTOP_OS_SLOT : CreationTables::PC_OS_SLOT;
+    if (osSlot < companies.size() && companies[osSlot] == companyID) g += 0.25f;
     if (g > 0.0f) {
       g += ClampF((R / g - 1.0f) * 5.0f, -0.5f, 1.0f);
     } else {

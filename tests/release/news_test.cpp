@@ -204,3 +204,47 @@ TEST_F(NewsGame, TheCalendarFiresEachEntryOnItsOwnDay) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rates the player's product `id` with the same draws each time.
+float RateWithSeed(int id) {
+  Random::Seed(99);
+  Rating::_randomValues.clear();
+  return Rating::GetRating(0, id).rating;
+}
+
+TEST_F(NewsGame, APlayerProductPricedFarAboveTheRivalsRatesWorse) {
+  ASSERT_EQ(game.DesignProcessor("Fair", "1", 1.5f), Creation::FinishResult::Stored);
+  ASSERT_EQ(game.DesignProcessor("Dear", "1", 6.0f), Creation::FinishResult::Stored);
+  ASSERT_EQ(Data::GetInt("CpuAmount"), 2);
+  const float fair = RateWithSeed(0);
+  const float dear = RateWithSeed(1);
+  EXPECT_GT(fair, dear + 1.5f) << "fair " << fair << ", dear " << dear;
+}
+
+TEST_F(NewsGame, TheDesignerListsTheRivalsInThePriceCategory) {
+  const NewsComponent& i3 = Data::GetNewComponent(0, 0, 0);
+  const int target = Variables::PriceCategory(0, i3.price);
+  EXPECT_GT(Data::GetInt("CpuCategoryPopularity" + std::to_string(target)), 0);
+
+  Creation& c = *game.creation;
+  c.Open();
+  c.SelectOffice(0);
+  while (c.SeriesOrderID() < c.SeriesCount()) c.ChangeSeries(1);
+  c.SetSeriesText("Probe");
+  c.SetModelText("1");
+  ASSERT_EQ(c.ConfirmName(), Creation::ConfirmResult::Started);
+  // Try prices until the product stands in the rival's category.
+  for (float multiple = 0.5f; multiple < 20.0f && c.PriceCategory() != target; multiple += 0.25f) {
+    c.SetPriceSlider(multiple);
+    c.PriceSliderChanged();
+  }
+  ASSERT_EQ(c.PriceCategory(), target);
+  std::string names;
+  for (const Creation::Competitor& r : c.PriceCompetitors()) names += r.name + ";";
+  EXPECT_NE(names.find(i3.name), std::string::npos) << names;
+  EXPECT_NE(c.PriceCompetitorsText().find("Infel"), std::string::npos) << c.PriceCompetitorsText();
+}
+
+}  // namespace
