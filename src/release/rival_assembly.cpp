@@ -531,13 +531,14 @@ Task<RivalAssembly::Device> RivalAssembly::AssemblePc(int company, int pcType, f
       d.ids[s] = r.id;
       d.contractMults[s] = r.contractMult;
       carried = r.carried;
-      if (kind == kCpu) {
-        if (r.id < 0) {
-          if (hooks.forceClosePartnership) hooks.forceClosePartnership();
-          throw std::runtime_error("Couldn't install PC components\n" + UsedCpusText());
-        }
-        _usedCpus.emplace_back(r.company, r.id);
+      // The monitor and the board come before the processor: when one of
+      // them (or the processor) finds nothing, another attempt would find the
+      // same, since only the processor changes between attempts.
+      if (static_cast<int>(s) <= CreationTables::PC_CPU_SLOT && r.id < 0) {
+        if (hooks.forceClosePartnership) hooks.forceClosePartnership();
+        throw std::runtime_error("Couldn't install PC components\n" + UsedCpusText());
       }
+      if (kind == kCpu) _usedCpus.emplace_back(r.company, r.id);
       if (r.id < 0) {
         if (debug) CustomDebug::Log("Couldn't install PC components successfully");
         installed = false;

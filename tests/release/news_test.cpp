@@ -248,3 +248,69 @@ TEST_F(NewsGame, TheDesignerListsTheRivalsInThePriceCategory) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs presentation `entry` to its end and answers its failure text (empty
+// when it succeeded).
+Routine Present(News& news, int entry, std::string& failure, bool& done) {
+  try {
+    co_await news.MakePresentation(entry);
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  done = true;
+}
+
+std::string RunPresentation(RoadFixture& game, int entry) {
+  std::string failure;
+  bool done = false;
+  game.scheduler.Start(Present(*game.news, entry, failure, done));
+  for (int f = 0; f < 10 && !done; ++f) game.Frame();
+  EXPECT_TRUE(done);
+  return failure;
+}
+
+void TakeOffSale(int kind) {
+  for (int c = 0; c < Data::COMPANY_COUNT; ++c)
+    Data::SetIntArray("Company" + std::to_string(c) + Variables::OfficeKeys[static_cast<size_t>(kind)] + "OnSale", {});
+}
+
+TEST_F(NewsGame, ALaptopWithoutASystemOnSaleTriesEveryProcessorThenFails) {
+  TakeOffSale(6);
+  const int before = Data::GetComponentsNumber(7, 18);
+  const std::string failure = RunPresentation(game, 3);  // HP's laptops
+  EXPECT_EQ(failure.rfind("Couldn't install laptop components\nused_cpus: [", 0), 0u) << failure;
+  // Both rivals' processors were tried, each once.
+  EXPECT_NE(failure.find("(0, 0)"), std::string::npos) << failure;
+  EXPECT_NE(failure.find("(1, 0)"), std::string::npos) << failure;
+  EXPECT_EQ(Data::GetComponentsNumber(7, 18), before);
+}
+
+TEST_F(NewsGame, APcWithoutABoardOnSaleFailsInsteadOfTryingForEver) {
+  TakeOffSale(2);
+  const int before = Data::GetComponentsNumber(9, 3);
+  const std::string failure = RunPresentation(game, 11);  // NSI's PCs
+  EXPECT_EQ(failure.rfind("Couldn't install PC components", 0), 0u) << failure;
+  EXPECT_EQ(Data::GetComponentsNumber(9, 3), before);
+}
+
+TEST_F(NewsGame, AFailedPresentationIsLoggedAndTheCalendarMovesOn) {
+  TakeOffSale(6);
+  // Into 2013 on the day before HP's laptops.
+  Data::SetInt("year", 2013);
+  Data::SetInt("month", 2);
+  Data::SetInt("day", 4);
+  Data::SetInt("ReleaseId", 3);
+  game.OpenScreen();
+  ASSERT_EQ(game.news->ReleaseID(), 3);
+  game.SetSpeed(2);
+  const int items = NewsFeed::Count();
+  ASSERT_TRUE(game.AdvanceDays(1));
+  EXPECT_EQ(TimeController::GetDateString(), "05.02.2013");
+  EXPECT_EQ(game.news->ReleaseID(), 4);
+  EXPECT_EQ(Data::GetInt("ReleaseId"), 4);
+  EXPECT_EQ(NewsFeed::Count(), items);  // no item for a presentation that failed
+}
+
+}  // namespace
