@@ -78,7 +78,9 @@ GameScreen::GameScreen() {
   benchmarks_ = std::make_unique<BenchmarksController>();
   news_ = std::make_unique<News>();
   news_->ConnectDayTick(time_->steps);
-  news_->hooks.appUnlocked = [] { return Data::GetBoolSetting("AppUnlocked" + std::to_string(AppTable::kNews), false); };
+  news_->hooks.appUnlocked = [] {
+    return Data::GetBoolSetting("AppUnlocked" + std::to_string(AppTable::kNews), false);
+  };
   news_->hooks.showNotification = [](const std::string& text, int) {
     if (UIController::Instance)
       UIController::Instance->ShowAppNotification(UIController::AppNotification(AppTable::kNews, text));

@@ -15,10 +15,10 @@
 // system (only 2 is sold for money), or for a PC the type in its integer part
 // and the performance share in its fraction (a fraction of 0 meaning 1).
 struct ComponentRelease {
-  int32_t OfficeID = 0;          // the kind
-  int32_t CompanyID = 0;         // the rival 0..22
-  std::string SeriesName;        // "Core i5"
-  int32_t ModelNumeration = 0;   // how the models of the series are numbered (0..8)
+  int32_t OfficeID = 0;         // the kind
+  int32_t CompanyID = 0;        // the rival 0..22
+  std::string SeriesName;       // "Core i5"
+  int32_t ModelNumeration = 0;  // how the models of the series are numbered (0..8)
   float PerformanceMultiplier = 1.0f;
 
   ComponentRelease() = default;

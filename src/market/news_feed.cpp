@@ -29,8 +29,8 @@ int NewsFeed::AddPlayerPresentation(const std::vector<int>& officeIds, const std
                                     const std::string& date) {
   const int i = NextItem();
   Data::SetInt(Key("NewType", i), 1);
-  const bool oneKind = !officeIds.empty() && std::all_of(officeIds.begin(), officeIds.end(),
-                                                         [&](int k) { return k == officeIds.front(); });
+  const bool oneKind = !officeIds.empty() &&
+                       std::all_of(officeIds.begin(), officeIds.end(), [&](int k) { return k == officeIds.front(); });
   Data::SetInt(Key("NewOffice", i), oneKind ? officeIds.front() : -1);
   Data::SetString(Key("NewDate", i), date);
   Data::SetIntArray(Key("NewOfficeIDs", i), std::vector<int32_t>(officeIds.begin(), officeIds.end()));

@@ -92,8 +92,9 @@ const std::vector<ComponentsPresentation>& ReleaseCalendar::Presentations() {
       }
       list.emplace_back(e.company, std::move(series), e.date, std::move(years));
     }
-    std::stable_sort(list.begin(), list.end(),
-                     [](const ComponentsPresentation& a, const ComponentsPresentation& b) { return a.CompareTo(b) < 0; });
+    std::stable_sort(list.begin(), list.end(), [](const ComponentsPresentation& a, const ComponentsPresentation& b) {
+      return a.CompareTo(b) < 0;
+    });
     return list;
   }();
   return calendar;

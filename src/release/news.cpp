@@ -257,6 +257,8 @@ bool News::ShowsNotifications() const {
 }
 
 bool News::MayWait(int month, int day) const {
+  // Only a purchase request can make the release wait.
+  if (!hooks.requestPartnership) return false;
   const ComponentsPresentation& e = ReleaseCalendar::Presentations()[static_cast<size_t>(releaseID)];
   const int kind = e.Components.empty() ? 0 : e.Components.front().OfficeID;
   if (kind != kLaptop && kind != kPC) return false;
@@ -454,11 +456,11 @@ Task<void> News::ReleaseComponent(ComponentRelease release, std::string releaseD
   const std::string name = GetComponentName(release, V);
   NewsComponent record;
   if (k == kLaptop) {
-    record = RivalProducts::Laptop(name, V, c, device.companies, device.ids, 2, device.ramAmount,
-                                   device.contractMults, device.maxHeatReleasePercent);
+    record = RivalProducts::Laptop(name, V, c, device.companies, device.ids, 2, device.ramAmount, device.contractMults,
+                                   device.maxHeatReleasePercent);
   } else if (k == kPC) {
-    record = RivalProducts::Pc(name, pcType, V, c, device.companies, device.ids, device.gpuNumber, device.ramAmount,
-                               2, device.contractMults);
+    record = RivalProducts::Pc(name, pcType, V, c, device.companies, device.ids, device.gpuNumber, device.ramAmount, 2,
+                               device.contractMults);
   } else {
     record = RivalProducts::Part(k, name, V, c, releaseDate);
   }
@@ -469,15 +471,14 @@ Task<void> News::ReleaseComponent(ComponentRelease release, std::string releaseD
   }
 
   if (!Data::SetNewComponent(k, c, n, record)) throw std::runtime_error("The market catalogue refused a product");
-  CustomDebug::Log("New component set: " + std::to_string(k) + ", " + std::to_string(c) + ", " +
-                           std::to_string(n));
+  CustomDebug::Log("New component set: " + std::to_string(k) + ", " + std::to_string(c) + ", " + std::to_string(n));
   InsertFront("Company" + std::to_string(c) + "Chronology", k, std::numeric_limits<size_t>::max());
   InsertFront(CompanyKey(c, K, "OnSale"), n, kOnSaleLimit);
 
   Data::SetInt(K + "MaxTechRate", std::max(Data::GetInt(K + "MaxTechRate", 0), record.technology_rate));
   if (k == kLaptop || k == kPC)
     Data::SetInt(K + "MaxRealTechRate", std::max(Data::GetInt(K + "MaxRealTechRate", 0),
-                                                  ProductFormulas::GetComponentTechRate(k, record.values_arr.value)));
+                                                 ProductFormulas::GetComponentTechRate(k, record.values_arr.value)));
 
   // Price per technology point. A product without technology says nothing
   // about it and leaves the averages alone.

@@ -70,8 +70,8 @@ class News {
 
   // The day tick's step with the new date's month and day.
   Task<void> DailyUpdate(int month, int day);
-  // Whether DailyUpdate(month, day) will present a laptop or PC (whose
-  // assembly may wait for the player).
+  // Whether DailyUpdate(month, day) will present a laptop or PC whose
+  // assembly may wait for the player's answer to a purchase request.
   bool MayWait(int month, int day) const;
   // Runs calendar entry `presentationID`.
   Task<void> MakePresentation(int presentationID);

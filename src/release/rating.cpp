@@ -269,7 +269,7 @@ void Rating::AddCharacteristicTerms(RatingWork& w) {
 }
 
 float Rating::RateParts(bool laptop, const std::vector<int32_t>& companies, const std::vector<int32_t>& ids,
-                       int disksNumber, int pcType, int& osSlotCompany, int& osSlotId) {
+                        int disksNumber, int pcType, int& osSlotCompany, int& osSlotId) {
   const int d = disksNumber;
   const size_t slots = laptop ? 8 : 10;
   _componentRatings.assign(slots, 0.0f);

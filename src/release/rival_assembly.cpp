@@ -98,10 +98,9 @@ Task<RivalAssembly::SlotResult> RivalAssembly::InstallLaptopComponent(int office
   co_return co_await InstallComponent(s, carried);
 }
 
-Task<RivalAssembly::SlotResult> RivalAssembly::InstallPcComponent(int officeID, int pcType,
-                                                                  float performanceMultiplier, Carried carried,
-                                                                  int manufacturerCompany, int cpuCooling,
-                                                                  bool gpuWaterCooling) {
+Task<RivalAssembly::SlotResult> RivalAssembly::InstallPcComponent(int officeID, int pcType, float performanceMultiplier,
+                                                                  Carried carried, int manufacturerCompany,
+                                                                  int cpuCooling, bool gpuWaterCooling) {
   CustomDebug::Log("PC component installment started: " + std::to_string(officeID));
   Slot s;
   s.officeID = officeID;
@@ -160,8 +159,7 @@ Task<RivalAssembly::SlotResult> RivalAssembly::InstallComponent(Slot slot, Carri
     const int32_t sizeFloor = player ? 2 * minRamSize : minRamSize;
     switch (k) {
       case kCpu:
-        if (std::find(_usedCpus.begin(), _usedCpus.end(), std::make_pair(company, id)) != _usedCpus.end())
-          return false;
+        if (std::find(_usedCpus.begin(), _usedCpus.end(), std::make_pair(company, id)) != _usedCpus.end()) return false;
         if (slot.pc ? static_cast<float>(o.heat) > H : o.heat > 450) {
           log("Cpu heat release too high");
           return false;
@@ -228,8 +226,7 @@ Task<RivalAssembly::SlotResult> RivalAssembly::InstallComponent(Slot slot, Carri
     const float h = static_cast<float>(o.heat);
     const std::vector<int32_t>& v = o.values;
     auto clockFactor = [&](int32_t clock) {
-      if (clock < minRamClock && minRamClock > 0)
-        x *= static_cast<float>(clock) / static_cast<float>(minRamClock);
+      if (clock < minRamClock && minRamClock > 0) x *= static_cast<float>(clock) / static_cast<float>(minRamClock);
     };
     if (k == kCpu) {
       if (slot.pc) {
@@ -440,16 +437,21 @@ Task<RivalAssembly::SlotResult> RivalAssembly::InstallComponent(Slot slot, Carri
   co_return result;
 }
 
-Task<RivalAssembly::Device> RivalAssembly::AssembleLaptop(int company, std::vector<int32_t> values,
-                                                          float performanceMultiplier) {
+RivalAssembly::Device RivalAssembly::BeginDevice(int company, size_t slots, float contractMult) {
   _curReleaseCompany = company;
   _usedCpus.clear();
   _usedDisk = {-1, -1};
-  constexpr size_t kSlots = CreationTables::LAPTOP_COMPONENT_OFFICE_IDS.size();
   Device d;
-  d.companies.assign(kSlots, 0);
-  d.ids.assign(kSlots, 0);
-  d.contractMults.assign(kSlots, 1.0f);
+  d.companies.assign(slots, 0);
+  d.ids.assign(slots, 0);
+  d.contractMults.assign(slots, contractMult);
+  return d;
+}
+
+Task<RivalAssembly::Device> RivalAssembly::AssembleLaptop(int company, std::vector<int32_t> values,
+                                                          float performanceMultiplier) {
+  constexpr size_t kSlots = CreationTables::LAPTOP_COMPONENT_OFFICE_IDS.size();
+  Device d = BeginDevice(company, kSlots, 1.0f);
   const int32_t coolingLevel = std::max(Level(values, 25), Level(values, 26));
   const int32_t cooling = Data::ComponentValue(kLaptop, 25, coolingLevel);
   Carried carried;
@@ -504,15 +506,10 @@ Task<RivalAssembly::Device> RivalAssembly::AssembleLaptop(int company, std::vect
 
 Task<RivalAssembly::Device> RivalAssembly::AssemblePc(int company, int pcType, float performanceMultiplier,
                                                       std::vector<int32_t>* values) {
-  _curReleaseCompany = company;
-  _usedCpus.clear();
-  _usedDisk = {-1, -1};
   std::vector<int32_t>& v = *values;
   constexpr size_t kSlots = CreationTables::PC_COMPONENT_OFFICE_IDS.size();
-  Device d;
-  d.companies.assign(kSlots, 0);
-  d.ids.assign(kSlots, 0);
-  d.contractMults.assign(kSlots, 0.0f);
+  // Slots a PC leaves out (the monitor of a PC without one) keep a multiplier of 0.
+  Device d = BeginDevice(company, kSlots, 0.0f);
   const float k = Level(v, 0) == 0 ? 0.3333f : (Level(v, 0) == 2 ? 2.0f : 1.0f);
   const int32_t cooling = Num::FloatToInt(static_cast<float>(Value(kPC, 1, v)) * k);
   const bool water = pcType != 0 && performanceMultiplier != 0.0f && Level(v, 2) == 1 && cooling > 1500;
@@ -550,9 +547,8 @@ Task<RivalAssembly::Device> RivalAssembly::AssemblePc(int company, int pcType, f
   if (pcType == 0 && Level(v, 2) != 1) {
     const int mbCompany = d.companies[CreationTables::PC_MOTHERBOARD_SLOT];
     const int mbId = d.ids[CreationTables::PC_MOTHERBOARD_SLOT];
-    const std::vector<int32_t> board = mbCompany == -1
-                                           ? Data::GetIntArray("MotherboardValues" + std::to_string(mbId))
-                                           : Data::GetNewComponent(kMotherboard, mbCompany, mbId).Values();
+    const std::vector<int32_t> board = mbCompany == -1 ? Data::GetIntArray("MotherboardValues" + std::to_string(mbId))
+                                                       : Data::GetNewComponent(kMotherboard, mbCompany, mbId).Values();
     const float count = std::floor(performanceMultiplier * static_cast<float>(Level(board, 10) + 1));
     d.gpuNumber = std::clamp(Num::FloatToInt(count), 1, 4);
   }

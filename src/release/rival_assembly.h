@@ -87,6 +87,9 @@ class RivalAssembly {
   struct Slot;
   Task<SlotResult> InstallComponent(Slot slot, Carried carried);
   std::string UsedCpusText() const;
+  // A new device of `slots` empty slots for rival `company`; forgets the
+  // processors and the disk of the last one.
+  Device BeginDevice(int company, size_t slots, float contractMult);
 
   std::vector<std::pair<int, int>> _usedCpus;
   std::pair<int, int> _usedDisk{-1, -1};

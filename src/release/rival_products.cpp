@@ -57,6 +57,18 @@ int32_t PartHeat(int kind, const std::string& key, int company, int id) {
   return Data::GetNewComponent(kind, company, id).heat_release;
 }
 
+// The fields a laptop and a PC record share.
+NewsComponent DeviceRecord(std::string name, std::vector<int32_t> companies, std::vector<int32_t> ids, int disksNumber,
+                           int ramNumber) {
+  NewsComponent r;
+  r.name = std::move(name);
+  r.laptop_component_companies.value = std::move(companies);
+  r.laptop_component_ids.value = std::move(ids);
+  r.disks_number = disksNumber;
+  r.ram_number = ramNumber;
+  return r;
+}
+
 }  // namespace
 
 float RivalProducts::FactoryMultiplier(int companyID) {
@@ -87,7 +99,8 @@ NewsComponent RivalProducts::Part(int officeID, std::string name, std::vector<in
     Data::SetInt("GpuMaxBandwidth", std::max(Data::GetInt("GpuMaxBandwidth", 0), bw));
     const float cooling = static_cast<float>(Data::ComponentPrice(kGpu, 15, Level(v, 15)));
     const float fans = static_cast<float>(Level(v, 14) + 1);
-    const int32_t noCooler = Truncate(static_cast<float>(r.price) - FactoryMultiplier(companyID) * (cooling * fans) * E);
+    const int32_t noCooler =
+        Truncate(static_cast<float>(r.price) - FactoryMultiplier(companyID) * (cooling * fans) * E);
     r.add_values_arr.value = {noCooler, bw};
   }
   Finish(r, officeID, companyID, releaseDate);
@@ -97,12 +110,7 @@ NewsComponent RivalProducts::Part(int officeID, std::string name, std::vector<in
 NewsComponent RivalProducts::Laptop(std::string name, std::vector<int32_t> values, int companyID,
                                     std::vector<int32_t> companies, std::vector<int32_t> ids, int disksNumber,
                                     int ramNumber, const std::vector<float>& contractMults, int maxHeatRelease) {
-  NewsComponent r;
-  r.name = std::move(name);
-  r.laptop_component_companies.value = std::move(companies);
-  r.laptop_component_ids.value = std::move(ids);
-  r.disks_number = disksNumber;
-  r.ram_number = ramNumber;
+  NewsComponent r = DeviceRecord(std::move(name), std::move(companies), std::move(ids), disksNumber, ramNumber);
   std::vector<int32_t>& v = values;
   const auto& cc = r.laptop_component_companies.value;
   const auto& ci = r.laptop_component_ids.value;
@@ -133,15 +141,10 @@ NewsComponent RivalProducts::Laptop(std::string name, std::vector<int32_t> value
 }
 
 NewsComponent RivalProducts::Pc(std::string name, int pcType, std::vector<int32_t> values, int companyID,
-                                std::vector<int32_t> companies, std::vector<int32_t> ids, int gpuNumber,
-                                int ramNumber, int disksNumber, const std::vector<float>& contractMults) {
-  NewsComponent r;
-  r.name = std::move(name);
-  r.laptop_component_companies.value = std::move(companies);
-  r.laptop_component_ids.value = std::move(ids);
+                                std::vector<int32_t> companies, std::vector<int32_t> ids, int gpuNumber, int ramNumber,
+                                int disksNumber, const std::vector<float>& contractMults) {
+  NewsComponent r = DeviceRecord(std::move(name), std::move(companies), std::move(ids), disksNumber, ramNumber);
   r.gpuNumber = std::max(gpuNumber, 1);
-  r.disks_number = disksNumber;
-  r.ram_number = ramNumber;
   std::vector<int32_t>& v = values;
   const auto& cc = r.laptop_component_companies.value;
   const auto& ci = r.laptop_component_ids.value;
@@ -151,8 +154,8 @@ NewsComponent RivalProducts::Pc(std::string name, int pcType, std::vector<int32_
                                            FactoryMultiplier(companyID), false, contractMults, ramClock, p, g);
   };
 
-  const AssembledParametrs first = ProductFormulas::GetPcParametrs(
-      pcType, companyID, v, cc, ci, r.gpuNumber, ramNumber, disksNumber, F, false, contractMults, 100, 100, 100);
+  const AssembledParametrs first = ProductFormulas::GetPcParametrs(pcType, companyID, v, cc, ci, r.gpuNumber, ramNumber,
+                                                                   disksNumber, F, false, contractMults, 100, 100, 100);
   int32_t heat = first.heat;
 
   using CreationTables::PC_CPU_SLOT, CreationTables::PC_GPU_SLOT, CreationTables::PC_MOTHERBOARD_SLOT,
@@ -197,7 +200,9 @@ NewsComponent RivalProducts::Pc(std::string name, int pcType, std::vector<int32_
     if (water) H += PartHeat(kGpu, "Gpu", Level(cc, PC_GPU_SLOT), Level(ci, PC_GPU_SLOT));
     const float k = v[0] == 0 ? 0.3333f : (v[0] == 2 ? 2.0f : 1.0f);
     const int32_t top1 = Data::ComponentMaxLevel(kPC, 1);
-    auto cooling = [&] { return static_cast<int64_t>(Truncate(static_cast<float>(Data::ComponentValue(kPC, 1, v[1])) * k)); };
+    auto cooling = [&] {
+      return static_cast<int64_t>(Truncate(static_cast<float>(Data::ComponentValue(kPC, 1, v[1])) * k));
+    };
     int64_t C = cooling();
     while (C < H) {
       if (v[1] >= top1) {

@@ -74,8 +74,8 @@ float Rating::GetCompetitorRating(int officeID, const NewsComponent& c, int comp
     const std::vector<int32_t>& add = c.add_values_arr.value;
     const int pcType = laptop || add.empty() ? 0 : add[0];
     int osCompany = -2, osId = -1;
-    const float R = RateParts(laptop, c.laptop_component_companies.value, c.laptop_component_ids.value,
-                              c.disks_number, pcType, osCompany, osId);
+    const float R = RateParts(laptop, c.laptop_component_companies.value, c.laptop_component_ids.value, c.disks_number,
+                              pcType, osCompany, osId);
     // The maker's own system, whether or not its record can still be read.
     const std::vector<int32_t>& companies = c.laptop_component_companies.value;
     const size_t osSlot = laptop ? CreationTables::LAPTOP_OS_SLOT : CreationTables::PC_OS_SLOT;

@@ -29,7 +29,7 @@
 namespace {
 
 // The summary of the pinned run; see the file comment to re-pin.
-constexpr const char* kPinnedSummary = "hash=5adb9b47788620bc balance=6386170 fans=45647 date=01.01.2015 sold=409090";
+constexpr const char* kPinnedSummary = "hash=1b1ebb474f5a9595 balance=6386170 fans=25978 date=01.01.2015 sold=409090";
 
 // 64-bit FNV-1a: a stable hash of a text, the same on every platform.
 uint64_t Fnv1a(const std::string& text) {

@@ -1,6 +1,8 @@
 // The rivals' market on the real component database: the release calendar,
 // a new game's first release (every kind, laptops and PCs assembled from the
 // parts on sale), the calendar's firing days and the news feed.
+#include "release/news.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,6 @@
 
 #include "market/news_feed.h"
 #include "market/release_calendar.h"
-#include "release/news.h"
 #include "release/rival_assembly.h"
 #include "test_support/road_fixture.h"
 
@@ -311,6 +312,24 @@ TEST_F(NewsGame, AFailedPresentationIsLoggedAndTheCalendarMovesOn) {
   EXPECT_EQ(game.news->ReleaseID(), 4);
   EXPECT_EQ(Data::GetInt("ReleaseId"), 4);
   EXPECT_EQ(NewsFeed::Count(), items);  // no item for a presentation that failed
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NewsGame, OnlyALaptopOrPcDayWithPurchaseRequestsMayWait) {
+  game.SetSpeed(2);
+  ASSERT_TRUE(game.AdvanceUntil(40, [] { return TimeController::Month == 2 && TimeController::Day == 4; }));
+  ASSERT_EQ(game.news->ReleaseID(), 3);    // HP's laptops, 05.02, are next
+  EXPECT_FALSE(game.news->MayWait(2, 5));  // no one can be asked for a part yet
+  game.news->hooks.requestPartnership = [](int, int, int, int64_t, float, float, bool) -> Task<float> {
+    co_return 0.0f;
+  };
+  EXPECT_TRUE(game.news->MayWait(2, 5));
+  EXPECT_FALSE(game.news->MayWait(2, 4));
+  ASSERT_TRUE(game.AdvanceDays(1));
+  EXPECT_FALSE(game.news->MayWait(2, 6));  // a day of motherboards
 }
 
 }  // namespace
