@@ -13,6 +13,7 @@
 #include "market/news_feed.h"
 #include "market/release_calendar.h"
 #include "release/rival_assembly.h"
+#include "release/rival_products.h"
 #include "test_support/road_fixture.h"
 
 namespace {
@@ -330,6 +331,45 @@ TEST_F(NewsGame, OnlyALaptopOrPcDayWithPurchaseRequestsMayWait) {
   EXPECT_FALSE(game.news->MayWait(2, 4));
   ASSERT_TRUE(game.AdvanceDays(1));
   EXPECT_FALSE(game.news->MayWait(2, 6));  // a day of motherboards
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NewsGame, APcTooHungryForItsPowerSupplyStopsAtNoHeatShare) {
+  // A PC of Lemovo's with four graphics cards on the weakest power supply on
+  // the market: the cards go first, then both heat shares, but not below 0 %.
+  NewsComponent weak = Data::GetNewComponent(4, 9, 0);
+  for (int32_t& level : weak.values_arr.value) level = 0;
+  const int weakId = Data::GetComponentsNumber(4, 9);
+  ASSERT_TRUE(Data::SetNewComponent(4, 9, weakId, weak));
+  // And a graphics card from the far future, at every highest level.
+  NewsComponent hot = Data::GetNewComponent(1, 2, 0);
+  for (size_t j = 0; j < hot.values_arr.value.size(); ++j)
+    hot.values_arr.value[j] = Data::ComponentMaxLevel(1, static_cast<int>(j));
+  hot.heat_release = 1000000;
+  const int hotId = Data::GetComponentsNumber(1, 2);
+  ASSERT_TRUE(Data::SetNewComponent(1, 2, hotId, hot));
+  const NewsComponent& pc = Data::GetNewComponent(9, 19, 0);
+  std::vector<int32_t> companies = pc.laptop_component_companies.value;
+  std::vector<int32_t> ids = pc.laptop_component_ids.value;
+  companies[8] = 9;
+  ids[8] = weakId;
+  companies[3] = 2;
+  ids[3] = hotId;
+  const NewsComponent hungry = RivalProducts::Pc("Lemovo Test", 0, pc.Values(), 19, companies, ids, 4, pc.ram_number, 2,
+                                                 std::vector<float>(10, 1.0f));
+  const std::vector<int32_t> add = hungry.add_values();
+  ASSERT_EQ(add.size(), 4u);
+  EXPECT_EQ(hungry.gpuNumber, 1);
+  EXPECT_GE(add[2], 0);
+  EXPECT_GE(add[3], 0);
+  // Even at a share of 1 % the card draws more than the supply gives.
+  EXPECT_EQ(add[2], 0);
+  EXPECT_EQ(add[3], 0);
+  EXPECT_GE(hungry.rating, 1.0f);
+  EXPECT_GT(hungry.price, 0);
 }
 
 }  // namespace
