@@ -1,9 +1,11 @@
 #include "scenarios/headless_game.h"
 
+#include "designer/developments_list.h"
 #include "designer/ui/component_designs.h"
 #include "management/statistic.h"
-#include "designer/developments_list.h"
+#include "os/os_utility.h"
 #include "release/menu_development.h"
+#include "release/rival_products.h"
 #include "state/data.h"
 
 bool HeadlessGame::NewGameFromMenu(const std::string& company, int mode) {
@@ -40,11 +42,16 @@ void HeadlessGame::OpenScreen() {
   learning = std::make_unique<Learning>();
   rating = std::make_unique<Rating>();
   benchmarks = std::make_unique<BenchmarksController>();
+  news = std::make_unique<News>();
+  news->ConnectDayTick(clock->steps);
+  RivalProducts::osRecommendedPrice = &OSUtility::GetOSRecommendedPrice;
   creation = std::make_unique<Creation>();
   Creation::Instance = creation.get();
   creation->hooks.designMaxValues = &ComponentDesigns::DesignMaxValues;
+  creation->hooks.osRecommendedPrice = [](int rate) { return OSUtility::GetOSRecommendedPrice(rate); };
   copies = std::make_unique<CopiesPanel>();
   presentation = std::make_unique<Presentation>(*copies);
+  news->ConnectRelease(*copies, *presentation);
   clock->steps.uiDaily = [this] { ui->DailyUpdate(); };
 
   // The month backup and the lost-game save go to the store as in play.
@@ -56,6 +63,7 @@ void HeadlessGame::OpenScreen() {
   employees->Start();
   learning->Start();
   benchmarks->Start();
+  news->Start(scheduler);
   creation->Start();
   ui->StartScreen();
 }
@@ -63,6 +71,7 @@ void HeadlessGame::OpenScreen() {
 void HeadlessGame::CloseScreen() {
   presentation.reset();
   copies.reset();
+  news.reset();
   if (Creation::Instance == creation.get()) Creation::Instance = nullptr;
   creation.reset();
   benchmarks.reset();
@@ -78,6 +87,7 @@ void HeadlessGame::CloseScreen() {
 void HeadlessGame::Frame(float dt) {
   ui->Update(dt);
   clock->Update(dt);
+  news->Update();
   presentation->Update(dt);
   copies->Update(dt);
   scheduler.Update(dt);

@@ -5,8 +5,8 @@
 // frame times. The play tests and the benchmarks' late game both play
 // through it, so the company they build is the one the game itself builds.
 //
-// Only the day-tick steps of parts of the game that do not exist yet (rivals'
-// news, random events, marketing, rewards) stay empty.
+// Only the day-tick steps of parts of the game that do not exist yet (random
+// events, marketing, rewards) stay empty.
 #pragma once
 
 #include <functional>
@@ -20,6 +20,7 @@
 #include "platform/routine.h"
 #include "release/benchmarks_controller.h"
 #include "release/copies_panel.h"
+#include "release/news.h"
 #include "release/presentation.h"
 #include "release/rating.h"
 #include "shell/ui_controller.h"
@@ -44,6 +45,7 @@ class HeadlessGame {
   std::unique_ptr<Learning> learning;
   std::unique_ptr<Rating> rating;
   std::unique_ptr<BenchmarksController> benchmarks;
+  std::unique_ptr<News> news;
   std::unique_ptr<Creation> creation;
   std::unique_ptr<CopiesPanel> copies;
   std::unique_ptr<Presentation> presentation;

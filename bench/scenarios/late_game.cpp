@@ -42,46 +42,6 @@ constexpr int64_t kInvestment = 10'000'000'000;
 const std::array<std::string, 10> kSeriesNames = {"Quanta", "Vista", "Bridge", "Recall", "Volt",
                                                   "Vault",  "Orbit", "Nomad",  "Pane",   "Tower"};
 
-// One rival product in the shape the market catalogue keeps it.
-NewsComponent RivalProduct(int kind, int company, int serial, int yearIndex) {
-  NewsComponent c;
-  c.name = Data::COMPANY_NAMES[static_cast<size_t>(company)] + " " + kSeriesNames[static_cast<size_t>(kind)] + " " +
-           std::to_string(1000 + serial);
-  const int chars = std::max(Data::ComponentCharsNumber(kind), 1);
-  c.values_arr.value.resize(static_cast<size_t>(chars));
-  for (int i = 0; i < chars; ++i)
-    c.values_arr.value[static_cast<size_t>(i)] = std::min(1 + yearIndex + Random::RangeInclusive(0, 4), 60);
-  c.production_cost = 40 + yearIndex * 12 + Random::RangeInclusive(0, 60);
-  c.price = c.production_cost * Random::RangeInclusive(15, 30) / 10;
-  c.heat_release = Random::RangeInclusive(20, 120);
-  c.technology_rate = 80 + yearIndex * 25 + Random::RangeInclusive(0, 40);
-  c.rating = static_cast<float>(Random::RangeInclusive(40, 95)) / 10.0f;
-  c.popularity = Random::RangeInclusive(5, 90);
-  c.release_date = TimeController::GetDateString();
-  c.release_day = TimeController::TotalDays;
-  c.add_values_arr.value = {Random::RangeInclusive(0, 3), Random::RangeInclusive(40, 90),
-                            Random::RangeInclusive(40, 90), Random::RangeInclusive(40, 90)};
-  if (kind == 7 || kind == 9) {
-    for (int slot = 0; slot < 10; ++slot) {
-      c.laptop_component_companies.value.push_back(Random::RangeExclusive(0, Data::COMPANY_COUNT));
-      c.laptop_component_ids.value.push_back(Random::RangeInclusive(0, 3 + yearIndex * 3));
-    }
-    c.disks_number = Random::RangeInclusive(1, 2);
-    c.ram_number = Random::RangeInclusive(1, 4);
-    c.gpuNumber = kind == 9 ? Random::RangeInclusive(1, 2) : 1;
-  }
-  return c;
-}
-
-void AddRivalProduct(int serial, int yearIndex) {
-  const int kind = serial % Data::KIND_COUNT;
-  const std::vector<int32_t> makers = Data::GetIntArray(Variables::OfficeKeys[static_cast<size_t>(kind)] + "Companies");
-  const int company = makers.empty() ? serial % Data::COMPANY_COUNT
-                                     : makers[static_cast<size_t>(serial / Data::KIND_COUNT) % makers.size()];
-  Data::SetNewComponent(kind, company, Data::GetComponentsNumber(kind, company),
-                        RivalProduct(kind, company, serial, yearIndex));
-}
-
 // Hires the first candidate who costs no gems, making a new one when the
 // list has none (as the week's search would).
 void HireOne(HeadlessGame& game) {
@@ -134,7 +94,7 @@ LateGameFacts LateGame::Build(HeadlessGame& game, const LateGameOptions& options
   const int perOffice = Scaled(kDaysPerOffice, days);
   const int toFullStaff = Scaled(kDaysToFullStaff, days);
   const int toFullRange = Scaled(kDaysToFullRange, days);
-  int rivals = 0, designed = 0;
+  int designed = 0;
   for (int run = 0; run < days; ++run) {
     const int yearIndex = run / 365;
     // Offices open one after another.
@@ -185,10 +145,6 @@ LateGameFacts LateGame::Build(HeadlessGame& game, const LateGameOptions& options
       facts.productsReleased += SellingsList::Count() - onSale;
     }
     if (TimeController::TactSpeed == 0) game.clock->TimeScaleButton(2);
-
-    // The rivals' releases, spread evenly over the year.
-    const int rivalTarget = static_cast<int>(static_cast<int64_t>(options.rivalProductsPerYear) * (run + 1) / 365);
-    while (rivals < rivalTarget) AddRivalProduct(rivals++, yearIndex);
 
     const auto dayStart = std::chrono::steady_clock::now();
     const bool passed = PassDay(game);

@@ -3,9 +3,8 @@
 // designed on the designer, developed by the staff's daily points, released
 // through the presentation, production run and reveal, and sold day by day;
 // 30 years of day ticks with every daily, weekly, monthly and yearly step.
-// The rivals' market does not make products of its own yet, so the builder
-// writes their catalogue records (about 90 a year, spread over the days) in
-// the shape the market keeps them. The company grows into the size the
+// The rivals release their products on their own calendar meanwhile. The
+// company grows into the size the
 // options ask for: the staff, the products on sale, the offices.
 //
 // The same options and seed always build the same slot. The benchmarks build
@@ -24,7 +23,6 @@ struct LateGameOptions {
   int years = 30;
   int staff = 60;
   int productsOnSale = 50;
-  int rivalProductsPerYear = 90;
   uint64_t seed = 20120101;
   std::string company = "Late Game Computing";
   // Called after each whole year of play with the number of years played.

@@ -14,24 +14,28 @@
 #include "management/ui/employees_app.h"
 #include "management/ui/learning_app.h"
 #include "management/ui/office_view.h"
+#include "os/os_utility.h"
 #include "platform/ui/fonts.h"
 #include "release/benchmarks_controller.h"
 #include "release/copies_panel.h"
 #include "release/menu_development.h"
+#include "release/news.h"
 #include "release/presentation.h"
 #include "release/rating.h"
+#include "release/rival_products.h"
 #include "release/ui/presentation_screen.h"
 #include "shell/app.h"
+#include "shell/app_table.h"
 #include "shell/apps_manager.h"
 #include "shell/ui/desktop_view.h"
 #include "shell/ui/menu_art.h"
 #include "shell/ui_controller.h"
 #include "simulation/finance_controller.h"
 #include "simulation/time_controller.h"
-#include "ui_kit/builtin_logos.h"
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
+#include "ui_kit/builtin_logos.h"
 #include "ui_kit/icons.h"
 
 namespace {
@@ -74,12 +78,24 @@ GameScreen::GameScreen() {
   };
   rating_ = std::make_unique<Rating>();
   benchmarks_ = std::make_unique<BenchmarksController>();
+  news_ = std::make_unique<News>();
+  news_->ConnectDayTick(time_->steps);
+  RivalProducts::osRecommendedPrice = &OSUtility::GetOSRecommendedPrice;
+  news_->hooks.appUnlocked = [] {
+    return Data::GetBoolSetting("AppUnlocked" + std::to_string(AppTable::kNews), false);
+  };
+  news_->hooks.showNotification = [](const std::string& text, int) {
+    if (UIController::Instance)
+      UIController::Instance->ShowAppNotification(UIController::AppNotification(AppTable::kNews, text));
+  };
   creation_ = std::make_unique<Creation>();
+  creation_->hooks.osRecommendedPrice = [](int rate) { return OSUtility::GetOSRecommendedPrice(rate); };
   Creation::Instance = creation_.get();
   creationApp_ = std::make_unique<CreationApp>(*creation_);
   copies_ = std::make_unique<CopiesPanel>();
   copies_->hooks.playSound = [](const std::string& key) { AudioController::PlaySound(key); };
   presentation_ = std::make_unique<Presentation>(*copies_);
+  news_->ConnectRelease(*copies_, *presentation_);
   presentation_->hooks.playSound = [](const std::string& key) { AudioController::PlaySound(key); };
   presentationScreen_ = std::make_unique<PresentationScreen>(*presentation_, *copies_);
   employeesApp_ = std::make_unique<EmployeesApp>(*employees_);
@@ -88,6 +104,7 @@ GameScreen::GameScreen() {
   AppsManager::AppObjects objects;
   objects.creation = creation_.get();
   objects.employees = employees_.get();
+  objects.news = news_.get();
   objects.learning = learning_.get();
   apps_ = std::make_unique<AppsManager>(objects);
   // The desktop drawn behind and around the app windows; it fills the hub's
@@ -110,6 +127,7 @@ GameScreen::~GameScreen() {
   creation_.reset();
   presentation_.reset();
   copies_.reset();
+  news_.reset();
   learningApp_.reset();
   employeesApp_.reset();
   benchmarks_.reset();
@@ -131,6 +149,7 @@ void GameScreen::Start() {
   employees_->Start();
   learning_->Start();
   benchmarks_->Start();
+  news_->Start(routines_);
   creationApp_->Start();
   employeesApp_->Start();
   learningApp_->Start();
@@ -143,6 +162,7 @@ void GameScreen::Frame(float dt) {
   animations_.Update(dt);
   ui_->Update(dt);
   time_->Update(dt);
+  news_->Update();
   routines_.Update(dt);
   // The office's bubbles and seat buttons run on real time, paused or not.
   office_->Update(dt);

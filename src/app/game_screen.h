@@ -21,6 +21,7 @@ class LearningApp;
 class OfficeView;
 class Rating;
 class BenchmarksController;
+class News;
 class DesktopView;
 class CopiesPanel;
 class Creation;
@@ -51,6 +52,7 @@ class GameScreen : public Screen {
   std::unique_ptr<Learning> learning_;
   std::unique_ptr<Rating> rating_;
   std::unique_ptr<BenchmarksController> benchmarks_;
+  std::unique_ptr<News> news_;
   std::unique_ptr<Creation> creation_;
   std::unique_ptr<CreationApp> creationApp_;
   std::unique_ptr<CopiesPanel> copies_;

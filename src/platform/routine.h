@@ -218,9 +218,15 @@ class Task {
     if (handle_) handle_.destroy();
   }
   bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-  std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) noexcept {
+  // Runs the task at once. One that finishes without waiting hands straight
+  // back (the awaiting routine goes on without being suspended, so a loop of
+  // such tasks never deepens the stack); one that waits resumes the awaiting
+  // routine when it ends.
+  bool await_suspend(std::coroutine_handle<> awaiting) noexcept {
+    handle_.resume();
+    if (handle_.done()) return false;
     handle_.promise().continuation = awaiting;
-    return handle_;
+    return true;
   }
   T await_resume() {
     if (handle_.promise().error) std::rethrow_exception(handle_.promise().error);
@@ -247,9 +253,15 @@ class Task<void> {
     if (handle_) handle_.destroy();
   }
   bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-  std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) noexcept {
+  // Runs the task at once. One that finishes without waiting hands straight
+  // back (the awaiting routine goes on without being suspended, so a loop of
+  // such tasks never deepens the stack); one that waits resumes the awaiting
+  // routine when it ends.
+  bool await_suspend(std::coroutine_handle<> awaiting) noexcept {
+    handle_.resume();
+    if (handle_.done()) return false;
     handle_.promise().continuation = awaiting;
-    return handle_;
+    return true;
   }
   void await_resume() {
     if (handle_.promise().error) std::rethrow_exception(handle_.promise().error);

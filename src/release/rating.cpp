@@ -268,22 +268,15 @@ void Rating::AddCharacteristicTerms(RatingWork& w) {
   }
 }
 
-// Terms 10 and 11: the parts of a laptop or PC, with the player's own
-// private operating system.
-void Rating::AddPartsTerms(RatingWork& w) {
-  const int k = w.k;
-  if (k != kLaptop && k != kPC) return;
-  const std::string& K = w.K;
-  const std::string& n = w.n;
-  const bool laptop = k == kLaptop;
+float Rating::RateParts(bool laptop, const std::vector<int32_t>& companies, const std::vector<int32_t>& ids,
+                        int disksNumber, int pcType, int& osSlotCompany, int& osSlotId) {
+  const int d = disksNumber;
   const size_t slots = laptop ? 8 : 10;
-  const std::vector<int32_t> companies = Data::GetIntArray(K + "ComponentCompanies" + n);
-  const std::vector<int32_t> ids = Data::GetIntArray(K + "ComponentIDs" + n);
-  const int32_t d = Data::GetInt(K + "DisksNumber" + n, 1);
-  const int32_t pcType = laptop ? 0 : Data::GetInt("PCType" + n, 0);
   _componentRatings.assign(slots, 0.0f);
   _componentNames.assign(slots, std::string());
   _componentFitted.assign(slots, false);
+  osSlotCompany = -2;
+  osSlotId = -1;
   const int osSlot = laptop ? CreationTables::LAPTOP_OS_SLOT : CreationTables::PC_OS_SLOT;
   float sum = 0.0f;
   for (size_t s = 0; s < slots; ++s) {
@@ -314,14 +307,34 @@ void Rating::AddPartsTerms(RatingWork& w) {
     _componentNames[s] = partName;
     _componentFitted[s] = true;
     sum += partRating;
-    if (si == osSlot && company == -1 && Data::GetInt("OSLicenseType" + std::to_string(m), 0) == 0) _privateOS = true;
+    if (si == osSlot) {
+      osSlotCompany = company;
+      osSlotId = m;
+    }
   }
+  const int divisor = std::max(1, laptop ? d + 5 : d + 6 + (pcType == 2 ? 1 : 0));
+  return sum / static_cast<float>(divisor) + 1.0f;
+}
+
+// Terms 10 and 11: the parts of a laptop or PC, with the player's own
+// private operating system.
+void Rating::AddPartsTerms(RatingWork& w) {
+  const int k = w.k;
+  if (k != kLaptop && k != kPC) return;
+  const std::string& K = w.K;
+  const std::string& n = w.n;
+  const bool laptop = k == kLaptop;
+  const std::vector<int32_t> companies = Data::GetIntArray(K + "ComponentCompanies" + n);
+  const std::vector<int32_t> ids = Data::GetIntArray(K + "ComponentIDs" + n);
+  const int32_t d = Data::GetInt(K + "DisksNumber" + n, 1);
+  const int32_t pcType = laptop ? 0 : Data::GetInt("PCType" + n, 0);
+  int osCompany = -2, osId = -1;
+  const float R = RateParts(laptop, companies, ids, d, pcType, osCompany, osId);
+  _privateOS = osCompany == -1 && Data::GetInt("OSLicenseType" + std::to_string(osId), 0) == 0;
   if (_privateOS) {
     w.Add("private_os", 0.25f, 0.0f, 0.0f);
     w.Line("private_os_points: +0.25");
   }
-  const int divisor = std::max(1, laptop ? d + 5 : d + 6 + (pcType == 2 ? 1 : 0));
-  const float R = sum / static_cast<float>(divisor) + 1.0f;
   float parts;
   if (w.S > 0.0f) {
     parts = ClampF((R / w.S - 1.0f) * 5.0f, -0.5f, 1.0f);

@@ -28,6 +28,8 @@
 
 #include "release/rating_analysis.h"
 
+struct NewsComponent;
+
 // What a rating gives the release reveal.
 struct RatingResult {
   float rating = 1.0f;                   // 1..10, one decimal
@@ -82,6 +84,10 @@ class Rating {
   // analysis text and the kind's memory of recent ratings, grants
   // experience. The caller stores the rating as <K>Rating<n>.
   static RatingResult GetRating(int officeID, int id);
+  // Rates a rival's product `c` of kind `officeID` made by rival `companyID`
+  // when its market record is built (rival_rating.cpp): 1..10, unrounded.
+  // Writes nothing to the store; takes at most one offset from the pool.
+  static float GetCompetitorRating(int officeID, const NewsComponent& c, int companyID);
   // Points a processor loses for running hotter than the market's limit:
   // 0 up to the limit, growing with the excess, never more than 2.5.
   static float ProcessorHeatPenalty(int heatRelease, int maxHeatRelease);
@@ -194,6 +200,12 @@ class Rating {
   static void AddMarketStandingTerms(RatingWork& w);
   static void AddCharacteristicTerms(RatingWork& w);
   static void AddPartsTerms(RatingWork& w);
+  // The parts of a laptop or PC: fills the part slots' ratings and names and
+  // answers the mean part rating plus 1 (the fitted slots over the device's
+  // divisor). `osSlotCompany`/`osSlotId` get the owner and number of the
+  // part in the operating-system slot (-2 when it is not fitted).
+  static float RateParts(bool laptop, const std::vector<int32_t>& companies, const std::vector<int32_t>& ids,
+                         int disksNumber, int pcType, int& osSlotCompany, int& osSlotId);
   static void AddHistoryTerms(RatingWork& w);
   static void AddCategoryAndModeTerms(RatingWork& w);
   static void ScoreReviewers(RatingWork& w, RatingResult& result);

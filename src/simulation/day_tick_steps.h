@@ -35,6 +35,9 @@ struct DayTickSteps {
   // The rivals' release step (News.DailyUpdate) with the new month and day.
   // The rest of the day waits for it; it may wait for the player's answer.
   std::function<Task<void>(int month, int day)> newsDaily;
+  // Whether that step may wait on the day of this month and day (a rival
+  // building a laptop or PC may ask the player for a part).
+  std::function<bool(int month, int day)> newsMayWait;
   std::function<void()> dealReports;        // PartnershipController.UpdateDealReports
   std::function<void()> randomEventsDaily;  // RandomEvents.DailyUpdate
   std::function<void()> uiDaily;            // UIController.DailyUpdate

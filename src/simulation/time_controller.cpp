@@ -191,13 +191,18 @@ void TimeController::EmployeesAgeUpdate() {
 
 Routine TimeController::Tick() {
   TickGuard guard{this};
+  // A day on which the rivals may wait for the player's answer starts from a
+  // save of the day before, and saving stays locked through the wait: a quit
+  // or focus loss while the player thinks leaves the day before in the store,
+  // never half of this day.
+  if (steps.newsDaily && steps.newsMayWait) {
+    const auto [month, day] = NextDate();
+    bool mayWait = false;
+    RunStep("News.MayWait", [&] { mayWait = steps.newsMayWait(month, day); });
+    if (mayWait) RunStep("Data.Save", [] { Data::Save(); });
+  }
   TickFirstPart();
   if (steps.newsDaily) {
-    // The first part of the day is complete in the store. While the rivals'
-    // step waits (it may wait for the player's answer to a purchase request
-    // for as long as the player likes), a quit, focus loss or change of screen
-    // must still be able to save, so the lock is lifted for the wait.
-    Data::LockSave = false;
     try {
       Task<void> rivals = steps.newsDaily(Month, Day);
       co_await rivals;
@@ -206,9 +211,13 @@ Routine TimeController::Tick() {
     } catch (...) {
       CustomDebug::LogError("Unknown error in the rivals' release step", "News.DailyUpdate");
     }
-    Data::LockSave = true;
   }
   TickSecondPart();
+}
+
+std::pair<int, int> TimeController::NextDate() const {
+  if (Day < _monthDays) return {Month, Day + 1};
+  return {Month >= 1 && Month < 12 ? Month + 1 : 1, 1};
 }
 
 void TimeController::TickFirstPart() {

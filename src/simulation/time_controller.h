@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/routine.h"
 #include "simulation/day_tick_steps.h"
@@ -101,6 +102,8 @@ class TimeController {
   Routine Tick();
   // The tick's steps before the rivals' release step, and after it.
   void TickFirstPart();
+  // Month and day of the day the next tick begins.
+  std::pair<int, int> NextDate() const;
   void TickSecondPart();
   void MonthEnd();
 

@@ -20,12 +20,12 @@ TEST(LateGame, GrowsToItsSizeAndLoadsBackTheSame) {
   options.years = 1;
   options.staff = 6;
   options.productsOnSale = 8;
-  options.rivalProductsPerYear = 45;
   const LateGameFacts facts = LateGame::Build(game, options);
 
   EXPECT_EQ(facts.days, 365);
   EXPECT_EQ(facts.staff, 6);
-  EXPECT_EQ(facts.rivalProducts, 45);
+  // The first release and a year of the rivals' calendar.
+  EXPECT_GT(facts.rivalProducts, 42 + 30);
   EXPECT_GT(facts.productsReleased, 0);
   EXPECT_GT(facts.productsOnSale, 0);
   EXPECT_LE(facts.productsOnSale, 8);
@@ -41,7 +41,7 @@ TEST(LateGame, GrowsToItsSizeAndLoadsBackTheSame) {
   Data::ResetAll();
   Data::LoadSave(0);
   EXPECT_TRUE(Data::LoadError().empty());
-  EXPECT_EQ(LateGame::RivalProducts(), 45);
+  EXPECT_EQ(LateGame::RivalProducts(), facts.rivalProducts);
   EXPECT_EQ(SellingsList::Count(), facts.productsOnSale);
   EXPECT_EQ(static_cast<int>(EmployeeLists::MyEmployees.size()), 6);
   EXPECT_EQ(Data::GetString("CompanyName"), options.company);

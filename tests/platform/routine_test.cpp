@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -67,6 +68,39 @@ TEST(Routine, TaskErrorReachesTheAwaitingRoutine) {
   s.Start(CatchesTaskError(caught));
   s.Update(0.016f);
   EXPECT_TRUE(caught);
+}
+
+Task<int> Immediately(int v) { co_return v; }
+Task<int> SometimesWaits(int v) {
+  if (v % 1000 == 0) co_await NextFrame();
+  co_return v;
+}
+Routine SumsManyTasks(int count, int64_t& sum, bool waits) {
+  for (int i = 1; i <= count; ++i) {
+    int v = 0;
+    if (waits) {
+      v = co_await SometimesWaits(i);
+    } else {
+      v = co_await Immediately(i);
+    }
+    sum += v;
+  }
+}
+
+TEST(Routine, ALongLoopOfTasksDoesNotDeepenTheStack) {
+  // A rival's release awaits a task per part slot; hundreds of thousands of
+  // tasks that finish at once must run in constant stack, also without the
+  // compiler's tail calls (the sanitizer build).
+  Scheduler s;
+  int64_t sum = 0;
+  s.Start(SumsManyTasks(300000, sum, false));
+  EXPECT_EQ(sum, int64_t{300000} * 300001 / 2);
+  EXPECT_EQ(s.Count(), 0u);
+  int64_t sum2 = 0;
+  s.Start(SumsManyTasks(5000, sum2, true));
+  for (int f = 0; f < 10 && s.Count() > 0; ++f) s.Update(0.1f);
+  EXPECT_EQ(sum2, int64_t{5000} * 5001 / 2);
+  EXPECT_EQ(s.Count(), 0u);
 }
 
 TEST(Routine, StoppingAndDestroyingFreeWaitingRoutines) {

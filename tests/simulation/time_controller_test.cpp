@@ -303,12 +303,17 @@ TEST_F(TimeControllerTest, RamCooldownCountsDownToZero) {
 }
 
 // The rivals' step waits for the player's answer to a purchase request.
-TEST_F(TimeControllerTest, WaitForTheRivalsHaltsTheDayButNotSaving) {
+TEST_F(TimeControllerTest, AQuitWhileTheRivalsWaitKeepsTheDayBefore) {
   Completion<bool> answer;
   int rivalSteps = 0;
   game.clock->steps.newsDaily = [&](int, int) -> Task<void> {
     ++rivalSteps;
     co_await answer;
+  };
+  std::vector<std::pair<int, int>> asked;
+  game.clock->steps.newsMayWait = [&](int month, int day) {
+    asked.emplace_back(month, day);
+    return true;
   };
   int saves = 0;
   Subscription onSave = Data::ON_SAVE_ACTION.Subscribe([&] { ++saves; });
@@ -320,10 +325,16 @@ TEST_F(TimeControllerTest, WaitForTheRivalsHaltsTheDayButNotSaving) {
   EXPECT_EQ(rivalSteps, 1);  // no second tick started meanwhile
   EXPECT_EQ(TimeController::TotalDays, 2);
   EXPECT_EQ(randomEvents, 0);
-  // A quit or focus loss now still saves the player's progress.
-  EXPECT_FALSE(Data::LockSave);
-  Data::Save();
+  // The day was asked about with its own date, and began with a save of the day before.
+  EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{1, 2}}));
   EXPECT_EQ(saves, 1);
+  const std::string key = Data::SaveKey(Data::SaveId());
+  const std::optional<std::string> before = KeyValueStore::Instance().GetString(key);
+  ASSERT_TRUE(before.has_value());
+  // A quit or focus loss now writes nothing of the half-passed day.
+  EXPECT_TRUE(Data::LockSave);
+  EXPECT_FALSE(Data::Save());
+  EXPECT_EQ(KeyValueStore::Instance().GetString(key), before);
   // Changing the speed only restarts the countdown.
   game.clock->TimeScaleButton(1);
   for (int i = 0; i < 40; ++i) game.Frame();
@@ -334,8 +345,27 @@ TEST_F(TimeControllerTest, WaitForTheRivalsHaltsTheDayButNotSaving) {
   EXPECT_FALSE(game.clock->InTick());
   EXPECT_EQ(randomEvents, 1);
   EXPECT_FALSE(Data::LockSave);
+  // Now the whole day is saved.
+  EXPECT_TRUE(Data::Save());
   ASSERT_TRUE(game.AdvanceDays(1));
   EXPECT_EQ(rivalSteps, 2);
+}
+
+TEST_F(TimeControllerTest, NoSaveStartsADayOnWhichTheRivalsCannotWait) {
+  game.clock->steps.newsDaily = [](int, int) -> Task<void> { co_return; };
+  std::vector<std::pair<int, int>> asked;
+  game.clock->steps.newsMayWait = [&](int month, int day) {
+    asked.emplace_back(month, day);
+    return false;
+  };
+  int saves = 0;
+  Subscription onSave = Data::ON_SAVE_ACTION.Subscribe([&] { ++saves; });
+  ASSERT_TRUE(game.AdvanceDays(30));  // through 31.01 into 01.02
+  EXPECT_EQ(saves, 0);
+  ASSERT_EQ(asked.size(), 30u);
+  EXPECT_EQ(asked.back(), std::make_pair(1, 31));
+  ASSERT_TRUE(game.AdvanceDays(1));
+  EXPECT_EQ(asked.back(), std::make_pair(2, 1));
 }
 
 TEST_F(TimeControllerTest, AFailingStepNeitherStopsTheDayNorLocksSaving) {
