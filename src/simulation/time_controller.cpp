@@ -196,9 +196,9 @@ Routine TimeController::Tick() {
   // or focus loss while the player thinks leaves the day before in the store,
   // never half of this day.
   if (steps.newsDaily && steps.newsMayWait) {
-    const auto [month, day] = NextDate();
+    const auto next = NextDate();
     bool mayWait = false;
-    RunStep("News.MayWait", [&] { mayWait = steps.newsMayWait(month, day); });
+    RunStep("News.MayWait", [&] { mayWait = steps.newsMayWait(next.first, next.second); });
     if (mayWait) RunStep("Data.Save", [] { Data::Save(); });
   }
   TickFirstPart();
