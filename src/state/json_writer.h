@@ -146,6 +146,65 @@ class JsonArrayCache {
   std::vector<JsonRunCache<T>> runs_;
 };
 
+// The same for an array whose owner stamps each run of kRun elements anew
+// whenever it may have changed (the store's maps do, in every setter): a run
+// whose stamp is the one it was last checked at costs nothing at all; only
+// the others are compared element by element.
+template <typename T>
+class JsonStampedArray {
+ public:
+  static constexpr size_t kRun = 64;
+  JsonStampedArray() = default;
+  JsonStampedArray(const JsonStampedArray&) {}
+  JsonStampedArray& operator=(const JsonStampedArray&) {
+    runs_.clear();
+    return *this;
+  }
+  JsonStampedArray(JsonStampedArray&&) noexcept = default;
+  JsonStampedArray& operator=(JsonStampedArray&&) noexcept = default;
+
+  // `stamps` holds one stamp per run of `values`.
+  void Write(JsonWriter& w, const std::vector<T>& values, const std::vector<uint64_t>& stamps) {
+    if constexpr (!CachesJsonText<T>::value) {
+      WriteJson(w, values);
+      return;
+    }
+    const size_t runs = (values.size() + kRun - 1) / kRun;
+    runs_.resize(runs);
+    w.BeginArray();
+    for (size_t r = 0; r < runs; ++r) {
+      Run& run = runs_[r];
+      const uint64_t stamp = r < stamps.size() ? stamps[r] : 0;
+      if (!run.written || run.stamp != stamp || stamp == 0) {
+        // A setter may have stored the same value again: the run is written
+        // anew only when its elements really differ from the kept ones.
+        const size_t first = r * kRun, count = std::min(values.size() - first, kRun);
+        const T* from = values.data() + first;
+        if (!run.written || run.items.size() != count ||
+            !std::equal(from, from + count, run.items.begin(), SameJsonText<T>{})) {
+          JsonWriter text;
+          for (size_t i = 0; i < count; ++i) WriteJson(text, from[i]);
+          run.text = text.Take();
+          run.items.assign(from, from + count);
+          run.written = true;
+        }
+        run.stamp = stamp;
+      }
+      w.Elements(run.text);
+    }
+    w.EndArray();
+  }
+
+ private:
+  struct Run {
+    std::vector<T> items;
+    std::string text;
+    uint64_t stamp = 0;
+    bool written = false;
+  };
+  std::vector<Run> runs_;
+};
+
 // Writes a one-field wrapper record ({"value": ...}) whose field is `value`.
 template <typename Wrapper>
 void WriteValueWrapper(JsonWriter& w, const Wrapper& a) {
