@@ -57,11 +57,6 @@ void WriteJson(JsonWriter& w, const std::vector<T>& values) {
   w.EndArray();
 }
 
-// The text of a run of array elements, kept from the last time the run was
-// written and used again while its elements are the same (checked element by
-// element, so no change can be missed). A save writes megabytes of which a
-// week of play changes a small part; only the changed runs are written anew.
-// A copy starts empty: the cache belongs to the value it was made for.
 // Whether two values are written as the same text. Floats are compared by
 // their bits, since 0 and -0 are equal but written differently.
 template <typename T>
@@ -77,94 +72,31 @@ struct SameJsonText<float> {
 template <typename T>
 struct CachesJsonText : std::true_type {};
 
-template <typename T>
-class JsonRunCache {
- public:
-  JsonRunCache() = default;
-  JsonRunCache(const JsonRunCache&) {}
-  JsonRunCache& operator=(const JsonRunCache&) {
-    Clear();
-    return *this;
-  }
-  JsonRunCache(JsonRunCache&&) noexcept = default;
-  JsonRunCache& operator=(JsonRunCache&&) noexcept = default;
-
-  // Appends `count` elements from `first` to the open array of `w`.
-  void Write(JsonWriter& w, const T* first, size_t count) {
-    if (!valid_ || items_.size() != count || !std::equal(first, first + count, items_.begin(), SameJsonText<T>{})) {
-      JsonWriter run;
-      for (size_t i = 0; i < count; ++i) WriteJson(run, first[i]);
-      text_ = run.Take();
-      items_.assign(first, first + count);
-      valid_ = true;
-    }
-    w.Elements(text_);
-  }
-  void Clear() {
-    items_.clear();
-    text_.clear();
-    valid_ = false;
-  }
-
- private:
-  std::vector<T> items_;
-  std::string text_;
-  bool valid_ = false;
-};
-
-// An array written in runs of `kRun` elements, each through its own cache.
+// The text of an array kept from the last time it was written, in runs of
+// kRun elements, so that a save, which writes megabytes of which a week of
+// play changes a small part, writes anew only the runs that changed. A run
+// is written again only when its elements differ from the ones it was
+// written from (compared element by element, so no change can be missed).
+// An owner that stamps each run anew whenever it may have changed (the
+// store's maps do, in every setter) spares even the comparing: a run whose
+// stamp is the one it was last checked at is taken as it is. A copy starts
+// empty: the text belongs to the value it was made for.
 template <typename T>
 class JsonArrayCache {
  public:
-  static constexpr size_t kRun = 16;
+  static constexpr size_t kRun = 64;
   JsonArrayCache() = default;
   JsonArrayCache(const JsonArrayCache&) {}
   JsonArrayCache& operator=(const JsonArrayCache&) {
-    Clear();
+    runs_.clear();
     return *this;
   }
   JsonArrayCache(JsonArrayCache&&) noexcept = default;
   JsonArrayCache& operator=(JsonArrayCache&&) noexcept = default;
 
-  void Write(JsonWriter& w, const std::vector<T>& values) {
-    if constexpr (!CachesJsonText<T>::value) {
-      WriteJson(w, values);
-      return;
-    }
-    const size_t runs = (values.size() + kRun - 1) / kRun;
-    if (runs_.size() != runs) runs_.resize(runs);
-    w.BeginArray();
-    for (size_t r = 0; r < runs; ++r) {
-      const size_t first = r * kRun;
-      runs_[r].Write(w, values.data() + first, std::min(kRun, values.size() - first));
-    }
-    w.EndArray();
-  }
-  void Clear() { runs_.clear(); }
-
- private:
-  std::vector<JsonRunCache<T>> runs_;
-};
-
-// The same for an array whose owner stamps each run of kRun elements anew
-// whenever it may have changed (the store's maps do, in every setter): a run
-// whose stamp is the one it was last checked at costs nothing at all; only
-// the others are compared element by element.
-template <typename T>
-class JsonStampedArray {
- public:
-  static constexpr size_t kRun = 64;
-  JsonStampedArray() = default;
-  JsonStampedArray(const JsonStampedArray&) {}
-  JsonStampedArray& operator=(const JsonStampedArray&) {
-    runs_.clear();
-    return *this;
-  }
-  JsonStampedArray(JsonStampedArray&&) noexcept = default;
-  JsonStampedArray& operator=(JsonStampedArray&&) noexcept = default;
-
-  // `stamps` holds one stamp per run of `values`.
-  void Write(JsonWriter& w, const std::vector<T>& values, const std::vector<uint64_t>& stamps) {
+  // Appends `values` as an array. `stamps` holds one stamp per run (none
+  // when the owner keeps no stamps; stamp 0 means "compare").
+  void Write(JsonWriter& w, const std::vector<T>& values, const std::vector<uint64_t>& stamps = {}) {
     if constexpr (!CachesJsonText<T>::value) {
       WriteJson(w, values);
       return;

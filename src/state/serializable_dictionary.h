@@ -144,7 +144,7 @@ class SerializableDictionary {
   // Each run of entries (as the text writer cuts them) carries the stamp of
   // its last change; stamps only grow, so a run's text is known stale when
   // its stamp differs from the one it was written at.
-  static constexpr size_t kRun = JsonStampedArray<V>::kRun;
+  static constexpr size_t kRun = JsonArrayCache<V>::kRun;
   void Stamp(uint32_t pos, bool keysToo) {
     const size_t runs = (keys_.size() + kRun - 1) / kRun;
     keyStamps_.resize(runs, 0);
@@ -159,8 +159,8 @@ class SerializableDictionary {
   }
   uint64_t stamp_ = 0;
   std::vector<uint64_t> keyStamps_, valueStamps_;
-  mutable JsonStampedArray<std::string> keysText_;
-  mutable JsonStampedArray<V> valuesText_;
+  mutable JsonArrayCache<std::string> keysText_;
+  mutable JsonArrayCache<V> valuesText_;
 };
 
 // Written form: {"keys":[...],"values":[...]} in the stored order. Values use
