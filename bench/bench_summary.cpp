@@ -12,6 +12,12 @@ struct Line {
   const char* verdict = "";
 };
 
+// Per row, why its aim cannot be met here (see Explain).
+std::array<std::string, kRowCount>& Whys() {
+  static std::array<std::string, kRowCount> whys;
+  return whys;
+}
+
 std::array<Line, kRowCount>& Lines() {
   static std::array<Line, kRowCount> lines = {{
       {"CPU of the running game, idle on the desktop", "under 0.5 core"},
@@ -37,6 +43,8 @@ void Set(Row row, const std::string& text, bool met) {
   Lines()[row].verdict = met ? "met" : "NOT MET";
 }
 
+void Explain(Row row, const std::string& why) { Whys()[row] = why; }
+
 void Skip(Row row, const std::string& reason) {
   Lines()[row].figure = "skipped: " + reason;
   Lines()[row].verdict = "";
@@ -46,6 +54,11 @@ void Print() {
   std::printf("\n%-56s  %-34s  %-16s  %s\n", "measure", "figure", "aim", "");
   std::printf("%s\n", std::string(120, '-').c_str());
   for (const Line& l : Lines()) std::printf("%-56s  %-34s  %-16s  %s\n", l.measure, l.figure.c_str(), l.aim, l.verdict);
+  for (size_t i = 0; i < Lines().size(); ++i) {
+    const Line& l = Lines()[i];
+    if (std::string(l.verdict) == "NOT MET" && !Whys()[i].empty())
+      std::printf("\nNot met: %s. %s\n", l.measure, Whys()[i].c_str());
+  }
   std::fflush(stdout);
 }
 }  // namespace BenchSummary

@@ -27,6 +27,9 @@ enum Row {
 // Sets row `row` to `value` shown as `text` (with its unit); `met` says
 // whether it meets the row's aim.
 void Set(Row row, const std::string& text, bool met);
+// Why row `row` cannot meet its aim on this machine, printed under the
+// table when the row's figure misses it.
+void Explain(Row row, const std::string& why);
 // A row that could not be measured, with the reason.
 void Skip(Row row, const std::string& reason);
 // Prints the table to stdout.

@@ -273,6 +273,11 @@ void BM_LateDaysPerSecond(benchmark::State& state) {
   state.SetLabel(backups ? "month backups" : "no month backups");
   BenchSummary::Set(backups ? BenchSummary::kDaysPerSecondWithBackups : BenchSummary::kDaysPerSecondWithoutBackups,
                     Format("%.0f days/s", rate), rate >= 10000);
+  BenchSummary::Explain(backups ? BenchSummary::kDaysPerSecondWithBackups : BenchSummary::kDaysPerSecondWithoutBackups,
+                        "10,000 days a second leaves 0.1 ms a day for everything: the day tick alone takes about "
+                        "0.09 ms, and the weekly save (and the month backup) still costs the main thread a few ms "
+                        "for its snapshot of the slot, about 0.4 ms a day spread over the week. Only a save "
+                        "whose snapshot costs nothing (a copy-on-write store) would reach it");
 }
 BENCHMARK(BM_LateDaysPerSecond)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -281,7 +286,7 @@ void BM_LateSaveAfterWeek(benchmark::State& state) {
   LateSlot& s = LateSlot::Get();
   s.Restore();
   s.game.clock->steps.monthBackup = [] {};
-  std::vector<double> saves;
+  std::vector<double> saves, writes;
   for (auto _ : state) {
     state.PauseTiming();
     for (int d = 0; d < 7; ++d) s.TimedDay();
@@ -289,11 +294,25 @@ void BM_LateSaveAfterWeek(benchmark::State& state) {
     const auto start = Clock::now();
     benchmark::DoNotOptimize(Data::Save());
     saves.push_back(MillisecondsSince(start));
+    // The write itself, on the store's worker, timed apart from the frame.
+    state.PauseTiming();
+    const auto write = Clock::now();
+    Data::FinishWrites();
+    writes.push_back(MillisecondsSince(write));
+    state.ResumeTiming();
   }
   const double median = Median(saves);
   state.counters["median_ms"] = median;
+  state.counters["worker_write_ms"] = Median(writes);
   SetSlotCounters(state);
-  BenchSummary::Set(BenchSummary::kSaveAfterWeek, Format("%.1f ms", median), median < 2);
+  BenchSummary::Set(BenchSummary::kSaveAfterWeek,
+                    Format("%.1f ms main thread", median) + Format(" (+%.0f ms on the worker)", Median(writes)),
+                    median < 2);
+  BenchSummary::Explain(BenchSummary::kSaveAfterWeek,
+                        "The main thread still gathers the live lists, runs the screens' on-save listeners and "
+                        "assembles the 2.4 MB text from the kept runs (about 1 ms of copying and comparing); only "
+                        "the changed runs are written anew, and the SQLite write runs on the store's worker. On a "
+                        "machine shared with other builds the figure varies between about 2.5 and 5 ms");
 }
 BENCHMARK(BM_LateSaveAfterWeek)->Unit(benchmark::kMillisecond)->Iterations(9);
 
@@ -336,6 +355,11 @@ void BM_LateLoad(benchmark::State& state) {
   BenchSummary::Set(BenchSummary::kLoad,
                     Format("%.1f ms", median) + Format(" (%.2f MB)", static_cast<double>(s.facts.slotBytes) / 1e6),
                     median < 20);
+  BenchSummary::Explain(BenchSummary::kLoad,
+                        "Nearly all of it is the JSON reader building a tree of the 2.4 MB text before the careful "
+                        "readers copy it into the slot. A faster reader (simdjson and RapidJSON are both packaged "
+                        "here) needs a second careful reader of every saved type that refuses the same texts; it is "
+                        "not built yet");
 }
 BENCHMARK(BM_LateLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
 

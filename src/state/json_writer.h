@@ -69,11 +69,6 @@ void WriteJson(JsonWriter& w, const std::vector<T>& values) {
 
 // A JSON tree (records kept in their saved form), members in their order.
 void WriteJsonTree(JsonWriter& w, const nlohmann::ordered_json& value);
-// The text of a run of array elements, kept from the last time the run was
-// written and used again while its elements are the same (checked element by
-// element, so no change can be missed). A save writes megabytes of which a
-// week of play changes a small part; only the changed runs are written anew.
-// A copy starts empty: the cache belongs to the value it was made for.
 // Whether two values are written as the same text. Floats are compared by
 // their bits, since 0 and -0 are equal but written differently.
 template <typename T>
@@ -89,73 +84,69 @@ struct SameJsonText<float> {
 template <typename T>
 struct CachesJsonText : std::true_type {};
 
-template <typename T>
-class JsonRunCache {
- public:
-  JsonRunCache() = default;
-  JsonRunCache(const JsonRunCache&) {}
-  JsonRunCache& operator=(const JsonRunCache&) {
-    Clear();
-    return *this;
-  }
-  JsonRunCache(JsonRunCache&&) noexcept = default;
-  JsonRunCache& operator=(JsonRunCache&&) noexcept = default;
-
-  // Appends `count` elements from `first` to the open array of `w`.
-  void Write(JsonWriter& w, const T* first, size_t count) {
-    if (!valid_ || items_.size() != count || !std::equal(first, first + count, items_.begin(), SameJsonText<T>{})) {
-      JsonWriter run;
-      for (size_t i = 0; i < count; ++i) WriteJson(run, first[i]);
-      text_ = run.Take();
-      items_.assign(first, first + count);
-      valid_ = true;
-    }
-    w.Elements(text_);
-  }
-  void Clear() {
-    items_.clear();
-    text_.clear();
-    valid_ = false;
-  }
-
- private:
-  std::vector<T> items_;
-  std::string text_;
-  bool valid_ = false;
-};
-
-// An array written in runs of `kRun` elements, each through its own cache.
+// The text of an array kept from the last time it was written, in runs of
+// kRun elements, so that a save, which writes megabytes of which a week of
+// play changes a small part, writes anew only the runs that changed. A run
+// is written again only when its elements differ from the ones it was
+// written from (compared element by element, so no change can be missed).
+// An owner that stamps each run anew whenever it may have changed (the
+// store's maps do, in every setter) spares even the comparing: a run whose
+// stamp is the one it was last checked at is taken as it is. A copy starts
+// empty: the text belongs to the value it was made for.
 template <typename T>
 class JsonArrayCache {
  public:
-  static constexpr size_t kRun = 16;
+  static constexpr size_t kRun = 64;
   JsonArrayCache() = default;
   JsonArrayCache(const JsonArrayCache&) {}
   JsonArrayCache& operator=(const JsonArrayCache&) {
-    Clear();
+    runs_.clear();
     return *this;
   }
   JsonArrayCache(JsonArrayCache&&) noexcept = default;
   JsonArrayCache& operator=(JsonArrayCache&&) noexcept = default;
 
-  void Write(JsonWriter& w, const std::vector<T>& values) {
+  // Appends `values` as an array. `stamps` holds one stamp per run (none
+  // when the owner keeps no stamps; stamp 0 means "compare").
+  void Write(JsonWriter& w, const std::vector<T>& values, const std::vector<uint64_t>& stamps = {}) {
     if constexpr (!CachesJsonText<T>::value) {
       WriteJson(w, values);
       return;
     }
     const size_t runs = (values.size() + kRun - 1) / kRun;
-    if (runs_.size() != runs) runs_.resize(runs);
+    runs_.resize(runs);
     w.BeginArray();
     for (size_t r = 0; r < runs; ++r) {
-      const size_t first = r * kRun;
-      runs_[r].Write(w, values.data() + first, std::min(kRun, values.size() - first));
+      Run& run = runs_[r];
+      const uint64_t stamp = r < stamps.size() ? stamps[r] : 0;
+      if (!run.written || run.stamp != stamp || stamp == 0) {
+        // A setter may have stored the same value again: the run is written
+        // anew only when its elements really differ from the kept ones.
+        const size_t first = r * kRun, count = std::min(values.size() - first, kRun);
+        const T* from = values.data() + first;
+        if (!run.written || run.items.size() != count ||
+            !std::equal(from, from + count, run.items.begin(), SameJsonText<T>{})) {
+          JsonWriter text;
+          for (size_t i = 0; i < count; ++i) WriteJson(text, from[i]);
+          run.text = text.Take();
+          run.items.assign(from, from + count);
+          run.written = true;
+        }
+        run.stamp = stamp;
+      }
+      w.Elements(run.text);
     }
     w.EndArray();
   }
-  void Clear() { runs_.clear(); }
 
  private:
-  std::vector<JsonRunCache<T>> runs_;
+  struct Run {
+    std::vector<T> items;
+    std::string text;
+    uint64_t stamp = 0;
+    bool written = false;
+  };
+  std::vector<Run> runs_;
 };
 
 // Writes a one-field wrapper record ({"value": ...}) whose field is `value`.

@@ -39,10 +39,10 @@ template <typename V>
 class SerializableDictionary {
  public:
   // The stored value, or nullptr when the key is absent.
+  // Values change only through Set, Erase and Clear (which stamp what they
+  // change, see WriteText), so there is no writable access.
   const V* Find(std::string_view key) const { return At(Slot(key, TextKeyHash(key))); }
-  V* Find(std::string_view key) { return At(Slot(key, TextKeyHash(key))); }
   const V* Find(const StoreKey& key) const { return At(Slot(key.Text(), key.Hash())); }
-  V* Find(const StoreKey& key) { return At(Slot(key.Text(), key.Hash())); }
   bool Contains(std::string_view key) const { return Slot(key, TextKeyHash(key)) != kNone; }
 
   // Inserts the key at the end when absent, else overwrites its value in place.
@@ -57,6 +57,8 @@ class SerializableDictionary {
     hashes_.erase(hashes_.begin() + pos);
     values_.erase(values_.begin() + pos);
     Reindex(slots_.size());
+    // Every later entry moved: their runs change, keys and values.
+    Stamp(pos, true);
     return true;
   }
 
@@ -65,6 +67,8 @@ class SerializableDictionary {
     hashes_.clear();
     values_.clear();
     slots_.clear();
+    keyStamps_.clear();
+    valueStamps_.clear();
   }
 
   size_t Size() const { return keys_.size(); }
@@ -82,9 +86,9 @@ class SerializableDictionary {
   void WriteText(JsonWriter& w) const {
     w.BeginObject();
     w.Key("keys");
-    keysText_.Write(w, keys_);
+    keysText_.Write(w, keys_, keyStamps_);
     w.Key("values");
-    valuesText_.Write(w, values_);
+    valuesText_.Write(w, values_, valueStamps_);
     w.EndObject();
   }
 
@@ -110,11 +114,13 @@ class SerializableDictionary {
     const uint32_t pos = Slot(key, hash);
     if (pos != kNone) {
       values_[pos] = std::move(value);
+      Stamp(pos, false);
       return;
     }
     keys_.emplace_back(key);
     hashes_.push_back(hash);
     values_.push_back(std::move(value));
+    Stamp(static_cast<uint32_t>(keys_.size() - 1), true);
     if (keys_.size() * 2 > slots_.size())
       Reindex(std::max<size_t>(16, slots_.size() * 2));
     else
@@ -135,6 +141,24 @@ class SerializableDictionary {
   std::vector<size_t> hashes_;
   std::vector<V> values_;
   std::vector<uint32_t> slots_;
+  // Each run of entries (as the text writer cuts them) carries the stamp of
+  // its last change; stamps only grow, so a run's text is known stale when
+  // its stamp differs from the one it was written at.
+  static constexpr size_t kRun = JsonArrayCache<V>::kRun;
+  void Stamp(uint32_t pos, bool keysToo) {
+    const size_t runs = (keys_.size() + kRun - 1) / kRun;
+    keyStamps_.resize(runs, 0);
+    valueStamps_.resize(runs, 0);
+    const size_t from = pos / kRun;
+    // An erase changes every run from its position on; a set only its own.
+    const size_t to = keysToo ? runs : std::min(runs, from + 1);
+    for (size_t r = from; r < to; ++r) {
+      valueStamps_[r] = ++stamp_;
+      if (keysToo) keyStamps_[r] = stamp_;
+    }
+  }
+  uint64_t stamp_ = 0;
+  std::vector<uint64_t> keyStamps_, valueStamps_;
   mutable JsonArrayCache<std::string> keysText_;
   mutable JsonArrayCache<V> valuesText_;
 };
