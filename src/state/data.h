@@ -9,7 +9,8 @@
 // is never adopted and never written over.
 //
 // Reads never fail: an absent key gives the caller's default, an absent
-// database entry gives 0. All of it runs on the main loop only.
+// database entry gives 0. All of it runs on the main loop only; the store's
+// worker thread only writes the texts a save hands it (see Save).
 #pragma once
 
 #include <array>
