@@ -21,7 +21,7 @@
 #include "designer/contracts.h"
 #include "designer/negotiation_settings.h"
 #include "designer/product_formulas.h"
-#include "market/news_component.h"
+#include "state/news_component.h"
 #include "platform/event.h"
 
 class Creation {

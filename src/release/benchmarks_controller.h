@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "market/news_component.h"
+#include "state/news_component.h"
 #include "platform/event.h"
 
 // One ranking entry. Entries are shared: a caller keeps the pointer it got

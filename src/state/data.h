@@ -25,7 +25,7 @@
 #include <tuple>
 #include <vector>
 
-#include "market/news_component.h"
+#include "state/news_component.h"
 #include "platform/event.h"
 #include "platform/image_file.h"
 #include "platform/routine.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "management/employees.h"
-#include "market/news_component.h"
+#include "state/news_component.h"
 #include "test_support/game_fixture.h"
 
 namespace {

@@ -35,7 +35,6 @@ const std::string kFirstInterfaceFolder = "platform/ui";
 // Still running against the order, until state keeps these records in their
 // saved form. The test fails once an entry is no longer needed.
 const std::vector<std::string> kPendingExceptions = {
-    "state/data.h -> market/news_component.h",
 };
 
 int Rank(const std::string& folder) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "designer/ui/creation_app.h"
-#include "market/news_component.h"
+#include "state/news_component.h"
 #include "state/data.h"
 #include "state/variables.h"
 

@@ -1,5 +1,5 @@
 // JSON of a rival product record, fields in declaration order.
-#include "market/news_component.h"
+#include "state/news_component.h"
 
 std::string NewsComponent::ToString() const {
   JsonWriter w;
