@@ -9,10 +9,13 @@
 #include "designer/creation.h"
 #include "designer/ui/creation_app.h"
 #include "management/employees.h"
+#include "management/factory.h"
 #include "management/learning.h"
+#include "management/marketing.h"
 #include "management/statistic.h"
 #include "management/ui/employees_app.h"
 #include "management/ui/learning_app.h"
+#include "management/ui/marketing_app.h"
 #include "management/ui/office_view.h"
 #include "os/os_utility.h"
 #include "platform/ui/fonts.h"
@@ -40,7 +43,8 @@
 
 namespace {
 using namespace MenuArt::Colors;
-}
+static_assert(Marketing::kAppId == AppTable::kMarketing, "the marketing app's slot");
+}  // namespace
 
 GameScreen::GameScreen() {
   // ---- Managers and apps of the game screen --------------------------------
@@ -101,11 +105,28 @@ GameScreen::GameScreen() {
   employeesApp_ = std::make_unique<EmployeesApp>(*employees_);
   learningApp_ = std::make_unique<LearningApp>(*learning_);
   office_ = std::make_unique<OfficeView>(*employees_);
+  marketing_ = std::make_unique<Marketing>();
+  marketing_->ConnectDayTick(time_->steps);
+  Marketing::ConnectFinance(finance_->hooks);
+  marketing_->hooks.researchPointsChanged = [] {
+    if (UIController::Instance) UIController::Instance->UpdateResearchPoints();
+  };
+  marketingApp_ = std::make_unique<MarketingApp>(*marketing_);
+  // The factory's daily step runs from the start; its section lives in the
+  // upgrades app.
+  factory_ = std::make_unique<Factory>();
+  factory_->ConnectDayTick(time_->steps);
+  factory_->hooks.upgradeFinished = [] {
+    if (UIController::Instance)
+      UIController::Instance->ShowAppNotification(UIController::AppNotification(
+          AppTable::kUpgrades, LanguageController::GetCapString("upgrade_finished"), {}, "success"));
+  };
   AppsManager::AppObjects objects;
   objects.creation = creation_.get();
   objects.employees = employees_.get();
   objects.news = news_.get();
   objects.learning = learning_.get();
+  objects.marketing = marketing_.get();
   apps_ = std::make_unique<AppsManager>(objects);
   // The desktop drawn behind and around the app windows; it fills the hub's
   // and the finances' readout hooks.
@@ -121,6 +142,9 @@ GameScreen::~GameScreen() {
   // Instance. Whatever routine is left goes with them; none is resumed again.
   desktop_.reset();
   apps_.reset();
+  factory_.reset();
+  marketingApp_.reset();
+  marketing_.reset();
   office_.reset();
   presentationScreen_.reset();
   creationApp_.reset();
@@ -148,11 +172,14 @@ void GameScreen::Start() {
   Statistic::StartCheckMaxValue();
   employees_->Start();
   learning_->Start();
+  marketing_->Start();
+  factory_->StartFactories();
   benchmarks_->Start();
   news_->Start(routines_);
   creationApp_->Start();
   employeesApp_->Start();
   learningApp_->Start();
+  marketingApp_->Start();
   // Last: the hub's own start step (rows, first refresh, the taskbar), once
   // every app has registered.
   ui_->StartScreen();
@@ -175,6 +202,7 @@ void GameScreen::Draw(float dt) {
   // reveal); drawing them also advances the release's and the copies'
   // timelines, once a frame.
   presentationScreen_->Draw(dt);
+  if (galleryWindow) galleryWindow();
   desktop_->DrawOverlays();
   animations_.DrawBlackHider();
 }

@@ -4,6 +4,7 @@
 // the company, its balance and the date, and the taskbar.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "shell/scene_controller.h"
@@ -28,6 +29,9 @@ class Creation;
 class CreationApp;
 class Presentation;
 class PresentationScreen;
+class Marketing;
+class MarketingApp;
+class Factory;
 
 class GameScreen : public Screen {
  public:
@@ -39,6 +43,9 @@ class GameScreen : public Screen {
   void Frame(float dt) override;
   // The office drawn in the middle of the desktop.
   OfficeView& Office() { return *office_; }
+  // A window the screenshot gallery draws over the desktop (sections that
+  // have no app of their own to show them); empty in the game.
+  std::function<void()> galleryWindow;
 
  private:
   void Draw(float dt);
@@ -61,6 +68,9 @@ class GameScreen : public Screen {
   std::unique_ptr<EmployeesApp> employeesApp_;
   std::unique_ptr<LearningApp> learningApp_;
   std::unique_ptr<OfficeView> office_;
+  std::unique_ptr<Marketing> marketing_;
+  std::unique_ptr<MarketingApp> marketingApp_;
+  std::unique_ptr<Factory> factory_;
   std::unique_ptr<AppsManager> apps_;
   std::unique_ptr<DesktopView> desktop_;
 };

@@ -26,7 +26,10 @@
 #include "app/screen_factory.h"
 #include "designer/ui/creation_app.h"
 #include "designer/ui/designer_gallery.h"
+#include "management/factory.h"
 #include "management/learning.h"
+#include "management/marketing.h"
+#include "management/ui/factory_shops_view.h"
 #include "management/ui/management_gallery.h"
 #include "platform/device.h"
 #include "platform/frame_pacer.h"
@@ -61,9 +64,12 @@ namespace {
 // The game screen's demo states for the screenshot gallery: each starts a
 // fresh company on the game screen and then prepares what the picture shows.
 constexpr const char* kGalleryStates[] = {
-    "desktop",         "add-apps",       "app-window", "notification", "designer-name", "designer-chars",
-    "designer-design", "designer-price", "employees",  "research",     "presentation",  "presentation-overview",
-    "production-run",  "reveal",         "benchmarks", "sellings",     "sale-dialog",
+    "desktop",        "add-apps",       "app-window",         "notification",
+    "designer-name",  "designer-chars", "designer-design",    "designer-price",
+    "employees",      "research",       "presentation",       "presentation-overview",
+    "production-run", "reveal",         "benchmarks",         "sellings",
+    "sale-dialog",    "marketing",      "marketing-channels", "factory",
+    "shops",
 };
 
 bool IsGalleryState(const std::string& name) {
@@ -199,7 +205,7 @@ void OpenAppSettled(UIController& ui, int id) {
 
 // Prepares demo state `name` on the live game screen (after its start step).
 // Answers false when the screen's objects it needs are missing.
-bool PrepareGalleryState(const std::string& name) {
+bool PrepareGalleryState(const std::string& name, Screen* screen) {
   UIController* ui = UIController::Instance;
   if (!ui) return false;
   // The designer's and the research app's rows read the component database.
@@ -231,6 +237,41 @@ bool PrepareGalleryState(const std::string& name) {
     // Opening the app lays out its rows afresh, so the staged levels come after.
     OpenAppSettled(*ui, AppTable::kResearch);
     ManagementGallery::PrepareResearchDemo();
+  } else if (name == "marketing" || name == "marketing-channels") {
+    if (!Marketing::Instance) return false;
+    Data::SetBoolSetting("AppUnlocked" + std::to_string(AppTable::kMarketing), true);
+    Data::SetBoolSetting("AppAdded" + std::to_string(AppTable::kMarketing), true);
+    ui->StartApps();
+    OpenAppSettled(*ui, AppTable::kMarketing);
+    ManagementGallery::PrepareMarketingDemo();
+    if (name == "marketing-channels") {
+      Marketing::Instance->SelectSection(1);
+      Marketing::Instance->ClickUpgrade(1);
+    }
+  } else if (name == "factory" || name == "shops") {
+    // The sections belong to the upgrades app; until it shows them, the
+    // gallery draws them in a window of their own over the desktop.
+    auto* game = screen ? dynamic_cast<GameScreen*>(screen) : nullptr;
+    if (!game || !Factory::Instance) return false;
+    DesktopGallery::ShowDesktop(*ui);
+    if (name == "factory") ManagementGallery::PrepareFactoryDemo();
+    if (name == "shops") ManagementGallery::PrepareShopsDemo();
+    static std::unique_ptr<FactoryShopsView> view;
+    view = std::make_unique<FactoryShopsView>(*Factory::Instance);
+    const bool factory = name == "factory";
+    game->galleryWindow = [factory] {
+      const ImVec2 d = ImGui::GetIO().DisplaySize;
+      const ImVec2 size(d.x * 0.6f, d.y * 0.55f);
+      ImGui::SetNextWindowPos(ImVec2((d.x - size.x) * 0.5f, (d.y - size.y) * 0.42f));
+      ImGui::SetNextWindowSize(size);
+      ImGui::Begin("##gallery_section", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
+      const ImVec2 avail = ImGui::GetContentRegionAvail();
+      if (factory)
+        view->DrawFactory(avail);
+      else
+        view->DrawShops(avail);
+      ImGui::End();
+    };
   } else if (name == "sellings" || name == "sale-dialog") {
     if (!ui->sellings) return false;
     DesktopGallery::ShowDesktop(*ui);
@@ -293,7 +334,7 @@ int main(int argc, char** argv) {
     } else if (IsGalleryState(options.screen)) {
       PrepareGame();
       scenes.ShowDirectly(SceneController::kGameScene);
-      if (!PrepareGalleryState(options.screen)) {
+      if (!PrepareGalleryState(options.screen, scenes.CurrentScreen())) {
         std::fprintf(stderr, "The game screen cannot show %s yet\n", options.screen.c_str());
         return 1;
       }

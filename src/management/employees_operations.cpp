@@ -5,6 +5,7 @@
 
 #include "management/employees.h"
 #include "management/gem_wallet_bridge.h"
+#include "management/marketing.h"
 #include "platform/numbers.h"
 #include "simulation/finance_controller.h"
 #include "state/custom_math.h"
@@ -131,16 +132,8 @@ int Employees::GetEffectiveness(float slider) {
   return std::clamp(Num::FloatToInt(Num::Pow(std::min(slider, 100.0f), 0.8f) * 2.52f), 0, 100);
 }
 
-int64_t Employees::PayedSearchMaxExpenses() {
-  // The same weekly cap as the marketing budget: 5% of the smaller of a third
-  // of the best month and the mean of the months with revenue.
-  const std::vector<int64_t> revenue = Data::GetLongArray("MonthlyRevenue");
-  const int64_t a = CustomMath::Max(revenue) / 3;
-  const int64_t b = CustomMath::Average(revenue, true);
-  int64_t cap = std::clamp<int64_t>(std::min(a, b) / 20000 * 1000, 1000000, 15000000);
-  if (FinanceController::Difficulty == 2) cap *= 2;
-  return cap;
-}
+// The same weekly cap as the marketing budget.
+int64_t Employees::PayedSearchMaxExpenses() { return Marketing::GetMaxExpenses(); }
 
 void Employees::PayedSearchSliderChanged(float slider) {
   const float s = std::clamp(slider, 0.0f, 100.0f);

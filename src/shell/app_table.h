@@ -42,7 +42,7 @@ inline constexpr std::array<AppTableEntry, 14> kApps = {{
     {kResearch, "research", "research", "LearningApp"},
     {kProductList, "app_products", "products", "CreatedListApp"},
     {kEmployees, "employees", "employees", "EmployeesApp"},
-    {kMarketing, "app_marketing", "marketing", ""},
+    {kMarketing, "app_marketing", "marketing", "MarketingApp"},
     {kUpgrades, "upgrades", "upgrades", ""},
     {kNews, "app_news", "news", ""},
     {kCompaniesRating, "app_companies", "companies_rating", ""},

@@ -50,13 +50,15 @@ void FinanceController::MonthlyFinancesUpdate() {
   const int64_t rent = Data::GetLong("OfficeRent", 0);
   const int64_t salaries = hooks.totalSalary ? hooks.totalSalary() : 0;
   const int64_t service = Data::GetLong("FactoryService", 0);
+  // The shops run at the cost each one showed when it opened.
+  const int64_t shops = std::max<int64_t>(Data::GetLong("ShopMonthlyExpenses", 0), 0);
 
   Data::SetLongArray("MonthlyOfficeRevenueLast", Data::GetLongArray("MonthlyOfficeRevenue"));
   Data::SetLongArray("MonthlyOfficeRevenue", {});
   Data::SetLongArray("MonthlyOfficeCopiesSoldLast", Data::GetLongArray("MonthlyOfficeCopiesSold"));
   Data::SetLongArray("MonthlyOfficeCopiesSold", {});
 
-  RemoveMonthlyMoney(Num::SaturatingAdd(Num::SaturatingAdd(rent, salaries), service));
+  RemoveMonthlyMoney(Num::SaturatingAdd(Num::SaturatingAdd(Num::SaturatingAdd(rent, salaries), service), shops));
 
   Data::RollLongArray("MonthlyRevenue", 12);
   Data::RollLongArray("MonthlySpent", 12);

@@ -69,9 +69,12 @@ void FinanceController::UpdatePlayerPopularities() {
   if (SellingsList::Count() > 0) {
     const int64_t expenses = hooks.marketingExpenses ? hooks.marketingExpenses() : 0;
     const bool paid = RemoveMoney(expenses, "N", "Marketing", false, false);
-    if (e >= 1 && paid) {
-      if (hooks.showExpenses) hooks.showExpenses(LanguageController::GetString("marketing_expenses"), expenses);
-    } else if (e >= 1) {
+    // Any money the budget takes is shown, even a budget too small to have an
+    // effect, so no charge goes by unseen.
+    if (paid) {
+      if (expenses > 0 && hooks.showExpenses)
+        hooks.showExpenses(LanguageController::GetString("marketing_expenses"), expenses);
+    } else if (e >= 1 || expenses > 0) {
       if (hooks.stopMarketing) hooks.stopMarketing();
       if (hooks.showNotification) {
         hooks.showNotification(LanguageController::GetString("marketing_stopped"),

@@ -2,7 +2,10 @@
 #include "management/ui/management_gallery.h"
 
 #include "management/employees.h"
+#include "management/factory.h"
 #include "management/learning.h"
+#include "management/marketing.h"
+#include "management/shops.h"
 #include "platform/random.h"
 #include "state/data.h"
 
@@ -91,6 +94,47 @@ void PrepareResearchDemo() {
     Learning::Instance->Upgrade(0);
     Learning::Instance->Upgrade(3);
   }
+}
+
+void PrepareMarketingDemo() {
+  if (!Data::HasSaveRecord()) Data::StartFreshSave();
+  Data::SetLongArray("MonthlyRevenue", {60000000, 80000000, 95000000, 120000000});
+  Data::SetInt("ResearchPoints", 420);
+  if (Data::GetLong("Balance", 0) < 60000000) Data::SetLong("Balance", 60000000);
+  Marketing* m = Marketing::Instance;
+  if (!m) return;
+  Marketing::marketingData.upgradeLevels = {2, 3, 1, 0, 1};
+  const int budgets[] = {80, 60, 45, 20, 10, 35};
+  for (int r = 0; r < Marketing::kRegions; ++r) m->SliderValueChanged(r, budgets[r]);
+  m->SelectSection(0);
+  m->upgradeOpened.fill(false);
+}
+
+void PrepareFactoryDemo() {
+  if (!Data::HasSaveRecord()) Data::StartFreshSave();
+  Data::SetLong("FactoryPrice", 76562500);
+  Data::SetInt("FactoryDays", 60);
+  Data::SetFloat("FactoryMultiplier", 0.669375f);
+  Data::SetLong("FactoryService", 1125000);
+  Data::SetInt("FactoryLevel", 3);
+  Data::SetInt("FactoryUpgradeCooldown", 24);
+  Data::SetIntSetting("Gems", 40);
+  if (Data::GetLong("Balance", 0) < 150000000) Data::SetLong("Balance", 150000000);
+  if (Factory* f = Factory::Instance) {
+    f->StartFactories();
+    f->_factoryUpgradeClicked = true;
+  }
+}
+
+void PrepareShopsDemo() {
+  if (!Data::HasSaveRecord()) Data::StartFreshSave();
+  Data::SetBool("ShopsUnlocked", true);
+  Data::SetInt("ShopsNumber", 0);
+  Data::SetInt("ShopSalesMultiplier", 0);
+  Data::SetLong("ShopMonthlyExpenses", 0);
+  Data::SetLong("Balance", 40000000);
+  Shops::OpenNewShop();
+  Shops::OpenNewShop();
 }
 
 }  // namespace ManagementGallery

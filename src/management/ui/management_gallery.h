@@ -12,5 +12,12 @@ void PrepareEmployeesDemo();
 // Two kind offices, research points and a few researched levels for the
 // research app; with a live Learning two levels are staged to show the look.
 void PrepareResearchDemo();
+// A running campaign: revenue for a larger cap, three channels upgraded,
+// budgets in every region, and one channel's price view open.
+void PrepareMarketingDemo();
+// A factory at level 3 in the middle of its next upgrade.
+void PrepareFactoryDemo();
+// The shop chain unlocked with two shops open.
+void PrepareShopsDemo();
 
 }  // namespace ManagementGallery
