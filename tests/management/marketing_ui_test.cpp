@@ -1,0 +1,202 @@
+// The marketing window on the desktop and the factory and shop sections,
+// clicked as a player clicks them: budgets by the sliders' step buttons, the
+// two sections, a channel's price view opened, bought, closed by its button,
+// by the row and by Esc, and the window left by Esc and by its close button;
+// the factory built and its upgrade offer left again; the shops unlocked,
+// opened and closed.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <memory>
+#include <string>
+
+#include "management/factory.h"
+#include "management/marketing.h"
+#include "management/shops.h"
+#include "management/ui/factory_shops_view.h"
+#include "management/ui/marketing_app.h"
+#include "release/presentation.h"
+#include "shell/ui/desktop_gallery.h"
+#include "state/data.h"
+#include "state/language_controller.h"
+#include "test_support/desktop_fixture.h"
+#include "test_support/ui_harness.h"
+#include "ui_kit/rich_text.h"
+
+namespace {
+
+std::string L(const char* key) { return LanguageController::GetCapString(key); }
+
+class MarketingWindowTest : public ::testing::Test, public DesktopObjects {
+ protected:
+  void SetUp() override {
+    Data::ResetAll();
+    Data::StartFreshSave();
+    languageWasLoaded = LanguageController::Inited();
+    LanguageController::UpdateLanguage();
+    Presentation::InPresentation = false;
+    MakeLogic();
+    marketing = std::make_unique<Marketing>();
+    marketing->Start();
+    app = std::make_unique<MarketingApp>(*marketing);
+    app->Start();
+    Data::SetBoolSetting("AppUnlocked4", true);
+    Data::SetBoolSetting("AppAdded4", true);
+    MakeView();
+    DesktopGallery::ShowAppWindow(*hub, Marketing::kAppId);
+    ui.SetFrame([this](float dt) { Draw(dt); });
+    ui.RunSeconds(0.5f);
+  }
+  void TearDown() override {
+    Destroy();
+    app.reset();
+    marketing.reset();
+    Data::ResetAll();
+    if (!languageWasLoaded) LanguageController::Reset();
+  }
+
+  UiHarness ui;
+  bool languageWasLoaded = false;
+  std::unique_ptr<Marketing> marketing;
+  std::unique_ptr<MarketingApp> app;
+};
+
+TEST_F(MarketingWindowTest, BudgetsChannelsAndEveryWayOut) {
+  ASSERT_TRUE(hub->IsOnTop(Marketing::kAppId));
+  EXPECT_TRUE(ui.Has(L("regions"))) << ui.Drawn();
+
+  // Three steps up in North America: 3% of 250,000 a week.
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(ui.Click("##region0##up")) << ui.Drawn();
+  EXPECT_EQ(Marketing::marketingData.regionExpenses[0], 7500);
+  EXPECT_EQ(app->TotalExpensesText(), "7,500$/week");
+  ASSERT_TRUE(ui.Click("##region0##down"));
+  EXPECT_EQ(Marketing::marketingData.regionExpenses[0], 5000);
+
+  // The channels: the price view opens, then the purchase takes what it showed.
+  ASSERT_TRUE(ui.Click(L("channels"))) << ui.Drawn();
+  EXPECT_EQ(marketing->_selSection, 1);
+  Data::SetInt("ResearchPoints", 60);
+  Data::SetLong("Balance", 12000000);
+  ASSERT_TRUE(ui.Click("Upgrade##upgrade1")) << ui.Drawn();
+  EXPECT_TRUE(marketing->upgradeOpened[1]);
+  EXPECT_EQ(app->ChannelLevelText(1), "Level 1 > 2  |  +10%");
+  ASSERT_TRUE(ui.Click("Upgrade##upgrade1"));
+  EXPECT_EQ(Marketing::ChannelLevel(1), 1);
+  EXPECT_EQ(Data::GetInt("ResearchPoints"), 10);
+  EXPECT_EQ(Data::GetLong("Balance"), 2000000);
+  // Not enough left for the next level: refused, nothing taken.
+  ASSERT_TRUE(ui.Click("Upgrade##upgrade1"));
+  ASSERT_TRUE(ui.Click("Upgrade##upgrade1"));
+  EXPECT_EQ(Marketing::ChannelLevel(1), 1);
+  EXPECT_EQ(Data::GetLong("Balance"), 2000000);
+  // Closed by its button, by the row, and by Esc, which leaves the window open.
+  ASSERT_TRUE(ui.Click("##close_upgrade1")) << ui.Drawn();
+  EXPECT_FALSE(marketing->upgradeOpened[1]);
+  ASSERT_TRUE(ui.Click("##channel2"));
+  EXPECT_TRUE(marketing->upgradeOpened[2]);
+  ASSERT_TRUE(ui.Click("##channel2"));
+  EXPECT_FALSE(marketing->upgradeOpened[2]);
+  ASSERT_TRUE(ui.Click("Upgrade##upgrade4"));
+  ui.PressEscape();
+  ui.RunFrames(2);
+  EXPECT_FALSE(marketing->upgradeOpened[4]);
+  EXPECT_TRUE(hub->IsOnTop(Marketing::kAppId));
+  ASSERT_TRUE(ui.Click(L("regions")));
+  EXPECT_EQ(marketing->_selSection, 0);
+
+  // Esc with nothing open leaves the window; so does its close button.
+  ui.PressEscape();
+  ui.RunSeconds(0.8f);
+  EXPECT_FALSE(hub->appOpened);
+  hub->_appDelay = 0;
+  hub->OpenApp(Marketing::kAppId);
+  ui.RunSeconds(0.8f);
+  ASSERT_TRUE(hub->IsOnTop(Marketing::kAppId));
+  ASSERT_TRUE(ui.Click("##close " + L("app_marketing"))) << ui.Drawn();
+  ui.RunSeconds(0.8f);
+  EXPECT_FALSE(hub->appOpened);
+  app->OpenInfo();
+  EXPECT_EQ(app->infoText, "5k$/week  |  0%");
+}
+
+// The sections drawn in a window as the upgrades app places them.
+class FactoryShopsViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Data::ResetAll();
+    Data::StartFreshSave();
+    languageWasLoaded = LanguageController::Inited();
+    LanguageController::UpdateLanguage();
+    factory.StartFactories();
+  }
+  void TearDown() override {
+    Data::ResetAll();
+    if (!languageWasLoaded) LanguageController::Reset();
+  }
+  void Show(bool factorySection) {
+    ui.SetFrame([this, factorySection](float) {
+      ImGui::SetNextWindowPos(ImVec2(0, 0));
+      ImGui::SetNextWindowSize(ImVec2(1000, 520));
+      ImGui::Begin("upgrades");
+      if (factorySection)
+        view.DrawFactory(ImGui::GetContentRegionAvail());
+      else
+        view.DrawShops(ImGui::GetContentRegionAvail());
+      ImGui::End();
+    });
+    ui.RunFrames(2);
+  }
+  std::string Button() const { return RichText::Strip(view.FactoryButtonText()); }
+
+  UiHarness ui;
+  bool languageWasLoaded = false;
+  Factory factory;
+  FactoryShopsView view{factory};
+};
+
+TEST_F(FactoryShopsViewTest, TheFactoryIsBuiltAndItsOfferLeftByBack) {
+  Data::SetLong("Balance", 30000000);
+  Show(true);
+  EXPECT_EQ(Button(), "Build  |  25m$");
+  ASSERT_TRUE(ui.Click(Button())) << ui.Drawn();
+  EXPECT_EQ(Data::GetLong("Balance"), 5000000);
+  EXPECT_EQ(factory.GetState(), Factory::State::Building);
+  ui.RunFrames(1);
+  EXPECT_EQ(Button(), "Finish now  |  16^");
+  Data::SetIntSetting("Gems", 16);
+  ASSERT_TRUE(ui.Click(Button())) << ui.Drawn();
+  EXPECT_EQ(factory.GetState(), Factory::State::Built);
+  ui.RunFrames(1);
+  EXPECT_NE(view.FactoryDescription().find("-25%"), std::string::npos) << view.FactoryDescription();
+  ASSERT_TRUE(ui.Click(Button())) << ui.Drawn();  // "Upgrade": the offer
+  EXPECT_TRUE(factory._factoryUpgradeClicked);
+  EXPECT_EQ(Button(), "Upgrade  |  35m$");  // what the upgrade takes
+  EXPECT_NE(view.FactoryDescription().find("-28%"), std::string::npos) << view.FactoryDescription();
+  ASSERT_TRUE(ui.Click(L("back"))) << ui.Drawn();
+  EXPECT_FALSE(factory._factoryUpgradeClicked);
+  EXPECT_EQ(Data::GetLong("Balance"), 5000000);
+}
+
+TEST_F(FactoryShopsViewTest, ShopsAreUnlockedOpenedAndClosed) {
+  Data::SetLong("Balance", 111500000);
+  Data::SetInt("ResearchPoints", 100);
+  Show(false);
+  ASSERT_TRUE(ui.Click(RichText::Strip(view.UnlockOfferText()))) << ui.Drawn();
+  EXPECT_TRUE(Shops::Unlocked());
+  EXPECT_EQ(Data::GetInt("ResearchPoints"), 0);
+  ui.RunFrames(1);
+  EXPECT_EQ(view.ShopsInfoText(), L("no_shops_opened"));
+  EXPECT_FALSE(ui.Has(L("close_shop")));
+  ASSERT_TRUE(ui.Click(L("open_shop") + "  |  -5,000,000$")) << ui.Drawn();
+  ASSERT_TRUE(ui.Click(L("open_shop") + "  |  -6,500,000$")) << ui.Drawn();
+  EXPECT_EQ(Data::GetLong("Balance"), 0);
+  EXPECT_EQ(view.CloseOfferText(), "+600,000$ per month\n-1.6% sales");
+  // Short of money: nothing happens.
+  ASSERT_TRUE(ui.Click(L("open_shop") + "  |  -7,700,000$")) << ui.Drawn();
+  EXPECT_EQ(Shops::ShopsNumber(), 2);
+  ASSERT_TRUE(ui.Click(L("close_shop"))) << ui.Drawn();
+  EXPECT_EQ(Shops::ShopsNumber(), 1);
+  EXPECT_EQ(view.ShopsInfoText(), "Shops opened: x1\n\nSales: +2%\n\nFans: +1%\n\nMonthly expenses: 500,000$");
+}
+
+}  // namespace
