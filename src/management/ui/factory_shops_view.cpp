@@ -20,12 +20,11 @@
 #include "ui_kit/widgets.h"
 
 using StaffUi::Cap;
+using StaffUi::kCovered;
+using StaffUi::kShort;
 namespace Pal = Theme::Palette;
 
 namespace {
-
-const ImVec4 kShort(1.0f, 200 / 255.0f, 200 / 255.0f, 1.0f);
-const ImVec4 kCovered(200 / 255.0f, 1.0f, 200 / 255.0f, 1.0f);
 
 std::string Plain(const char* key) { return LanguageController::GetString(key); }
 std::string Money(int64_t v) { return CustomMath::FormatInt3Symbols(v) + "$"; }

@@ -36,9 +36,6 @@ void DrawPadlock(ImDrawList* dl, ImVec2 c, float size, ImU32 col) {
   dl->AddRectFilled(ImVec2(c.x - w * 0.5f, c.y - h * 0.1f), ImVec2(c.x + w * 0.5f, c.y + h * 0.8f), col, size * 0.08f);
 }
 
-const ImVec4 kShort(1.0f, 200 / 255.0f, 200 / 255.0f, 1.0f);
-const ImVec4 kCovered(200 / 255.0f, 1.0f, 200 / 255.0f, 1.0f);
-
 }  // namespace
 
 LearningApp::LearningApp(Learning& research) : research_(research) {

@@ -24,9 +24,6 @@ namespace Pal = Theme::Palette;
 
 namespace {
 
-const ImVec4 kShort(1.0f, 200 / 255.0f, 200 / 255.0f, 1.0f);
-const ImVec4 kCovered(200 / 255.0f, 1.0f, 200 / 255.0f, 1.0f);
-
 std::string Week() { return LanguageController::GetString("week"); }
 
 // A small picture of each advertising channel.

@@ -9,6 +9,10 @@
 
 namespace StaffUi {
 
+// A price the player is short of, and one that is covered.
+inline const ImVec4 kShort(1.0f, 200 / 255.0f, 200 / 255.0f, 1.0f);
+inline const ImVec4 kCovered(200 / 255.0f, 1.0f, 200 / 255.0f, 1.0f);
+
 // The text of a key with a capital first letter.
 std::string Cap(const char* key);
 // Replaces "{0}" in `text` with `arg`.
