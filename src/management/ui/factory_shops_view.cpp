@@ -222,7 +222,7 @@ void FactoryShopsView::DrawFactory(ImVec2 size) {
   ImGui::SetCursorScreenPos(ImVec2(tx, p.y + pad));
   ImGui::BeginGroup();
   StaffUi::Heading(Cap("factory"));
-  ImGui::PushTextWrapPos(q.x - pad);
+  ImGui::PushTextWrapPos(q.x - pad - ImGui::GetWindowPos().x);
   ImGui::TextColored(Pal::TextDim, "%s", Cap("factory_hint").c_str());
   ImGui::PopTextWrapPos();
   ImGui::Dummy(ImVec2(0, 8));
@@ -304,7 +304,7 @@ void FactoryShopsView::DrawShops(ImVec2 size) {
   ImGui::SetCursorScreenPos(ImVec2(tx, p.y + pad));
   ImGui::BeginGroup();
   StaffUi::Heading(Cap("shops"));
-  ImGui::PushTextWrapPos(q.x - pad);
+  ImGui::PushTextWrapPos(q.x - pad - ImGui::GetWindowPos().x);
   ImGui::TextColored(Pal::TextDim, "%s", Cap(unlocked ? "shops_hint" : "shops_locked_hint").c_str());
   ImGui::PopTextWrapPos();
   ImGui::Dummy(ImVec2(0, 8));

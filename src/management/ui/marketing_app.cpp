@@ -200,14 +200,14 @@ void MarketingApp::DrawOverview(float width) {
   // What the budget does and when it is charged.
   x = p.x + 18 + colW * 2;
   ImGui::SetCursorScreenPos(ImVec2(x, p.y + 12));
-  ImGui::PushTextWrapPos(q.x - 18);
+  ImGui::PushTextWrapPos(q.x - 18 - ImGui::GetWindowPos().x);
   ImGui::TextColored(Pal::TextDim, "%s", Cap("marketing_charged_hint").c_str());
   ImGui::PopTextWrapPos();
   if (noEffect) {
     const float wy = p.y + 22 + lh * 2 + bold->FontSize;
     Icons::Draw(dl, Icon::Warning, ImVec2(p.x + 18, wy), lh, Theme::ToU32(Pal::Warning, a));
     ImGui::SetCursorScreenPos(ImVec2(p.x + 24 + lh, wy));
-    ImGui::PushTextWrapPos(p.x + colW * 2);
+    ImGui::PushTextWrapPos(p.x + colW * 2 - ImGui::GetWindowPos().x);
     ImGui::TextColored(Pal::Warning, "%s", Cap("marketing_no_effect").c_str());
     ImGui::PopTextWrapPos();
   }
