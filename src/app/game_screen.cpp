@@ -14,6 +14,8 @@
 #include "management/ui/employees_app.h"
 #include "management/ui/learning_app.h"
 #include "management/ui/office_view.h"
+#include "management/ui/upgrades_app.h"
+#include "management/upgrades.h"
 #include "os/os_utility.h"
 #include "platform/ui/fonts.h"
 #include "release/benchmarks_controller.h"
@@ -100,8 +102,29 @@ GameScreen::GameScreen() {
   presentationScreen_ = std::make_unique<PresentationScreen>(*presentation_, *copies_);
   employeesApp_ = std::make_unique<EmployeesApp>(*employees_);
   learningApp_ = std::make_unique<LearningApp>(*learning_);
+  // The premises: the office levels and the offices of further kinds. The
+  // new offices are a level-track reward, so while the track is not part of
+  // the game they are open to every profile.
+  upgrades_ = std::make_unique<Upgrades>();
+  const AppTableEntry* levelTrack = AppTable::Find(AppTable::kLevelTrack);
+  Upgrades::levelTrackInGame = levelTrack && !levelTrack->view.empty();
+  Upgrades::gemsInGame = false;
+  for (int source : {AppTable::kLevelTrack, AppTable::kAchievements, AppTable::kShop}) {
+    const AppTableEntry* app = AppTable::Find(source);
+    if (app && !app->view.empty()) Upgrades::gemsInGame = true;
+  }
+  upgrades_->hooks.officeChanged = [](int level) {
+    if (!UIController::Instance) return;
+    UIController::Instance->officeLevel = level;
+    UIController::Instance->UpdateBackgroundElementsColor(level);
+  };
+  upgrades_->hooks.researchPointsChanged = [] {
+    if (UIController::Instance) UIController::Instance->UpdateResearchPoints();
+  };
+  upgradesApp_ = std::make_unique<UpgradesApp>(*upgrades_);
   office_ = std::make_unique<OfficeView>(*employees_);
   AppsManager::AppObjects objects;
+  objects.upgrades = upgrades_.get();
   objects.creation = creation_.get();
   objects.employees = employees_.get();
   objects.news = news_.get();
@@ -122,6 +145,8 @@ GameScreen::~GameScreen() {
   desktop_.reset();
   apps_.reset();
   office_.reset();
+  upgradesApp_.reset();
+  upgrades_.reset();
   presentationScreen_.reset();
   creationApp_.reset();
   creation_.reset();
@@ -148,11 +173,13 @@ void GameScreen::Start() {
   Statistic::StartCheckMaxValue();
   employees_->Start();
   learning_->Start();
+  upgrades_->Start();
   benchmarks_->Start();
   news_->Start(routines_);
   creationApp_->Start();
   employeesApp_->Start();
   learningApp_->Start();
+  upgradesApp_->Start();
   // Last: the hub's own start step (rows, first refresh, the taskbar), once
   // every app has registered.
   ui_->StartScreen();

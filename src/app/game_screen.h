@@ -18,6 +18,8 @@ class Employees;
 class Learning;
 class EmployeesApp;
 class LearningApp;
+class Upgrades;
+class UpgradesApp;
 class OfficeView;
 class Rating;
 class BenchmarksController;
@@ -60,6 +62,8 @@ class GameScreen : public Screen {
   std::unique_ptr<PresentationScreen> presentationScreen_;
   std::unique_ptr<EmployeesApp> employeesApp_;
   std::unique_ptr<LearningApp> learningApp_;
+  std::unique_ptr<Upgrades> upgrades_;
+  std::unique_ptr<UpgradesApp> upgradesApp_;
   std::unique_ptr<OfficeView> office_;
   std::unique_ptr<AppsManager> apps_;
   std::unique_ptr<DesktopView> desktop_;

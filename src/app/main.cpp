@@ -28,6 +28,7 @@
 #include "designer/ui/designer_gallery.h"
 #include "management/learning.h"
 #include "management/ui/management_gallery.h"
+#include "management/upgrades.h"
 #include "platform/device.h"
 #include "platform/frame_pacer.h"
 #include "platform/game_service.h"
@@ -61,9 +62,12 @@ namespace {
 // The game screen's demo states for the screenshot gallery: each starts a
 // fresh company on the game screen and then prepares what the picture shows.
 constexpr const char* kGalleryStates[] = {
-    "desktop",         "add-apps",       "app-window", "notification", "designer-name", "designer-chars",
-    "designer-design", "designer-price", "employees",  "research",     "presentation",  "presentation-overview",
-    "production-run",  "reveal",         "benchmarks", "sellings",     "sale-dialog",
+    "desktop",        "add-apps",       "app-window",           "notification",
+    "designer-name",  "designer-chars", "designer-design",      "designer-price",
+    "employees",      "research",       "presentation",         "presentation-overview",
+    "production-run", "reveal",         "benchmarks",           "sellings",
+    "sale-dialog",    "upgrades",       "upgrades-new-offices", "office-level-4",
+    "office-level-9",
 };
 
 bool IsGalleryState(const std::string& name) {
@@ -231,6 +235,20 @@ bool PrepareGalleryState(const std::string& name) {
     // Opening the app lays out its rows afresh, so the staged levels come after.
     OpenAppSettled(*ui, AppTable::kResearch);
     ManagementGallery::PrepareResearchDemo();
+  } else if (name == "upgrades" || name == "upgrades-new-offices") {
+    if (!Upgrades::Instance) return false;
+    DesktopGallery::ShowDesktop(*ui);
+    ManagementGallery::PrepareUpgradesDemo(
+        2, name == "upgrades" ? Upgrades::kOfficeSection : Upgrades::kNewOfficesSection);
+    OpenAppSettled(*ui, AppTable::kUpgrades);
+    ManagementGallery::PrepareUpgradesDemo(
+        2, name == "upgrades" ? Upgrades::kOfficeSection : Upgrades::kNewOfficesSection);
+  } else if (name == "office-level-4" || name == "office-level-9") {
+    DesktopGallery::ShowDesktop(*ui);
+    const int level = name == "office-level-4" ? 3 : 8;
+    ManagementGallery::PrepareUpgradesDemo(level);
+    ui->officeLevel = level;
+    ui->UpdateBackgroundElementsColor(level);
   } else if (name == "sellings" || name == "sale-dialog") {
     if (!ui->sellings) return false;
     DesktopGallery::ShowDesktop(*ui);

@@ -12,5 +12,9 @@ void PrepareEmployeesDemo();
 // Two kind offices, research points and a few researched levels for the
 // research app; with a live Learning two levels are staged to show the look.
 void PrepareResearchDemo();
+// A company in office level `level` (0..9) with its seats filled but a few,
+// money and points for the next level, and four kind offices open; the
+// upgrades app (when given) shows `section`.
+void PrepareUpgradesDemo(int level, int section = 0);
 
 }  // namespace ManagementGallery
