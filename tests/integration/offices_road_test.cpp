@@ -121,14 +121,7 @@ TEST(OfficesRoad, ACompanyGrowsThroughItsFirstThreeOfficeLevels) {
   EXPECT_EQ(Upgrades::OfficesUnlocked(), 3);
 
   // ---- Back from the save -----------------------------------------------------------
-  const int slot = Data::SaveId();
-  ASSERT_TRUE(Data::Save());
-  game.CloseScreen();
-  Data::ResetAll();
-  Data::Initialize();
-  Data::LoadSave(slot);
-  ASSERT_TRUE(Data::LoadError().empty()) << Data::LoadError();
-  game.OpenScreen();
+  ASSERT_TRUE(game.SaveAndReload(Data::SaveId())) << Data::LoadError();
   EXPECT_EQ(Upgrades::OfficeLevel(), 2);
   EXPECT_EQ(Employees::OfficeCapacity(), 8);
   EXPECT_EQ(Upgrades::OfficesUnlocked(), 3);
