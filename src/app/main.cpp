@@ -241,8 +241,6 @@ bool PrepareGalleryState(const std::string& name) {
     ManagementGallery::PrepareUpgradesDemo(
         2, name == "upgrades" ? Upgrades::kOfficeSection : Upgrades::kNewOfficesSection);
     OpenAppSettled(*ui, AppTable::kUpgrades);
-    ManagementGallery::PrepareUpgradesDemo(
-        2, name == "upgrades" ? Upgrades::kOfficeSection : Upgrades::kNewOfficesSection);
   } else if (name == "office-level-4" || name == "office-level-9") {
     DesktopGallery::ShowDesktop(*ui);
     const int level = name == "office-level-4" ? 3 : 8;
