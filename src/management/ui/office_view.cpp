@@ -198,23 +198,24 @@ std::pair<ImVec2, ImVec2> OfficeView::DrawRoom(ImDrawList* dl, ImVec2 min, ImVec
   }
   // The furniture each level adds.
   const float u = wallH;
+  // The wall beside the outer windows holds a whiteboard and a clock.
+  const float side = std::max(slot - ww * 0.5f, 0.0f);
   if (level >= 2) {
-    // A whiteboard between the first windows.
-    const ImVec2 b0(r0.x + slot * 0.5f - u * 0.3f, r0.y + u * 0.3f);
-    dl->AddRectFilled(b0, ImVec2(b0.x + u * 0.55f, b0.y + u * 0.36f), Theme::ToU32(ImVec4(0.96f, 0.97f, 0.98f, 1), a),
-                      2.0f);
-    dl->AddRect(b0, ImVec2(b0.x + u * 0.55f, b0.y + u * 0.36f), Theme::ToU32(ImVec4(0.5f, 0.52f, 0.56f, 1), a), 2.0f);
-    dl->AddBezierCubic(ImVec2(b0.x + u * 0.06f, b0.y + u * 0.26f), ImVec2(b0.x + u * 0.2f, b0.y + u * 0.05f),
-                       ImVec2(b0.x + u * 0.3f, b0.y + u * 0.32f), ImVec2(b0.x + u * 0.48f, b0.y + u * 0.1f),
+    const float bw = std::min(u * 0.55f, side * 0.8f), bh = bw * 0.65f;
+    const ImVec2 b0(r0.x + (side - bw) * 0.5f, r0.y + u * 0.3f);
+    dl->AddRectFilled(b0, ImVec2(b0.x + bw, b0.y + bh), Theme::ToU32(ImVec4(0.96f, 0.97f, 0.98f, 1), a), 2.0f);
+    dl->AddRect(b0, ImVec2(b0.x + bw, b0.y + bh), Theme::ToU32(ImVec4(0.5f, 0.52f, 0.56f, 1), a), 2.0f);
+    dl->AddBezierCubic(ImVec2(b0.x + bw * 0.1f, b0.y + bh * 0.75f), ImVec2(b0.x + bw * 0.35f, b0.y + bh * 0.1f),
+                       ImVec2(b0.x + bw * 0.55f, b0.y + bh * 0.9f), ImVec2(b0.x + bw * 0.88f, b0.y + bh * 0.25f),
                        Theme::ToU32(ImVec4(0.2f, 0.45f, 0.9f, 1), a), 2.0f);
   }
   if (level >= 3) {
-    // A wall clock.
-    const ImVec2 c(r1.x - slot * 0.5f, r0.y + u * 0.32f);
-    dl->AddCircleFilled(c, u * 0.12f, Theme::ToU32(ImVec4(0.97f, 0.97f, 0.95f, 1), a), 20);
-    dl->AddCircle(c, u * 0.12f, Theme::ToU32(ImVec4(0.2f, 0.2f, 0.22f, 1), a), 20, 2.0f);
-    dl->AddLine(c, ImVec2(c.x, c.y - u * 0.08f), Theme::ToU32(ImVec4(0.1f, 0.1f, 0.1f, 1), a), 2.0f);
-    dl->AddLine(c, ImVec2(c.x + u * 0.06f, c.y), Theme::ToU32(ImVec4(0.1f, 0.1f, 0.1f, 1), a), 2.0f);
+    const float cr = std::min(u * 0.12f, side * 0.3f);
+    const ImVec2 c(r1.x - side * 0.5f, r0.y + u * 0.32f);
+    dl->AddCircleFilled(c, cr, Theme::ToU32(ImVec4(0.97f, 0.97f, 0.95f, 1), a), 20);
+    dl->AddCircle(c, cr, Theme::ToU32(ImVec4(0.2f, 0.2f, 0.22f, 1), a), 20, 2.0f);
+    dl->AddLine(c, ImVec2(c.x, c.y - cr * 0.7f), Theme::ToU32(ImVec4(0.1f, 0.1f, 0.1f, 1), a), 2.0f);
+    dl->AddLine(c, ImVec2(c.x + cr * 0.5f, c.y), Theme::ToU32(ImVec4(0.1f, 0.1f, 0.1f, 1), a), 2.0f);
   }
   float left = r0.x + w * 0.03f, right = r1.x - w * 0.03f;
   if (level >= 1) {
@@ -245,8 +246,10 @@ std::pair<ImVec2, ImVec2> OfficeView::DrawRoom(ImDrawList* dl, ImVec2 min, ImVec
     right = std::min(right, s0.x - w * 0.01f);
   }
   if (level >= 6) {
-    // The company's own server rack against the wall, lights blinking.
-    const ImVec2 k0(r1.x - w * 0.09f, f0.y - u * 0.5f), k1(r1.x - w * 0.03f, f0.y + u * 0.35f);
+    // The company's own server rack against the wall, beside the plant,
+    // lights blinking.
+    const float rx1 = r1.x - u * 0.62f, rx0 = rx1 - w * 0.05f;
+    const ImVec2 k0(rx0, f0.y - u * 0.45f), k1(rx1, f0.y + u * 0.3f);
     dl->AddRectFilled(k0, k1, Theme::ToU32(ImVec4(0.08f, 0.09f, 0.12f, 1), a), 3.0f);
     for (int i = 0; i < 6; ++i) {
       const float y = k0.y + (k1.y - k0.y) * (0.1f + 0.14f * static_cast<float>(i));
@@ -254,13 +257,15 @@ std::pair<ImVec2, ImVec2> OfficeView::DrawRoom(ImDrawList* dl, ImVec2 min, ImVec
       dl->AddCircleFilled(ImVec2(k1.x - 6, y + 3), 2.0f,
                           Theme::ToU32(i % 2 ? Theme::Palette::Positive : Theme::Palette::Accent, a));
     }
+    right = std::min(right, rx0 - w * 0.01f);
   }
   if (level >= 8) {
-    // The reception desk in front, with the company's sign.
-    const float rw = w * 0.16f, rh = u * 0.22f;
-    const ImVec2 d0(r0.x + (w - rw) * 0.5f, r0.y + wallH * 0.02f);
-    dl->AddRectFilled(d0, ImVec2(d0.x + rw, d0.y + rh), Theme::ToU32(ImVec4(0.12f, 0.14f, 0.2f, 0.9f), a), 6.0f);
-    dl->AddRect(d0, ImVec2(d0.x + rw, d0.y + rh), Theme::ToU32(Theme::Palette::Accent, a), 6.0f, 0, 2.0f);
+    // Pendant lamps over the floor of a head office.
+    for (int i = 0; i < n; ++i) {
+      const ImVec2 lamp(r0.x + slot * (static_cast<float>(i) + 1.0f), f0.y + u * 0.08f);
+      Theme::DrawGlow(dl, lamp, u * 0.35f, ImVec4(1.0f, 0.9f, 0.65f, 1), 0.25f * a);
+      dl->AddCircleFilled(lamp, std::max(u * 0.03f, 3.0f), Theme::ToU32(ImVec4(1, 0.95f, 0.8f, 1), a));
+    }
   }
   if (level >= 9) {
     // Trophies on a shelf: the company has won.
