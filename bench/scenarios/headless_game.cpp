@@ -40,6 +40,7 @@ void HeadlessGame::OpenScreen() {
   Employees::ConnectFinance(finance->hooks);
   employees->hooks.developmentFinished = [this](int d) { finishedJobs.push_back(d); };
   learning = std::make_unique<Learning>();
+  upgrades = std::make_unique<Upgrades>();
   rating = std::make_unique<Rating>();
   benchmarks = std::make_unique<BenchmarksController>();
   news = std::make_unique<News>();
@@ -62,6 +63,7 @@ void HeadlessGame::OpenScreen() {
   Statistic::StartCheckMaxValue();
   employees->Start();
   learning->Start();
+  upgrades->Start();
   benchmarks->Start();
   news->Start(scheduler);
   creation->Start();
@@ -76,6 +78,7 @@ void HeadlessGame::CloseScreen() {
   creation.reset();
   benchmarks.reset();
   rating.reset();
+  upgrades.reset();
   learning.reset();
   employees.reset();
   finance.reset();

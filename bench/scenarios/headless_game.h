@@ -1,6 +1,6 @@
 // The game screen's managers without a window: every manager the game screen
 // creates, wired and started in the screen's own order (clock, finances,
-// staff, research, ratings, benchmarks, designer, release panels, the
+// staff, research, premises, ratings, benchmarks, designer, release panels, the
 // desktop's hub with its development and sellings rows), driven by made-up
 // frame times. The play tests and the benchmarks' late game both play
 // through it, so the company they build is the one the game itself builds.
@@ -17,6 +17,7 @@
 #include "designer/creation.h"
 #include "management/employees.h"
 #include "management/learning.h"
+#include "management/upgrades.h"
 #include "platform/routine.h"
 #include "release/benchmarks_controller.h"
 #include "release/copies_panel.h"
@@ -43,6 +44,7 @@ class HeadlessGame {
   std::unique_ptr<FinanceController> finance;
   std::unique_ptr<Employees> employees;
   std::unique_ptr<Learning> learning;
+  std::unique_ptr<Upgrades> upgrades;
   std::unique_ptr<Rating> rating;
   std::unique_ptr<BenchmarksController> benchmarks;
   std::unique_ptr<News> news;

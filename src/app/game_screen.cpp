@@ -15,8 +15,11 @@
 #include "management/statistic.h"
 #include "management/ui/employees_app.h"
 #include "management/ui/learning_app.h"
+#include "management/ui/factory_shops_view.h"
 #include "management/ui/marketing_app.h"
 #include "management/ui/office_view.h"
+#include "management/ui/upgrades_app.h"
+#include "management/upgrades.h"
 #include "os/os_utility.h"
 #include "platform/ui/fonts.h"
 #include "release/benchmarks_controller.h"
@@ -104,6 +107,26 @@ GameScreen::GameScreen() {
   presentationScreen_ = std::make_unique<PresentationScreen>(*presentation_, *copies_);
   employeesApp_ = std::make_unique<EmployeesApp>(*employees_);
   learningApp_ = std::make_unique<LearningApp>(*learning_);
+  // The premises: the office levels and the offices of further kinds. The
+  // new offices are a level-track reward, so while the track is not part of
+  // the game they are open to every profile.
+  upgrades_ = std::make_unique<Upgrades>();
+  const AppTableEntry* levelTrack = AppTable::Find(AppTable::kLevelTrack);
+  Upgrades::levelTrackInGame = levelTrack && !levelTrack->view.empty();
+  Upgrades::gemsInGame = false;
+  for (int source : {AppTable::kLevelTrack, AppTable::kAchievements, AppTable::kShop}) {
+    const AppTableEntry* app = AppTable::Find(source);
+    if (app && !app->view.empty()) Upgrades::gemsInGame = true;
+  }
+  upgrades_->hooks.officeChanged = [](int level) {
+    if (!UIController::Instance) return;
+    UIController::Instance->officeLevel = level;
+    UIController::Instance->UpdateBackgroundElementsColor(level);
+  };
+  upgrades_->hooks.researchPointsChanged = [] {
+    if (UIController::Instance) UIController::Instance->UpdateResearchPoints();
+  };
+  upgradesApp_ = std::make_unique<UpgradesApp>(*upgrades_);
   office_ = std::make_unique<OfficeView>(*employees_);
   marketing_ = std::make_unique<Marketing>();
   marketing_->ConnectDayTick(time_->steps);
@@ -121,7 +144,12 @@ GameScreen::GameScreen() {
       UIController::Instance->ShowAppNotification(UIController::AppNotification(
           AppTable::kUpgrades, LanguageController::GetCapString("upgrade_finished"), {}, "success"));
   };
+  // The factory's and the shops' sections of the upgrades app.
+  factoryShopsView_ = std::make_unique<FactoryShopsView>(*factory_);
+  upgradesApp_->drawFactory = [this] { factoryShopsView_->DrawFactory(ImGui::GetContentRegionAvail()); };
+  upgradesApp_->drawShops = [this] { factoryShopsView_->DrawShops(ImGui::GetContentRegionAvail()); };
   AppsManager::AppObjects objects;
+  objects.upgrades = upgrades_.get();
   objects.creation = creation_.get();
   objects.employees = employees_.get();
   objects.news = news_.get();
@@ -142,10 +170,13 @@ GameScreen::~GameScreen() {
   // Instance. Whatever routine is left goes with them; none is resumed again.
   desktop_.reset();
   apps_.reset();
+  factoryShopsView_.reset();
   factory_.reset();
   marketingApp_.reset();
   marketing_.reset();
   office_.reset();
+  upgradesApp_.reset();
+  upgrades_.reset();
   presentationScreen_.reset();
   creationApp_.reset();
   creation_.reset();
@@ -174,12 +205,14 @@ void GameScreen::Start() {
   learning_->Start();
   marketing_->Start();
   factory_->StartFactories();
+  upgrades_->Start();
   benchmarks_->Start();
   news_->Start(routines_);
   creationApp_->Start();
   employeesApp_->Start();
   learningApp_->Start();
   marketingApp_->Start();
+  upgradesApp_->Start();
   // Last: the hub's own start step (rows, first refresh, the taskbar), once
   // every app has registered.
   ui_->StartScreen();
@@ -202,7 +235,6 @@ void GameScreen::Draw(float dt) {
   // reveal); drawing them also advances the release's and the copies'
   // timelines, once a frame.
   presentationScreen_->Draw(dt);
-  if (galleryWindow) galleryWindow();
   desktop_->DrawOverlays();
   animations_.DrawBlackHider();
 }

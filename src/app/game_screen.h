@@ -19,6 +19,8 @@ class Employees;
 class Learning;
 class EmployeesApp;
 class LearningApp;
+class Upgrades;
+class UpgradesApp;
 class OfficeView;
 class Rating;
 class BenchmarksController;
@@ -32,6 +34,7 @@ class PresentationScreen;
 class Marketing;
 class MarketingApp;
 class Factory;
+class FactoryShopsView;
 
 class GameScreen : public Screen {
  public:
@@ -43,9 +46,6 @@ class GameScreen : public Screen {
   void Frame(float dt) override;
   // The office drawn in the middle of the desktop.
   OfficeView& Office() { return *office_; }
-  // A window the screenshot gallery draws over the desktop (sections that
-  // have no app of their own to show them); empty in the game.
-  std::function<void()> galleryWindow;
 
  private:
   void Draw(float dt);
@@ -67,10 +67,13 @@ class GameScreen : public Screen {
   std::unique_ptr<PresentationScreen> presentationScreen_;
   std::unique_ptr<EmployeesApp> employeesApp_;
   std::unique_ptr<LearningApp> learningApp_;
+  std::unique_ptr<Upgrades> upgrades_;
+  std::unique_ptr<UpgradesApp> upgradesApp_;
   std::unique_ptr<OfficeView> office_;
   std::unique_ptr<Marketing> marketing_;
   std::unique_ptr<MarketingApp> marketingApp_;
   std::unique_ptr<Factory> factory_;
+  std::unique_ptr<FactoryShopsView> factoryShopsView_;
   std::unique_ptr<AppsManager> apps_;
   std::unique_ptr<DesktopView> desktop_;
 };

@@ -29,8 +29,8 @@
 #include "management/factory.h"
 #include "management/learning.h"
 #include "management/marketing.h"
-#include "management/ui/factory_shops_view.h"
 #include "management/ui/management_gallery.h"
+#include "management/upgrades.h"
 #include "platform/device.h"
 #include "platform/frame_pacer.h"
 #include "platform/game_service.h"
@@ -64,12 +64,31 @@ namespace {
 // The game screen's demo states for the screenshot gallery: each starts a
 // fresh company on the game screen and then prepares what the picture shows.
 constexpr const char* kGalleryStates[] = {
-    "desktop",        "add-apps",       "app-window",         "notification",
-    "designer-name",  "designer-chars", "designer-design",    "designer-price",
-    "employees",      "research",       "presentation",       "presentation-overview",
-    "production-run", "reveal",         "benchmarks",         "sellings",
-    "sale-dialog",    "marketing",      "marketing-channels", "factory",
+    "desktop",
+    "add-apps",
+    "app-window",
+    "notification",
+    "designer-name",
+    "designer-chars",
+    "designer-design",
+    "designer-price",
+    "employees",
+    "research",
+    "presentation",
+    "presentation-overview",
+    "production-run",
+    "reveal",
+    "benchmarks",
+    "sellings",
+    "sale-dialog",
+    "marketing",
+    "marketing-channels",
+    "factory",
     "shops",
+    "upgrades",
+    "upgrades-new-offices",
+    "office-level-4",
+    "office-level-9",
 };
 
 bool IsGalleryState(const std::string& name) {
@@ -205,7 +224,7 @@ void OpenAppSettled(UIController& ui, int id) {
 
 // Prepares demo state `name` on the live game screen (after its start step).
 // Answers false when the screen's objects it needs are missing.
-bool PrepareGalleryState(const std::string& name, Screen* screen) {
+bool PrepareGalleryState(const std::string& name) {
   UIController* ui = UIController::Instance;
   if (!ui) return false;
   // The designer's and the research app's rows read the component database.
@@ -249,29 +268,22 @@ bool PrepareGalleryState(const std::string& name, Screen* screen) {
       Marketing::Instance->ClickUpgrade(1);
     }
   } else if (name == "factory" || name == "shops") {
-    // The sections belong to the upgrades app; until it shows them, the
-    // gallery draws them in a window of their own over the desktop.
-    auto* game = screen ? dynamic_cast<GameScreen*>(screen) : nullptr;
-    if (!game || !Factory::Instance) return false;
+    if (!Factory::Instance || !Upgrades::Instance) return false;
     DesktopGallery::ShowDesktop(*ui);
     if (name == "factory") ManagementGallery::PrepareFactoryDemo();
     if (name == "shops") ManagementGallery::PrepareShopsDemo();
-    static std::unique_ptr<FactoryShopsView> view;
-    view = std::make_unique<FactoryShopsView>(*Factory::Instance);
-    const bool factory = name == "factory";
-    game->galleryWindow = [factory] {
-      const ImVec2 d = ImGui::GetIO().DisplaySize;
-      const ImVec2 size(d.x * 0.6f, d.y * 0.55f);
-      ImGui::SetNextWindowPos(ImVec2((d.x - size.x) * 0.5f, (d.y - size.y) * 0.42f));
-      ImGui::SetNextWindowSize(size);
-      ImGui::Begin("##gallery_section", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
-      const ImVec2 avail = ImGui::GetContentRegionAvail();
-      if (factory)
-        view->DrawFactory(avail);
-      else
-        view->DrawShops(avail);
-      ImGui::End();
-    };
+    ManagementGallery::PrepareUpgradesDemo(2, name == "factory" ? Upgrades::kFactorySection : Upgrades::kShopsSection);
+    OpenAppSettled(*ui, AppTable::kUpgrades);
+  } else if (name == "upgrades" || name == "upgrades-new-offices") {
+    if (!Upgrades::Instance) return false;
+    ManagementGallery::PrepareUpgradesDemo(
+        2, name == "upgrades" ? Upgrades::kOfficeSection : Upgrades::kNewOfficesSection);
+    OpenAppSettled(*ui, AppTable::kUpgrades);
+  } else if (name == "office-level-4" || name == "office-level-9") {
+    const int level = name == "office-level-4" ? 3 : 8;
+    ManagementGallery::PrepareUpgradesDemo(level);
+    ui->officeLevel = level;
+    ui->UpdateBackgroundElementsColor(level);
   } else if (name == "sellings" || name == "sale-dialog") {
     if (!ui->sellings) return false;
     DesktopGallery::ShowDesktop(*ui);
@@ -334,7 +346,7 @@ int main(int argc, char** argv) {
     } else if (IsGalleryState(options.screen)) {
       PrepareGame();
       scenes.ShowDirectly(SceneController::kGameScene);
-      if (!PrepareGalleryState(options.screen, scenes.CurrentScreen())) {
+      if (!PrepareGalleryState(options.screen)) {
         std::fprintf(stderr, "The game screen cannot show %s yet\n", options.screen.c_str());
         return 1;
       }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "management/upgrades.h"
 #include "simulation/finance_controller.h"
 #include "state/data.h"
 #include "state/language_controller.h"
@@ -184,7 +185,7 @@ bool Learning::ApplyUpgrades() {
     item.upgrades = 0;
   }
 
-  const int offices = Data::GetInt("OfficesUnlocked", 1);
+  const int offices = Upgrades::OfficesUnlocked();
   if (offices >= 2) {
     if (Data::GetInt("GameMode", 0) == 2) {
       for (int k = 0; k < Variables::KIND_COUNT; ++k) {

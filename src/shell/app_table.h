@@ -43,7 +43,7 @@ inline constexpr std::array<AppTableEntry, 14> kApps = {{
     {kProductList, "app_products", "products", "CreatedListApp"},
     {kEmployees, "employees", "employees", "EmployeesApp"},
     {kMarketing, "app_marketing", "marketing", "MarketingApp"},
-    {kUpgrades, "upgrades", "upgrades", ""},
+    {kUpgrades, "upgrades", "upgrades", "UpgradesApp"},
     {kNews, "app_news", "news", ""},
     {kCompaniesRating, "app_companies", "companies_rating", ""},
     {kStatistics, "app_statistics", "statistics", ""},

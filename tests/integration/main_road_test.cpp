@@ -213,13 +213,7 @@ TEST_F(MainRoadTest, NewCompanyToProductOnSaleAndBackFromTheSave) {
   // ---- Saved and loaded back ---------------------------------------------------------
   const std::string date = TimeController::GetDateString();
   const int64_t savedBalance = Data::GetLong("Balance");
-  ASSERT_TRUE(Data::Save());
-  game.CloseScreen();
-  Data::ResetAll();
-  Data::Initialize();
-  Data::LoadSave(slot);
-  ASSERT_TRUE(Data::LoadError().empty()) << Data::LoadError();
-  game.OpenScreen();
+  ASSERT_TRUE(game.SaveAndReload(slot)) << Data::LoadError();
   EXPECT_EQ(TimeController::GetDateString(), date);
   EXPECT_EQ(Data::GetLong("Balance"), savedBalance);
   EXPECT_EQ(Data::GetString("CompanyName"), "Road Works");

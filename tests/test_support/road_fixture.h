@@ -31,11 +31,11 @@
 #include "release/presentation.h"
 #include "release/rating.h"
 #include "release/selling_component.h"
-#include "simulation/sellings_list.h"
 #include "scenarios/headless_game.h"
 #include "shell/ui_controller.h"
 #include "simulation/finance_controller.h"
 #include "simulation/initialization.h"
+#include "simulation/sellings_list.h"
 #include "simulation/time_controller.h"
 #include "state/data.h"
 #include "state/language_controller.h"
@@ -83,6 +83,20 @@ class RoadFixture : public HeadlessGame, public DaySteps<RoadFixture> {
     Presentation::InPresentation = false;
     Random::Seed(options.seed);
     ASSERT_TRUE(NewGameFromMenu(options.company, options.mode));
+  }
+
+  // Saves, forgets the game in memory, loads slot `slot` back from the
+  // store and opens the screen again. Answers false when the save was not
+  // handed over or the load reported an error (then the screen stays shut).
+  bool SaveAndReload(int slot) {
+    if (!Data::Save()) return false;
+    CloseScreen();
+    Data::ResetAll();
+    Data::Initialize();
+    Data::LoadSave(slot);
+    if (!Data::LoadError().empty()) return false;
+    OpenScreen();
+    return true;
   }
 
   // The speed buttons.

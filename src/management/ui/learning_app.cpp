@@ -9,7 +9,10 @@
 #include "management/learning.h"
 #include "management/ui/portrait.h"
 #include "management/ui/staff_ui_common.h"
+#include "management/upgrades.h"
 #include "platform/ui/fonts.h"
+#include "shell/app_table.h"
+#include "shell/ui_controller.h"
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
@@ -17,6 +20,7 @@
 #include "ui_kit/audio_controller.h"
 #include "ui_kit/icons.h"
 #include "ui_kit/theme.h"
+#include "ui_kit/ui_probe.h"
 #include "ui_kit/widgets.h"
 
 using namespace StaffUi;
@@ -44,13 +48,23 @@ LearningApp::LearningApp(Learning& research) : research_(research) {
   hasInfoPanel = true;
 }
 
+LearningApp::~LearningApp() { research_.hooks.showClosedOfficePanel = nullptr; }
+
 // The research's own start step is the game screen's.
-void LearningApp::Start() { App::Start(); }
+void LearningApp::Start() {
+  App::Start();
+  research_.hooks.showClosedOfficePanel = [this, before = research_.hooks.showClosedOfficePanel](int kind) {
+    if (before) before(kind);
+    closedKind = kind;
+    infoRow = -1;
+  };
+}
 
 void LearningApp::Open() {
   research_.appOpen = true;
   research_.OpenApp();
   infoRow = -1;
+  closedKind = -1;
 }
 
 void LearningApp::Close() { research_.appOpen = false; }
@@ -90,6 +104,7 @@ void LearningApp::Draw() {
   ImGui::EndChild();
   DrawConfirm(avail.x);
   if (infoRow >= 0) DrawInfoPanel();
+  if (closedKind >= 0) DrawClosedOfficePanel();
 }
 
 void LearningApp::DrawKindButtons(float width) {
@@ -99,10 +114,10 @@ void LearningApp::DrawKindButtons(float width) {
   for (int k = 0; k < Variables::KIND_COUNT; ++k) {
     if (k > 0) ImGui::SameLine(0, 8);
     const ImVec2 p = ImGui::GetCursorScreenPos();
-    ImGui::PushID(k);
-    const bool clicked = ImGui::InvisibleButton("##kind", ImVec2(size, size));
+    const std::string kindId = "##kind" + std::to_string(k);
+    const bool clicked = ImGui::InvisibleButton(kindId.c_str(), ImVec2(size, size));
+    UiProbe::RecordLastItem(kindId);
     const bool hovered = ImGui::IsItemHovered();
-    ImGui::PopID();
     if (hovered) Widgets::Tooltip(Variables::OfficeTitle(k, true).c_str());
     const bool unlocked = Data::GetBool(Variables::OfficeKeys[static_cast<size_t>(k)] + "Unlocked", false);
     const bool selected = research_._selectedOffice == k;
@@ -124,9 +139,9 @@ void LearningApp::DrawKindButtons(float width) {
     dl->AddText(f, fs, ImVec2(p.x + (size - ts.x) * 0.5f, p.y + (size - ts.y) * 0.5f - (unlocked ? 0 : size * 0.12f)),
                 Theme::ToU32(fg, a), label);
     if (!unlocked) DrawPadlock(dl, ImVec2(p.x + size * 0.5f, p.y + size * 0.72f), size * 0.32f, Theme::ToU32(fg, a));
-    if (clicked) {
-      research_.SelectOffice(k);
+    if (clicked && closedKind < 0) {
       infoRow = -1;
+      research_.SelectOffice(k);
     }
     // The surcharge label follows the kind it applies to.
     if (selected && Learning::Multiplier(k) > 100) {
@@ -328,4 +343,50 @@ void LearningApp::DrawInfoPanel() {
   ImGui::TextColored(Theme::Palette::TextDim, "%s", pct.c_str());
   if (Widgets::PillButton(Cap("close").c_str(), ImVec2(140, 0), Widgets::ButtonKind::Secondary)) infoRow = -1;
   ImGui::EndGroup();
+}
+
+void LearningApp::DrawClosedOfficePanel() {
+  const int k = closedKind;
+  const bool available = Upgrades::NewOfficesAvailable();
+  const ImVec2 wp = ImGui::GetWindowPos(), ws = ImGui::GetWindowSize();
+  // A window of its own over the research window: its backdrop takes every
+  // click meant for the rows under it.
+  ImGui::SetNextWindowPos(wp);
+  ImGui::SetNextWindowSize(ws);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+  ImGui::Begin("##closed_office", nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                   ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollWithMouse);
+  ImGui::PopStyleVar();
+  Widgets::KeepModalOnTop();
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  dl->AddRectFilled(wp, ImVec2(wp.x + ws.x, wp.y + ws.y), IM_COL32(4, 6, 10, 150), 20.0f);
+  ImGui::SetCursorScreenPos(wp);
+  ImGui::InvisibleButton("##closed_office_backdrop", ws);
+  ImGui::SetItemAllowOverlap();  // the panel's buttons lie on it
+  const ImVec2 size(std::min(560.0f, ws.x - 40), 250.0f);
+  const ImVec2 p(wp.x + (ws.x - size.x) * 0.5f, wp.y + (ws.y - size.y) * 0.5f);
+  Theme::DrawPanel(dl, p, ImVec2(p.x + size.x, p.y + size.y), Theme::Palette::PanelLight);
+  DrawPadlock(dl, ImVec2(p.x + 44, p.y + 50), 48.0f, Theme::ToU32(Theme::Palette::Warning));
+  ImGui::SetCursorScreenPos(ImVec2(p.x + 84, p.y + 22));
+  ImGui::BeginGroup();
+  Heading(Variables::OfficeTitle(k, true));
+  ImGui::PushTextWrapPos(p.x + size.x - 24 - wp.x);
+  ImGui::TextUnformatted(
+      (available ? Cap("unlock_new_components_in_upgrades") : Format(Cap("reach_path_to_glory_level"), "9")).c_str());
+  ImGui::PopTextWrapPos();
+  ImGui::EndGroup();
+  ImGui::SetCursorScreenPos(ImVec2(p.x + 24, p.y + size.y - 66));
+  const float bw = (size.x - 60) * 0.5f;
+  if (Widgets::PillButton(Cap(available ? "open_upgrades" : "open_level_track").c_str(), ImVec2(bw, 44))) {
+    closedKind = -1;
+    if (available && Upgrades::Instance) Upgrades::Instance->ShowNewOffice(k);
+    if (UIController::Instance)
+      UIController::Instance->OpenApp(available ? AppTable::kUpgrades : AppTable::kLevelTrack);
+  }
+  ImGui::SameLine(0, 12);
+  if (Widgets::PillButton(Cap("close").c_str(), ImVec2(bw, 44), Widgets::ButtonKind::Secondary) ||
+      Widgets::EscapePressed())
+    closedKind = -1;
+  ImGui::End();
 }

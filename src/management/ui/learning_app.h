@@ -1,7 +1,9 @@
 // The research app window: a button per product kind (locked kinds show a
 // padlock and open the office offer), the research-point and money readouts
 // after what is staged, the characteristic rows of the kind in a grid of
-// three rows per column, and the confirm and cancel buttons. A click stages
+// three rows per column, and the confirm and cancel buttons. A kind without
+// an office answers with a panel that sends the player to the upgrades app
+// (or, while new offices are not earned yet, to the level track). A click stages
 // one level; holding a row stages faster and faster. Every rule is Learning's.
 #pragma once
 
@@ -14,6 +16,9 @@ class Learning;
 class LearningApp : public App {
  public:
   explicit LearningApp(Learning& research);
+  ~LearningApp() override;
+  LearningApp(const LearningApp&) = delete;
+  LearningApp& operator=(const LearningApp&) = delete;
 
   void Start() override;
   void Open() override;
@@ -25,6 +30,8 @@ class LearningApp : public App {
   std::string infoText;
   // The characteristic whose description panel is open (-1 none).
   int infoRow = -1;
+  // The kind whose office is not open, while its panel shows (-1 none).
+  int closedKind = -1;
 
  private:
   Learning& research_;
@@ -33,4 +40,5 @@ class LearningApp : public App {
   void DrawRow(int row, float width, float height);
   void DrawConfirm(float width);
   void DrawInfoPanel();
+  void DrawClosedOfficePanel();
 };

@@ -1,13 +1,17 @@
 // The gallery's demo company for the staff and research apps.
 #include "management/ui/management_gallery.h"
 
+#include <algorithm>
+
 #include "management/employees.h"
 #include "management/factory.h"
 #include "management/learning.h"
 #include "management/marketing.h"
 #include "management/shops.h"
+#include "management/upgrades.h"
 #include "platform/random.h"
 #include "state/data.h"
+#include "state/variables.h"
 
 namespace ManagementGallery {
 namespace {
@@ -135,6 +139,32 @@ void PrepareShopsDemo() {
   Data::SetLong("Balance", 40000000);
   Shops::OpenNewShop();
   Shops::OpenNewShop();
+}
+
+void PrepareUpgradesDemo(int level, int section) {
+  PrepareEmployeesDemo();
+  level = std::clamp(level, 0, Upgrades::kLevels - 1);
+  Data::SetInt("OfficeLevel", level);
+  const int seats = Variables::OfficeCapacities[static_cast<size_t>(level)];
+  Data::SetInt("OfficeCapacity", seats);
+  Data::SetLong("OfficeRent", Variables::DefaultOfficeExpenses()[static_cast<size_t>(level)]);
+  // Every seat but two taken, so the empty desks show too.
+  const char* names[] = {"Ana Silva", "Tom Becker", "Ivy Chen", "Omar Said", "Lena Vogel", "Ravi Iyer"};
+  for (int i = static_cast<int>(EmployeeLists::MyEmployees.size()); i < seats - 2; ++i)
+    EmployeeLists::MyEmployees.push_back(Person(names[i % 6], i % 2, 40.0f + static_cast<float>(i % 7) * 6.0f,
+                                                35.0f + static_cast<float>(i % 5) * 8.0f, 24 + i % 20, -1, 1.2f));
+  if (seats <= 2) EmployeeLists::MyEmployees.resize(1);
+  for (int k : {0, 1, 3, 5}) Data::SetBool(Variables::OfficeKeys[static_cast<size_t>(k)] + "Unlocked", true);
+  Data::SetInt("OfficesUnlocked", 4);
+  Data::SetInt("ResearchPoints", 180);
+  Data::SetLong("Balance", 48250000);
+  if (Upgrades::Instance) {
+    Upgrades& u = *Upgrades::Instance;
+    u._selOfficeLevel = std::min(level + 1, Upgrades::kLevels - 1);
+    u._selSection = section;
+    u._delay = 0;
+    u.SelectNewOffice(7);
+  }
 }
 
 }  // namespace ManagementGallery

@@ -19,5 +19,9 @@ void PrepareMarketingDemo();
 void PrepareFactoryDemo();
 // The shop chain unlocked with two shops open.
 void PrepareShopsDemo();
+// A company in office level `level` (0..9) with its seats filled but a few,
+// money and points for the next level, and four kind offices open; the
+// upgrades app (when given) shows `section`.
+void PrepareUpgradesDemo(int level, int section = 0);
 
 }  // namespace ManagementGallery

@@ -1,5 +1,6 @@
-// The office on the main screen: a desk per seat of the office, the person
-// hired for that seat at it, a small status bar under each desk (low energy,
+// The office on the main screen: the room of the company's office level
+// (each level its own, larger office with more windows and furniture), a
+// desk per seat of the office, the person hired for that seat at it, a small status bar under each desk (low energy,
 // study or holiday progress) with a quick holiday button, and the floating
 // bubbles of the development and research points each person produced today.
 // Fed by the staff's point hook; draws into any rectangle the screen gives it.
@@ -7,6 +8,7 @@
 
 #include <imgui.h>
 
+#include <utility>
 #include <vector>
 
 class Employees;
@@ -26,6 +28,9 @@ class OfficeView {
   void Update(float deltaSeconds);
   // Draws the office into the rectangle at `min` of `size` pixels.
   void Draw(ImVec2 min, ImVec2 size);
+  // The room of office level `level` (0..9) with its empty desks, as the
+  // upgrades app previews it.
+  static void DrawPreview(ImDrawList* dl, ImVec2 min, ImVec2 size, int level, float alpha);
 
   // A tap on a seat's indicator shows its holiday button (again: hides it);
   // it hides itself after 5 s. The button sends the person on holiday.
@@ -59,4 +64,12 @@ class OfficeView {
   std::vector<ImVec2> seatPositions_;  // last drawn, for the bubbles
   float seatSize_ = 60.0f;
   Seat& SeatAt(int seat);
+
+  // The room of `level` inside the rectangle; answers the floor where the
+  // desks stand (its min and max).
+  static std::pair<ImVec2, ImVec2> DrawRoom(ImDrawList* dl, ImVec2 min, ImVec2 size, int level, float alpha);
+  // Rows and columns of `seats` desks.
+  static std::pair<int, int> Grid(int seats);
+  // A desk with its monitor under a seat's centre; `lit` lights the screen.
+  static void DrawDesk(ImDrawList* dl, ImVec2 center, float cell, float seatSize, bool lit, float alpha);
 };
