@@ -24,14 +24,17 @@
 #include "release/rating.h"
 #include "release/rival_products.h"
 #include "release/ui/presentation_screen.h"
+#include "release/ui/release_art.h"
 #include "shell/app.h"
 #include "shell/app_table.h"
 #include "shell/apps_manager.h"
 #include "shell/ui/desktop_view.h"
 #include "shell/ui/menu_art.h"
 #include "shell/ui_controller.h"
+#include "simulation/companies_rating.h"
 #include "simulation/finance_controller.h"
 #include "simulation/time_controller.h"
+#include "simulation/ui/companies_rating_app.h"
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
@@ -100,12 +103,27 @@ GameScreen::GameScreen() {
   presentationScreen_ = std::make_unique<PresentationScreen>(*presentation_, *copies_);
   employeesApp_ = std::make_unique<EmployeesApp>(*employees_);
   learningApp_ = std::make_unique<LearningApp>(*learning_);
+  companies_ = std::make_unique<CompaniesRating>();
+  companies_->ConnectDayTick(time_->steps);
+  companies_->hooks.researchPointsChanged = [] {
+    if (UIController::Instance) UIController::Instance->UpdateResearchPoints();
+  };
+  companies_->hooks.playSound = [](const std::string& key) { AudioController::PlaySound(key); };
+  // Left for the product browser and the news app's preview to fill once
+  // they are on the screen: hooks.openPlayerProduct (kind, number) and
+  // hooks.openRivalProduct (kind, number, company). Until then a product
+  // row of the companies app does nothing.
+  companiesApp_ = std::make_unique<CompaniesRatingApp>(*companies_);
+  companiesApp_->drawKindBadge = [](ImDrawList* dl, int kind, ImVec2 min, float size) {
+    ReleaseArt::DrawKindBadge(dl, kind, min, size, ImGui::GetStyle().Alpha);
+  };
   office_ = std::make_unique<OfficeView>(*employees_);
   AppsManager::AppObjects objects;
   objects.creation = creation_.get();
   objects.employees = employees_.get();
   objects.news = news_.get();
   objects.learning = learning_.get();
+  objects.companiesRating = companies_.get();
   apps_ = std::make_unique<AppsManager>(objects);
   // The desktop drawn behind and around the app windows; it fills the hub's
   // and the finances' readout hooks.
@@ -122,6 +140,8 @@ GameScreen::~GameScreen() {
   desktop_.reset();
   apps_.reset();
   office_.reset();
+  companiesApp_.reset();
+  companies_.reset();
   presentationScreen_.reset();
   creationApp_.reset();
   creation_.reset();
@@ -153,6 +173,9 @@ void GameScreen::Start() {
   creationApp_->Start();
   employeesApp_->Start();
   learningApp_->Start();
+  // After the clock has started paused: a report still waiting pauses it.
+  companies_->Start();
+  companiesApp_->Start();
   // Last: the hub's own start step (rows, first refresh, the taskbar), once
   // every app has registered.
   ui_->StartScreen();
@@ -176,5 +199,6 @@ void GameScreen::Draw(float dt) {
   // timelines, once a frame.
   presentationScreen_->Draw(dt);
   desktop_->DrawOverlays();
+  companiesApp_->DrawReport();
   animations_.DrawBlackHider();
 }

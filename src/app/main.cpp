@@ -47,7 +47,9 @@
 #include "shell/ui/loading_cover.h"
 #include "shell/ui/main_menu.h"
 #include "shell/ui_controller.h"
+#include "simulation/companies_rating.h"
 #include "simulation/initialization.h"
+#include "simulation/ui/companies_gallery.h"
 #include "simulation/ui/new_game_panel.h"
 #include "state/data.h"
 #include "state/social_platforms_controller.h"
@@ -61,9 +63,10 @@ namespace {
 // The game screen's demo states for the screenshot gallery: each starts a
 // fresh company on the game screen and then prepares what the picture shows.
 constexpr const char* kGalleryStates[] = {
-    "desktop",         "add-apps",       "app-window", "notification", "designer-name", "designer-chars",
-    "designer-design", "designer-price", "employees",  "research",     "presentation",  "presentation-overview",
-    "production-run",  "reveal",         "benchmarks", "sellings",     "sale-dialog",
+    "desktop",         "add-apps",         "app-window",       "notification", "designer-name", "designer-chars",
+    "designer-design", "designer-price",   "employees",        "research",     "presentation",  "presentation-overview",
+    "production-run",  "reveal",           "benchmarks",       "sellings",     "sale-dialog",   "companies",
+    "company-page",    "company-products", "quarterly-report",
 };
 
 bool IsGalleryState(const std::string& name) {
@@ -231,6 +234,17 @@ bool PrepareGalleryState(const std::string& name) {
     // Opening the app lays out its rows afresh, so the staged levels come after.
     OpenAppSettled(*ui, AppTable::kResearch);
     ManagementGallery::PrepareResearchDemo();
+  } else if (name == "companies" || name == "company-page" || name == "company-products" ||
+             name == "quarterly-report") {
+    CompaniesRating* rating = CompaniesRating::Instance;
+    if (!rating) return false;
+    CompaniesGallery::PrepareDemo();
+    // The taskbar takes the unlocked app, then the window opens on the ranking.
+    ui->StartApps();
+    OpenAppSettled(*ui, AppTable::kCompaniesRating);
+    if (name == "company-page" || name == "company-products")
+      CompaniesGallery::ShowCompanyPage(*rating, name == "company-products");
+    if (name == "quarterly-report") CompaniesGallery::PrepareReport(*rating);
   } else if (name == "sellings" || name == "sale-dialog") {
     if (!ui->sellings) return false;
     DesktopGallery::ShowDesktop(*ui);
