@@ -63,10 +63,12 @@ namespace {
 // The game screen's demo states for the screenshot gallery: each starts a
 // fresh company on the game screen and then prepares what the picture shows.
 constexpr const char* kGalleryStates[] = {
-    "desktop",         "add-apps",         "app-window",       "notification", "designer-name", "designer-chars",
-    "designer-design", "designer-price",   "employees",        "research",     "presentation",  "presentation-overview",
-    "production-run",  "reveal",           "benchmarks",       "sellings",     "sale-dialog",   "companies",
-    "company-page",    "company-products", "quarterly-report",
+    "desktop",        "add-apps",         "app-window",      "notification",
+    "designer-name",  "designer-chars",   "designer-design", "designer-price",
+    "employees",      "research",         "presentation",    "presentation-overview",
+    "production-run", "reveal",           "benchmarks",      "sellings",
+    "sale-dialog",    "companies",        "company-page",    "company-products",
+    "company-offer",  "quarterly-report",
 };
 
 bool IsGalleryState(const std::string& name) {
@@ -234,7 +236,7 @@ bool PrepareGalleryState(const std::string& name) {
     // Opening the app lays out its rows afresh, so the staged levels come after.
     OpenAppSettled(*ui, AppTable::kResearch);
     ManagementGallery::PrepareResearchDemo();
-  } else if (name == "companies" || name == "company-page" || name == "company-products" ||
+  } else if (name == "companies" || name == "company-page" || name == "company-products" || name == "company-offer" ||
              name == "quarterly-report") {
     CompaniesRating* rating = CompaniesRating::Instance;
     if (!rating) return false;
@@ -244,6 +246,7 @@ bool PrepareGalleryState(const std::string& name) {
     OpenAppSettled(*ui, AppTable::kCompaniesRating);
     if (name == "company-page" || name == "company-products")
       CompaniesGallery::ShowCompanyPage(*rating, name == "company-products");
+    if (name == "company-offer") CompaniesGallery::ShowOffer(*rating);
     if (name == "quarterly-report") CompaniesGallery::PrepareReport(*rating);
   } else if (name == "sellings" || name == "sale-dialog") {
     if (!ui->sellings) return false;

@@ -155,6 +155,10 @@ TEST_F(CompaniesAppTest, TheOfferPanelBuysOnlyWhatTheBalanceCovers) {
   EXPECT_TRUE(rating->offerAboveBalance);
   EXPECT_FALSE(ui.Click(rating->offerText));
   EXPECT_FALSE(CompaniesRating::IsBought(c));
+  // The rows under the panel take no clicks.
+  ui.Click(Data::GetString("CompanyName"));
+  EXPECT_EQ(rating->_selCompany, c);
+  EXPECT_EQ(rating->buyState, CompaniesRating::BuyState::Negotiating);
   ASSERT_TRUE(Press("Cancel"));
   EXPECT_EQ(rating->buyState, CompaniesRating::BuyState::Closed);
   ASSERT_TRUE(Press("Buy company"));

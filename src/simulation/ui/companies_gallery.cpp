@@ -77,6 +77,12 @@ void ShowCompanyPage(CompaniesRating& rating, bool products) {
   if (products) rating.OpenCompanyComponents();
 }
 
+void ShowOffer(CompaniesRating& rating) {
+  ShowCompanyPage(rating, false);
+  Data::SetLong("Balance", 400000000000);
+  rating.ClickBuyCompany();
+}
+
 void PrepareReport(CompaniesRating& rating) {
   std::vector<int32_t> bought = CompaniesRating::Bought();
   for (int c : {kOwnedRival, 11})

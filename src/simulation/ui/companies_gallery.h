@@ -17,6 +17,8 @@ inline constexpr int kOwnedRival = 6;
 void PrepareDemo();
 // The page of kShownRival; with `products` its products list.
 void ShowCompanyPage(CompaniesRating& rating, bool products);
+// The offer panel on kShownRival.
+void ShowOffer(CompaniesRating& rating);
 // A quarter's end with kOwnedRival and one more rival owned: the report waits.
 void PrepareReport(CompaniesRating& rating);
 

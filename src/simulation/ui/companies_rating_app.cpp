@@ -106,11 +106,10 @@ void CompaniesRatingApp::DrawInfo() { ImGui::TextUnformatted(infoText.c_str()); 
 
 void CompaniesRatingApp::Draw() {
   rating_.Update(ImGui::GetIO().DeltaTime);
-  const ImVec2 origin = ImGui::GetCursorScreenPos();
   const ImVec2 avail = ImGui::GetContentRegionAvail();
   DrawSections(avail.x);
   ImGui::Dummy(ImVec2(0, 4));
-  const float bodyH = std::max(120.0f, ImGui::GetContentRegionAvail().y);
+  const float bodyH = std::max(120.0f, ImGui::GetContentRegionAvail().y - 8.0f);
   const float gap = 14.0f;
   const float rightW = rating_.detailsOpen ? std::clamp(avail.x * 0.4f, 300.0f, 560.0f) : 0.0f;
   DrawRanking(ImVec2(avail.x - (rightW > 0 ? rightW + gap : 0.0f), bodyH));
@@ -121,18 +120,20 @@ void CompaniesRatingApp::Draw() {
     else
       DrawDetails(ImVec2(rightW, bodyH));
   }
-  if (rating_.buyState != CompaniesRating::BuyState::Closed) DrawBuyPanel(origin, avail);
+  // The offer panel covers the app's whole area.
+  if (rating_.buyState != CompaniesRating::BuyState::Closed)
+    DrawBuyPanel(ImGui::GetWindowPos(), ImGui::GetWindowSize());
   HandleEscape();
 }
 
 void CompaniesRatingApp::HandleEscape() {
   // The report over the desktop takes Esc first.
-  if (CompaniesRating::ReportPending() || !Widgets::EscapePressed()) return;
+  if (CompaniesRating::ReportPending() || rating_.buyState != CompaniesRating::BuyState::Closed ||
+      !Widgets::EscapePressed())
+    return;
   if (!ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows)) return;
   // Esc steps back one panel at a time, then closes the app.
-  if (rating_.buyState != CompaniesRating::BuyState::Closed) {
-    rating_.CloseBuyPanel();
-  } else if (rating_.componentsOpen) {
+  if (rating_.componentsOpen) {
     rating_.CloseCompanyComponents();
   } else if (rating_.detailsOpen) {
     rating_.CloseCompanyInfo();
@@ -168,7 +169,7 @@ void CompaniesRatingApp::DrawRanking(ImVec2 size) {
 
 void CompaniesRatingApp::DrawRow(const CompanyRow& row, int place, float width) {
   const float lh = ImGui::GetTextLineHeight();
-  const float h = lh * 2.6f;
+  const float h = lh * 3.0f;
   const ImVec2 p = ImGui::GetCursorScreenPos();
   const bool clicked = ClickArea("##row" + std::to_string(row.id), row.title, ImVec2(width, h));
   if (row.id < 0 && scrollToPlayer_) {
@@ -311,11 +312,16 @@ void CompaniesRatingApp::DrawProducts(ImVec2 size) {
 }
 
 void CompaniesRatingApp::DrawBuyPanel(ImVec2 origin, ImVec2 area) {
-  // A child window over the whole app area: the rows under it take no clicks.
-  ImGui::SetCursorScreenPos(origin);
-  ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0, 0, 0, 0));
-  ImGui::BeginChild("##buy_backdrop", area, false, ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
-  ImGui::PopStyleColor();
+  // A window of its own over the app's area, kept in front of it: the rows
+  // under it take no clicks while the offer is open.
+  ImGui::SetNextWindowPos(origin);
+  ImGui::SetNextWindowSize(area);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+  ImGui::Begin("##companies_offer", nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                   ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollWithMouse);
+  ImGui::PopStyleVar();
+  Widgets::KeepModalOnTop();
   ImDrawList* dl = ImGui::GetWindowDrawList();
   dl->AddRectFilled(origin, ImVec2(origin.x + area.x, origin.y + area.y), Col(ImVec4(0, 0, 0, 0.55f)), 12.0f);
   ImGui::InvisibleButton("##buy_block", area);
@@ -369,12 +375,14 @@ void CompaniesRatingApp::DrawBuyPanel(ImVec2 origin, ImVec2 area) {
     ImGui::Dummy(ImVec2(w, bh));
   }
   const bool answered = rating_.buyState != State::Negotiating;
-  if (Widgets::PillButton(Cap(answered ? "close" : "cancel").c_str(), ImVec2(w, bh), Widgets::ButtonKind::Secondary)) {
+  // Esc answers as this button does.
+  if (Widgets::PillButton(Cap(answered ? "close" : "cancel").c_str(), ImVec2(w, bh), Widgets::ButtonKind::Secondary) ||
+      (Widgets::EscapePressed() && ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows))) {
     AudioController::PlaySound("select");
     rating_.CloseBuyPanel();
   }
   Widgets::EndCard();
-  ImGui::EndChild();
+  ImGui::End();
 }
 
 void CompaniesRatingApp::DrawReport() {
@@ -395,7 +403,7 @@ void CompaniesRatingApp::DrawReport() {
   const float lh = ImGui::GetTextLineHeight();
   const size_t shownLines = std::min<size_t>(rating_.reportLines.size(), 8);
   const ImVec2 size(std::min(640.0f, d.x - 40),
-                    std::min(d.y - 40, lh * 9.0f + static_cast<float>(shownLines) * lh * 1.7f + 60));
+                    std::min(d.y - 40, lh * 11.0f + static_cast<float>(shownLines) * lh * 1.7f + 60));
   ImGui::SetCursorScreenPos(ImVec2((d.x - size.x) * 0.5f, (d.y - size.y) * 0.5f));
   Widgets::BeginCard("##report_card", size, Pal::PanelLight, false);
   const float w = ImGui::GetContentRegionAvail().x;
