@@ -30,14 +30,17 @@
 #include "release/rating.h"
 #include "release/rival_products.h"
 #include "release/ui/presentation_screen.h"
+#include "release/ui/release_art.h"
 #include "shell/app.h"
 #include "shell/app_table.h"
 #include "shell/apps_manager.h"
 #include "shell/ui/desktop_view.h"
 #include "shell/ui/menu_art.h"
 #include "shell/ui_controller.h"
+#include "simulation/companies_rating.h"
 #include "simulation/finance_controller.h"
 #include "simulation/time_controller.h"
+#include "simulation/ui/companies_rating_app.h"
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
@@ -127,6 +130,20 @@ GameScreen::GameScreen() {
     if (UIController::Instance) UIController::Instance->UpdateResearchPoints();
   };
   upgradesApp_ = std::make_unique<UpgradesApp>(*upgrades_);
+  companies_ = std::make_unique<CompaniesRating>();
+  companies_->ConnectDayTick(time_->steps);
+  companies_->hooks.researchPointsChanged = [] {
+    if (UIController::Instance) UIController::Instance->UpdateResearchPoints();
+  };
+  companies_->hooks.playSound = [](const std::string& key) { AudioController::PlaySound(key); };
+  // Left for the product browser and the news app's preview to fill once
+  // they are on the screen: hooks.openPlayerProduct (kind, number) and
+  // hooks.openRivalProduct (kind, number, company). Until then a product
+  // row of the companies app does nothing.
+  companiesApp_ = std::make_unique<CompaniesRatingApp>(*companies_);
+  companiesApp_->drawKindBadge = [](ImDrawList* dl, int kind, ImVec2 min, float size) {
+    ReleaseArt::DrawKindBadge(dl, kind, min, size, ImGui::GetStyle().Alpha);
+  };
   office_ = std::make_unique<OfficeView>(*employees_);
   marketing_ = std::make_unique<Marketing>();
   marketing_->ConnectDayTick(time_->steps);
@@ -155,6 +172,7 @@ GameScreen::GameScreen() {
   objects.news = news_.get();
   objects.learning = learning_.get();
   objects.marketing = marketing_.get();
+  objects.companiesRating = companies_.get();
   apps_ = std::make_unique<AppsManager>(objects);
   // The desktop drawn behind and around the app windows; it fills the hub's
   // and the finances' readout hooks.
@@ -177,6 +195,8 @@ GameScreen::~GameScreen() {
   office_.reset();
   upgradesApp_.reset();
   upgrades_.reset();
+  companiesApp_.reset();
+  companies_.reset();
   presentationScreen_.reset();
   creationApp_.reset();
   creation_.reset();
@@ -213,6 +233,9 @@ void GameScreen::Start() {
   learningApp_->Start();
   marketingApp_->Start();
   upgradesApp_->Start();
+  // After the clock has started paused: a report still waiting pauses it.
+  companies_->Start();
+  companiesApp_->Start();
   // Last: the hub's own start step (rows, first refresh, the taskbar), once
   // every app has registered.
   ui_->StartScreen();
@@ -236,5 +259,6 @@ void GameScreen::Draw(float dt) {
   // timelines, once a frame.
   presentationScreen_->Draw(dt);
   desktop_->DrawOverlays();
+  companiesApp_->DrawReport();
   animations_.DrawBlackHider();
 }

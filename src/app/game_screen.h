@@ -35,6 +35,8 @@ class Marketing;
 class MarketingApp;
 class Factory;
 class FactoryShopsView;
+class CompaniesRating;
+class CompaniesRatingApp;
 
 class GameScreen : public Screen {
  public:
@@ -69,6 +71,8 @@ class GameScreen : public Screen {
   std::unique_ptr<LearningApp> learningApp_;
   std::unique_ptr<Upgrades> upgrades_;
   std::unique_ptr<UpgradesApp> upgradesApp_;
+  std::unique_ptr<CompaniesRating> companies_;
+  std::unique_ptr<CompaniesRatingApp> companiesApp_;
   std::unique_ptr<OfficeView> office_;
   std::unique_ptr<Marketing> marketing_;
   std::unique_ptr<MarketingApp> marketingApp_;

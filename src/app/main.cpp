@@ -50,7 +50,9 @@
 #include "shell/ui/loading_cover.h"
 #include "shell/ui/main_menu.h"
 #include "shell/ui_controller.h"
+#include "simulation/companies_rating.h"
 #include "simulation/initialization.h"
+#include "simulation/ui/companies_gallery.h"
 #include "simulation/ui/new_game_panel.h"
 #include "state/data.h"
 #include "state/social_platforms_controller.h"
@@ -89,6 +91,11 @@ constexpr const char* kGalleryStates[] = {
     "upgrades-new-offices",
     "office-level-4",
     "office-level-9",
+    "companies",
+    "company-page",
+    "company-products",
+    "company-offer",
+    "quarterly-report",
 };
 
 bool IsGalleryState(const std::string& name) {
@@ -276,14 +283,28 @@ bool PrepareGalleryState(const std::string& name) {
     OpenAppSettled(*ui, AppTable::kUpgrades);
   } else if (name == "upgrades" || name == "upgrades-new-offices") {
     if (!Upgrades::Instance) return false;
+    DesktopGallery::ShowDesktop(*ui);
     ManagementGallery::PrepareUpgradesDemo(
         2, name == "upgrades" ? Upgrades::kOfficeSection : Upgrades::kNewOfficesSection);
     OpenAppSettled(*ui, AppTable::kUpgrades);
   } else if (name == "office-level-4" || name == "office-level-9") {
+    DesktopGallery::ShowDesktop(*ui);
     const int level = name == "office-level-4" ? 3 : 8;
     ManagementGallery::PrepareUpgradesDemo(level);
     ui->officeLevel = level;
     ui->UpdateBackgroundElementsColor(level);
+  } else if (name == "companies" || name == "company-page" || name == "company-products" || name == "company-offer" ||
+             name == "quarterly-report") {
+    CompaniesRating* rating = CompaniesRating::Instance;
+    if (!rating) return false;
+    CompaniesGallery::PrepareDemo();
+    // The taskbar takes the unlocked app, then the window opens on the ranking.
+    ui->StartApps();
+    OpenAppSettled(*ui, AppTable::kCompaniesRating);
+    if (name == "company-page" || name == "company-products")
+      CompaniesGallery::ShowCompanyPage(*rating, name == "company-products");
+    if (name == "company-offer") CompaniesGallery::ShowOffer(*rating);
+    if (name == "quarterly-report") CompaniesGallery::PrepareReport(*rating);
   } else if (name == "sellings" || name == "sale-dialog") {
     if (!ui->sellings) return false;
     DesktopGallery::ShowDesktop(*ui);

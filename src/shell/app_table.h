@@ -45,7 +45,7 @@ inline constexpr std::array<AppTableEntry, 14> kApps = {{
     {kMarketing, "app_marketing", "marketing", "MarketingApp"},
     {kUpgrades, "upgrades", "upgrades", "UpgradesApp"},
     {kNews, "app_news", "news", ""},
-    {kCompaniesRating, "app_companies", "companies_rating", ""},
+    {kCompaniesRating, "app_companies", "companies_rating", "CompaniesRatingApp"},
     {kStatistics, "app_statistics", "statistics", ""},
     {kAchievements, "app_achievements", "achievements", ""},
     {kSandbox, "sandbox", "sandbox", ""},

@@ -158,6 +158,7 @@ void PrepareUpgradesDemo(int level, int section) {
   Data::SetInt("OfficesUnlocked", 4);
   Data::SetInt("ResearchPoints", 180);
   Data::SetLong("Balance", 48250000);
+  Data::SetIntSetting("Gems", 40);
   if (Upgrades::Instance) {
     Upgrades& u = *Upgrades::Instance;
     u._selOfficeLevel = std::min(level + 1, Upgrades::kLevels - 1);

@@ -9,14 +9,14 @@
 #include <utility>
 
 #include "platform/ui/fonts.h"
+#include "state/data.h"
+#include "state/language_controller.h"
+#include "state/variables.h"
 #include "ui_kit/audio_controller.h"
 #include "ui_kit/rich_text.h"
 #include "ui_kit/theme.h"
 #include "ui_kit/ui_probe.h"
 #include "ui_kit/widgets.h"
-#include "state/data.h"
-#include "state/language_controller.h"
-#include "state/variables.h"
 
 namespace {
 
