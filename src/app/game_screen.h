@@ -22,6 +22,8 @@ class OfficeView;
 class Rating;
 class BenchmarksController;
 class News;
+class PartnershipController;
+class PartnershipPanel;
 class DesktopView;
 class CopiesPanel;
 class Creation;
@@ -52,6 +54,7 @@ class GameScreen : public Screen {
   std::unique_ptr<Learning> learning_;
   std::unique_ptr<Rating> rating_;
   std::unique_ptr<BenchmarksController> benchmarks_;
+  std::unique_ptr<PartnershipController> partnership_;
   std::unique_ptr<News> news_;
   std::unique_ptr<Creation> creation_;
   std::unique_ptr<CreationApp> creationApp_;
@@ -63,4 +66,5 @@ class GameScreen : public Screen {
   std::unique_ptr<OfficeView> office_;
   std::unique_ptr<AppsManager> apps_;
   std::unique_ptr<DesktopView> desktop_;
+  std::unique_ptr<PartnershipPanel> partnershipPanel_;
 };

@@ -48,6 +48,8 @@
 #include "shell/ui/main_menu.h"
 #include "shell/ui_controller.h"
 #include "simulation/initialization.h"
+#include "simulation/partnership_controller.h"
+#include "simulation/ui/deals_gallery.h"
 #include "simulation/ui/new_game_panel.h"
 #include "state/data.h"
 #include "state/social_platforms_controller.h"
@@ -61,9 +63,12 @@ namespace {
 // The game screen's demo states for the screenshot gallery: each starts a
 // fresh company on the game screen and then prepares what the picture shows.
 constexpr const char* kGalleryStates[] = {
-    "desktop",         "add-apps",       "app-window", "notification", "designer-name", "designer-chars",
-    "designer-design", "designer-price", "employees",  "research",     "presentation",  "presentation-overview",
-    "production-run",  "reveal",         "benchmarks", "sellings",     "sale-dialog",
+    "desktop",        "add-apps",       "app-window",         "notification",
+    "designer-name",  "designer-chars", "designer-design",    "designer-price",
+    "employees",      "research",       "presentation",       "presentation-overview",
+    "production-run", "reveal",         "benchmarks",         "sellings",
+    "sale-dialog",    "deals-request",  "deals-conversation", "deals-report",
+    "deals-part",
 };
 
 bool IsGalleryState(const std::string& name) {
@@ -231,6 +236,14 @@ bool PrepareGalleryState(const std::string& name) {
     // Opening the app lays out its rows afresh, so the staged levels come after.
     OpenAppSettled(*ui, AppTable::kResearch);
     ManagementGallery::PrepareResearchDemo();
+  } else if (name.rfind("deals-", 0) == 0) {
+    PartnershipController* deals = PartnershipController::Instance;
+    if (!deals) return false;
+    DesktopGallery::ShowDesktop(*ui);
+    if (name == "deals-request") DealsGallery::ShowRequest(*deals);
+    if (name == "deals-conversation") DealsGallery::ShowConversation(*deals);
+    if (name == "deals-report") DealsGallery::ShowReport(*deals);
+    if (name == "deals-part") DealsGallery::ShowPartNegotiation(*deals);
   } else if (name == "sellings" || name == "sale-dialog") {
     if (!ui->sellings) return false;
     DesktopGallery::ShowDesktop(*ui);
