@@ -202,7 +202,7 @@ void PartnershipPanel::DrawConversation() {
 
 void PartnershipPanel::DrawReport() {
   const auto& rows = c_.DealReportRows();
-  const float rowH = 44;
+  const float rowH = 50;
   const float listH = std::min(6.0f, static_cast<float>(rows.size())) * rowH + 8;
   const float h = 24 + 40 + 44 + listH + 48 + 46 + 24 + 12;
   BeginModal("##deals_report", ImVec2(620, h), reportAlpha_);
