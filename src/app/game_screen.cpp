@@ -39,8 +39,10 @@
 #include "shell/ui_controller.h"
 #include "simulation/companies_rating.h"
 #include "simulation/finance_controller.h"
+#include "simulation/partnership_controller.h"
 #include "simulation/time_controller.h"
 #include "simulation/ui/companies_rating_app.h"
+#include "simulation/ui/partnership_panel.h"
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
@@ -88,8 +90,18 @@ GameScreen::GameScreen() {
   };
   rating_ = std::make_unique<Rating>();
   benchmarks_ = std::make_unique<BenchmarksController>();
+  partnership_ = std::make_unique<PartnershipController>();
+  partnership_->ConnectDayTick(time_->steps);
+  partnership_->hooks.playSound = [](const std::string& key) { AudioController::PlaySound(key); };
   news_ = std::make_unique<News>();
   news_->ConnectDayTick(time_->steps);
+  // A rival building a laptop or PC asks the player for parts.
+  news_->hooks.requestPartnership = [p = partnership_.get()](int company, int officeID, int id, int64_t copies,
+                                                             float wanted, float minimum, bool isPc) {
+    return p->RequestPartnership(company, officeID, id, copies, wanted, minimum, isPc);
+  };
+  news_->hooks.closePartnership = [p = partnership_.get()] { p->ClosePartnership(); };
+  news_->hooks.forceClosePartnership = [p = partnership_.get()] { p->ForceClosePartnership(); };
   RivalProducts::osRecommendedPrice = &OSUtility::GetOSRecommendedPrice;
   news_->hooks.appUnlocked = [] {
     return Data::GetBoolSetting("AppUnlocked" + std::to_string(AppTable::kNews), false);
@@ -178,6 +190,7 @@ GameScreen::GameScreen() {
   // and the finances' readout hooks.
   desktop_ = std::make_unique<DesktopView>(*ui_, finance_.get());
   desktop_->office = office_.get();
+  partnershipPanel_ = std::make_unique<PartnershipPanel>(*partnership_);
   time_->steps.uiDaily = [this] { ui_->DailyUpdate(); };
   // ---- End of managers and apps ---------------------------------------------
 }
@@ -186,6 +199,7 @@ GameScreen::~GameScreen() {
   // The objects in reverse order of creation: each stops its own routines
   // (the clock ends a running day tick and its save lock) and clears its
   // Instance. Whatever routine is left goes with them; none is resumed again.
+  partnershipPanel_.reset();
   desktop_.reset();
   apps_.reset();
   factoryShopsView_.reset();
@@ -203,6 +217,7 @@ GameScreen::~GameScreen() {
   presentation_.reset();
   copies_.reset();
   news_.reset();
+  partnership_.reset();
   learningApp_.reset();
   employeesApp_.reset();
   benchmarks_.reset();
@@ -228,6 +243,7 @@ void GameScreen::Start() {
   upgrades_->Start();
   benchmarks_->Start();
   news_->Start(routines_);
+  partnership_->Start();
   creationApp_->Start();
   employeesApp_->Start();
   learningApp_->Start();
@@ -260,5 +276,7 @@ void GameScreen::Draw(float dt) {
   presentationScreen_->Draw(dt);
   desktop_->DrawOverlays();
   companiesApp_->DrawReport();
+  // Deals with rivals above everything of the desktop: a request holds the day.
+  partnershipPanel_->Draw(dt);
   animations_.DrawBlackHider();
 }

@@ -25,6 +25,8 @@ class OfficeView;
 class Rating;
 class BenchmarksController;
 class News;
+class PartnershipController;
+class PartnershipPanel;
 class DesktopView;
 class CopiesPanel;
 class Creation;
@@ -61,6 +63,7 @@ class GameScreen : public Screen {
   std::unique_ptr<Learning> learning_;
   std::unique_ptr<Rating> rating_;
   std::unique_ptr<BenchmarksController> benchmarks_;
+  std::unique_ptr<PartnershipController> partnership_;
   std::unique_ptr<News> news_;
   std::unique_ptr<Creation> creation_;
   std::unique_ptr<CreationApp> creationApp_;
@@ -80,4 +83,5 @@ class GameScreen : public Screen {
   std::unique_ptr<FactoryShopsView> factoryShopsView_;
   std::unique_ptr<AppsManager> apps_;
   std::unique_ptr<DesktopView> desktop_;
+  std::unique_ptr<PartnershipPanel> partnershipPanel_;
 };

@@ -53,6 +53,8 @@
 #include "simulation/companies_rating.h"
 #include "simulation/initialization.h"
 #include "simulation/ui/companies_gallery.h"
+#include "simulation/partnership_controller.h"
+#include "simulation/ui/deals_gallery.h"
 #include "simulation/ui/new_game_panel.h"
 #include "state/data.h"
 #include "state/social_platforms_controller.h"
@@ -96,6 +98,10 @@ constexpr const char* kGalleryStates[] = {
     "company-products",
     "company-offer",
     "quarterly-report",
+    "deals-request",
+    "deals-conversation",
+    "deals-report",
+    "deals-part",
 };
 
 bool IsGalleryState(const std::string& name) {
@@ -305,6 +311,14 @@ bool PrepareGalleryState(const std::string& name) {
       CompaniesGallery::ShowCompanyPage(*rating, name == "company-products");
     if (name == "company-offer") CompaniesGallery::ShowOffer(*rating);
     if (name == "quarterly-report") CompaniesGallery::PrepareReport(*rating);
+  } else if (name.rfind("deals-", 0) == 0) {
+    PartnershipController* deals = PartnershipController::Instance;
+    if (!deals) return false;
+    DesktopGallery::ShowDesktop(*ui);
+    if (name == "deals-request") DealsGallery::ShowRequest(*deals);
+    if (name == "deals-conversation") DealsGallery::ShowConversation(*deals);
+    if (name == "deals-report") DealsGallery::ShowReport(*deals);
+    if (name == "deals-part") DealsGallery::ShowPartNegotiation(*deals);
   } else if (name == "sellings" || name == "sale-dialog") {
     if (!ui->sellings) return false;
     DesktopGallery::ShowDesktop(*ui);

@@ -55,6 +55,7 @@ bool ParseInt(std::string_view text, int& out) {
 struct TickGuard {
   TimeController* clock;
   ~TickGuard() {
+    Data::ReleaseHeldDay();
     Data::LockSave = false;
     clock->_inTick = false;
   }
@@ -194,12 +195,13 @@ Routine TimeController::Tick() {
   // A day on which the rivals may wait for the player's answer starts from a
   // save of the day before, and saving stays locked through the wait: a quit
   // or focus loss while the player thinks leaves the day before in the store,
-  // never half of this day.
+  // never half of this day. That save is held, so that what the player earns
+  // during the wait goes into the store with it at once.
   if (steps.newsDaily && steps.newsMayWait) {
     const auto next = NextDate();
     bool mayWait = false;
     RunStep("News.MayWait", [&] { mayWait = steps.newsMayWait(next.first, next.second); });
-    if (mayWait) RunStep("Data.Save", [] { Data::Save(); });
+    if (mayWait) RunStep("Data.HoldDay", [] { Data::HoldDay(); });
   }
   TickFirstPart();
   if (steps.newsDaily) {
@@ -285,6 +287,8 @@ void TimeController::TickSecondPart() {
     Call("Statistic.WeeklyUpdate", steps.statisticWeekly);
   }
 
+  // The day has ended: from here on a save writes the live day.
+  Data::ReleaseHeldDay();
   Data::LockSave = false;
   if (MonthBackUp) {
     RunStep("Data.MonthBackup", [&] {

@@ -7,6 +7,7 @@
 #include "platform/numbers.h"
 
 Data::SaveObject Data::_save;
+std::unique_ptr<Data::SaveObject> Data::_heldDay;
 Data::SettingsObject Data::_settings;
 bool Data::_saveLoaded = false;
 int Data::_saveId = 0;
@@ -39,6 +40,7 @@ void AdoptEmployeeLists(const Data::SaveObject& record) {
 }  // namespace
 
 void Data::AdoptSaveRecord(SaveObject record) {
+  ReleaseHeldDay();
   _save = std::move(record);
   _saveLoaded = true;
   AdoptEmployeeLists(_save);
@@ -52,6 +54,7 @@ void Data::AdoptSaveRecord(SaveObject record) {
 }
 
 void Data::StartFreshSave() {
+  ReleaseHeldDay();
   _save = SaveObject{};
   _saveLoaded = true;
   AdoptEmployeeLists(_save);
@@ -76,6 +79,7 @@ void Data::StoreLiveStateInRecord() {
 }
 
 void Data::ResetAll() {
+  ReleaseHeldDay();
   _save = SaveObject{};
   _saveLoaded = false;
   _settings = SettingsObject{};

@@ -5,8 +5,8 @@
 // Everything that must survive a quit goes through it. Save and LoadSave
 // write and read the slot in the persistent store (data_slots.cpp: start-up,
 // saving, month backups, deleting a slot, the logo, played minutes); the
-// cloud copy of the whole profile is read and written in data_cloud.cpp. A stored or downloaded text that cannot be read
-// is never adopted and never written over.
+// cloud copy of the whole profile is read and written in data_cloud.cpp. A stored or downloaded text that cannot be
+// read is never adopted and never written over.
 //
 // Reads never fail: an absent key gives the caller's default, an absent
 // database entry gives 0. All of it runs on the main loop only; the store's
@@ -25,10 +25,10 @@
 #include <tuple>
 #include <vector>
 
-#include "state/news_component.h"
 #include "platform/event.h"
 #include "platform/image_file.h"
 #include "platform/routine.h"
+#include "state/news_component.h"
 #include "state/serializable_dictionary.h"
 #include "state/value_types.h"
 
@@ -451,6 +451,21 @@ class Data {
   // just written. Nothing is copied when the save was refused, so a good
   // backup is never replaced by anything but a fresh save.
   static bool MonthBackup();
+  // ---- A day that waits for the player --------------------------------------
+  // A day on which a rival waits for the player's answer keeps saving locked,
+  // so half a day is never stored; yet what the player earns while it waits
+  // must be in the store at once. HoldDay saves the slot as the day starts
+  // and keeps that record; AmendHeldDay runs `change` against the kept record
+  // (every getter and setter reads and writes it meanwhile) and stores it
+  // straight away, so the store always holds the day before plus what was
+  // earned since. ReleaseHeldDay forgets it once the day has ended; loading
+  // or starting a slot forgets it too. HoldDay answers false when nothing
+  // could be kept (no slot loaded, or none stored and the save refused).
+  static bool HoldDay();
+  static bool DayHeld() { return _heldDay != nullptr; }
+  static bool AmendHeldDay(const std::function<void()>& change);
+  static void ReleaseHeldDay() { _heldDay.reset(); }
+
   // Whether the loaded slot has a month backup.
   static bool LastMonthBackupAvailable();
   // The slot becomes its month backup again and the game screen is loaded
@@ -603,6 +618,7 @@ class Data {
 
  private:
   static SaveObject _save;
+  static std::unique_ptr<SaveObject> _heldDay;
   static SettingsObject _settings;
   static bool _saveLoaded;
   static int _saveId;

@@ -1,5 +1,5 @@
 // Placeholder filling for content texts; see text_format.h.
-#include "release/text_format.h"
+#include "state/text_format.h"
 
 namespace TextFormat {
 
