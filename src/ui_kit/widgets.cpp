@@ -303,6 +303,30 @@ void KeepModalOnTop() {
 }
 
 bool EscapePressed() { return ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false); }
+
+namespace {
+float TextWidth(ImFont* font, float size, std::string_view text) {
+  ImFont* f = font ? font : ImGui::GetFont();
+  return f->CalcTextSizeA(size, 1e6f, 0.0f, text.data(), text.data() + text.size()).x;
+}
+}  // namespace
+
+std::string FitText(ImFont* font, float size, std::string_view text, float maxPixels) {
+  if (TextWidth(font, size, text) <= maxPixels) return std::string(text);
+  std::string s(text);
+  while (!s.empty()) {
+    // One whole character at a time, so the longest text that fits is kept.
+    s.resize(Utf8::PrevBoundary(s, s.size()));
+    if (TextWidth(font, size, s + "...") <= maxPixels) return s + "...";
+  }
+  return "...";
+}
+
+float FitFontSize(ImFont* font, float size, std::string_view text, float maxPixels) {
+  const float w = TextWidth(font, size, text);
+  if (w <= maxPixels || w <= 0.0f) return size;
+  return std::max(size * 0.5f, size * maxPixels / w);
+}
 }  // namespace Widgets
 
 // ---- Slider add-ons -------------------------------------------------------
