@@ -18,12 +18,15 @@
 #include "platform/ui/fonts.h"
 #include "release/benchmarks_controller.h"
 #include "release/copies_panel.h"
+#include "release/created_list.h"
 #include "release/menu_development.h"
 #include "release/news.h"
 #include "release/presentation.h"
 #include "release/rating.h"
 #include "release/rival_products.h"
+#include "release/selling_component.h"
 #include "release/ui/presentation_screen.h"
+#include "release/ui/product_browser.h"
 #include "shell/app.h"
 #include "shell/app_table.h"
 #include "shell/apps_manager.h"
@@ -101,8 +104,14 @@ GameScreen::GameScreen() {
   employeesApp_ = std::make_unique<EmployeesApp>(*employees_);
   learningApp_ = std::make_unique<LearningApp>(*learning_);
   office_ = std::make_unique<OfficeView>(*employees_);
+  createdList_ = std::make_unique<CreatedList>();
+  createdList_->hooks.openApp = [](int id) {
+    if (UIController::Instance) UIController::Instance->OpenApp(id);
+  };
+  createdListApp_ = std::make_unique<CreatedListApp>(*createdList_);
   AppsManager::AppObjects objects;
   objects.creation = creation_.get();
+  objects.createdList = createdList_.get();
   objects.employees = employees_.get();
   objects.news = news_.get();
   objects.learning = learning_.get();
@@ -121,6 +130,8 @@ GameScreen::~GameScreen() {
   // Instance. Whatever routine is left goes with them; none is resumed again.
   desktop_.reset();
   apps_.reset();
+  createdListApp_.reset();
+  createdList_.reset();
   office_.reset();
   presentationScreen_.reset();
   creationApp_.reset();
@@ -153,9 +164,15 @@ void GameScreen::Start() {
   creationApp_->Start();
   employeesApp_->Start();
   learningApp_->Start();
+  createdListApp_->Start();
   // Last: the hub's own start step (rows, first refresh, the taskbar), once
   // every app has registered.
   ui_->StartScreen();
+  // The sale rows' list button opens the product in the browser.
+  if (ui_->sellings)
+    ui_->sellings->hooks.openInBrowser = [](int kind, int id) {
+      if (CreatedList::Instance) CreatedList::Instance->OpenAppComponent(kind, id);
+    };
 }
 
 void GameScreen::Frame(float dt) {

@@ -28,6 +28,8 @@ class Creation;
 class CreationApp;
 class Presentation;
 class PresentationScreen;
+class CreatedList;
+class CreatedListApp;
 
 class GameScreen : public Screen {
  public:
@@ -60,6 +62,8 @@ class GameScreen : public Screen {
   std::unique_ptr<PresentationScreen> presentationScreen_;
   std::unique_ptr<EmployeesApp> employeesApp_;
   std::unique_ptr<LearningApp> learningApp_;
+  std::unique_ptr<CreatedList> createdList_;
+  std::unique_ptr<CreatedListApp> createdListApp_;
   std::unique_ptr<OfficeView> office_;
   std::unique_ptr<AppsManager> apps_;
   std::unique_ptr<DesktopView> desktop_;

@@ -35,8 +35,10 @@
 #include "platform/random.h"
 #include "platform/ui/window.h"
 #include "release/copies_panel.h"
+#include "release/created_list.h"
 #include "release/presentation.h"
 #include "release/selling_component.h"
+#include "release/ui/browser_gallery.h"
 #include "release/ui/release_gallery.h"
 #include "shell/app_table.h"
 #include "shell/initialization_controller.h"
@@ -61,9 +63,31 @@ namespace {
 // The game screen's demo states for the screenshot gallery: each starts a
 // fresh company on the game screen and then prepares what the picture shows.
 constexpr const char* kGalleryStates[] = {
-    "desktop",         "add-apps",       "app-window", "notification", "designer-name", "designer-chars",
-    "designer-design", "designer-price", "employees",  "research",     "presentation",  "presentation-overview",
-    "production-run",  "reveal",         "benchmarks", "sellings",     "sale-dialog",
+    "desktop",
+    "add-apps",
+    "app-window",
+    "notification",
+    "designer-name",
+    "designer-chars",
+    "designer-design",
+    "designer-price",
+    "employees",
+    "research",
+    "presentation",
+    "presentation-overview",
+    "production-run",
+    "reveal",
+    "benchmarks",
+    "sellings",
+    "sale-dialog",
+    "browser-info",
+    "browser-chars",
+    "browser-statistics",
+    "browser-graph",
+    "browser-parts",
+    "browser-requirements",
+    "browser-testing",
+    "browser-laptop-parts",
 };
 
 bool IsGalleryState(const std::string& name) {
@@ -231,6 +255,27 @@ bool PrepareGalleryState(const std::string& name) {
     // Opening the app lays out its rows afresh, so the staged levels come after.
     OpenAppSettled(*ui, AppTable::kResearch);
     ManagementGallery::PrepareResearchDemo();
+  } else if (name.rfind("browser-", 0) == 0) {
+    if (!CreatedList::Instance) return false;
+    BrowserGallery::PrepareBrowserDemo();
+    OpenAppSettled(*ui, AppTable::kProductList);
+    // Each picture shows one section of the browser, on a product that has it.
+    struct Shot {
+      const char* name;
+      int kind, section;
+    };
+    static constexpr Shot kShots[] = {
+        {"browser-info", 0, CreatedList::kInfo},
+        {"browser-chars", 1, CreatedList::kChars},
+        {"browser-statistics", 0, CreatedList::kStatistics},
+        {"browser-graph", 0, CreatedList::kGraph},
+        {"browser-parts", 9, CreatedList::kParts},
+        {"browser-requirements", 6, CreatedList::kRequirements},
+        {"browser-testing", 7, CreatedList::kTesting},
+        {"browser-laptop-parts", 7, CreatedList::kParts},
+    };
+    for (const Shot& shot : kShots)
+      if (name == shot.name) BrowserGallery::ShowSection(*CreatedList::Instance, shot.kind, shot.section);
   } else if (name == "sellings" || name == "sale-dialog") {
     if (!ui->sellings) return false;
     DesktopGallery::ShowDesktop(*ui);

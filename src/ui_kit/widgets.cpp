@@ -323,9 +323,14 @@ std::string FitText(ImFont* font, float size, std::string_view text, float maxPi
 }
 
 float FitFontSize(ImFont* font, float size, std::string_view text, float maxPixels) {
-  const float w = TextWidth(font, size, text);
-  if (w <= maxPixels || w <= 0.0f) return size;
-  return std::max(size * 0.5f, size * maxPixels / w);
+  float fs = size;
+  // Glyph widths do not scale quite linearly, so shrink until it fits.
+  for (int i = 0; i < 8; ++i) {
+    const float w = TextWidth(font, fs, text);
+    if (w <= maxPixels || w <= 0.0f) return fs;
+    fs = std::max(1.0f, fs * std::min(0.97f, maxPixels / w));
+  }
+  return fs;
 }
 }  // namespace Widgets
 

@@ -24,18 +24,6 @@ using Theme::Palette::Accent;
 
 namespace {
 
-void DrawPadlock(ImDrawList* dl, ImVec2 c, float size, ImU32 col) {
-  const float w = size * 0.62f, h = size * 0.46f;
-  dl->PathClear();
-  dl->PathArcTo(ImVec2(c.x, c.y - h * 0.35f), w * 0.32f, 3.14159f, 2.0f * 3.14159f, 12);
-  dl->PathStroke(col, 0, std::max(1.5f, size * 0.09f));
-  dl->AddLine(ImVec2(c.x - w * 0.32f, c.y - h * 0.35f), ImVec2(c.x - w * 0.32f, c.y), col,
-              std::max(1.5f, size * 0.09f));
-  dl->AddLine(ImVec2(c.x + w * 0.32f, c.y - h * 0.35f), ImVec2(c.x + w * 0.32f, c.y), col,
-              std::max(1.5f, size * 0.09f));
-  dl->AddRectFilled(ImVec2(c.x - w * 0.5f, c.y - h * 0.1f), ImVec2(c.x + w * 0.5f, c.y + h * 0.8f), col, size * 0.08f);
-}
-
 const ImVec4 kShort(1.0f, 200 / 255.0f, 200 / 255.0f, 1.0f);
 const ImVec4 kCovered(200 / 255.0f, 1.0f, 200 / 255.0f, 1.0f);
 
@@ -126,7 +114,8 @@ void LearningApp::DrawKindButtons(float width) {
                                  : Theme::Palette::TextDisabled;
     dl->AddText(f, fs, ImVec2(p.x + (size - ts.x) * 0.5f, p.y + (size - ts.y) * 0.5f - (unlocked ? 0 : size * 0.12f)),
                 Theme::ToU32(fg, a), label);
-    if (!unlocked) DrawPadlock(dl, ImVec2(p.x + size * 0.5f, p.y + size * 0.72f), size * 0.32f, Theme::ToU32(fg, a));
+    if (!unlocked)
+      Icons::DrawPadlock(dl, ImVec2(p.x + size * 0.5f, p.y + size * 0.72f), size * 0.32f, Theme::ToU32(fg, a));
     if (clicked) {
       research_.SelectOffice(k);
       infoRow = -1;
@@ -247,7 +236,7 @@ void LearningApp::DrawRow(int row, float width, float height) {
   // Behind a feature that is not researched yet.
   if (locked && !atMax) {
     dl->AddRectFilled(p, q, Theme::ToU32(ImVec4(0.03f, 0.04f, 0.06f, 0.55f), a), 12.0f);
-    DrawPadlock(dl, ImVec2(q.x - 28, p.y + height * 0.5f), 26.0f, Theme::ToU32(Theme::Palette::TextDim, a));
+    Icons::DrawPadlock(dl, ImVec2(q.x - 28, p.y + height * 0.5f), 26.0f, Theme::ToU32(Theme::Palette::TextDim, a));
     const int required = Learning::RequiredCharacteristic(kind, item.id);
     const std::string need =
         Format(LanguageController::GetCapString("requires_feature"),
