@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "designer/creation_tables.h"
-#include "os/os_utility.h"
 #include "release/release_reveal.h"
 #include "state/custom_math.h"
 #include "state/data.h"
@@ -60,6 +59,50 @@ CreatedList::Bar CreatedList::HeatBar(int heat, int max) {
   return {N(static_cast<int64_t>(100.0f * y)) + "%", fill, ReleaseReveal::GetRatingColor(10.0f * (1.1f - fill), 1.0f)};
 }
 
+void CreatedList::SetBar(Row& row, const Bar& bar) {
+  row.progressText = bar.text;
+  row.fill = bar.fill;
+  row.color = bar.color;
+}
+
+void CreatedList::CharRow(Row& row, int kind, int j, int level) {
+  const std::vector<std::string>& keys = Variables::ComponentKeys(kind);
+  const size_t i = static_cast<size_t>(j);
+  row.title = Cap(i < keys.size() ? keys[i] : "") + ": " + Data::ComponentStringValue(kind, j, level);
+  SetBar(row, RatingBar(static_cast<float>(Data::ComponentTechnologyRate(kind, j, level)),
+                        static_cast<float>(
+                            Data::GetInt(Variables::OfficeKeys[static_cast<size_t>(kind)] + "MaxTechRate" + N(j), 1))));
+}
+
+void CreatedList::SplitOsName(const std::string& name, std::string& series, std::string& version) {
+  const size_t space = name.rfind(' ');
+  series = space == std::string::npos ? "" : name.substr(0, space);
+  version = space == std::string::npos ? name : name.substr(space + 1);
+}
+
+bool CreatedList::ChooseFirstKind() {
+  for (int k = 0; k < Variables::KIND_COUNT; ++k) {
+    if (HasProducts(k)) {
+      SelectOffice(k);
+      return true;
+    }
+  }
+  return false;
+}
+
+void CreatedList::SlotArrays(std::vector<int32_t>& companies, std::vector<int32_t>& ids) const {
+  companies.clear();
+  ids.clear();
+  if (_company < 0) {
+    companies = Data::GetIntArray(_officeKey + "ComponentCompanies" + N(_page));
+    ids = Data::GetIntArray(_officeKey + "ComponentIDs" + N(_page));
+  } else if (Exists()) {
+    const NewsComponent& rec = Data::GetNewComponent(_officeID, _company, _page);
+    companies = rec.laptop_component_companies.value;
+    ids = rec.laptop_component_ids.value;
+  }
+}
+
 // ---- Reading the shown product --------------------------------------------------------------
 
 int CreatedList::Amount(int id) const {
@@ -105,29 +148,14 @@ std::vector<int32_t> CreatedList::Levels() const {
 // ---- Entry points ----------------------------------------------------------------------------
 
 void CreatedList::Start() {
-  _hasComponents = false;
   _company = -1;
-  for (int k = 0; k < Variables::KIND_COUNT; ++k) {
-    if (HasProducts(k)) {
-      SelectOffice(k);
-      _hasComponents = true;
-      break;
-    }
-  }
+  _hasComponents = ChooseFirstKind();
   noComponents = !_hasComponents;
 }
 
 void CreatedList::Open() {
   if (!_openAppComponent) _company = -1;
-  if (!_hasComponents) {
-    for (int k = 0; k < Variables::KIND_COUNT; ++k) {
-      if (HasProducts(k)) {
-        SelectOffice(k);
-        _hasComponents = true;
-        break;
-      }
-    }
-  }
+  if (!_hasComponents) _hasComponents = ChooseFirstKind();
   noComponents = !_hasComponents;
   if (!_hasComponents) return;
   // The kind's products may have gone (a different slot was loaded).
@@ -236,9 +264,7 @@ void CreatedList::SwitchPage(int step) {
       const NewsComponent& c = Data::GetNewComponent(_officeID, _company, _page);
       if (_officeID == kOS) {
         look.os = true;
-        const size_t space = c.name.rfind(' ');
-        look.osSeries = space == std::string::npos ? "" : c.name.substr(0, space);
-        look.osVersion = space == std::string::npos ? c.name : c.name.substr(space + 1);
+        SplitOsName(c.name, look.osSeries, look.osVersion);
       }
     } else if (_officeID == kOS) {
       look.os = true;
@@ -311,7 +337,7 @@ void CreatedList::SelectSection(int id) {
       ShowComponents();
       break;
     case kRequirements:
-      FillRequirements();
+      // The window works the requirements out from ShownLevels().
       break;
     case kTesting:
       FillTestDevice();
@@ -389,30 +415,19 @@ void CreatedList::ShowChars() {
     if (_officeID == 5 && CreationTables::DiskCharSkipped(v[0], j)) hidden = true;
     row.shown = !hidden;
     if (hidden) continue;
-    const std::string key = i < _componentKeys.size() ? _componentKeys[i] : "";
-    row.title = Cap(key) + ": " + Data::ComponentStringValue(_officeID, j, v[i]);
-    const Bar bar = RatingBar(static_cast<float>(Data::ComponentTechnologyRate(_officeID, j, v[i])),
-                              static_cast<float>(Data::GetInt(_officeKey + "MaxTechRate" + N(j), 1)));
-    row.progressText = bar.text;
-    row.fill = bar.fill;
-    row.color = bar.color;
+    CharRow(row, _officeID, j, v[i]);
   }
   Row& tech = rows[count];
   tech.shown = true;
   tech.title = Cap("technology_rate") + ": " + N(ReadInt("TechnologyRate", 0));
-  tech.progressText = performanceText;
-  tech.fill = performanceFill;
-  tech.color = performanceColor;
+  SetBar(tech, Bar{performanceText, performanceFill, performanceColor});
   const int heat = ReadInt("HeatRelease", 0);
   size_t next = count + 1;
   if (heat > 0 && CreationTables::HAS_HEAT_RELEASE[static_cast<size_t>(_officeID)]) {
     Row& row = rows[next++];
     row.shown = true;
     row.title = Cap("heat_release") + ": " + N(heat) + "w";
-    const Bar bar = HeatBar(heat, Data::GetInt(_officeKey + "MaxHeatRelease", 100));
-    row.progressText = bar.text;
-    row.fill = bar.fill;
-    row.color = bar.color;
+    SetBar(row, HeatBar(heat, Data::GetInt(_officeKey + "MaxHeatRelease", 100)));
   }
   HideAllRows(next);
   if (_officeID == 1 && _company < 0) {
@@ -501,14 +516,7 @@ void CreatedList::ReadPowerOS() {
   if (_officeID != kLaptop && _officeID != kPC) return;
   const int slot = _officeID == kLaptop ? CreationTables::LAPTOP_OS_SLOT : CreationTables::PC_OS_SLOT;
   std::vector<int32_t> companies, ids;
-  if (_company < 0) {
-    companies = Data::GetIntArray(_officeKey + "ComponentCompanies" + N(_page));
-    ids = Data::GetIntArray(_officeKey + "ComponentIDs" + N(_page));
-  } else if (Exists()) {
-    const NewsComponent& rec = Data::GetNewComponent(_officeID, _company, _page);
-    companies = rec.laptop_component_companies.value;
-    ids = rec.laptop_component_ids.value;
-  }
+  SlotArrays(companies, ids);
   const size_t s = static_cast<size_t>(slot);
   if (s >= companies.size() || s >= ids.size()) return;
   const int c = companies[s], m = ids[s];
@@ -526,9 +534,7 @@ void CreatedList::ReadPowerOS() {
   } else {
     if (!ValidCompany(c) || m < 0 || m >= Data::GetComponentsNumber(kOS, c)) return;
     osPreviewName = Data::GetNewComponent(kOS, c, m).name;
-    const size_t space = osPreviewName.rfind(' ');
-    osPreviewLook.osSeries = space == std::string::npos ? "" : osPreviewName.substr(0, space);
-    osPreviewLook.osVersion = space == std::string::npos ? osPreviewName : osPreviewName.substr(space + 1);
+    SplitOsName(osPreviewName, osPreviewLook.osSeries, osPreviewLook.osVersion);
     osPreviewLook.company = c;
   }
   osPreviewLook.name = osPreviewName;
@@ -555,25 +561,7 @@ void CreatedList::ClosePcPreview() {
   SwitchPage(0);
 }
 
-// ---- Requirements and the game tester's device -------------------------------------------------------
-
-void CreatedList::FillRequirements() {
-  requirements.clear();
-  if (_officeID != kOS) return;
-  const std::vector<std::vector<int32_t>> needs = OSUtility::GetOsSystemRequirements(Levels());
-  const auto& chars = OSUtility::RequirementChars();
-  for (size_t k = 0; k < needs.size() && k < OSUtility::RequirementKinds.size(); ++k) {
-    const int kind = OSUtility::RequirementKinds[k];
-    std::vector<std::string> lines;
-    const std::vector<std::string>& keys = Variables::ComponentKeys(kind);
-    for (size_t j = 0; j < needs[k].size() && j < chars[k].size(); ++j) {
-      const int ch = chars[k][j];
-      const std::string key = ch >= 0 && ch < static_cast<int>(keys.size()) ? keys[static_cast<size_t>(ch)] : "";
-      lines.push_back(Cap(key) + ": " + Data::ComponentStringValue(kind, ch, needs[k][j]));
-    }
-    requirements.emplace_back(Variables::OfficeTitle(kind, true), std::move(lines));
-  }
-}
+// ---- The game tester's device -------------------------------------------------------
 
 void CreatedList::FillTestDevice() {
   testDevice.clear();
@@ -581,14 +569,7 @@ void CreatedList::FillTestDevice() {
   const bool laptop = _officeID == kLaptop;
   const int count = laptop ? 8 : 10;
   std::vector<int32_t> companies, ids;
-  if (_company < 0) {
-    companies = Data::GetIntArray(_officeKey + "ComponentCompanies" + N(_page));
-    ids = Data::GetIntArray(_officeKey + "ComponentIDs" + N(_page));
-  } else if (Exists()) {
-    const NewsComponent& rec = Data::GetNewComponent(_officeID, _company, _page);
-    companies = rec.laptop_component_companies.value;
-    ids = rec.laptop_component_ids.value;
-  }
+  SlotArrays(companies, ids);
   // The processor, graphics card, memory and disk the games would run on.
   for (int slot = 0; slot < count; ++slot) {
     const int kind = laptop ? CreationTables::LAPTOP_COMPONENT_OFFICE_IDS[static_cast<size_t>(slot)]

@@ -115,6 +115,8 @@ class CreatedList {
   // Whether the part button of slot `slot` is shown.
   bool SlotButtonShown(int slot) const;
   int FirstDiskSlot() const;
+  // The shown product's characteristic levels.
+  std::vector<int32_t> ShownLevels() const { return Levels(); }
 
   // ---- Screen state -------------------------------------------------------------
 
@@ -181,9 +183,6 @@ class CreatedList {
   std::string osPreviewName;
   Look osPreviewLook;
   bool osPreviewFound = false;
-  // The requirements of an operating system: per hardware kind its title
-  // and the required values.
-  std::vector<std::pair<std::string, std::vector<std::string>>> requirements;
   // The device the game tester would run on: the parts' names per slot.
   std::vector<std::pair<std::string, std::string>> testDevice;
 
@@ -199,6 +198,15 @@ class CreatedList {
   static Bar HeatBar(int heat, int max);
 
  private:
+  // Fills `row` as characteristic `j` of kind `kind` at `level`.
+  static void CharRow(Row& row, int kind, int j, int level);
+  static void SetBar(Row& row, const Bar& bar);
+  // The series and version of a system named "series words version".
+  static void SplitOsName(const std::string& name, std::string& series, std::string& version);
+  // Chooses the first kind with products; answers whether there was one.
+  bool ChooseFirstKind();
+  // The shown laptop's or PC's part slots: company and number of each.
+  void SlotArrays(std::vector<int32_t>& companies, std::vector<int32_t>& ids) const;
   int ReadInt(const std::string& field, int def) const;
   std::string ReadString(const std::string& field, const std::string& def) const;
   std::vector<int32_t> Levels() const;
@@ -206,7 +214,6 @@ class CreatedList {
   void HideAllRows(size_t from);
   void SelectSlot(int id, bool laptop);
   void ReadPowerOS();
-  void FillRequirements();
   void FillTestDevice();
   void LoadPart(int slot, int kind, int company, int number);
   void SwitchScreensOff();

@@ -78,14 +78,7 @@ void CreatedList::SelectSlot(int id, bool laptop) {
   }
   const size_t s = static_cast<size_t>(_selComponent);
   std::vector<int32_t> companies, ids;
-  if (_company < 0) {
-    companies = Data::GetIntArray(_officeKey + "ComponentCompanies" + N(_page));
-    ids = Data::GetIntArray(_officeKey + "ComponentIDs" + N(_page));
-  } else {
-    const NewsComponent& rec = Data::GetNewComponent(_officeID, _company, _page);
-    companies = rec.laptop_component_companies.value;
-    ids = rec.laptop_component_ids.value;
-  }
+  SlotArrays(companies, ids);
   const int kind = laptop ? CreationTables::LAPTOP_COMPONENT_OFFICE_IDS[s] : CreationTables::PC_COMPONENT_OFFICE_IDS[s];
   const int c = s < companies.size() ? companies[s] : -2;
   const int m = s < ids.size() ? ids[s] : -1;
@@ -116,7 +109,6 @@ void CreatedList::LoadPart(int slot, int k, int c, int m) {
   const NewsComponent* rec = own ? nullptr : &Data::GetNewComponent(k, c, m);
   const std::vector<int32_t> v = own ? Data::GetIntArray(S + "Values" + M) : rec->Values();
   const std::string name = own ? Data::GetString(S + "Name" + M, "") : rec->name;
-  const std::vector<std::string>& keys = Variables::ComponentKeys(k);
   const size_t count = std::min(v.size(), rows.size() - 3);
 
   for (size_t i = 0; i < count; ++i) {
@@ -124,17 +116,12 @@ void CreatedList::LoadPart(int slot, int k, int c, int m) {
     const int j = static_cast<int>(i);
     row.shown = !(k == 5 && CreationTables::DiskCharSkipped(v[0], j));
     if (!row.shown) continue;
-    row.title = Cap(i < keys.size() ? keys[i] : "") + ": " + Data::ComponentStringValue(k, j, v[i]);
+    CharRow(row, k, j, v[i]);
     if (k == 3 && j == 2) {
       const int cap = _company < 0 ? Data::GetInt(_officeKey + "MaxRAMClockLevel" + N(_page), -1) : -1;
       if (cap > 0 && cap < v[2])
         row.title += std::string(own ? "(" : " (") + Data::ComponentStringValue(3, 2, cap) + ")";
     }
-    const Bar bar = RatingBar(static_cast<float>(Data::ComponentTechnologyRate(k, j, v[i])),
-                              static_cast<float>(Data::GetInt(S + "MaxTechRate" + N(j), 1)));
-    row.progressText = bar.text;
-    row.fill = bar.fill;
-    row.color = bar.color;
   }
 
   // Technology, reduced when the device holds the part's heat back.
@@ -192,10 +179,7 @@ void CreatedList::LoadPart(int slot, int k, int c, int m) {
       h = static_cast<int>(static_cast<int64_t>(limit) * h / 100);
       row.title += TextFormat::FormatOrRaw(" ({0}w, {1}%)", {N(h), N(limit)});
     }
-    const Bar bar = HeatBar(h, Data::GetInt(S + "MaxHeatRelease", 100));
-    row.progressText = bar.text;
-    row.fill = bar.fill;
-    row.color = bar.color;
+    SetBar(row, HeatBar(h, Data::GetInt(S + "MaxHeatRelease", 100)));
     HideAllRows(count + 2);
   } else {
     HideAllRows(count + 1);
@@ -222,9 +206,7 @@ void CreatedList::LoadPart(int slot, int k, int c, int m) {
       part.osSeries = Data::GetString("OSSeries" + M, "");
       part.osVersion = Data::GetString("OSVersionName" + M, "");
     } else {
-      const size_t space = name.rfind(' ');
-      part.osSeries = space == std::string::npos ? "" : name.substr(0, space);
-      part.osVersion = space == std::string::npos ? name : name.substr(space + 1);
+      SplitOsName(name, part.osSeries, part.osVersion);
     }
   }
   nameText = name;

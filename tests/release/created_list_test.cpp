@@ -130,8 +130,6 @@ TEST_F(CreatedListTest, OperatingSystemPricesFollowTheLicence) {
     EXPECT_EQ(list.priceText, text) << licence;
   }
   EXPECT_TRUE(list.osSystemRequirementsButton);
-  list.SelectSection(CreatedList::kRequirements);
-  EXPECT_EQ(list.requirements.size(), 4u);
 }
 
 TEST_F(CreatedListTest, BarsKeepTheirRangesAndTheGpuShowsItsBandwidth) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "designer/creation_tables.h"
+#include "os/os_utility.h"
 #include "platform/ui/fonts.h"
 #include "release/rating.h"
 #include "release/ui/release_art.h"
@@ -235,20 +236,7 @@ void CreatedListApp::DrawCard(ImVec2 min, ImVec2 max) {
   if (Tab(Cap("browser_full_screen"), ImVec2(x, y), ImVec2(x + S(150), y + buttonsH), false)) list_.FullScreen();
   x += S(160);
   const int kind = list_._officeID;
-  if (kind == 7 || (kind == 9 && list_._pcType == 2)) {
-    const bool on = kind == 7 ? list_._laptopOn : list_._monitorOn;
-    if (Tab(Cap("browser_power"), ImVec2(x, y), ImVec2(x + S(110), y + buttonsH), on, "##power")) {
-      if (kind == 7)
-        list_.ClickLaptopPowerButton();
-      else
-        list_.ClickMonitorPowerButton();
-    }
-    x += S(120);
-  } else if (kind == 9) {
-    if (Tab(Cap("browser_power"), ImVec2(x, y), ImVec2(x + S(110), y + buttonsH), false, "##power"))
-      list_.ClickPcPowerButton();
-    x += S(120);
-  }
+  x += PowerButton(ImVec2(x, y), buttonsH);
   // Part counts: "x2" beside small kind badges.
   auto count = [&](int k, const std::string& text) {
     if (x + S(70) > max.x - pad) return;
@@ -261,6 +249,23 @@ void CreatedListApp::DrawCard(ImVec2 min, ImVec2 max) {
     count(3, list_.ramNumberText);
     count(5, list_.disksNumberText);
   }
+}
+
+float CreatedListApp::PowerButton(ImVec2 at, float h) {
+  const int kind = list_._officeID;
+  if (kind != 7 && kind != 9) return 0.0f;
+  // A laptop or an all-in-one lights its own screen; a tower boots over the window.
+  const bool ownScreen = kind == 7 || list_._pcType == 2;
+  const bool on = ownScreen && (kind == 7 ? list_._laptopOn : list_._monitorOn);
+  if (Tab(Cap("browser_power"), at, ImVec2(at.x + S(110), at.y + h), on, "##power")) {
+    if (kind == 7)
+      list_.ClickLaptopPowerButton();
+    else if (ownScreen)
+      list_.ClickMonitorPowerButton();
+    else
+      list_.ClickPcPowerButton();
+  }
+  return S(120);
 }
 
 void CreatedListApp::DrawLook(ImVec2 min, ImVec2 max, bool fullScreen) {
@@ -322,17 +327,8 @@ void CreatedListApp::DrawFullScreen(ImVec2 min, ImVec2 max) {
         list_.ClickMonitorFullScreen();
     }
     x += S(130);
-    const bool on = kind == 7 ? list_._laptopOn : list_._monitorOn;
-    if (Tab(Cap("browser_power"), ImVec2(x, y), ImVec2(x + S(110), y + bh), on, "##power")) {
-      if (kind == 7)
-        list_.ClickLaptopPowerButton();
-      else
-        list_.ClickMonitorPowerButton();
-    }
-  } else if (kind == 9) {
-    if (Tab(Cap("browser_power"), ImVec2(x, y), ImVec2(x + S(110), y + bh), false, "##power"))
-      list_.ClickPcPowerButton();
   }
+  PowerButton(ImVec2(x, y), bh);
 }
 
 void CreatedListApp::DrawPcPreview(ImVec2 min, ImVec2 max) {
@@ -565,17 +561,40 @@ void CreatedListApp::DrawGraph(ImVec2 min, ImVec2 max) {
   chart_.Draw(dl, a, b, style);
 }
 
+CreatedListApp::Requirements CreatedListApp::RequirementsOf(const std::vector<int32_t>& levels) {
+  Requirements out;
+  const std::vector<std::vector<int32_t>> needs = OSUtility::GetOsSystemRequirements(levels);
+  const auto& chars = OSUtility::RequirementChars();
+  for (size_t k = 0; k < needs.size() && k < OSUtility::RequirementKinds.size(); ++k) {
+    const int kind = OSUtility::RequirementKinds[k];
+    const std::vector<std::string>& keys = Variables::ComponentKeys(kind);
+    std::vector<std::string> lines;
+    for (size_t j = 0; j < needs[k].size() && j < chars[k].size(); ++j) {
+      const int ch = chars[k][j];
+      const std::string key = ch >= 0 && ch < static_cast<int>(keys.size()) ? keys[static_cast<size_t>(ch)] : "";
+      lines.push_back(Cap(key.c_str()) + ": " + Data::ComponentStringValue(kind, ch, needs[k][j]));
+    }
+    out.emplace_back(Variables::OfficeTitle(kind, true), std::move(lines));
+  }
+  return out;
+}
+
 void CreatedListApp::DrawRequirements(ImVec2 min, ImVec2 max) {
   ImDrawList* dl = ImGui::GetWindowDrawList();
+  const std::vector<int32_t> levels = list_.ShownLevels();
+  if (levels != requirementsOf_ || requirements_.empty()) {
+    requirementsOf_ = levels;
+    requirements_ = RequirementsOf(levels);
+  }
   Line(dl, Fonts::Bold, S(19), min, Col(Pal::Accent), Cap("browser_requirements_title"), max.x - min.x);
   float y = min.y + S(36);
   const float colW = (max.x - min.x) * 0.5f;
-  for (size_t k = 0; k < list_.requirements.size(); ++k) {
+  for (size_t k = 0; k < requirements_.size(); ++k) {
     const float x = min.x + colW * static_cast<float>(k % 2);
     const float y0 = y + static_cast<float>(k / 2) * S(130);
-    Line(dl, Fonts::Bold, S(17), ImVec2(x, y0), Col(Pal::Text), list_.requirements[k].first, colW - S(10));
+    Line(dl, Fonts::Bold, S(17), ImVec2(x, y0), Col(Pal::Text), requirements_[k].first, colW - S(10));
     float ly = y0 + S(26);
-    for (const std::string& line : list_.requirements[k].second) {
+    for (const std::string& line : requirements_[k].second) {
       if (ly + S(20) > max.y) break;
       Line(dl, Fonts::Regular, S(15), ImVec2(x, ly), Col(Pal::TextDim), line, colW - S(10));
       ly += S(22);

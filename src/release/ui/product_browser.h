@@ -7,6 +7,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "designer/ui/component_designs.h"
 #include "release/created_list.h"
@@ -26,6 +29,9 @@ class CreatedListApp : public App {
   CreatedList& List() { return list_; }
   const GraphChartController& Chart() const { return chart_; }
   bool AnalysisOpen() const { return analysis_.has_value(); }
+  // What an operating system asks of the hardware: per kind its title and lines.
+  using Requirements = std::vector<std::pair<std::string, std::vector<std::string>>>;
+  static Requirements RequirementsOf(const std::vector<int32_t>& levels);
 
  private:
   void DrawKinds(ImVec2 min, ImVec2 max);
@@ -42,6 +48,8 @@ class CreatedListApp : public App {
   void DrawTesting(ImVec2 min, ImVec2 max);
   void DrawFullScreen(ImVec2 min, ImVec2 max);
   void DrawPcPreview(ImVec2 min, ImVec2 max);
+  // The power button of a laptop or PC at `at`; answers the width it took.
+  float PowerButton(ImVec2 at, float h);
   void DrawNoProducts(ImVec2 min, ImVec2 max);
   void Apply(ComponentDesigns& designs, CreatedList::Look& shown, const CreatedList::Look& wanted);
   void HandleEscape();
@@ -54,4 +62,6 @@ class CreatedListApp : public App {
   float markerX_ = -200.0f;
   float time_ = 0.0f;
   std::optional<RatingAnalysisPanel> analysis_;
+  Requirements requirements_;
+  std::vector<int32_t> requirementsOf_;
 };
