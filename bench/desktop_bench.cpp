@@ -1,6 +1,7 @@
 // The game desktop's cost: the CPU time of one interface frame (the ImGui
 // frame built headless, no GPU) with the demo company on the desktop and the
-// staff app open in its window, and the resident memory after a minute of
+// staff app, or the product browser on its sales graph, open in its window,
+// and the resident memory after a minute of
 // play at 60 frames a second with days passing at fast speed.
 #include <benchmark/benchmark.h>
 #include <imgui.h>
@@ -15,6 +16,9 @@
 #include "management/ui/management_gallery.h"
 #include "platform/routine.h"
 #include "platform/ui/headless.h"
+#include "release/created_list.h"
+#include "release/ui/browser_gallery.h"
+#include "release/ui/product_browser.h"
 #include "shell/ui/desktop_gallery.h"
 #include "shell/ui/desktop_view.h"
 #include "shell/ui_controller.h"
@@ -45,6 +49,8 @@ struct Desk {
   std::unique_ptr<Employees> staff;
   std::unique_ptr<EmployeesApp> staffApp;
   std::unique_ptr<DesktopView> view;
+  std::unique_ptr<CreatedList> browser;
+  std::unique_ptr<CreatedListApp> browserApp;
 
   Desk() {
     Data::ResetAll();
@@ -64,6 +70,12 @@ struct Desk {
     staffApp = std::make_unique<EmployeesApp>(*staff);
     staff->Start();  // as the game screen does before its apps start
     staffApp->Start();
+    // The product browser with the demo products, in its slot of the taskbar.
+    BrowserGallery::PrepareBrowserDemo();
+    browser = std::make_unique<CreatedList>();
+    browser->hooks.openApp = [this](int id) { hub->OpenApp(id); };
+    browserApp = std::make_unique<CreatedListApp>(*browser);
+    browserApp->Start();
     view = std::make_unique<DesktopView>(*hub, finance.get());
     clock->steps.uiDaily = [this] { hub->DailyUpdate(); };
     clock->Start();
@@ -72,6 +84,8 @@ struct Desk {
   }
   ~Desk() {
     view.reset();
+    browserApp.reset();
+    browser.reset();
     staffApp.reset();
     staff.reset();
     finance.reset();
@@ -99,6 +113,22 @@ void BM_DesktopFrameWithAppWindow(benchmark::State& state) {
   state.counters["vertices"] = ImGui::GetDrawData() ? ImGui::GetDrawData()->TotalVtxCount : 0;
 }
 BENCHMARK(BM_DesktopFrameWithAppWindow)->Unit(benchmark::kMillisecond);
+
+// The product browser's window on a processor's twelve-week sales graph.
+void BM_DesktopFrameWithProductBrowserGraph(benchmark::State& state) {
+  Desk desk;
+  desk.hub->_appDelay = 0;
+  desk.hub->CloseApp();
+  for (int i = 0; i < 40; ++i) desk.Frame(1.0f / 60.0f);
+  desk.hub->_appDelay = 0;
+  desk.hub->OpenApp(CreatedList::kAppId);
+  BrowserGallery::ShowSection(*desk.browser, 0, CreatedList::kGraph);
+  for (int i = 0; i < 60; ++i) desk.Frame(1.0f / 60.0f);
+  for (auto _ : state) desk.Frame(1.0f / 60.0f);
+  state.counters["vertices"] = ImGui::GetDrawData() ? ImGui::GetDrawData()->TotalVtxCount : 0;
+  state.counters["points"] = static_cast<double>(desk.browserApp->Chart().Points().size());
+}
+BENCHMARK(BM_DesktopFrameWithProductBrowserGraph)->Unit(benchmark::kMillisecond);
 
 // A minute of play: the window is closed, the game runs fast, messages and
 // expense lines come and go.

@@ -24,13 +24,16 @@
 #include "platform/ui/fonts.h"
 #include "release/benchmarks_controller.h"
 #include "release/copies_panel.h"
+#include "release/created_list.h"
 #include "release/menu_development.h"
 #include "release/news.h"
 #include "release/presentation.h"
 #include "release/rating.h"
 #include "release/rival_products.h"
+#include "release/selling_component.h"
 #include "release/ui/presentation_screen.h"
 #include "release/ui/release_art.h"
+#include "release/ui/product_browser.h"
 #include "shell/app.h"
 #include "shell/app_table.h"
 #include "shell/apps_manager.h"
@@ -148,10 +151,13 @@ GameScreen::GameScreen() {
     if (UIController::Instance) UIController::Instance->UpdateResearchPoints();
   };
   companies_->hooks.playSound = [](const std::string& key) { AudioController::PlaySound(key); };
-  // Left for the product browser and the news app's preview to fill once
-  // they are on the screen: hooks.openPlayerProduct (kind, number) and
-  // hooks.openRivalProduct (kind, number, company). Until then a product
-  // row of the companies app does nothing.
+  // A company's product rows open the product browser on that product.
+  companies_->hooks.openPlayerProduct = [](int kind, int id) {
+    if (CreatedList::Instance) CreatedList::Instance->OpenAppComponent(kind, id);
+  };
+  companies_->hooks.openRivalProduct = [](int kind, int id, int company) {
+    if (CreatedList::Instance) CreatedList::Instance->OpenAppComponent(kind, id, company);
+  };
   companiesApp_ = std::make_unique<CompaniesRatingApp>(*companies_);
   companiesApp_->drawKindBadge = [](ImDrawList* dl, int kind, ImVec2 min, float size) {
     ReleaseArt::DrawKindBadge(dl, kind, min, size, ImGui::GetStyle().Alpha);
@@ -177,9 +183,15 @@ GameScreen::GameScreen() {
   factoryShopsView_ = std::make_unique<FactoryShopsView>(*factory_);
   upgradesApp_->drawFactory = [this] { factoryShopsView_->DrawFactory(ImGui::GetContentRegionAvail()); };
   upgradesApp_->drawShops = [this] { factoryShopsView_->DrawShops(ImGui::GetContentRegionAvail()); };
+  createdList_ = std::make_unique<CreatedList>();
+  createdList_->hooks.openApp = [](int id) {
+    if (UIController::Instance) UIController::Instance->OpenApp(id);
+  };
+  createdListApp_ = std::make_unique<CreatedListApp>(*createdList_);
   AppsManager::AppObjects objects;
   objects.upgrades = upgrades_.get();
   objects.creation = creation_.get();
+  objects.createdList = createdList_.get();
   objects.employees = employees_.get();
   objects.news = news_.get();
   objects.learning = learning_.get();
@@ -206,6 +218,8 @@ GameScreen::~GameScreen() {
   factory_.reset();
   marketingApp_.reset();
   marketing_.reset();
+  createdListApp_.reset();
+  createdList_.reset();
   office_.reset();
   upgradesApp_.reset();
   upgrades_.reset();
@@ -252,9 +266,15 @@ void GameScreen::Start() {
   // After the clock has started paused: a report still waiting pauses it.
   companies_->Start();
   companiesApp_->Start();
+  createdListApp_->Start();
   // Last: the hub's own start step (rows, first refresh, the taskbar), once
   // every app has registered.
   ui_->StartScreen();
+  // The sale rows' list button opens the product in the browser.
+  if (ui_->sellings)
+    ui_->sellings->hooks.openInBrowser = [](int kind, int id) {
+      if (CreatedList::Instance) CreatedList::Instance->OpenAppComponent(kind, id);
+    };
 }
 
 void GameScreen::Frame(float dt) {

@@ -39,6 +39,8 @@ class Factory;
 class FactoryShopsView;
 class CompaniesRating;
 class CompaniesRatingApp;
+class CreatedList;
+class CreatedListApp;
 
 class GameScreen : public Screen {
  public:
@@ -76,6 +78,8 @@ class GameScreen : public Screen {
   std::unique_ptr<UpgradesApp> upgradesApp_;
   std::unique_ptr<CompaniesRating> companies_;
   std::unique_ptr<CompaniesRatingApp> companiesApp_;
+  std::unique_ptr<CreatedList> createdList_;
+  std::unique_ptr<CreatedListApp> createdListApp_;
   std::unique_ptr<OfficeView> office_;
   std::unique_ptr<Marketing> marketing_;
   std::unique_ptr<MarketingApp> marketingApp_;

@@ -38,8 +38,10 @@
 #include "platform/random.h"
 #include "platform/ui/window.h"
 #include "release/copies_panel.h"
+#include "release/created_list.h"
 #include "release/presentation.h"
 #include "release/selling_component.h"
+#include "release/ui/browser_gallery.h"
 #include "release/ui/release_gallery.h"
 #include "shell/app_table.h"
 #include "shell/initialization_controller.h"
@@ -102,6 +104,14 @@ constexpr const char* kGalleryStates[] = {
     "deals-conversation",
     "deals-report",
     "deals-part",
+    "browser-info",
+    "browser-chars",
+    "browser-statistics",
+    "browser-graph",
+    "browser-parts",
+    "browser-requirements",
+    "browser-testing",
+    "browser-laptop-parts",
 };
 
 bool IsGalleryState(const std::string& name) {
@@ -319,6 +329,27 @@ bool PrepareGalleryState(const std::string& name) {
     if (name == "deals-conversation") DealsGallery::ShowConversation(*deals);
     if (name == "deals-report") DealsGallery::ShowReport(*deals);
     if (name == "deals-part") DealsGallery::ShowPartNegotiation(*deals);
+  } else if (name.rfind("browser-", 0) == 0) {
+    if (!CreatedList::Instance) return false;
+    BrowserGallery::PrepareBrowserDemo();
+    OpenAppSettled(*ui, AppTable::kProductList);
+    // Each picture shows one section of the browser, on a product that has it.
+    struct Shot {
+      const char* name;
+      int kind, section;
+    };
+    static constexpr Shot kShots[] = {
+        {"browser-info", 0, CreatedList::kInfo},
+        {"browser-chars", 1, CreatedList::kChars},
+        {"browser-statistics", 0, CreatedList::kStatistics},
+        {"browser-graph", 0, CreatedList::kGraph},
+        {"browser-parts", 9, CreatedList::kParts},
+        {"browser-requirements", 6, CreatedList::kRequirements},
+        {"browser-testing", 7, CreatedList::kTesting},
+        {"browser-laptop-parts", 7, CreatedList::kParts},
+    };
+    for (const Shot& shot : kShots)
+      if (name == shot.name) BrowserGallery::ShowSection(*CreatedList::Instance, shot.kind, shot.section);
   } else if (name == "sellings" || name == "sale-dialog") {
     if (!ui->sellings) return false;
     DesktopGallery::ShowDesktop(*ui);

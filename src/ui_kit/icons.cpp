@@ -381,4 +381,17 @@ std::string_view Name(Icon icon) {
   auto i = static_cast<size_t>(icon);
   return i < kNames.size() ? kNames[i] : "none";
 }
+
+void DrawPadlock(ImDrawList* dl, ImVec2 c, float size, ImU32 col) {
+  const float w = size * 0.62f, h = size * 0.46f;
+  dl->PathClear();
+  dl->PathArcTo(ImVec2(c.x, c.y - h * 0.35f), w * 0.32f, 3.14159f, 2.0f * 3.14159f, 12);
+  dl->PathStroke(col, 0, std::max(1.5f, size * 0.09f));
+  dl->AddLine(ImVec2(c.x - w * 0.32f, c.y - h * 0.35f), ImVec2(c.x - w * 0.32f, c.y), col,
+              std::max(1.5f, size * 0.09f));
+  dl->AddLine(ImVec2(c.x + w * 0.32f, c.y - h * 0.35f), ImVec2(c.x + w * 0.32f, c.y), col,
+              std::max(1.5f, size * 0.09f));
+  dl->AddRectFilled(ImVec2(c.x - w * 0.5f, c.y - h * 0.1f), ImVec2(c.x + w * 0.5f, c.y + h * 0.8f), col, size * 0.08f);
+}
+
 }  // namespace Icons

@@ -58,6 +58,8 @@ void DrawAppTile(ImDrawList* dl, Icon icon, ImVec2 min, float size, float alpha 
 ImVec4 AppColor(Icon icon);
 // Lays out an icon of `size` as an ImGui item at the cursor (for use inline with text).
 void Inline(Icon icon, float size, ImU32 color);
+// The padlock of a locked choice, centred on `c`, about `size` across.
+void DrawPadlock(ImDrawList* dl, ImVec2 c, float size, ImU32 col);
 // Looks an icon up by its name ("designer", "money", ...); Icon::None when unknown.
 Icon FromName(std::string_view name);
 std::string_view Name(Icon icon);

@@ -303,6 +303,35 @@ void KeepModalOnTop() {
 }
 
 bool EscapePressed() { return ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false); }
+
+namespace {
+float TextWidth(ImFont* font, float size, std::string_view text) {
+  ImFont* f = font ? font : ImGui::GetFont();
+  return f->CalcTextSizeA(size, 1e6f, 0.0f, text.data(), text.data() + text.size()).x;
+}
+}  // namespace
+
+std::string FitText(ImFont* font, float size, std::string_view text, float maxPixels) {
+  if (TextWidth(font, size, text) <= maxPixels) return std::string(text);
+  std::string s(text);
+  while (!s.empty()) {
+    // One whole character at a time, so the longest text that fits is kept.
+    s.resize(Utf8::PrevBoundary(s, s.size()));
+    if (TextWidth(font, size, s + "...") <= maxPixels) return s + "...";
+  }
+  return "...";
+}
+
+float FitFontSize(ImFont* font, float size, std::string_view text, float maxPixels) {
+  float fs = size;
+  // Glyph widths do not scale quite linearly, so shrink until it fits.
+  for (int i = 0; i < 8; ++i) {
+    const float w = TextWidth(font, fs, text);
+    if (w <= maxPixels || w <= 0.0f) return fs;
+    fs = std::max(1.0f, fs * std::min(0.97f, maxPixels / w));
+  }
+  return fs;
+}
 }  // namespace Widgets
 
 // ---- Slider add-ons -------------------------------------------------------

@@ -63,6 +63,12 @@ void Dimmer(float alpha);
 void KeepModalOnTop();
 // Esc went down this frame (a held key does not repeat).
 bool EscapePressed();
+// `text` cut between whole letters and ended with "..." so that it is at
+// most `maxPixels` wide in `font` at `size` pixels (the text itself when it fits).
+std::string FitText(ImFont* font, float size, std::string_view text, float maxPixels);
+// The largest font size up to `size` at which `text` is at most `maxPixels`
+// wide: numbers shrink rather than lose digits.
+float FitFontSize(ImFont* font, float size, std::string_view text, float maxPixels);
 }  // namespace Widgets
 
 // ---- Slider add-ons -----------------------------------------------------

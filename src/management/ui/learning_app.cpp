@@ -26,21 +26,6 @@
 using namespace StaffUi;
 using Theme::Palette::Accent;
 
-namespace {
-
-void DrawPadlock(ImDrawList* dl, ImVec2 c, float size, ImU32 col) {
-  const float w = size * 0.62f, h = size * 0.46f;
-  dl->PathClear();
-  dl->PathArcTo(ImVec2(c.x, c.y - h * 0.35f), w * 0.32f, 3.14159f, 2.0f * 3.14159f, 12);
-  dl->PathStroke(col, 0, std::max(1.5f, size * 0.09f));
-  dl->AddLine(ImVec2(c.x - w * 0.32f, c.y - h * 0.35f), ImVec2(c.x - w * 0.32f, c.y), col,
-              std::max(1.5f, size * 0.09f));
-  dl->AddLine(ImVec2(c.x + w * 0.32f, c.y - h * 0.35f), ImVec2(c.x + w * 0.32f, c.y), col,
-              std::max(1.5f, size * 0.09f));
-  dl->AddRectFilled(ImVec2(c.x - w * 0.5f, c.y - h * 0.1f), ImVec2(c.x + w * 0.5f, c.y + h * 0.8f), col, size * 0.08f);
-}
-
-}  // namespace
 
 LearningApp::LearningApp(Learning& research) : research_(research) {
   appID = Learning::kAppId;
@@ -138,7 +123,8 @@ void LearningApp::DrawKindButtons(float width) {
                                  : Theme::Palette::TextDisabled;
     dl->AddText(f, fs, ImVec2(p.x + (size - ts.x) * 0.5f, p.y + (size - ts.y) * 0.5f - (unlocked ? 0 : size * 0.12f)),
                 Theme::ToU32(fg, a), label);
-    if (!unlocked) DrawPadlock(dl, ImVec2(p.x + size * 0.5f, p.y + size * 0.72f), size * 0.32f, Theme::ToU32(fg, a));
+    if (!unlocked)
+      Icons::DrawPadlock(dl, ImVec2(p.x + size * 0.5f, p.y + size * 0.72f), size * 0.32f, Theme::ToU32(fg, a));
     if (clicked && closedKind < 0) {
       infoRow = -1;
       research_.SelectOffice(k);
@@ -259,7 +245,7 @@ void LearningApp::DrawRow(int row, float width, float height) {
   // Behind a feature that is not researched yet.
   if (locked && !atMax) {
     dl->AddRectFilled(p, q, Theme::ToU32(ImVec4(0.03f, 0.04f, 0.06f, 0.55f), a), 12.0f);
-    DrawPadlock(dl, ImVec2(q.x - 28, p.y + height * 0.5f), 26.0f, Theme::ToU32(Theme::Palette::TextDim, a));
+    Icons::DrawPadlock(dl, ImVec2(q.x - 28, p.y + height * 0.5f), 26.0f, Theme::ToU32(Theme::Palette::TextDim, a));
     const int required = Learning::RequiredCharacteristic(kind, item.id);
     const std::string need =
         Format(LanguageController::GetCapString("requires_feature"),
@@ -367,7 +353,7 @@ void LearningApp::DrawClosedOfficePanel() {
   const ImVec2 size(std::min(560.0f, ws.x - 40), 250.0f);
   const ImVec2 p(wp.x + (ws.x - size.x) * 0.5f, wp.y + (ws.y - size.y) * 0.5f);
   Theme::DrawPanel(dl, p, ImVec2(p.x + size.x, p.y + size.y), Theme::Palette::PanelLight);
-  DrawPadlock(dl, ImVec2(p.x + 44, p.y + 50), 48.0f, Theme::ToU32(Theme::Palette::Warning));
+  Icons::DrawPadlock(dl, ImVec2(p.x + 44, p.y + 50), 48.0f, Theme::ToU32(Theme::Palette::Warning));
   ImGui::SetCursorScreenPos(ImVec2(p.x + 84, p.y + 22));
   ImGui::BeginGroup();
   Heading(Variables::OfficeTitle(k, true));

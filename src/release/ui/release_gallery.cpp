@@ -33,6 +33,27 @@ const DemoProduct kFinished[] = {
 
 std::string N(int n) { return std::to_string(n); }
 
+int AddFinishedJob(const DemoProduct& p) {
+  const int n = StoreDemoProduct(p.kind, p.name, p.price, p.cost, p.techRate);
+  const int d = DevelopmentsList::Add(p.kind, n, 400);
+  Data::SetInt(DevelopmentsList::GeneratedKey(d), 400);
+  Data::SetBool(DevelopmentsList::FinishedKey(d), true);
+  return d;
+}
+
+void OpenWithFinished(Presentation& presentation, size_t count) {
+  EnsureSlot();
+  Random::Seed(2012);
+  for (size_t i = 0; i < count && i < std::size(kFinished); ++i) AddFinishedJob(kFinished[i]);
+  presentation.ReleaseComponent();
+}
+
+void Play(CopiesPanel& copies, float seconds) {
+  for (float t = 0; t < seconds; t += 1.0f / 30.0f) copies.Update(1.0f / 30.0f);
+}
+
+}  // namespace
+
 void EnsureSlot() {
   if (!Data::HasSaveRecord()) Data::StartFreshSave();
   if (Data::GetString("CompanyName").empty()) Data::SetString("CompanyName", "Nova Computing");
@@ -40,7 +61,7 @@ void EnsureSlot() {
 }
 
 // Stores a product the way a finished design does and answers its number.
-int StoreProduct(int kind, const std::string& name, int price, int cost, int techRate) {
+int StoreDemoProduct(int kind, const std::string& name, int price, int cost, int techRate) {
   const std::string& K = Variables::OfficeKeys[static_cast<size_t>(kind)];
   const int n = Data::GetInt(K + "Amount", 0);
   Data::SetInt(K + "Amount", n + 1);
@@ -61,27 +82,6 @@ int StoreProduct(int kind, const std::string& name, int price, int cost, int tec
   Data::SetString(K + "Design" + id, "");
   return n;
 }
-
-int AddFinishedJob(const DemoProduct& p) {
-  const int n = StoreProduct(p.kind, p.name, p.price, p.cost, p.techRate);
-  const int d = DevelopmentsList::Add(p.kind, n, 400);
-  Data::SetInt(DevelopmentsList::GeneratedKey(d), 400);
-  Data::SetBool(DevelopmentsList::FinishedKey(d), true);
-  return d;
-}
-
-void OpenWithFinished(Presentation& presentation, size_t count) {
-  EnsureSlot();
-  Random::Seed(2012);
-  for (size_t i = 0; i < count && i < std::size(kFinished); ++i) AddFinishedJob(kFinished[i]);
-  presentation.ReleaseComponent();
-}
-
-void Play(CopiesPanel& copies, float seconds) {
-  for (float t = 0; t < seconds; t += 1.0f / 30.0f) copies.Update(1.0f / 30.0f);
-}
-
-}  // namespace
 
 void PrepareSelectionDemo(Presentation& presentation) {
   OpenWithFinished(presentation, 3);
@@ -168,7 +168,7 @@ void PrepareSellingsDemo(SellingsPanel& sellings, bool saleDialog) {
       {6, "Horizon OS 2", 0, 0, 88, 0, {900, 1800, 2600, 3100, 3300, 3400, 3350, 3300, 3200, 3150}, 0},
   };
   for (const OnSale& p : products) {
-    const int n = StoreProduct(p.kind, p.name, p.price, p.cost, 200);
+    const int n = StoreDemoProduct(p.kind, p.name, p.price, p.cost, 200);
     const std::string& K = Variables::OfficeKeys[static_cast<size_t>(p.kind)];
     const std::string id = N(n);
     const int64_t scale = p.kind == 6 ? 1 : 1000;

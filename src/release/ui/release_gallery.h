@@ -10,7 +10,15 @@ class Presentation;
 class CopiesPanel;
 class SellingsPanel;
 
+#include <string>
+
 namespace ReleaseGallery {
+
+// A slot to put demo products in (a fresh one when none is loaded), with a
+// company name and money.
+void EnsureSlot();
+// Stores a product the way a finished design does and answers its number.
+int StoreDemoProduct(int kind, const std::string& name, int price, int cost, int techRate);
 
 // Three finished products on the selection page, two of them selected.
 void PrepareSelectionDemo(Presentation& presentation);

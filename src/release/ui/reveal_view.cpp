@@ -136,20 +136,20 @@ void RevealView::DrawRating(float alpha) {
   }
   if (!buttonClicked && !analysis_ && ClickArea("##rating_tap", pmin, pmax)) panel_.SkipRating();
   EndOverlay();
-  if (analysis_) DrawAnalysis();
+  if (analysis_ && DrawAnalysisPanel(*analysis_)) analysis_.reset();
 }
 
-void RevealView::DrawAnalysis() {
+bool RevealView::DrawAnalysisPanel(const RatingAnalysisPanel& analysis) {
   ImDrawList* dl = BeginOverlay("##rating_analysis");
   ReleaseArt::DrawDim(dl, 0.6f);
   const ImVec2 a = R(400, 120), b = R(1200, 800);
   Theme::DrawPanel(dl, a, b, Theme::Palette::PanelNoBlur, S(Theme::PanelRounding));
-  dl->AddText(ReleaseArt::Font(Fonts::Bold), S(26), R(440, 150), Col(Theme::Palette::Text), analysis_->title.c_str());
+  dl->AddText(ReleaseArt::Font(Fonts::Bold), S(26), R(440, 150), Col(Theme::Palette::Text), analysis.title.c_str());
   dl->AddText(ReleaseArt::Font(Fonts::Large), S(32), R(1020, 146),
-              Col(ReleaseArt::RatingColor(10 * analysis_->analysisRatingProgressBar)),
-              analysis_->analysisRatingText.c_str());
+              Col(ReleaseArt::RatingColor(10 * analysis.analysisRatingProgressBar)),
+              analysis.analysisRatingText.c_str());
   float y = 210;
-  for (const RatingAnalysisRow& row : analysis_->rows) {
+  for (const RatingAnalysisRow& row : analysis.rows) {
     if (y > 700) break;
     const ImVec4 c(row.color[0], row.color[1], row.color[2], 1);
     dl->AddText(ReleaseArt::Font(Fonts::Regular), S(17), R(440, y), Col(Theme::Palette::Text), row.titleText.c_str());
@@ -164,8 +164,8 @@ void RevealView::DrawAnalysis() {
   bool close = Button(Cap("close").c_str(), 1010, 738, 170, 48, Widgets::ButtonKind::Secondary);
   if (Widgets::EscapePressed()) close = true;
   if (!close && ClickArea("##analysis_close", ImVec2(0, 0), ImGui::GetIO().DisplaySize)) close = true;
-  if (close) analysis_.reset();
   EndOverlay();
+  return close;
 }
 
 void RevealView::DrawBenchmarks(float alpha) {

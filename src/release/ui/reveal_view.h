@@ -15,11 +15,14 @@ class RevealView {
  public:
   explicit RevealView(CopiesPanel& panel) : panel_(panel) {}
   void Draw(float dt);
+  // The rating analysis over the whole screen (the reveal's and the product
+  // browser's); answers true when the player closed it (its button, Esc or
+  // a click anywhere).
+  static bool DrawAnalysisPanel(const RatingAnalysisPanel& analysis);
 
  private:
   void DrawRating(float alpha);
   void DrawBenchmarks(float alpha);
-  void DrawAnalysis();
 
   CopiesPanel& panel_;
   float time_ = 0.0f;

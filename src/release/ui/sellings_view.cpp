@@ -8,13 +8,13 @@
 
 #include "platform/ui/fonts.h"
 #include "release/selling_component.h"
-#include "simulation/sellings_list.h"
 #include "release/ui/release_art.h"
 #include "release/ui/release_ui_common.h"
+#include "simulation/sellings_list.h"
+#include "state/custom_math.h"
 #include "ui_kit/theme.h"
 #include "ui_kit/ui_probe.h"
 #include "ui_kit/widgets.h"
-#include "state/custom_math.h"
 
 using ReleaseArt::R;
 using ReleaseArt::S;
@@ -25,32 +25,66 @@ ImU32 Col(ImVec4 c, float a = 1.0f) { return Theme::ToU32(c, a); }
 ImVec4 ToVec(const Color& c) { return ImVec4(std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f), c.b, c.a); }
 }  // namespace
 
-void SellingsView::DrawColumns(ImDrawList* dl, ImVec2 min, ImVec2 max, const int64_t* values, int count, ImVec4 color,
-                               float alpha) {
-  if (count <= 0) return;
-  std::vector<int64_t> v(values, values + count);
-  const int64_t top = CustomMath::CorrectedMaxValue(v);
-  const float w = (max.x - min.x) / static_cast<float>(count);
-  for (int i = 0; i < count; ++i) {
-    const float share =
-        top > 0
-            ? std::clamp(static_cast<float>(static_cast<double>(v[static_cast<size_t>(i)]) / static_cast<double>(top)),
-                         0.0f, 1.0f)
-            : 0.0f;
-    const float x0 = min.x + w * static_cast<float>(i) + w * 0.15f;
-    const float x1 = min.x + w * static_cast<float>(i + 1) - w * 0.15f;
-    dl->AddRectFilled(ImVec2(x0, min.y), ImVec2(x1, max.y), Col(ImVec4(1, 1, 1, 0.05f), alpha), w * 0.2f);
-    if (share > 0.0f) {
-      const float y0 = max.y - (max.y - min.y) * std::max(share, 0.04f);
-      Theme::DrawGradientPanel(dl, ImVec2(x0, y0), ImVec2(x1, max.y), Theme::Lighten(color, 0.25f),
-                               Theme::Mix(color, ImVec4(0, 0, 0, 1), 0.3f), w * 0.2f, alpha);
+void SaleRowGraphs::Follow(const SellingComponent& row, bool animated) {
+  Graph& g = graphs_[{row._officeID, row._id}];
+  if (g.taken && g.history == row.history && g.line == row._isNewGraph) return;
+  const bool fresh = !g.taken || g.line != row._isNewGraph;
+  g.line = row._isNewGraph;
+  // A week gone by: the first value changed and the next one had sales.
+  const bool moved = !fresh && animated && !row.history.empty() && !g.history.empty() &&
+                     row.history[0] != g.history[0] && row.history.size() > 1 && row.history[1] > 0;
+  if (g.line) {
+    if (moved) {
+      g.chart.MoveAnimation(row.history, 1.0f);
+    } else {
+      g.chart.values = row.history;
+      g.chart.UpdateGraph(animated && !fresh ? 1.0f : 0.0f);
     }
+  } else {
+    if (moved) {
+      g.columns.NewGraphAnimation(row.history, 0.5f);
+    } else {
+      g.columns.values = row.history;
+      g.columns.SmoothUpdateGraph(animated && !fresh ? 0.5f : 0.0f);
+    }
+  }
+  g.history = row.history;
+  g.taken = true;
+}
+
+void SaleRowGraphs::Draw(const SellingComponent& row, ImDrawList* dl, ImVec2 min, ImVec2 max, ImVec4 color,
+                         float alpha) {
+  auto it = graphs_.find({row._officeID, row._id});
+  if (it == graphs_.end()) return;
+  ChartStyle style;
+  style.color = color;
+  style.alpha = alpha;
+  style.thickness = std::max(1.5f, S(1.8f));
+  if (it->second.line)
+    it->second.chart.Draw(dl, min, max, style);
+  else
+    it->second.columns.Draw(dl, min, max, style);
+}
+
+void SaleRowGraphs::Update(const SellingsPanel& panel, float dt) {
+  for (auto it = graphs_.begin(); it != graphs_.end();) {
+    const bool kept = std::any_of(panel._sellingComponents.begin(), panel._sellingComponents.end(), [&](const auto& r) {
+      return r._officeID == it->first.first && r._id == it->first.second;
+    });
+    if (!kept) {
+      it = graphs_.erase(it);
+      continue;
+    }
+    it->second.chart.Update(dt);
+    it->second.columns.Update(dt);
+    ++it;
   }
 }
 
 void SellingsView::Draw(ImVec2 pos, ImVec2 size, float dt) {
   time_ += dt;
   panel_.Update(dt);
+  graphs_.Update(panel_, dt);
   ImGui::SetCursorScreenPos(R(pos.x, pos.y));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(S(8), S(8)));
   ImGui::BeginChild("##sellings", ImVec2(S(size.x), S(size.y)), false, ImGuiWindowFlags_NoBackground);
@@ -105,9 +139,9 @@ void SellingsView::Draw(ImVec2 pos, ImVec2 size, float dt) {
         dl->AddText(ReleaseArt::Font(Fonts::Small), S(13), ImVec2(sa.x, sb.y + S(3)), Col(Theme::Palette::TextDim, al),
                     Text("sellings_stock").c_str());
       }
-      // The last ten weeks as columns.
-      DrawColumns(dl, ImVec2(rb.x - width * 0.36f, ra.y + S(40)), ImVec2(rb.x - S(14), rb.y - S(12)),
-                  row.history.data(), static_cast<int>(row.history.size()), kc, al);
+      // The last ten weeks.
+      graphs_.Follow(row, true);
+      graphs_.Draw(row, dl, ImVec2(rb.x - width * 0.36f, ra.y + S(40)), ImVec2(rb.x - S(14), rb.y - S(12)), kc, al);
     }
     ImGui::SetCursorScreenPos(a);
     const bool rowClicked = ImGui::InvisibleButton("##row", ImVec2(width, rowH - S(10)));

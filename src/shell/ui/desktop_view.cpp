@@ -52,14 +52,7 @@ ImVec2 TextSize(ImFont* font, float units, std::string_view text, float wrapPixe
   return F(font)->CalcTextSizeA(S(units), 1e6f, wrapPixels, text.data(), text.data() + text.size());
 }
 std::string Fit(ImFont* font, float units, std::string_view text, float maxPixels) {
-  if (TextSize(font, units, text).x <= maxPixels) return std::string(text);
-  std::string s(text);
-  while (!s.empty()) {
-    // One whole character at a time, so the longest text that fits is kept.
-    s.resize(Utf8::PrevBoundary(s, s.size()));
-    if (TextSize(font, units, s + "...").x <= maxPixels) return s + "...";
-  }
-  return "...";
+  return Widgets::FitText(F(font), S(units), text, maxPixels);
 }
 void Glass(ImDrawList* dl, ImVec2 min, ImVec2 max, ImVec4 base, float rounding, float alpha) {
   Theme::DrawShadow(dl, min, max, rounding, S(14), 0.8f * alpha);
@@ -155,6 +148,7 @@ ImVec2 DesktopView::ButtonCenter(int id) const {
 void DesktopView::Draw() {
   ImGuiIO& io = ImGui::GetIO();
   time_ += io.DeltaTime;
+  if (ui_.sellings) saleGraphs_.Update(*ui_.sellings, io.DeltaTime);
   scale_ = Scale();
   display_ = io.DisplaySize;
   ui_.screenRatio = ScreenFit::Aspect(display_.x, display_.y);
@@ -480,22 +474,9 @@ void DesktopView::DrawSellingRows(ImVec2 min, ImVec2 max) {
       dl->AddRectFilled(smin, ImVec2(rmax.x - S(10), smin.y + S(20)), Col(Pal::Warning, 0.25f), S(10));
       Text(dl, Fonts::Bold, 13, ImVec2(smin.x + S(6), smin.y + S(2)), Col(Pal::Warning), row.saleText);
     }
-    // Ten weeks of revenue as a small line, and the stock bar.
-    if (row.history.size() >= 2) {
-      int64_t top = 1;
-      for (int64_t v : row.history) top = std::max(top, v);
-      const float gx0 = tx, gx1 = rmax.x - S(10), gy0 = rmin.y + S(52), gy1 = rmin.y + S(66);
-      ImVec2 prev;
-      for (size_t k = 0; k < row.history.size(); ++k) {
-        const float fx = gx0 + (gx1 - gx0) * static_cast<float>(k) / static_cast<float>(row.history.size() - 1);
-        const float fy =
-            gy1 - (gy1 - gy0) * static_cast<float>(static_cast<double>(std::max<int64_t>(0, row.history[k])) /
-                                                   static_cast<double>(top));
-        const ImVec2 p(fx, fy);
-        if (k > 0) dl->AddLine(prev, p, Col(Pal::Accent, 0.8f), S(1.6f));
-        prev = p;
-      }
-    }
+    // Ten weeks of revenue, and the stock bar.
+    saleGraphs_.Follow(row, true);
+    saleGraphs_.Draw(row, dl, ImVec2(tx, rmin.y + S(50)), ImVec2(rmax.x - S(10), rmin.y + S(68)), Pal::Accent, 0.9f);
     if (row.stockShown) {
       const ImVec2 bmin(tx, rmin.y + S(72)), bmax(rmax.x - S(10), rmin.y + S(77));
       dl->AddRectFilled(bmin, bmax, Col(ImVec4(1, 1, 1, 0.08f)), S(3));
@@ -508,11 +489,18 @@ void DesktopView::DrawSellingRows(ImVec2 min, ImVec2 max) {
       row.Click();
     }
     y += rowH + gap;
-    if (row._sidePanelActive && row.saleButton && y + S(36) <= max.y) {
+    if (row._sidePanelActive && (row.saleButton || row.listButton) && y + S(36) <= max.y) {
       ImGui::SetCursorScreenPos(ImVec2(min.x, y - gap * 0.5f));
       ImGui::PushID(idx + 1000);
-      if (Widgets::PillButton(T("desktop_sale").c_str(), ImVec2(max.x - min.x, S(32)), Widgets::ButtonKind::Secondary))
+      if (row.saleButton &&
+          Widgets::PillButton(T("desktop_sale").c_str(), ImVec2(max.x - min.x, S(32)), Widgets::ButtonKind::Secondary))
         panel->OpenSaleComponent(idx);
+      // An operating system opens in the product browser instead.
+      if (row.listButton &&
+          Widgets::PillButton(T("open_in_list").c_str(), ImVec2(max.x - min.x, S(32)),
+                              Widgets::ButtonKind::Secondary) &&
+          panel->hooks.openInBrowser)
+        panel->hooks.openInBrowser(row._officeID, row._id);
       ImGui::PopID();
       y += S(36) + gap * 0.5f;
     }

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "release/ui/sellings_view.h"
+
 class UIController;
 class FinanceController;
 class OfficeView;
@@ -70,6 +72,8 @@ class DesktopView {
   UIController& ui_;
   FinanceController* finance_;
   float time_ = 0;
+  // The sale rows' ten-week graphs.
+  SaleRowGraphs saleGraphs_;
   float scale_ = 1;
   ImVec2 display_{1600, 900};
   std::vector<ImVec2> buttonCenters_;

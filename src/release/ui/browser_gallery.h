@@ -1,0 +1,19 @@
+// Demo state of the product browser for the screenshot gallery, the
+// interface tests and the frame benchmark: a company with a processor on
+// sale for twelve weeks (with its rating analysis), a graphics card, an
+// operating system, a laptop built from the player's and a rival's parts and
+// an all-in-one PC, and a rival's processor in the market catalogue.
+#pragma once
+
+class CreatedList;
+
+namespace BrowserGallery {
+
+// Writes the demo products into the loaded slot (a fresh one when none is
+// loaded). Answers the processor's number.
+int PrepareBrowserDemo();
+// Opens `list` on the demo product of `kind` (0 processor, 1 graphics card,
+// 6 system, 7 laptop, 9 PC) with `section` open.
+void ShowSection(CreatedList& list, int kind, int section);
+
+}  // namespace BrowserGallery
