@@ -5,8 +5,8 @@
 // Everything that must survive a quit goes through it. Save and LoadSave
 // write and read the slot in the persistent store (data_slots.cpp: start-up,
 // saving, month backups, deleting a slot, the logo, played minutes); the
-// cloud copy of the whole profile is read and written in data_cloud.cpp. A stored or downloaded text that cannot be read
-// is never adopted and never written over.
+// cloud copy of the whole profile is read and written in data_cloud.cpp. A stored or downloaded text that cannot be
+// read is never adopted and never written over.
 //
 // Reads never fail: an absent key gives the caller's default, an absent
 // database entry gives 0. All of it runs on the main loop only; the store's
@@ -25,10 +25,10 @@
 #include <tuple>
 #include <vector>
 
-#include "state/news_component.h"
 #include "platform/event.h"
 #include "platform/image_file.h"
 #include "platform/routine.h"
+#include "state/news_component.h"
 #include "state/serializable_dictionary.h"
 #include "state/value_types.h"
 
@@ -229,6 +229,16 @@ class Data {
   static void SetLongArray(const StoreKey& key, const std::vector<int64_t>& value);
   static void SetLongArray(const StoreKey& key, std::vector<int64_t>&& value);
   static void DeleteLongArray(std::string_view key);
+  // Changes the stored array in place with `edit(std::vector<int64_t>&)`;
+  // when the key is absent, `edit` changes `def` and the result is stored.
+  // The same as GetLongArray, editing the copy and SetLongArray, without
+  // the copies (the daily sales book into a dozen arrays per product).
+  template <typename F>
+  static void EditLongArray(const StoreKey& key, std::vector<int64_t> def, F&& edit) {
+    if (_save.LongArrays.Edit(key, [&](LongArray& a) { edit(a.value); })) return;
+    edit(def);
+    _save.LongArrays.Set(key, LongArray{std::move(def)});
+  }
   // Opens a new period in a history of sums ({0} when there is none yet):
   // once it holds `cap` entries the oldest goes, then a 0 is appended.
   static void RollLongArray(std::string_view key, size_t cap);
@@ -347,6 +357,9 @@ class Data {
   // Appends when `id` is the count, replaces below it. Anything else logs
   // "Tried to set component: ..." and answers false without storing.
   static bool SetNewComponent(int officeID, int company, int id, NewsComponent component);
+  // Sets only the popularity of an existing record (the weekly update);
+  // false, logged, when there is no record `id`.
+  static bool SetNewComponentPopularity(int officeID, int company, int id, int32_t popularity);
 
   // ---- Rival companies ------------------------------------------------------
 
