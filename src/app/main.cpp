@@ -38,6 +38,7 @@
 #include "release/presentation.h"
 #include "release/selling_component.h"
 #include "release/ui/release_gallery.h"
+#include "release/ui/rival_looks_gallery.h"
 #include "shell/app_table.h"
 #include "shell/initialization_controller.h"
 #include "shell/main_menu_ui.h"
@@ -63,7 +64,7 @@ namespace {
 constexpr const char* kGalleryStates[] = {
     "desktop",         "add-apps",       "app-window", "notification", "designer-name", "designer-chars",
     "designer-design", "designer-price", "employees",  "research",     "presentation",  "presentation-overview",
-    "production-run",  "reveal",         "benchmarks", "sellings",     "sale-dialog",
+    "production-run",  "reveal",         "benchmarks", "sellings",     "sale-dialog",   "rival-looks",
 };
 
 bool IsGalleryState(const std::string& name) {
@@ -231,6 +232,9 @@ bool PrepareGalleryState(const std::string& name) {
     // Opening the app lays out its rows afresh, so the staged levels come after.
     OpenAppSettled(*ui, AppTable::kResearch);
     ManagementGallery::PrepareResearchDemo();
+  } else if (name == "rival-looks") {
+    DesktopGallery::ShowDesktop(*ui);
+    RivalLooksGallery::Prepare();
   } else if (name == "sellings" || name == "sale-dialog") {
     if (!ui->sellings) return false;
     DesktopGallery::ShowDesktop(*ui);
@@ -338,6 +342,7 @@ int main(int argc, char** argv) {
     VirtualCanvas::BeginFrame();
     Data::Update(dt);
     scenes.Frame(dt);
+    if (options.screen == "rival-looks") RivalLooksGallery::Draw(static_cast<float>(runTime));
     LoadingCover::Draw(scenes, static_cast<float>(runTime));
     // A frame that looks like the one on screen is not rendered again; events
     // (a window uncovered or resized) and the last frame always are. Past the
