@@ -273,11 +273,16 @@ void BM_LateDaysPerSecond(benchmark::State& state) {
   state.SetLabel(backups ? "month backups" : "no month backups");
   BenchSummary::Set(backups ? BenchSummary::kDaysPerSecondWithBackups : BenchSummary::kDaysPerSecondWithoutBackups,
                     Format("%.0f days/s", rate), rate >= 10000);
-  BenchSummary::Explain(backups ? BenchSummary::kDaysPerSecondWithBackups : BenchSummary::kDaysPerSecondWithoutBackups,
-                        "10,000 days a second leaves 0.1 ms a day for everything: the day tick alone takes about "
-                        "0.09 ms, and the weekly save (and the month backup) still costs the main thread a few ms "
-                        "for its snapshot of the slot, about 0.4 ms a day spread over the week. Only a save "
-                        "whose snapshot costs nothing (a copy-on-write store) would reach it");
+  BenchSummary::Explain(
+      backups ? BenchSummary::kDaysPerSecondWithBackups : BenchSummary::kDaysPerSecondWithoutBackups,
+      backups ? "10,000 days a second leaves 0.1 ms a day for everything. The month's backup is a save: the main "
+                "thread runs the on-save listeners and assembles the 2.3 MB text of the slot (about 4 ms, the "
+                "write itself is on the store's worker), 0.13 ms a day spread over the month, more than the whole "
+                "budget. Only a save whose snapshot costs nothing (a copy-on-write store) would reach it"
+              : "10,000 days a second leaves 0.1 ms a day for everything: the day tick alone takes about 0.07 ms "
+                "(the sales of 50 products, each a dozen lookups in maps of thousands of keys) and the frames that "
+                "carry it about 0.03 ms more. On a machine shared with other builds the figure varies between "
+                "about 5,000 and 11,000");
 }
 BENCHMARK(BM_LateDaysPerSecond)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 

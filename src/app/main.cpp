@@ -43,6 +43,7 @@
 #include "release/selling_component.h"
 #include "release/ui/browser_gallery.h"
 #include "release/ui/release_gallery.h"
+#include "release/ui/rival_looks_gallery.h"
 #include "shell/app_table.h"
 #include "shell/initialization_controller.h"
 #include "shell/main_menu_ui.h"
@@ -112,6 +113,7 @@ constexpr const char* kGalleryStates[] = {
     "browser-requirements",
     "browser-testing",
     "browser-laptop-parts",
+    "rival-looks",
 };
 
 bool IsGalleryState(const std::string& name) {
@@ -350,6 +352,9 @@ bool PrepareGalleryState(const std::string& name) {
     };
     for (const Shot& shot : kShots)
       if (name == shot.name) BrowserGallery::ShowSection(*CreatedList::Instance, shot.kind, shot.section);
+  } else if (name == "rival-looks") {
+    DesktopGallery::ShowDesktop(*ui);
+    RivalLooksGallery::Prepare();
   } else if (name == "sellings" || name == "sale-dialog") {
     if (!ui->sellings) return false;
     DesktopGallery::ShowDesktop(*ui);
@@ -457,6 +462,7 @@ int main(int argc, char** argv) {
     VirtualCanvas::BeginFrame();
     Data::Update(dt);
     scenes.Frame(dt);
+    if (options.screen == "rival-looks") RivalLooksGallery::Draw(static_cast<float>(runTime));
     LoadingCover::Draw(scenes, static_cast<float>(runTime));
     // A frame that looks like the one on screen is not rendered again; events
     // (a window uncovered or resized) and the last frame always are. Past the

@@ -2,6 +2,7 @@
 #include "release/benchmarks_controller.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "designer/creation_tables.h"
@@ -321,26 +322,37 @@ void BenchmarksController::AddMinAndMaxValues() {
 }
 
 std::string BenchmarksController::ToJson() const {
-  Json lists = Json::array();
-  for (const auto& slot : _products) {
-    Json value = Json::array();
-    if (slot) {
+  // Written straight as text (every save writes it, and a late game ranks
+  // thousands of products): the same compact text as the JSON library's
+  // {"lists":[{"value":[{"company":..,"id":..,"score":..},...]},...]}.
+  std::string text = "{\"lists\":[";
+  auto number = [&text](int v) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    text.append(digits, end);
+  };
+  for (size_t k = 0; k < _products.size(); ++k) {
+    if (k > 0) text += ',';
+    text += "{\"value\":[";
+    bool first = true;
+    if (const auto& slot = _products[k]) {
       for (const auto& e : *slot) {
         if (e->calibration) continue;
-        Json item = Json::object();
-        item["company"] = e->company;
-        item["id"] = e->id;
-        item["score"] = e->score;
-        value.push_back(std::move(item));
+        if (!first) text += ',';
+        first = false;
+        text += "{\"company\":";
+        number(e->company);
+        text += ",\"id\":";
+        number(e->id);
+        text += ",\"score\":";
+        number(e->score);
+        text += '}';
       }
     }
-    Json list = Json::object();
-    list["value"] = std::move(value);
-    lists.push_back(std::move(list));
+    text += "]}";
   }
-  Json root = Json::object();
-  root["lists"] = std::move(lists);
-  return root.dump();
+  text += "]}";
+  return text;
 }
 
 void BenchmarksController::SaveData() const { Data::SetString("benchmarks_data", ToJson()); }

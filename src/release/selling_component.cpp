@@ -61,7 +61,11 @@ void SellingComponent::Initialize(int i, bool popIn) {
 }
 
 void SellingComponent::UpdateRevenue(float t) {
-  const ProductKeys& keys = ProductKeys::Of(_key, _id);
+  // By the kind's number when it has one: the same keys, found without
+  // comparing the kind's text with every kind key.
+  const ProductKeys& keys = _officeID >= 0 && _officeID < Variables::KIND_COUNT && KindKey(_officeID) == _key
+                                ? ProductKeys::Of(_officeID, _id)
+                                : ProductKeys::Of(_key, _id);
   if (_isFree) {
     weeklyRevenue = Data::GetLong(keys.WeeklyCopiesSold, 0);
     revenue = CustomMath::FormatInt3Symbols(Data::GetLong(keys.CopiesSold, 0)) + " / +" +

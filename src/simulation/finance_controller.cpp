@@ -4,7 +4,9 @@
 #include "simulation/finance_controller.h"
 
 #include <limits>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/numbers.h"
 #include "platform/random.h"
@@ -19,15 +21,37 @@ constexpr int64_t kLongMax = std::numeric_limits<int64_t>::max();
 
 // Adds to the last entry of a 64-bit history array (an absent or empty array
 // counts as one entry 0).
-void AddToLastEntry(std::string_view key, int64_t add, bool saturate) {
-  std::vector<int64_t> values = Data::GetLongArray(key, {0});
-  if (values.empty()) values.push_back(0);
-  values.back() = saturate ? Num::SaturatingAdd(values.back(), add) : Num::WrapAdd64(values.back(), add);
-  Data::SetLongArray(key, values);
+void AddToLastEntry(const StoreKey& key, int64_t add, bool saturate) {
+  Data::EditLongArray(key, {0}, [&](std::vector<int64_t>& values) {
+    if (values.empty()) values.push_back(0);
+    values.back() = saturate ? Num::SaturatingAdd(values.back(), add) : Num::WrapAdd64(values.back(), add);
+  });
 }
 
-void AddSaturating(std::string_view key, int64_t add) {
+void AddSaturating(const StoreKey& key, int64_t add) {
   Data::SetLong(key, Num::SaturatingAdd(Data::GetLong(key, 0), add));
+}
+
+// The money keys of every income and payment, built once: a product on
+// sale books into them every day.
+struct MoneyKeys {
+  StoreKey balance{"Balance"}, totalEarned{"TotalEarned"}, yearRevenue{"YearRevenue"}, monthlyRevenue{"MonthlyRevenue"},
+      weeklyRevenue{"WeeklyRevenue"}, totalSpent{"TotalSpent"}, yearSpent{"YearSpent"}, monthlySpent{"MonthlySpent"},
+      weeklySpent{"WeeklySpent"}, fans{"Fans"};
+};
+const MoneyKeys& Keys() {
+  static const MoneyKeys keys;
+  return keys;
+}
+
+// "<office>TotalEarned", built once per office text (the kinds and "N").
+const StoreKey& EarnedKey(std::string_view office) {
+  static std::vector<std::unique_ptr<StoreKey>> keys;
+  const std::string text = std::string(office) + "TotalEarned";
+  for (const auto& key : keys)
+    if (key->Text() == text) return *key;
+  keys.push_back(std::make_unique<StoreKey>(text));
+  return *keys.back();
 }
 
 }  // namespace
@@ -69,17 +93,18 @@ void FinanceController::Start() {
 }
 
 void FinanceController::AddMoney(int64_t add, std::string_view office, std::string_view reason) {
-  int64_t oldBalance = Data::GetLong("Balance", 0);
+  const MoneyKeys& k = Keys();
+  int64_t oldBalance = Data::GetLong(k.balance, 0);
   int64_t newBalance = Num::SaturatingAdd(oldBalance, add);
-  Data::SetLong("Balance", newBalance);
+  Data::SetLong(k.balance, newBalance);
   FinanceHooks& hooks = Hooks();
   if (hooks.moneyChanged) hooks.moneyChanged();
 
-  AddSaturating("TotalEarned", add);
-  AddSaturating(std::string(office) + "TotalEarned", add);
-  AddSaturating("YearRevenue", add);
-  AddToLastEntry("MonthlyRevenue", add, true);
-  AddToLastEntry("WeeklyRevenue", add, true);
+  AddSaturating(k.totalEarned, add);
+  AddSaturating(EarnedKey(office), add);
+  AddSaturating(k.yearRevenue, add);
+  AddToLastEntry(k.monthlyRevenue, add, true);
+  AddToLastEntry(k.weeklyRevenue, add, true);
 
   if (add > 0 && _debug) {
     try {
@@ -109,13 +134,14 @@ bool FinanceController::RemoveMoney(int64_t remove, std::string_view office, std
   if (__builtin_sub_overflow(balance, remove, &left)) return false;
   if (left < 0 && (!underZero || left < _minimumMoney)) return false;
 
-  Data::SetLong("Balance", left);
+  const MoneyKeys& k = Keys();
+  Data::SetLong(k.balance, left);
   FinanceHooks& hooks = Hooks();
   if (hooks.moneyChanged) hooks.moneyChanged();
-  Data::AddLong("TotalSpent", remove);
-  Data::AddLong("YearSpent", remove);
-  AddToLastEntry("MonthlySpent", remove, false);
-  AddToLastEntry("WeeklySpent", remove, false);
+  Data::AddLong(k.totalSpent, remove);
+  Data::AddLong(k.yearSpent, remove);
+  AddToLastEntry(k.monthlySpent, remove, false);
+  AddToLastEntry(k.weeklySpent, remove, false);
   return true;
 }
 
@@ -125,7 +151,7 @@ void FinanceController::AddFans(int64_t add) {
     RemoveFans(add == std::numeric_limits<int64_t>::min() ? kLongMax : -add);
     return;
   }
-  Data::SetLong("Fans", Num::SaturatingAdd(Data::GetLong("Fans", 0), add));
+  Data::SetLong(Keys().fans, Num::SaturatingAdd(Data::GetLong(Keys().fans, 0), add));
   FinanceHooks& hooks = Hooks();
   if (hooks.fansChanged) hooks.fansChanged();
 }

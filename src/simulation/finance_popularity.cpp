@@ -25,6 +25,9 @@ constexpr int kRam = 3;
 constexpr auto Key = &Variables::ProductKey;
 
 float CategoryPopularity(std::string_view kind, int category) {
+  const int k = Variables::OfficeId(kind);
+  if (k >= 0 && category >= 0 && category < 3)
+    return static_cast<float>(Data::GetInt(KindKeys::Of(k).CategoryPopularity[category], 0));
   return static_cast<float>(Data::GetInt(std::string(kind) + "CategoryPopularity" + std::to_string(category), 0));
 }
 
@@ -48,10 +51,10 @@ void FinanceController::WeeklyUpdate() {
     if (weeks >= 10) {
       // From the tenth week the per-week figures keep the last ten weeks.
       for (const StoreKey* field : {&keys.WeeklyRevenue, &keys.WeeklyCopiesSold}) {
-        std::vector<int64_t> values = Data::GetLongArray(*field, std::vector<int64_t>(10, 0));
-        if (!values.empty()) values.erase(values.begin());
-        values.push_back(0);
-        Data::SetLongArray(*field, std::move(values));
+        Data::EditLongArray(*field, std::vector<int64_t>(10, 0), [](std::vector<int64_t>& values) {
+          if (!values.empty()) values.erase(values.begin());
+          values.push_back(0);
+        });
       }
     }
     Data::DeleteLong(keys.WeeklyRevenue);
@@ -118,7 +121,7 @@ void FinanceController::UpdateCompetitorsPopularity() {
       if (Data::GetInt(kindKeys.CompanyAmount[static_cast<size_t>(c)], 0) == 0) continue;
       for (int32_t id : Data::GetIntArray(kindKeys.CompanyOnSale[static_cast<size_t>(c)])) {
         if (id < 0 || id >= Data::GetComponentsNumber(k, c)) continue;
-        NewsComponent record = Data::GetNewComponent(k, c, id);
+        const NewsComponent& record = Data::GetNewComponent(k, c, id);
         // Popularity lives in 0..100, whatever a damaged save holds; the days
         // since the release are counted in 64 bits for the same reason.
         const int p = std::clamp(record.popularity, 0, 100);
@@ -127,9 +130,10 @@ void FinanceController::UpdateCompetitorsPopularity() {
         const float x = weeks < 11 ? _concurentPopularityMults[static_cast<size_t>(weeks)] * static_cast<float>(p)
                                    : static_cast<float>(p) * 0.95f;
         // Never more than 3 points lost or 25 won in a week, never below 5.
-        record.popularity =
-            static_cast<int>(CustomMath::Clamp(Num::FloatToInt(x), std::max(p - 3, 5), std::min(p + 25, 100)));
-        Data::SetNewComponent(k, c, id, std::move(record));
+        // Only the popularity changes: the record is not copied out and back.
+        Data::SetNewComponentPopularity(
+            k, c, id,
+            static_cast<int>(CustomMath::Clamp(Num::FloatToInt(x), std::max(p - 3, 5), std::min(p + 25, 100))));
       }
     }
   }

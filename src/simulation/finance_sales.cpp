@@ -23,12 +23,25 @@ constexpr auto Key = &Variables::ProductKey;
 
 // Adds to entry `index` of a 64-bit array, first making it `length` zeros
 // when it is shorter.
-template <typename K>
-void AddToEntry(const K& key, size_t index, int64_t add, size_t length) {
-  std::vector<int64_t> values = Data::GetLongArray(key, std::vector<int64_t>(length, 0));
-  if (values.size() < length) values.assign(length, 0);
-  values[index] = Num::WrapAdd64(values[index], add);
-  Data::SetLongArray(key, std::move(values));
+void AddToEntry(const StoreKey& key, size_t index, int64_t add, size_t length) {
+  Data::EditLongArray(key, std::vector<int64_t>(length, 0), [&](std::vector<int64_t>& values) {
+    if (values.size() < length) values.assign(length, 0);
+    values[index] = Num::WrapAdd64(values[index], add);
+  });
+}
+
+// The company's sales counters, built once: every product on sale books
+// into them every day.
+struct SalesKeys {
+  StoreKey copiesSold{"CopiesSold"}, yearCopiesSold{"YearCopiesSold"}, weekCopiesSold{"WeekCopiesSold"},
+      monthCopiesSold{"MonthCopiesSold"}, monthlyOfficeRevenue{"MonthlyOfficeRevenue"},
+      monthlyOfficeCopiesSold{"MonthlyOfficeCopiesSold"}, weeklySellingsMult{"WeeklySellingsMult"},
+      crisis{"CrysisMultiplier"}, ecology{"EcologyMultiplier"}, crypto{"CryptoCurrencyMultiplier"},
+      shopSales{"ShopSalesMultiplier"}, sandboxSales{"SandboxSalesMultiplier"}, sandboxFans{"FansSandboxMultiplier"};
+};
+const SalesKeys& Keys() {
+  static const SalesKeys keys;
+  return keys;
 }
 
 }  // namespace
@@ -83,7 +96,7 @@ bool FinanceController::SellRow(int i) {
   x = Num::WrapMul64(x, Num::ToLong(Num::Pow(static_cast<float>(Q + 10), 0.75f)));
   x = Num::WrapMul64(x, Random::RangeInclusive(6, 8));
   x = Num::SafeDiv<int64_t>(x, h);
-  x = Num::WrapMul64(x, Data::GetInt("WeeklySellingsMult", 100));
+  x = Num::WrapMul64(x, Data::GetInt(Keys().weeklySellingsMult, 100));
   x /= 100;
   x = Num::WrapMul64(x, l);
   x /= 75;
@@ -128,23 +141,23 @@ double FinanceController::GetMultipliers(int office, int selling_weeks) const {
   const int sellings = SellingsList::Count();
   float a = 1.0f;
   if (sellings >= 6) a = std::clamp(1.5f - 0.1f * static_cast<float>(sellings), 0.5f, 1.0f);
-  float d = a + Data::GetFloat(KindKeys::Of(office).DemandMultiplier, 0.0f) + Data::GetFloat("CrysisMultiplier", 0.0f) +
-            Data::GetFloat("EcologyMultiplier", 0.0f);
-  if (K == "Gpu") d += Data::GetFloat("CryptoCurrencyMultiplier", 0.0f);
+  float d = a + Data::GetFloat(KindKeys::Of(office).DemandMultiplier, 0.0f) + Data::GetFloat(Keys().crisis, 0.0f) +
+            Data::GetFloat(Keys().ecology, 0.0f);
+  if (K == "Gpu") d += Data::GetFloat(Keys().crypto, 0.0f);
   float e = std::clamp((1.0f - Num::Pow(static_cast<float>(selling_weeks), 0.2f)) + d, 0.2f, 3.0f);
   if (std::isnan(e)) e = 0.2f;  // a week count below zero has no real power
   float result = e * OfficeMultipliers[static_cast<size_t>(office)];
-  result = result * (static_cast<float>(Data::GetInt("ShopSalesMultiplier", 0)) + 1000.0f);
+  result = result * (static_cast<float>(Data::GetInt(Keys().shopSales, 0)) + 1000.0f);
   result = result / 1000.0f;
-  result = result * std::clamp(Data::GetFloat("SandboxSalesMultiplier", 1.0f), 0.2f, 10.0f);
+  result = result * std::clamp(Data::GetFloat(Keys().sandboxSales, 1.0f), 0.2f, 10.0f);
   return static_cast<double>(result);
 }
 
 float FinanceController::GetFansMultipliers() const {
   int effectiveness = hooks.marketingEffectiveness ? hooks.marketingEffectiveness() : 0;
   float result = _difficultyFanMultipliers[ModeIndex()];
-  result = result * Data::GetFloat("FansSandboxMultiplier", 1.0f);
-  result = result * (static_cast<float>(Data::GetInt("ShopSalesMultiplier", 0)) * 0.5f + 1000.0f) / 1000.0f;
+  result = result * Data::GetFloat(Keys().sandboxFans, 1.0f);
+  result = result * (static_cast<float>(Data::GetInt(Keys().shopSales, 0)) * 0.5f + 1000.0f) / 1000.0f;
   result = result * (static_cast<float>(effectiveness) / 200.0f + 1.0f);
   return result;
 }
@@ -166,15 +179,16 @@ void FinanceController::UpdateVariables(std::string_view key, int id, int64_t co
     Data::AddLong(std::string(key) + "CopiesSold", copies);
   FinanceHooks& hooks = Hooks();
   if (hooks.progressDailyQuest) hooks.progressDailyQuest(1, copies, office);
-  Data::AddLong("CopiesSold", copies);
-  Data::AddLong("YearCopiesSold", copies);
-  Data::AddLong("WeekCopiesSold", copies);
-  Data::AddLong("MonthCopiesSold", copies);
+  const SalesKeys& sales = Keys();
+  Data::AddLong(sales.copiesSold, copies);
+  Data::AddLong(sales.yearCopiesSold, copies);
+  Data::AddLong(sales.weekCopiesSold, copies);
+  Data::AddLong(sales.monthCopiesSold, copies);
   const size_t j = static_cast<size_t>(std::clamp(Data::GetInt(keys.SellingWeeks, 0), 0, 9));
   AddToEntry(keys.WeeklyRevenue, j, revenue, 10);
   if (office >= 0) {
-    AddToEntry("MonthlyOfficeRevenue", static_cast<size_t>(office), revenue, 10);
-    AddToEntry("MonthlyOfficeCopiesSold", static_cast<size_t>(office), copies, 10);
+    AddToEntry(sales.monthlyOfficeRevenue, static_cast<size_t>(office), revenue, 10);
+    AddToEntry(sales.monthlyOfficeCopiesSold, static_cast<size_t>(office), copies, 10);
   }
   AddToEntry(keys.WeeklyCopiesSold, j, copies, 10);
 }

@@ -1,17 +1,45 @@
 // Store logic of the products-on-sale list; see sellings_list.h.
 #include "simulation/sellings_list.h"
 
+#include <memory>
+#include <vector>
+
 #include "state/custom_debug.h"
 #include "state/data.h"
 #include "state/variables.h"
 
 Event<int> SellingsList::OnRemoved;
 
-int SellingsList::Count() { return Data::GetInt("Sellings", 0); }
+namespace {
 
-int SellingsList::Office(int i) { return Data::GetInt(OfficeKey(i), 0); }
+// The row keys, built once per row index for the run: the daily and weekly
+// steps read every row several times a day.
+struct RowKeys {
+  StoreKey office, id;
+};
+const RowKeys& KeysOf(int i) {
+  static std::vector<std::unique_ptr<RowKeys>> rows;
+  const size_t at = static_cast<size_t>(i);
+  while (rows.size() <= at) {
+    const int n = static_cast<int>(rows.size());
+    rows.push_back(
+        std::make_unique<RowKeys>(RowKeys{StoreKey(SellingsList::OfficeKey(n)), StoreKey(SellingsList::IdKey(n))}));
+  }
+  return *rows[at];
+}
 
-int SellingsList::Id(int i) { return Data::GetInt(IdKey(i), 0); }
+const StoreKey& CountKey() {
+  static const StoreKey key("Sellings");
+  return key;
+}
+
+}  // namespace
+
+int SellingsList::Count() { return Data::GetInt(CountKey(), 0); }
+
+int SellingsList::Office(int i) { return i < 0 ? Data::GetInt(OfficeKey(i), 0) : Data::GetInt(KeysOf(i).office, 0); }
+
+int SellingsList::Id(int i) { return i < 0 ? Data::GetInt(IdKey(i), 0) : Data::GetInt(KeysOf(i).id, 0); }
 
 bool SellingsList::AnyReleased() {
   for (const std::string& K : Variables::OfficeKeys)
@@ -34,8 +62,8 @@ bool SellingsList::Remove(int id) {
     return false;
   }
   for (int i = id; i + 1 < count; ++i) {
-    Data::SetInt(OfficeKey(i), Office(i + 1));
-    Data::SetInt(IdKey(i), Id(i + 1));
+    Data::SetInt(KeysOf(i).office, Office(i + 1));
+    Data::SetInt(KeysOf(i).id, Id(i + 1));
   }
   // The freed last row no longer names a product.
   Data::DeleteInt(OfficeKey(count - 1));

@@ -57,9 +57,14 @@ std::string CustomMath::FormatInt(int64_t a) {
 }
 
 std::string CustomMath::FormatInt3Symbols(int64_t number) {
-  const std::string sign = number < 0 ? "-" : "";
+  // Built in one text: the rows on sale format their figures every day.
+  std::string text = number < 0 ? "-" : "";
   const uint64_t magnitude = Magnitude(number);
-  if (magnitude < 1000) return sign + std::to_string(magnitude);
+  char buffer[32];
+  if (magnitude < 1000) {
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude).ptr;
+    return text.append(buffer, end);
+  }
 
   // Whole thousand-groups: 1 for thousands, 2 for millions, ... 6 from 10^18.
   int groups = 0;
@@ -72,16 +77,14 @@ std::string CustomMath::FormatInt3Symbols(int64_t number) {
   // so that it cannot overflow near the top of the 64-bit range.
   const uint64_t b = magnitude / (unit / 100);
 
-  std::string figure;
   if (b > 9999) {
-    figure = std::to_string(b / 100);
+    text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, b / 100).ptr);
   } else {
     float value = Round(static_cast<float>(b) / 100.0f, b >= 1000 ? 1 : 2);
-    char buffer[32];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);  // shortest text that reads back
-    figure.assign(buffer, result.ptr);
+    text.append(buffer, result.ptr);
   }
-  return sign + figure + std::string(_numberSymbols[groups]);
+  return text.append(_numberSymbols[groups]);
 }
 
 float CustomMath::Round(float f, int r) {

@@ -100,7 +100,9 @@ void Data::ResetAll() {
 int32_t Data::GetInt(std::string_view key, int32_t def) { return GetOr(_save.Ints, key, def); }
 void Data::SetInt(std::string_view key, int32_t value) { _save.Ints.Set(key, value); }
 int32_t Data::AddInt(std::string_view key, int32_t add, int32_t defValue) {
-  const int32_t v = Num::WrapAdd(GetInt(key, defValue), add);
+  int32_t v = 0;
+  if (_save.Ints.Edit(key, [&](int32_t& stored) { v = stored = Num::WrapAdd(stored, add); })) return v;
+  v = Num::WrapAdd(defValue, add);
   SetInt(key, v);
   return v;
 }
@@ -110,7 +112,9 @@ void Data::DeleteInt(std::string_view key) { _save.Ints.Erase(key); }
 int64_t Data::GetLong(std::string_view key, int64_t def) { return GetOr(_save.Longs, key, def); }
 void Data::SetLong(std::string_view key, int64_t value) { _save.Longs.Set(key, value); }
 int64_t Data::AddLong(std::string_view key, int64_t add, int64_t defValue) {
-  const int64_t v = Num::WrapAdd64(GetLong(key, defValue), add);
+  int64_t v = 0;
+  if (_save.Longs.Edit(key, [&](int64_t& stored) { v = stored = Num::WrapAdd64(stored, add); })) return v;
+  v = Num::WrapAdd64(defValue, add);
   SetLong(key, v);
   return v;
 }
@@ -198,15 +202,22 @@ void Data::DeleteKey(std::string_view key) {
 
 int32_t Data::GetInt(const StoreKey& key, int32_t def) { return GetOr(_save.Ints, key, def); }
 void Data::SetInt(const StoreKey& key, int32_t value) { _save.Ints.Set(key, value); }
+// The adders look a stored key up once (the daily sales add to a dozen
+// counters per product); an absent key is stored as GetInt(key, defValue) +
+// add would be.
 int32_t Data::AddInt(const StoreKey& key, int32_t add, int32_t defValue) {
-  const int32_t v = Num::WrapAdd(GetInt(key, defValue), add);
+  int32_t v = 0;
+  if (_save.Ints.Edit(key, [&](int32_t& stored) { v = stored = Num::WrapAdd(stored, add); })) return v;
+  v = Num::WrapAdd(defValue, add);
   SetInt(key, v);
   return v;
 }
 int64_t Data::GetLong(const StoreKey& key, int64_t def) { return GetOr(_save.Longs, key, def); }
 void Data::SetLong(const StoreKey& key, int64_t value) { _save.Longs.Set(key, value); }
 int64_t Data::AddLong(const StoreKey& key, int64_t add, int64_t defValue) {
-  const int64_t v = Num::WrapAdd64(GetLong(key, defValue), add);
+  int64_t v = 0;
+  if (_save.Longs.Edit(key, [&](int64_t& stored) { v = stored = Num::WrapAdd64(stored, add); })) return v;
+  v = Num::WrapAdd64(defValue, add);
   SetLong(key, v);
   return v;
 }

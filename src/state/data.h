@@ -229,6 +229,16 @@ class Data {
   static void SetLongArray(const StoreKey& key, const std::vector<int64_t>& value);
   static void SetLongArray(const StoreKey& key, std::vector<int64_t>&& value);
   static void DeleteLongArray(std::string_view key);
+  // Changes the stored array in place with `edit(std::vector<int64_t>&)`;
+  // when the key is absent, `edit` changes `def` and the result is stored.
+  // The same as GetLongArray, editing the copy and SetLongArray, without
+  // the copies (the daily sales book into a dozen arrays per product).
+  template <typename F>
+  static void EditLongArray(const StoreKey& key, std::vector<int64_t> def, F&& edit) {
+    if (_save.LongArrays.Edit(key, [&](LongArray& a) { edit(a.value); })) return;
+    edit(def);
+    _save.LongArrays.Set(key, LongArray{std::move(def)});
+  }
   // Opens a new period in a history of sums ({0} when there is none yet):
   // once it holds `cap` entries the oldest goes, then a 0 is appended.
   static void RollLongArray(std::string_view key, size_t cap);
@@ -347,6 +357,9 @@ class Data {
   // Appends when `id` is the count, replaces below it. Anything else logs
   // "Tried to set component: ..." and answers false without storing.
   static bool SetNewComponent(int officeID, int company, int id, NewsComponent component);
+  // Sets only the popularity of an existing record (the weekly update);
+  // false, logged, when there is no record `id`.
+  static bool SetNewComponentPopularity(int officeID, int company, int id, int32_t popularity);
 
   // ---- Rival companies ------------------------------------------------------
 

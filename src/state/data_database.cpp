@@ -215,6 +215,16 @@ bool Data::SetNewComponent(int officeID, int company, int id, NewsComponent comp
   return true;
 }
 
+bool Data::SetNewComponentPopularity(int officeID, int company, int id, int32_t popularity) {
+  const int count = GetComponentsNumber(officeID, company);
+  if (!InCatalogue(officeID, company) || id < 0 || id >= count) {
+    CustomDebug::LogError(CatalogueError("set", officeID, company, id, count));
+    return false;
+  }
+  _newsComponents[officeID][company][id].popularity = popularity;
+  return true;
+}
+
 // ---- Rival companies -------------------------------------------------------------------
 
 void Data::SetCompanyName(int id, std::string_view name) {

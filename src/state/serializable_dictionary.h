@@ -39,8 +39,8 @@ template <typename V>
 class SerializableDictionary {
  public:
   // The stored value, or nullptr when the key is absent.
-  // Values change only through Set, Erase and Clear (which stamp what they
-  // change, see WriteText), so there is no writable access.
+  // Values change only through Set, Edit, Erase and Clear (which stamp what
+  // they change, see WriteText).
   const V* Find(std::string_view key) const { return At(Slot(key, TextKeyHash(key))); }
   const V* Find(const StoreKey& key) const { return At(Slot(key.Text(), key.Hash())); }
   bool Contains(std::string_view key) const { return Slot(key, TextKeyHash(key)) != kNone; }
@@ -49,16 +49,31 @@ class SerializableDictionary {
   void Set(std::string_view key, V value) { Put(key, TextKeyHash(key), std::move(value)); }
   void Set(const StoreKey& key, V value) { Put(key.Text(), key.Hash(), std::move(value)); }
 
+  // Changes the stored value of `key` in place with `edit(V&)`, stamping it
+  // as Set does; answers false (and calls nothing) when the key is absent.
+  template <typename F>
+  bool Edit(const StoreKey& key, F&& edit) {
+    return EditAt(Slot(key.Text(), key.Hash()), std::forward<F>(edit));
+  }
+  template <typename F>
+  bool Edit(std::string_view key, F&& edit) {
+    return EditAt(Slot(key, TextKeyHash(key)), std::forward<F>(edit));
+  }
+
   // Removes the key; the other entries keep their order. Absent keys: nothing.
+  // The entry leaves the index at once and the arrays at the next look at
+  // them (a week erases the weekly figures of every product on sale, and
+  // closing the gap in the arrays each time was most of the week's cost).
   bool Erase(std::string_view key) {
     const uint32_t pos = Slot(key, TextKeyHash(key));
     if (pos == kNone) return false;
-    keys_.erase(keys_.begin() + pos);
-    hashes_.erase(hashes_.begin() + pos);
-    values_.erase(values_.begin() + pos);
-    Reindex(slots_.size());
-    // Every later entry moved: their runs change, keys and values.
-    Stamp(pos, true);
+    Unplace(pos);
+    dead_[pos] = 1;
+    firstDead_ = std::min<size_t>(firstDead_, pos);
+    ++deadCount_;
+    // Gaps never outgrow the entries (a map that is erased from but never
+    // read in order would otherwise only grow).
+    if (deadCount_ * 4 > keys_.size()) Compact();
     return true;
   }
 
@@ -66,24 +81,34 @@ class SerializableDictionary {
     keys_.clear();
     hashes_.clear();
     values_.clear();
+    dead_.clear();
     slots_.clear();
     keyStamps_.clear();
     valueStamps_.clear();
+    deadCount_ = 0;
+    firstDead_ = kNoDead;
   }
 
-  size_t Size() const { return keys_.size(); }
-  bool Empty() const { return keys_.empty(); }
+  size_t Size() const { return keys_.size() - deadCount_; }
+  bool Empty() const { return Size() == 0; }
   // Entries in their stored order: Keys()[i] holds Values()[i].
-  const std::vector<std::string>& Keys() const { return keys_; }
-  const std::vector<V>& Values() const { return values_; }
+  const std::vector<std::string>& Keys() const {
+    Compact();
+    return keys_;
+  }
+  const std::vector<V>& Values() const {
+    Compact();
+    return values_;
+  }
 
   bool operator==(const SerializableDictionary& other) const {
-    return keys_ == other.keys_ && values_ == other.values_;
+    return Keys() == other.Keys() && Values() == other.Values();
   }
 
   // Writes the saved form (see WriteJson below), reusing the text of every
   // run of entries that is unchanged since the last write.
   void WriteText(JsonWriter& w) const {
+    Compact();
     w.BeginObject();
     w.Key("keys");
     keysText_.Write(w, keys_, keyStamps_);
@@ -94,13 +119,22 @@ class SerializableDictionary {
 
  private:
   static constexpr uint32_t kNone = UINT32_MAX;
+  static constexpr size_t kNoDead = SIZE_MAX;
 
   const V* At(uint32_t pos) const { return pos == kNone ? nullptr : &values_[pos]; }
-  V* At(uint32_t pos) { return pos == kNone ? nullptr : &values_[pos]; }
+
+  template <typename F>
+  bool EditAt(uint32_t pos, F&& edit) {
+    if (pos == kNone) return false;
+    edit(values_[pos]);
+    Stamp(pos, false);
+    return true;
+  }
 
   // The index is an open-addressed table of entry positions (kNone where
   // empty), at most half full. Each key's hash is kept with the entries, so
-  // neither a probe nor a rebuild ever hashes a stored key again.
+  // neither a probe nor a rebuild ever hashes a stored key again. Erased
+  // entries waiting for Compact are in no slot.
   uint32_t Slot(std::string_view key, size_t hash) const {
     if (slots_.empty()) return kNone;
     const size_t mask = slots_.size() - 1;
@@ -120,32 +154,86 @@ class SerializableDictionary {
     keys_.emplace_back(key);
     hashes_.push_back(hash);
     values_.push_back(std::move(value));
+    dead_.push_back(0);
     Stamp(static_cast<uint32_t>(keys_.size() - 1), true);
     if (keys_.size() * 2 > slots_.size())
       Reindex(std::max<size_t>(16, slots_.size() * 2));
     else
       Place(static_cast<uint32_t>(keys_.size() - 1));
   }
-  void Place(uint32_t pos) {
+  void Place(uint32_t pos) const {
     const size_t mask = slots_.size() - 1;
     size_t i = hashes_[pos] & mask;
     while (slots_[i] != kNone) i = (i + 1) & mask;
     slots_[i] = pos;
   }
-  void Reindex(size_t size) {
-    slots_.assign(keys_.empty() ? 0 : size, kNone);
-    for (uint32_t pos = 0; pos < keys_.size(); ++pos) Place(pos);
+  // Takes entry `pos` out of the index, moving later members of its probe
+  // run back so that every other key is still found (linear probing).
+  void Unplace(uint32_t pos) {
+    const size_t mask = slots_.size() - 1;
+    size_t i = hashes_[pos] & mask;
+    while (slots_[i] != pos) i = (i + 1) & mask;
+    for (size_t j = (i + 1) & mask;; j = (j + 1) & mask) {
+      const uint32_t moved = slots_[j];
+      if (moved == kNone) break;
+      const size_t home = hashes_[moved] & mask;
+      // The entry at j may fill the hole at i only when its home is not in
+      // the cyclic range (i, j].
+      const bool between = i <= j ? (home > i && home <= j) : (home > i || home <= j);
+      if (between) continue;
+      slots_[i] = moved;
+      i = j;
+    }
+    slots_[i] = kNone;
+  }
+  void Reindex(size_t size) const {
+    slots_.assign(Size() == 0 ? 0 : size, kNone);
+    for (uint32_t pos = 0; pos < keys_.size(); ++pos)
+      if (!dead_[pos]) Place(pos);
+  }
+  // Closes the gaps of erased entries, keeping the order of the others; every
+  // run from the first gap on changes, keys and values.
+  void Compact() const {
+    if (deadCount_ == 0) return;
+    size_t to = firstDead_;
+    for (size_t from = firstDead_; from < keys_.size(); ++from) {
+      if (dead_[from]) continue;
+      keys_[to] = std::move(keys_[from]);
+      hashes_[to] = hashes_[from];
+      values_[to] = std::move(values_[from]);
+      ++to;
+    }
+    keys_.resize(to);
+    hashes_.resize(to);
+    values_.resize(to);
+    dead_.assign(to, 0);
+    const size_t first = firstDead_;
+    deadCount_ = 0;
+    firstDead_ = kNoDead;
+    Reindex(slots_.size());
+    if (keys_.empty()) {
+      keyStamps_.clear();
+      valueStamps_.clear();
+    } else {
+      Stamp(static_cast<uint32_t>(std::min(first, keys_.size() - 1)), true);
+    }
   }
 
-  std::vector<std::string> keys_;
-  std::vector<size_t> hashes_;
-  std::vector<V> values_;
-  std::vector<uint32_t> slots_;
+  // The entries and their index change in Compact, which the readers of the
+  // stored order call; what they see is the same as if every erase had
+  // closed its gap at once.
+  mutable std::vector<std::string> keys_;
+  mutable std::vector<size_t> hashes_;
+  mutable std::vector<V> values_;
+  mutable std::vector<uint8_t> dead_;
+  mutable std::vector<uint32_t> slots_;
+  mutable size_t deadCount_ = 0;
+  mutable size_t firstDead_ = kNoDead;
   // Each run of entries (as the text writer cuts them) carries the stamp of
   // its last change; stamps only grow, so a run's text is known stale when
   // its stamp differs from the one it was written at.
   static constexpr size_t kRun = JsonArrayCache<V>::kRun;
-  void Stamp(uint32_t pos, bool keysToo) {
+  void Stamp(uint32_t pos, bool keysToo) const {
     const size_t runs = (keys_.size() + kRun - 1) / kRun;
     keyStamps_.resize(runs, 0);
     valueStamps_.resize(runs, 0);
@@ -157,8 +245,8 @@ class SerializableDictionary {
       if (keysToo) keyStamps_[r] = stamp_;
     }
   }
-  uint64_t stamp_ = 0;
-  std::vector<uint64_t> keyStamps_, valueStamps_;
+  mutable uint64_t stamp_ = 0;
+  mutable std::vector<uint64_t> keyStamps_, valueStamps_;
   mutable JsonArrayCache<std::string> keysText_;
   mutable JsonArrayCache<V> valuesText_;
 };

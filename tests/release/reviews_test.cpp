@@ -267,4 +267,53 @@ TEST_F(ReviewsTest, ReviewEntriesGetDistinctOutlets) {
   EXPECT_EQ(outlets.size(), 4u);
 }
 
+// The price per technology point against the rivals' market of its price
+// category: a product at least 10 % cheaper is praised for it by a reviewer
+// who likes it, one priced so that the market is at least 10 % cheaper is
+// blamed for it by one who does not; near the market, or with no rival
+// prices yet, neither is said.
+TEST_F(ReviewsTest, CheaperAndDearerThanTheRivalMarket) {
+  struct Case {
+    int price;
+    float market;  // the rivals' price per point; below 0: none released yet
+    float score;
+    const char* said;   // the phrase some reviewer must write (capitalised), or ""
+    const char* never;  // the price phrase no reviewer may write
+  };
+  const Case cases[] = {
+      {80, 1.0f, 8.0f, "P1(20)", "P5("},                                  // 20 % cheaper, liked
+      {50, 1.0f, 9.0f, "P1(50)", "P5("},                                  // half the market's price
+      {95, 1.0f, 8.0f, "", "P1("},                                        // only 5 % cheaper
+      {80, 1.0f, 6.5f, "", "P1("},                                        // cheaper, but not liked enough
+      {125, 1.0f, 4.0f, "P5(20)!", "P1("},                                // the market 20 % cheaper, disliked
+      {200, 1.0f, 3.0f, "P5(50)!", "P1("}, {105, 1.0f, 4.0f, "", "P5("},  // barely dearer
+      {125, 1.0f, 6.0f, "", "P5("},                                       // dearer, but liked
+      {50, -1.0f, 9.0f, "", "P1("},                                       // no rival market: no comparison
+      {200, -1.0f, 3.0f, "", "P5("},
+  };
+  for (const Case& c : cases) {
+    // An established maker (no first-product phrase) whose record is ahead
+    // of this product (no technology sentence).
+    Data::SetString("CompanyName", "Acme");
+    Data::SetInt("PowerSupplyRealAmount", 3);
+    Data::SetInt("PowerSupplyMaxTechRate", 500);
+    Data::SetInt("PowerSupplyPrice3", c.price);
+    Data::SetInt("PowerSupplyTechnologyRate3", 100);
+    for (int cat = 0; cat < 3; ++cat) {
+      const std::string key = "PowerSupplyPriceToTech" + std::to_string(cat);
+      if (c.market > 0)
+        Data::SetFloat(key, c.market);
+      else
+        Data::DeleteFloat(key);
+    }
+    const auto reviews = Reviews(4, 3, 100, 1.0f, {c.score, c.score, c.score, c.score});
+    std::string all;
+    for (const auto& r : reviews) all += r + "\n";
+    if (*c.said) {
+      EXPECT_NE(all.find(c.said), std::string::npos) << c.price << " " << c.score << "\n" << all;
+    }
+    EXPECT_EQ(all.find(c.never), std::string::npos) << c.price << " " << c.score << "\n" << all;
+  }
+}
+
 }  // namespace

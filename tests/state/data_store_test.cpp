@@ -3,6 +3,7 @@
 // stored texts that must round-trip exactly or be refused without a crash.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -422,6 +423,11 @@ TEST_F(DataStoreTest, TextWrittenAgainAfterChangesIsTheTextOfAFreshRecord) {
       [] {
         Data::SetLongArray("L0", {1, 2, 3});
       },
+      [] { Data::EditLongArray(StoreKey("L200"), {}, [](std::vector<int64_t>& v) { v.push_back(9); }); },
+      [] {
+        Data::EditLongArray(StoreKey("L new"), {4, 5}, [](std::vector<int64_t>& v) { v[0] = -4; });
+      },
+      [] { Data::SetNewComponentPopularity(3, 5, 12, 77); },
       [] {
         NewsComponent changed = Data::GetNewComponent(3, 5, 66);
         changed.rating = -0.0f;
@@ -463,6 +469,44 @@ TEST_F(DataStoreTest, KeysBuiltOnceFindTheEntriesTheirTextFinds) {
   }
   EXPECT_EQ(map.Keys().back(), "K0");
   EXPECT_EQ(map.Size(), 2000u - 667u + 1u);
+
+  // Erasing anywhere, setting and editing in any mix leave every key found
+  // at its value and the entries in their order of first insertion.
+  IntDictionary mixed;
+  std::vector<std::pair<std::string, int32_t>> model;
+  uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) % 300; };
+  for (int step = 0; step < 20000; ++step) {
+    const std::string key = "k" + std::to_string(next());
+    auto at = std::find_if(model.begin(), model.end(), [&](const auto& e) { return e.first == key; });
+    switch (next() % 3) {
+      case 0:
+        EXPECT_EQ(mixed.Erase(key), at != model.end());
+        if (at != model.end()) model.erase(at);
+        break;
+      case 1:
+        mixed.Set(key, step);
+        if (at == model.end())
+          model.emplace_back(key, step);
+        else
+          at->second = step;
+        break;
+      default:
+        EXPECT_EQ(mixed.Edit(StoreKey(key), [](int32_t& v) { v = -v; }), at != model.end());
+        if (at != model.end()) at->second = -at->second;
+    }
+  }
+  ASSERT_EQ(mixed.Size(), model.size());
+  for (size_t i = 0; i < model.size(); ++i) {
+    EXPECT_EQ(mixed.Keys()[i], model[i].first);
+    ASSERT_NE(mixed.Find(model[i].first), nullptr) << model[i].first;
+    EXPECT_EQ(*mixed.Find(model[i].first), model[i].second);
+  }
+  for (int i = 0; i < 300; ++i) {
+    const std::string key = "k" + std::to_string(i);
+    const bool present = std::any_of(model.begin(), model.end(), [&](const auto& e) { return e.first == key; });
+    EXPECT_EQ(mixed.Contains(key), present) << key;
+  }
 
   EXPECT_EQ(ProductKeys::Of(3, 12).Price.Text(), Variables::ProductKey(Variables::OfficeKeys[3], "Price", 12));
   EXPECT_EQ(&ProductKeys::Of(3, 12), &ProductKeys::Of(Variables::OfficeKeys[3], 12));
