@@ -23,6 +23,8 @@
 #include "release/presentation.h"
 #include "release/rating.h"
 #include "release/rival_products.h"
+#include "release/ui/benchmarks_app.h"
+#include "release/ui/news_app.h"
 #include "release/ui/presentation_screen.h"
 #include "shell/app.h"
 #include "shell/app_table.h"
@@ -84,9 +86,15 @@ GameScreen::GameScreen() {
   news_->hooks.appUnlocked = [] {
     return Data::GetBoolSetting("AppUnlocked" + std::to_string(AppTable::kNews), false);
   };
-  news_->hooks.showNotification = [](const std::string& text, int) {
+  // Clicking a news notification opens its item in the news app.
+  news_->hooks.showNotification = [this](const std::string& text, int item) {
     if (UIController::Instance)
-      UIController::Instance->ShowAppNotification(UIController::AppNotification(AppTable::kNews, text));
+      UIController::Instance->ShowAppNotification(UIController::AppNotification(AppTable::kNews, text, [this, item] {
+        if (newsApp_) newsApp_->OpenNewFromMenu(item);
+      }));
+  };
+  news_->hooks.feedAddNew = [this](int) {
+    if (newsApp_) newsApp_->feed.AddNew();
   };
   creation_ = std::make_unique<Creation>();
   creation_->hooks.osRecommendedPrice = [](int rate) { return OSUtility::GetOSRecommendedPrice(rate); };
@@ -101,6 +109,8 @@ GameScreen::GameScreen() {
   employeesApp_ = std::make_unique<EmployeesApp>(*employees_);
   learningApp_ = std::make_unique<LearningApp>(*learning_);
   office_ = std::make_unique<OfficeView>(*employees_);
+  newsApp_ = std::make_unique<NewsApp>();
+  benchmarksApp_ = std::make_unique<BenchmarksApp>();
   AppsManager::AppObjects objects;
   objects.creation = creation_.get();
   objects.employees = employees_.get();
@@ -121,6 +131,8 @@ GameScreen::~GameScreen() {
   // Instance. Whatever routine is left goes with them; none is resumed again.
   desktop_.reset();
   apps_.reset();
+  benchmarksApp_.reset();
+  newsApp_.reset();
   office_.reset();
   presentationScreen_.reset();
   creationApp_.reset();
@@ -149,6 +161,9 @@ void GameScreen::Start() {
   employees_->Start();
   learning_->Start();
   benchmarks_->Start();
+  // The feed's first page before the rivals' first release adds to it.
+  newsApp_->Start();
+  benchmarksApp_->Start();
   news_->Start(routines_);
   creationApp_->Start();
   employeesApp_->Start();

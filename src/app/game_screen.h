@@ -28,6 +28,8 @@ class Creation;
 class CreationApp;
 class Presentation;
 class PresentationScreen;
+class NewsApp;
+class BenchmarksApp;
 
 class GameScreen : public Screen {
  public:
@@ -61,6 +63,8 @@ class GameScreen : public Screen {
   std::unique_ptr<EmployeesApp> employeesApp_;
   std::unique_ptr<LearningApp> learningApp_;
   std::unique_ptr<OfficeView> office_;
+  std::unique_ptr<NewsApp> newsApp_;
+  std::unique_ptr<BenchmarksApp> benchmarksApp_;
   std::unique_ptr<AppsManager> apps_;
   std::unique_ptr<DesktopView> desktop_;
 };

@@ -37,6 +37,7 @@
 #include "release/copies_panel.h"
 #include "release/presentation.h"
 #include "release/selling_component.h"
+#include "release/ui/news_app.h"
 #include "release/ui/release_gallery.h"
 #include "shell/app_table.h"
 #include "shell/initialization_controller.h"
@@ -63,7 +64,8 @@ namespace {
 constexpr const char* kGalleryStates[] = {
     "desktop",         "add-apps",       "app-window", "notification", "designer-name", "designer-chars",
     "designer-design", "designer-price", "employees",  "research",     "presentation",  "presentation-overview",
-    "production-run",  "reveal",         "benchmarks", "sellings",     "sale-dialog",
+    "production-run",  "reveal",         "benchmarks", "sellings",     "sale-dialog",   "news",
+    "news-preview",    "benchmarks-app",
 };
 
 bool IsGalleryState(const std::string& name) {
@@ -231,6 +233,29 @@ bool PrepareGalleryState(const std::string& name) {
     // Opening the app lays out its rows afresh, so the staged levels come after.
     OpenAppSettled(*ui, AppTable::kResearch);
     ManagementGallery::PrepareResearchDemo();
+  } else if (name == "news" || name == "news-preview" || name == "benchmarks-app") {
+    auto* news = dynamic_cast<NewsApp*>(ui->apps[AppTable::kNews]);
+    if (!news || !ui->HasApp(AppTable::kBenchmarks)) return false;
+    DesktopGallery::ShowDesktop(*ui);
+    ReleaseGallery::PrepareNewsDemo();
+    // The feed as the screen would have built it with this market.
+    news->feed.GenerateNews();
+    if (name == "benchmarks-app") {
+      OpenAppSettled(*ui, AppTable::kBenchmarks);
+    } else {
+      OpenAppSettled(*ui, AppTable::kNews);
+      // The newest rival presentation of several products.
+      for (const NewsFeedItem& item : news->feed.items)
+        if (Data::GetInt("NewType" + std::to_string(item.id), -1) == 0 &&
+            Data::GetStringArray("NewComponents" + std::to_string(item.id)).size() > 1) {
+          news->OpenNew(item.id);
+          break;
+        }
+      if (name == "news-preview") {
+        news->OpenComponentPreview(2);
+        news->SelectPreviewSection(1);
+      }
+    }
   } else if (name == "sellings" || name == "sale-dialog") {
     if (!ui->sellings) return false;
     DesktopGallery::ShowDesktop(*ui);
