@@ -84,7 +84,7 @@ void BenchmarksApp::Draw() {
   const ImVec2 avail = ImGui::GetContentRegionAvail();
   DrawKindButtons(avail.x);
   ImGui::Dummy(ImVec2(0, 6));
-  DrawRows(avail.x, ImGui::GetContentRegionAvail().y);
+  DrawRows(avail.x);
   if (ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) && Widgets::EscapePressed() &&
       UIController::Instance)
     UIController::Instance->CloseApp();
@@ -113,7 +113,7 @@ void BenchmarksApp::DrawKindButtons(float width) {
   }
 }
 
-void BenchmarksApp::DrawRows(float width, float height) {
+void BenchmarksApp::DrawRows(float width) {
   if (_selOffice >= 0) {
     ImGui::PushFont(Fonts::Bold ? Fonts::Bold : ImGui::GetFont());
     ImGui::TextUnformatted(Variables::OfficeTitle(_selOffice, true).c_str());
@@ -156,5 +156,4 @@ void BenchmarksApp::DrawRows(float width, float height) {
   }
   clipper.End();
   ImGui::EndChild();
-  (void)height;
 }

@@ -44,5 +44,5 @@ class BenchmarksApp : public App {
 
  private:
   void DrawKindButtons(float width);
-  void DrawRows(float width, float height);
+  void DrawRows(float width);
 };
