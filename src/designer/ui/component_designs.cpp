@@ -176,6 +176,9 @@ void ComponentDesigns::Draw(ImVec2 min, ImVec2 max, float time, bool interactive
   f.cv.time = time;
   f.cv.design = &_design;
   f.cv.name = _componentName;
+  f.cv.maker = logoCompany >= 0 && logoCompany < Data::COMPANY_COUNT
+                   ? Data::COMPANY_NAMES[static_cast<size_t>(logoCompany)]
+                   : Data::GetString("CompanyName");
   f.cv.diskType = diskType;
   f.cv.kind = _officeID;
   f.cv.animate = backlightAnimation;

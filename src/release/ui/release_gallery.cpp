@@ -224,6 +224,13 @@ int StoreRivalProduct(int kind, int company, const std::string& name, int price,
   if (kind == 1) r.add_values_arr.value = {0, 3200};
   const int n = Data::GetComponentsNumber(kind, company);
   Data::SetNewComponent(kind, company, n, r);
+  // The market's best of each characteristic, as the releases record it.
+  for (size_t j = 0; j < r.values_arr.value.size(); ++j) {
+    const std::string best = Variables::OfficeKeys[static_cast<size_t>(kind)] + "MaxTechRate" + N(static_cast<int>(j));
+    const int32_t top =
+        Data::ComponentTechnologyRate(kind, static_cast<int>(j), Data::ComponentMaxLevel(kind, static_cast<int>(j)));
+    if (Data::GetInt(best, 0) < top) Data::SetInt(best, top);
+  }
   const std::string key = Variables::OfficeKeys[static_cast<size_t>(kind)] + "MaxTechRate";
   if (Data::GetInt(key, 0) < techRate * 11 / 10) Data::SetInt(key, techRate * 11 / 10);
   Variables::UpdateMaxPrice(kind, price * 5 / 4);
