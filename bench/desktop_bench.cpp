@@ -1,8 +1,8 @@
 // The game desktop's cost: the CPU time of one interface frame (the ImGui
 // frame built headless, no GPU) with the demo company on the desktop and the
-// staff app, or the product browser on its sales graph, open in its window,
-// and the resident memory after a minute of
-// play at 60 frames a second with days passing at fast speed.
+// staff app, the product browser on its sales graph, or the news app on
+// thirty years of news, open in its window, and the resident memory after a
+// minute of play at 60 frames a second with days passing at fast speed.
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 #include <unistd.h>
@@ -14,11 +14,16 @@
 #include "management/employees.h"
 #include "management/ui/employees_app.h"
 #include "management/ui/management_gallery.h"
+#include "market/news_feed.h"
 #include "platform/routine.h"
 #include "platform/ui/headless.h"
 #include "release/created_list.h"
 #include "release/ui/browser_gallery.h"
 #include "release/ui/product_browser.h"
+#include "release/benchmarks_controller.h"
+#include "release/ui/news_app.h"
+#include "release/ui/release_gallery.h"
+#include "shell/app_table.h"
 #include "shell/ui/desktop_gallery.h"
 #include "shell/ui/desktop_view.h"
 #include "shell/ui_controller.h"
@@ -129,6 +134,57 @@ void BM_DesktopFrameWithProductBrowserGraph(benchmark::State& state) {
   state.counters["points"] = static_cast<double>(desk.browserApp->Chart().Points().size());
 }
 BENCHMARK(BM_DesktopFrameWithProductBrowserGraph)->Unit(benchmark::kMillisecond);
+// The news app open on thirty years of news (a rival presentation every
+// twelve days, the player's presentations and new memory types between),
+// every item listed after the player has scrolled to the very bottom, and
+// one presentation open beside the feed.
+void BM_NewsAppFrameThirtyYears(benchmark::State& state) {
+  HeadlessImGui imgui;
+  Data::ResetAll();
+  Data::StartFreshSave();
+  LanguageController::UpdateLanguage();
+  Theme::Apply(1.0f);
+  Animations animations;
+  Scheduler scheduler;
+  auto hub = std::make_unique<UIController>();
+  auto clock = std::make_unique<TimeController>(scheduler);
+  auto finance = std::make_unique<FinanceController>();
+  auto bench = std::make_unique<BenchmarksController>();
+  ReleaseGallery::PrepareNewsDemo();
+  for (int day = 0; day < 30 * 365; day += 12) {
+    const std::string date = std::to_string(1 + day % 28) + "." + std::to_string(1 + (day / 30) % 12) + "." +
+                             std::to_string(2012 + day / 365);
+    NewsFeed::AddRivalPresentation(day % 10, day % 23, date, {"Cpu;0", "Cpu;1", "Cpu;2"});
+    if (day % 120 == 0) NewsFeed::AddPlayerPresentation({0, 1}, {0, 0}, date);
+    if (day % 730 == 0) NewsFeed::AddRamType(3, day % 23, date);
+  }
+  auto news = std::make_unique<NewsApp>();
+  news->Start();
+  while (news->feed.EntriesRemain()) news->feed.OnScrollViewValueChanged(0.0f);
+  news->OpenNew(news->feed.items[3].id);
+  auto view = std::make_unique<DesktopView>(*hub, finance.get());
+  DesktopGallery::ShowAppWindow(*hub, AppTable::kNews);
+  auto frame = [&] {
+    imgui.NewFrame(1.0f / 60.0f);
+    animations.Update(1.0f / 60.0f);
+    hub->Update(1.0f / 60.0f);
+    view->Draw();
+    view->DrawOverlays();
+    animations.DrawBlackHider();
+    benchmark::DoNotOptimize(imgui.EndFrame());
+  };
+  for (int i = 0; i < 10; ++i) frame();
+  for (auto _ : state) frame();
+  state.counters["items"] = static_cast<double>(news->feed.items.size());
+  view.reset();
+  news.reset();
+  bench.reset();
+  finance.reset();
+  clock.reset();
+  hub.reset();
+  scheduler.StopAll();
+}
+BENCHMARK(BM_NewsAppFrameThirtyYears)->Unit(benchmark::kMillisecond);
 
 // A minute of play: the window is closed, the game runs fast, messages and
 // expense lines come and go.

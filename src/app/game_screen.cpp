@@ -31,6 +31,8 @@
 #include "release/rating.h"
 #include "release/rival_products.h"
 #include "release/selling_component.h"
+#include "release/ui/benchmarks_app.h"
+#include "release/ui/news_app.h"
 #include "release/ui/presentation_screen.h"
 #include "release/ui/release_art.h"
 #include "release/ui/product_browser.h"
@@ -109,9 +111,15 @@ GameScreen::GameScreen() {
   news_->hooks.appUnlocked = [] {
     return Data::GetBoolSetting("AppUnlocked" + std::to_string(AppTable::kNews), false);
   };
-  news_->hooks.showNotification = [](const std::string& text, int) {
+  // Clicking a news notification opens its item in the news app.
+  news_->hooks.showNotification = [this](const std::string& text, int item) {
     if (UIController::Instance)
-      UIController::Instance->ShowAppNotification(UIController::AppNotification(AppTable::kNews, text));
+      UIController::Instance->ShowAppNotification(UIController::AppNotification(AppTable::kNews, text, [this, item] {
+        if (newsApp_) newsApp_->OpenNewFromMenu(item);
+      }));
+  };
+  news_->hooks.feedAddNew = [this](int) {
+    if (newsApp_) newsApp_->feed.AddNew();
   };
   creation_ = std::make_unique<Creation>();
   creation_->hooks.osRecommendedPrice = [](int rate) { return OSUtility::GetOSRecommendedPrice(rate); };
@@ -188,6 +196,8 @@ GameScreen::GameScreen() {
     if (UIController::Instance) UIController::Instance->OpenApp(id);
   };
   createdListApp_ = std::make_unique<CreatedListApp>(*createdList_);
+  newsApp_ = std::make_unique<NewsApp>();
+  benchmarksApp_ = std::make_unique<BenchmarksApp>();
   AppsManager::AppObjects objects;
   objects.upgrades = upgrades_.get();
   objects.creation = creation_.get();
@@ -220,6 +230,8 @@ GameScreen::~GameScreen() {
   marketing_.reset();
   createdListApp_.reset();
   createdList_.reset();
+  benchmarksApp_.reset();
+  newsApp_.reset();
   office_.reset();
   upgradesApp_.reset();
   upgrades_.reset();
@@ -256,6 +268,9 @@ void GameScreen::Start() {
   factory_->StartFactories();
   upgrades_->Start();
   benchmarks_->Start();
+  // The feed's first page before the rivals' first release adds to it.
+  newsApp_->Start();
+  benchmarksApp_->Start();
   news_->Start(routines_);
   partnership_->Start();
   creationApp_->Start();

@@ -41,6 +41,8 @@ class CompaniesRating;
 class CompaniesRatingApp;
 class CreatedList;
 class CreatedListApp;
+class NewsApp;
+class BenchmarksApp;
 
 class GameScreen : public Screen {
  public:
@@ -85,6 +87,8 @@ class GameScreen : public Screen {
   std::unique_ptr<MarketingApp> marketingApp_;
   std::unique_ptr<Factory> factory_;
   std::unique_ptr<FactoryShopsView> factoryShopsView_;
+  std::unique_ptr<NewsApp> newsApp_;
+  std::unique_ptr<BenchmarksApp> benchmarksApp_;
   std::unique_ptr<AppsManager> apps_;
   std::unique_ptr<DesktopView> desktop_;
   std::unique_ptr<PartnershipPanel> partnershipPanel_;

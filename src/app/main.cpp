@@ -42,6 +42,7 @@
 #include "release/presentation.h"
 #include "release/selling_component.h"
 #include "release/ui/browser_gallery.h"
+#include "release/ui/news_app.h"
 #include "release/ui/release_gallery.h"
 #include "release/ui/rival_looks_gallery.h"
 #include "shell/app_table.h"
@@ -114,6 +115,9 @@ constexpr const char* kGalleryStates[] = {
     "browser-testing",
     "browser-laptop-parts",
     "rival-looks",
+    "news",
+    "news-preview",
+    "benchmarks-app",
 };
 
 bool IsGalleryState(const std::string& name) {
@@ -355,6 +359,29 @@ bool PrepareGalleryState(const std::string& name) {
   } else if (name == "rival-looks") {
     DesktopGallery::ShowDesktop(*ui);
     RivalLooksGallery::Prepare();
+  } else if (name == "news" || name == "news-preview" || name == "benchmarks-app") {
+    auto* news = dynamic_cast<NewsApp*>(ui->apps[AppTable::kNews]);
+    if (!news || !ui->HasApp(AppTable::kBenchmarks)) return false;
+    DesktopGallery::ShowDesktop(*ui);
+    ReleaseGallery::PrepareNewsDemo();
+    // The feed as the screen would have built it with this market.
+    news->feed.GenerateNews();
+    if (name == "benchmarks-app") {
+      OpenAppSettled(*ui, AppTable::kBenchmarks);
+    } else {
+      OpenAppSettled(*ui, AppTable::kNews);
+      // The newest rival presentation of several products.
+      for (const NewsFeedItem& item : news->feed.items)
+        if (Data::GetInt("NewType" + std::to_string(item.id), -1) == 0 &&
+            Data::GetStringArray("NewComponents" + std::to_string(item.id)).size() > 1) {
+          news->OpenNew(item.id);
+          break;
+        }
+      if (name == "news-preview") {
+        news->OpenComponentPreview(2);
+        news->SelectPreviewSection(1);
+      }
+    }
   } else if (name == "sellings" || name == "sale-dialog") {
     if (!ui->sellings) return false;
     DesktopGallery::ShowDesktop(*ui);

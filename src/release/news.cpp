@@ -233,8 +233,11 @@ void News::ResetCalendar() {
 }
 
 void News::Update() {
-  // The feed list of the news app adds its rows itself; the count only says
-  // how many are new since the last frame.
+  // The feed rows written since the last frame go to the top of the news
+  // app's list, oldest first.
+  const int count = NewsFeed::Count();
+  for (int i = count - _newsOnUpdate; i < count; ++i)
+    if (hooks.feedAddNew) hooks.feedAddNew(i);
   _newsOnUpdate = 0;
   if (_getContractMult) {
     _getContractMult = false;

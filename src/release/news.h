@@ -44,7 +44,8 @@ class News {
     std::function<bool()> appUnlocked;
     // An app notification of the news app; clicking it opens feed item `item`.
     std::function<void(const std::string& text, int item)> showNotification;
-    // The feed list shows the player's presentation `item` at once.
+    // The feed list shows item `item` at its top: the player's presentation
+    // at once, the others in the frame after they were written.
     std::function<void(int item)> feedAddNew;
   };
   Hooks hooks;

@@ -44,13 +44,13 @@ inline constexpr std::array<AppTableEntry, 14> kApps = {{
     {kEmployees, "employees", "employees", "EmployeesApp"},
     {kMarketing, "app_marketing", "marketing", "MarketingApp"},
     {kUpgrades, "upgrades", "upgrades", "UpgradesApp"},
-    {kNews, "app_news", "news", ""},
+    {kNews, "app_news", "news", "NewsApp"},
     {kCompaniesRating, "app_companies", "companies_rating", "CompaniesRatingApp"},
     {kStatistics, "app_statistics", "statistics", ""},
     {kAchievements, "app_achievements", "achievements", ""},
     {kSandbox, "sandbox", "sandbox", ""},
     {kLevelTrack, "app_level_track", "level_track", ""},
-    {kBenchmarks, "app_benchmarks", "benchmarks", ""},
+    {kBenchmarks, "app_benchmarks", "benchmarks", "BenchmarksApp"},
     {kShop, "app_shop", "shop", ""},
 }};
 

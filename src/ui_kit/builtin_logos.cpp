@@ -261,4 +261,25 @@ void Draw(ImDrawList* dl, ImVec2 min, float size, float alpha) {
   BuiltinLogos::Draw(dl, min, size, Data::LogoSprite.builtInLogo, alpha);
 }
 
+void DrawCompany(ImDrawList* dl, ImVec2 min, float size, int company, float alpha) {
+  if (company < 0 || company >= Data::COMPANY_COUNT) {
+    Draw(dl, min, size, alpha);
+    return;
+  }
+  // Each rival a hue of its own, spread round the colour wheel.
+  float r = 0, g = 0, b = 0;
+  ImGui::ColorConvertHSVtoRGB(std::fmod(static_cast<float>(company) * 0.618034f, 1.0f), 0.55f, 0.85f, r, g, b);
+  const ImVec2 max(min.x + size, min.y + size);
+  const ImU32 a = static_cast<ImU32>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f) << IM_COL32_A_SHIFT;
+  const ImU32 tile = (ImGui::ColorConvertFloat4ToU32(ImVec4(r, g, b, 1)) & ~IM_COL32_A_MASK) | a;
+  dl->AddRectFilled(min, max, tile, size * 0.22f);
+  const std::string& name = Data::COMPANY_NAMES[static_cast<size_t>(company)];
+  const std::string letter = name.empty() ? std::string("?") : name.substr(0, 1);
+  ImFont* font = ImGui::GetFont();
+  const float fs = size * 0.62f;
+  const ImVec2 ts = font->CalcTextSizeA(fs, 1e9f, 0, letter.c_str());
+  dl->AddText(font, fs, ImVec2(min.x + (size - ts.x) * 0.5f, min.y + (size - ts.y) * 0.5f),
+              IM_COL32(255, 255, 255, 0) | a, letter.c_str());
+}
+
 }  // namespace CompanyLogo

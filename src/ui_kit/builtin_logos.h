@@ -50,4 +50,7 @@ class LogoPicture {
 // revision rises, or its built-in logo.
 namespace CompanyLogo {
 void Draw(ImDrawList* dl, ImVec2 min, float size, float alpha = 1.0f);
-}
+// The logo of company `company`: the player's own below 0, else the rival's
+// mark (the first letter of its name on a tile of its own colour).
+void DrawCompany(ImDrawList* dl, ImVec2 min, float size, int company, float alpha = 1.0f);
+}  // namespace CompanyLogo

@@ -8,10 +8,13 @@
 
 #include "designer/ui/component_looks.h"
 #include "platform/ui/fonts.h"
-#include "ui_kit/builtin_logos.h"
 #include "state/data.h"
+#include "ui_kit/builtin_logos.h"
 
 namespace {
+// The logo company of the look being drawn (DrawLogoMark is called from deep
+// inside the looks, which know nothing of companies).
+int s_logoCompany = -1;
 constexpr float kPi = 3.14159265f;
 
 ImFont* FontOr(ImFont* f) { return f ? f : ImGui::GetFont(); }
@@ -173,6 +176,9 @@ void ComponentDesigns::Draw(ImVec2 min, ImVec2 max, float time, bool interactive
   f.cv.time = time;
   f.cv.design = &_design;
   f.cv.name = _componentName;
+  f.cv.maker = logoCompany >= 0 && logoCompany < Data::COMPANY_COUNT
+                   ? Data::COMPANY_NAMES[static_cast<size_t>(logoCompany)]
+                   : Data::GetString("CompanyName");
   f.cv.diskType = diskType;
   f.cv.kind = _officeID;
   f.cv.animate = backlightAnimation;
@@ -195,7 +201,9 @@ void ComponentDesigns::Draw(ImVec2 min, ImVec2 max, float time, bool interactive
   }
   const ImVec2 cursor = ImGui::GetCursorScreenPos();
   f.cv.dl->PushClipRect(min, max, true);
+  s_logoCompany = logoCompany;
   DrawKind(f, time);
+  s_logoCompany = -1;
   for (size_t i = 0; i < _movableMin.size(); ++i)
     Looks::MovableRect(f.cv, static_cast<int>(i), _movableMin[i], _movableMax[i]);
   DrawHandles(f, interactive && isCreation);
@@ -351,7 +359,8 @@ void ComponentDesigns::DrawLogoMark(ImDrawList* dl, ImVec2 min, ImVec2 max, ImU3
   // place and tinted by the look's logo colour the way a coloured print
   // would be: white shows it as the player chose it.
   const int first = dl->VtxBuffer.Size;
-  CompanyLogo::Draw(dl, ImVec2((min.x + max.x - side) * 0.5f, (min.y + max.y - side) * 0.5f), side);
+  CompanyLogo::DrawCompany(dl, ImVec2((min.x + max.x - side) * 0.5f, (min.y + max.y - side) * 0.5f), side,
+                           s_logoCompany);
   const ImVec4 tint = ImGui::ColorConvertU32ToFloat4(color);
   for (int v = first; v < dl->VtxBuffer.Size; ++v) {
     ImVec4 c = ImGui::ColorConvertU32ToFloat4(dl->VtxBuffer[v].col);

@@ -43,6 +43,8 @@ class ComponentDesigns {
   int diskType = 0;
   // Graphics-card and memory backlights turn.
   bool backlightAnimation = false;
+  // Whose logo the product carries: the player's below 0, else the rival's.
+  int logoCompany = -1;
 
   // Reads `text` (a malformed one gives the kind's built-in look) and shows
   // it for kind `officeID`; `addValues`, when given, replace the string's.

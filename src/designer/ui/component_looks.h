@@ -28,6 +28,7 @@ struct Canvas {
   std::vector<BoardSize> sizes;
   const ProductDesign* design = nullptr;
   std::string name;
+  std::string maker;  // the maker's company name, for fine print
   int diskType = 0;
   int kind = -1;
   bool animate = false;  // backlights turn

@@ -179,7 +179,7 @@ void DrawCpu(Canvas& cv) {
   // The fine print under the marking.
   ImVec2 s0, s1;
   cv.Rect(0, 0, -110, 220, 22, s0, s1);
-  const std::string company = Data::GetString("CompanyName");
+  const std::string& company = cv.maker;
   StyledText(cv, 0, company.empty() ? std::string("SILICON") : company + " 2012", s0, s1, cv.U(cv.C(0), 0.55f));
 
   RetailBox(cv, 1, cv.Choice(2, ComponentDesigns::kBoxDesigns), cv.C(1), cv.C(2), cv.C(3));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "designer/developments_list.h"
+#include "market/news_feed.h"
 #include "platform/random.h"
 #include "release/benchmarks_controller.h"
 #include "release/copies_panel.h"
@@ -201,6 +202,88 @@ void PrepareSellingsDemo(SellingsPanel& sellings, bool saleDialog) {
   if (!sellings.displayOrder.empty())
     sellings._sellingComponents[static_cast<size_t>(sellings.displayOrder[0])].Click();
   if (saleDialog && !sellings.displayOrder.empty()) sellings.OpenSaleComponent(sellings.displayOrder[0]);
+}
+
+namespace {
+// A rival's product in the catalogue, its levels at `share` of the highest;
+// answers its number.
+int StoreRivalProduct(int kind, int company, const std::string& name, int price, float rating, int popularity,
+                      int techRate, float share, const std::string& date) {
+  NewsComponent r;
+  r.name = name;
+  for (size_t j = 0; j < Variables::CHAR_KEYS[static_cast<size_t>(kind)].size(); ++j)
+    r.values_arr.value.push_back(
+        std::max(0, static_cast<int>(static_cast<float>(Data::ComponentMaxLevel(kind, static_cast<int>(j))) * share)));
+  r.price = price;
+  r.production_cost = price / 2;
+  r.heat_release = kind <= 1 ? 65 + techRate / 8 : 0;
+  r.technology_rate = techRate;
+  r.rating = rating;
+  r.popularity = popularity;
+  r.release_date = date;
+  if (kind == 1) r.add_values_arr.value = {0, 3200};
+  const int n = Data::GetComponentsNumber(kind, company);
+  Data::SetNewComponent(kind, company, n, r);
+  // The market's best of each characteristic, as the releases record it.
+  for (size_t j = 0; j < r.values_arr.value.size(); ++j) {
+    const std::string best = Variables::OfficeKeys[static_cast<size_t>(kind)] + "MaxTechRate" + N(static_cast<int>(j));
+    const int32_t top =
+        Data::ComponentTechnologyRate(kind, static_cast<int>(j), Data::ComponentMaxLevel(kind, static_cast<int>(j)));
+    if (Data::GetInt(best, 0) < top) Data::SetInt(best, top);
+  }
+  const std::string key = Variables::OfficeKeys[static_cast<size_t>(kind)] + "MaxTechRate";
+  if (Data::GetInt(key, 0) < techRate * 11 / 10) Data::SetInt(key, techRate * 11 / 10);
+  Variables::UpdateMaxPrice(kind, price * 5 / 4);
+  if (BenchmarksController::Instance)
+    BenchmarksController::Instance->AddBenchmarkProduct(kind, company, n, techRate * 97 + price * 3);
+  return n;
+}
+
+std::string Entry(int kind, int n) { return Variables::OfficeKeys[static_cast<size_t>(kind)] + ";" + N(n); }
+}  // namespace
+
+void PrepareNewsDemo() {
+  EnsureSlot();
+  if (!Data::IsDatabaseLoaded()) Data::InitializeComponentsDatabase(Data::GetBool("IsLongMode", false));
+  if (!BenchmarksController::Instance) {
+    static BenchmarksController demo;
+  }
+  // A few years of the market, oldest first.
+  const int a = StoreRivalProduct(0, 0, Data::COMPANY_NAMES[0] + " Core 3", 129, 6.4f, 38, 180, 0.35f, "14.03.2014");
+  const int b = StoreRivalProduct(0, 0, Data::COMPANY_NAMES[0] + " Core 5", 219, 7.3f, 52, 240, 0.5f, "14.03.2014");
+  const int c = StoreRivalProduct(0, 0, Data::COMPANY_NAMES[0] + " Core 7", 349, 8.6f, 71, 310, 0.65f, "14.03.2014");
+  NewsFeed::AddRivalPresentation(0, 0, "14.03.2014", {Entry(0, a), Entry(0, b), Entry(0, c)});
+  const int g = StoreRivalProduct(1, 1, Data::COMPANY_NAMES[1] + " Radiant 7850 Extreme Edition", 1899, 8.1f, 64, 420,
+                                  0.7f, "02.06.2014");
+  NewsFeed::AddRivalPresentation(1, 1, "02.06.2014", {Entry(1, g)});
+  NewsFeed::AddRamType(3, 4, "20.08.2014");
+  const int board = StoreRivalProduct(2, 2, Data::COMPANY_NAMES[2] + " Z-Pro", 189, 7.0f, 44, 150, 0.5f, "01.04.2014");
+  const int ram = StoreRivalProduct(3, 4, Data::COMPANY_NAMES[4] + " Flux 16GB", 89, 6.9f, 40, 120, 0.5f, "20.08.2014");
+  const int disk = StoreRivalProduct(5, 5, Data::COMPANY_NAMES[5] + " Swift 1TB", 99, 6.2f, 35, 90, 0.5f, "11.09.2014");
+  const int os = StoreRivalProduct(6, 6, "Horizon OS 9", 0, 7.7f, 60, 200, 0.6f, "05.10.2014");
+  NewsFeed::AddRivalPresentation(6, 6, "05.10.2014", {Entry(6, os)});
+  // A laptop of rival parts (its three disk slots share one disk).
+  NewsComponent laptop;
+  const int lap =
+      StoreRivalProduct(7, 7, Data::COMPANY_NAMES[7] + " Air Book 14", 1299, 7.9f, 58, 380, 0.55f, "18.11.2014");
+  laptop = Data::GetNewComponent(7, 7, lap);
+  laptop.laptop_component_companies.value = {0, 1, 2, 4, 5, 5, 5, 6};
+  laptop.laptop_component_ids.value = {c, g, board, ram, disk, disk, disk, os};
+  laptop.ram_number = 2;
+  laptop.disks_number = 1;
+  laptop.add_values_arr.value = {0, 85};
+  Data::SetNewComponent(7, 7, lap, laptop);
+  NewsFeed::AddRivalPresentation(7, 7, "18.11.2014", {Entry(7, lap)});
+  // The player's own release, which the rankings list beside the rivals'.
+  const int own = StoreDemoProduct(0, "Nova Quark X8", 299, 120, 330);
+  Data::SetFloat("CpuRating" + N(own), 8.2f);
+  if (BenchmarksController::Instance) BenchmarksController::Instance->AddBenchmarkProduct(0, -1, own, 330 * 97 + 900);
+  NewsFeed::AddPlayerPresentation({0}, {own}, "03.02.2015");
+  for (int i = 0; i < 14; ++i)
+    StoreRivalProduct(0, (i * 5) % Data::COMPANY_COUNT,
+                      Data::COMPANY_NAMES[static_cast<size_t>((i * 5) % Data::COMPANY_COUNT)] + " Series " + N(i + 2),
+                      90 + i * 21, 5.0f + static_cast<float>(i % 5) * 0.7f, 20 + i * 3, 120 + i * 14, 0.3f,
+                      "01.01.2013");
 }
 
 }  // namespace ReleaseGallery

@@ -33,6 +33,11 @@ void PrepareProductionRunDemo(Presentation& presentation, CopiesPanel& copies);
 void PrepareRevealDemo(Presentation& presentation, CopiesPanel& copies);
 // The benchmarks panel after the reveal, the count-up finished.
 void PrepareBenchmarksDemo(Presentation& presentation, CopiesPanel& copies);
+// The market's news: rival presentations (one of three processors, a
+// laptop built from rival parts, a graphics card and more), a presentation
+// of the player's and a new memory type in the feed, the rivals' products in
+// the catalogue and the benchmark rankings with the player's products in them.
+void PrepareNewsDemo();
 // Five products on sale with ten weeks of history, one discounted; with
 // `saleDialog` the sale dialog is open on the best seller.
 void PrepareSellingsDemo(SellingsPanel& sellings, bool saleDialog = false);
