@@ -309,10 +309,12 @@ void BM_LateSaveAfterWeek(benchmark::State& state) {
                     Format("%.1f ms main thread", median) + Format(" (+%.0f ms on the worker)", Median(writes)),
                     median < 2);
   BenchSummary::Explain(BenchSummary::kSaveAfterWeek,
-                        "The main thread still gathers the live lists, runs the screens' on-save listeners and "
-                        "assembles the 2.4 MB text from the kept runs (about 1 ms of copying and comparing); only "
-                        "the changed runs are written anew, and the SQLite write runs on the store's worker. On a "
-                        "machine shared with other builds the figure varies between about 2.5 and 5 ms");
+                        "The main thread runs the screens' on-save listeners, gathers the live lists and takes the "
+                        "snapshot: the kept runs of entries go over shared and those that changed as copies of "
+                        "their entries, compared first; the store's worker makes their text, joins the 2.3 MB and "
+                        "writes it. A week that erases a key early in a big map shifts every later run of it, which "
+                        "are then all compared and copied; on a machine shared with other builds the figure varies "
+                        "by a few ms");
 }
 BENCHMARK(BM_LateSaveAfterWeek)->Unit(benchmark::kMillisecond)->Iterations(9);
 
@@ -356,10 +358,9 @@ void BM_LateLoad(benchmark::State& state) {
                     Format("%.1f ms", median) + Format(" (%.2f MB)", static_cast<double>(s.facts.slotBytes) / 1e6),
                     median < 20);
   BenchSummary::Explain(BenchSummary::kLoad,
-                        "Nearly all of it is the JSON reader building a tree of the 2.4 MB text before the careful "
-                        "readers copy it into the slot. A faster reader (simdjson and RapidJSON are both packaged "
-                        "here) needs a second careful reader of every saved type that refuses the same texts; it is "
-                        "not built yet");
+                        "Most of it is the quick reader going through the 2.3 MB text into the slot (about 9 ms on "
+                        "an idle machine), then reading the text from SQLite and handing the slot's lists to the "
+                        "game; on a machine shared with other builds the figure can double");
 }
 BENCHMARK(BM_LateLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
 

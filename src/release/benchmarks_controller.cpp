@@ -9,6 +9,7 @@
 #include "state/custom_debug.h"
 #include "state/data.h"
 #include "state/json_fields.h"
+#include "state/json_writer.h"
 #include "state/variables.h"
 
 const std::array<std::vector<float>, 10> BenchmarksController::CharWeights = {{
@@ -320,30 +321,59 @@ void BenchmarksController::AddMinAndMaxValues() {
   }
 }
 
+// Written straight as text (a late game ranks thousands of products, and
+// this runs at every save), in the compact form a JSON tree prints.
 std::string BenchmarksController::ToJson() const {
-  Json lists = Json::array();
+  JsonWriter w;
+  w.BeginObject();
+  w.Key("lists");
+  w.BeginArray();
   for (const auto& slot : _products) {
-    Json value = Json::array();
+    w.BeginObject();
+    w.Key("value");
+    w.BeginArray();
     if (slot) {
       for (const auto& e : *slot) {
         if (e->calibration) continue;
-        Json item = Json::object();
-        item["company"] = e->company;
-        item["id"] = e->id;
-        item["score"] = e->score;
-        value.push_back(std::move(item));
+        w.BeginObject();
+        w.Key("company");
+        w.Int(e->company);
+        w.Key("id");
+        w.Int(e->id);
+        w.Key("score");
+        w.Int(e->score);
+        w.EndObject();
       }
     }
-    Json list = Json::object();
-    list["value"] = std::move(value);
-    lists.push_back(std::move(list));
+    w.EndArray();
+    w.EndObject();
   }
-  Json root = Json::object();
-  root["lists"] = std::move(lists);
-  return root.dump();
+  w.EndArray();
+  w.EndObject();
+  return w.Take();
 }
 
-void BenchmarksController::SaveData() const { Data::SetString("benchmarks_data", ToJson()); }
+void BenchmarksController::SaveData() const {
+  // The rankings entry by entry, each kind's list after its length: the
+  // text (thousands of entries in a late game) is made and stored again
+  // only when they changed, or the stored text is not the one made last.
+  std::vector<int32_t> ranks;
+  ranks.reserve(_savedRanks.size() + 16);
+  for (const auto& slot : _products) {
+    const size_t length = ranks.size();
+    ranks.push_back(0);
+    if (!slot) continue;
+    for (const auto& e : *slot) {
+      if (e->calibration) continue;
+      ranks.insert(ranks.end(), {e->company, e->id, e->score});
+      ++ranks[length];
+    }
+  }
+  if (ranks == _savedRanks && !_savedText.empty() && Data::GetString("benchmarks_data") == _savedText) return;
+  _savedText = ToJson();
+  _savedRanks = std::move(ranks);
+  Data::SetString("benchmarks_data", _savedText);
+}
 
 void BenchmarksController::LoadBenchmarkData() {
   _saveSubscription = Data::ON_SAVE_ACTION.Subscribe([this] { SaveData(); });

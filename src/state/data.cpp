@@ -49,6 +49,11 @@ void Data::AdoptSaveRecord(SaveObject record) {
     for (size_t c = 0; c < companies.size() && c < static_cast<size_t>(COMPANY_COUNT); ++c)
       _newsComponents[k][c] = companies[c].value;
   }
+  // The record's lists are the live ones now.
+  auto& stored = _save.NewsComponents.value;
+  for (size_t k = 0; k < stored.size() && k < static_cast<size_t>(KIND_COUNT); ++k)
+    for (size_t c = 0; c < stored[k].value.size() && c < static_cast<size_t>(COMPANY_COUNT); ++c)
+      stored[k].value[c].stamp = _catalogueStamps[k][c];
 }
 
 void Data::StartFreshSave() {
@@ -68,9 +73,18 @@ void Data::StoreLiveStateInRecord() {
     auto& companies = kinds[static_cast<size_t>(k)].value;
     companies.resize(COMPANY_COUNT);
     for (int c = 0; c < COMPANY_COUNT; ++c) {
-      auto& list = companies[static_cast<size_t>(c)].value;
+      auto& entry = companies[static_cast<size_t>(c)];
+      const uint64_t stamp = _catalogueStamps[static_cast<size_t>(k)][static_cast<size_t>(c)];
+      if (entry.stamp == stamp) continue;  // unchanged since it was last brought up to date
+      // Only the products that differ are copied (a week moves the
+      // popularity of a few in each list).
       const auto& live = _newsComponents[static_cast<size_t>(k)][static_cast<size_t>(c)];
-      if (!std::equal(list.begin(), list.end(), live.begin(), live.end(), SameJsonText<NewsComponent>{})) list = live;
+      auto& list = entry.value;
+      if (list.size() > live.size()) list.resize(live.size());
+      for (size_t i = 0; i < list.size(); ++i)
+        if (!SameJsonText<NewsComponent>{}(list[i], live[i])) list[i] = live[i];
+      list.insert(list.end(), live.begin() + static_cast<std::ptrdiff_t>(list.size()), live.end());
+      entry.stamp = stamp;
     }
   }
 }

@@ -5,12 +5,12 @@
 // Everything that must survive a quit goes through it. Save and LoadSave
 // write and read the slot in the persistent store (data_slots.cpp: start-up,
 // saving, month backups, deleting a slot, the logo, played minutes); the
-// cloud copy of the whole profile is read and written in data_cloud.cpp. A stored or downloaded text that cannot be read
-// is never adopted and never written over.
+// cloud copy of the whole profile is read and written in data_cloud.cpp. A stored or downloaded text that cannot be
+// read is never adopted and never written over.
 //
 // Reads never fail: an absent key gives the caller's default, an absent
 // database entry gives 0. All of it runs on the main loop only; the store's
-// worker thread only writes the texts a save hands it (see Save).
+// worker thread only makes and writes the texts a save hands it (see Save).
 #pragma once
 
 #include <array>
@@ -25,10 +25,10 @@
 #include <tuple>
 #include <vector>
 
-#include "state/news_component.h"
 #include "platform/event.h"
 #include "platform/image_file.h"
 #include "platform/routine.h"
+#include "state/news_component.h"
 #include "state/serializable_dictionary.h"
 #include "state/value_types.h"
 
@@ -83,8 +83,21 @@ class Data {
   // The market catalogue in its saved form: per kind, per company, the list.
   struct NewsComponentsArray1D {
     std::vector<NewsComponent> value;
-    // The text of the list as last written (see JsonArrayCache).
+    // The text of the list as last written (see JsonArrayCache), and the
+    // stamp of the live list this one was last brought up to (0: compare).
     mutable JsonArrayCache<NewsComponent> text;
+    uint64_t stamp = 0;
+    NewsComponentsArray1D() = default;
+    // A copy is a list of its own: its text and stamp start anew.
+    NewsComponentsArray1D(const NewsComponentsArray1D& other) : value(other.value) {}
+    NewsComponentsArray1D& operator=(const NewsComponentsArray1D& other) {
+      value = other.value;
+      text = other.text;
+      stamp = 0;
+      return *this;
+    }
+    NewsComponentsArray1D(NewsComponentsArray1D&&) noexcept = default;
+    NewsComponentsArray1D& operator=(NewsComponentsArray1D&&) noexcept = default;
     bool operator==(const NewsComponentsArray1D& other) const { return value == other.value; }
   };
   struct NewsComponentsArray2D {
@@ -142,6 +155,10 @@ class Data {
   // the reason in `error` and leaves `out` untouched; it never throws.
   static bool ParseSaveObject(std::string_view text, SaveObject& out, std::string& error);
   static bool ParseSettingsObject(std::string_view text, SettingsObject& out, std::string& error);
+  // The same reads through a JSON tree of the whole text, the way that
+  // decides every text the quick reader does not take; tests compare the two.
+  static bool ParseSaveObjectByTree(std::string_view text, SaveObject& out, std::string& error);
+  static bool ParseSettingsObjectByTree(std::string_view text, SettingsObject& out, std::string& error);
 
   // ---- Records in memory (used by loading and saving a slot) ----------------
 
@@ -374,6 +391,9 @@ class Data {
   };
   // Made on first use, so management may fill it before main().
   static EmployeeRecordHooks& EmployeeHooks();
+  // One stored (non-null) employee list read as a slot's reader reads it:
+  // through readList, or kept as it stands when management is not built in.
+  static bool ReadEmployeeList(const Json& stored, Json& written, std::string& error);
 
   // Raised at the start of every save; listeners write their live state into
   // the store. Keep the Subscription for as long as the listener lives.
@@ -428,9 +448,11 @@ class Data {
   // summary ("SaveDate<n>", "SaveBalance<n>", "SaveGameMode<n>") into the
   // settings and stores "save-<n>" and "settings" in one transaction, then
   // writes the cloud copy when "cloud_saves" is 2. While the loaded slot is
-  // one that could not be read, only the settings are written. The texts
-  // are made here; the store's worker writes them (see KeyValueStore), so
-  // the frame never waits for the disk. Answers whether the slot's write was
+  // one that could not be read, only the settings are written. Here the
+  // save only takes a snapshot: the slot's runs of entries go over shared
+  // (copies of those that changed), and the store's worker makes and joins
+  // the text and writes it (see KeyValueStore), so the frame never waits
+  // for the text or the disk. Answers whether the slot's write was
   // handed over; FinishWrites tells whether it landed.
   static bool Save();
   // Waits until the writes of every save handed over have ended (a quit
@@ -632,6 +654,10 @@ class Data {
   static std::vector<std::vector<Characteristic>> _chars;
   static bool _charsLoaded;
   static std::vector<std::vector<std::vector<NewsComponent>>> _newsComponents;
+  // Each live list's stamp, new at every change of it, so a save compares
+  // only the lists changed since the last one.
+  static std::vector<std::vector<uint64_t>> _catalogueStamps;
+  static uint64_t _catalogueStamp;
 
   static void ResetCatalogue();
 };

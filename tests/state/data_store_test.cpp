@@ -429,12 +429,28 @@ TEST_F(DataStoreTest, TextWrittenAgainAfterChangesIsTheTextOfAFreshRecord) {
       },
       [] { Data::SetNewComponent(3, 5, 70, NewsComponent{}); },
       [] {},
+      // A loaded record, then changes of it.
+      [] { Data::AdoptSaveRecord(Data::SaveRecord()); },
+      [] {
+        NewsComponent changed = Data::GetNewComponent(3, 5, 3);
+        changed.popularity = 77;
+        Data::SetNewComponent(3, 5, 3, changed);
+      },
+      [] { Data::SetNewComponent(2, 1, 0, NewsComponent{}); },
+  };
+  // A save hands its kept runs over as parts of the text, joined later.
+  auto inParts = [] {
+    JsonWriter w;
+    w.KeepParts();
+    WriteJson(w, Data::SaveRecord());
+    return w.TakeParts().Join();
   };
   Data::StoreLiveStateInRecord();
   ASSERT_EQ(Data::SaveObjectToJson(Data::SaveRecord()), fresh());
   for (size_t i = 0; i < changes.size(); ++i) {
     changes[i]();
     Data::StoreLiveStateInRecord();
+    EXPECT_EQ(inParts(), fresh()) << "after change " << i;
     EXPECT_EQ(Data::SaveObjectToJson(Data::SaveRecord()), fresh()) << "after change " << i;
   }
 }
