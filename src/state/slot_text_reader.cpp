@@ -7,6 +7,7 @@
 // member given twice, a byte-order mark) sends the whole text to it.
 #include "state/slot_text_reader.h"
 
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <exception>
@@ -327,25 +328,34 @@ struct Field {
 template <typename T>
 Field(const char*, T&) -> Field<T>;
 
-template <typename T>
-bool TryMember(Reader& r, std::string_view name, const Field<T>& field, uint32_t bit, uint32_t& seen, bool& matched) {
-  if (matched || name != field.name) return true;
-  matched = true;
-  if (seen & bit) return false;  // a member given twice: the tree reader keeps the last one
-  seen |= bit;
-  return Member(r, field.value);
+template <size_t... I, typename... T>
+bool ReadField(Reader& r, size_t index, std::index_sequence<I...>, const Field<T>&... fields) {
+  bool ok = false;
+  static_cast<void>(((I == index && (ok = Member(r, fields.value), true)) || ...));
+  return ok;
 }
 
-// An object of the given members, in any order, each at most once.
+// An object of the given members, in any order, each at most once. The
+// game writes them in the order given, so the name after the last one read
+// is tried first.
 template <typename... T>
 bool Members(Reader& r, const Field<T>&... fields) {
-  static_assert(sizeof...(T) <= 32);
+  constexpr size_t kCount = sizeof...(T);
+  static_assert(kCount <= 32);
+  const std::array<std::string_view, kCount> names{fields.name...};
   uint32_t seen = 0;
+  size_t next = 0;
   return r.Object([&](std::string_view name) {
-    bool matched = false;
-    uint32_t bit = 1;
-    const bool ok = (TryMember(r, name, fields, std::exchange(bit, bit << 1), seen, matched) && ...);
-    return ok && matched;
+    size_t index = next;
+    for (size_t tried = 0; names[index] != name; ++tried) {
+      if (tried + 1 == kCount) return false;  // a member the game does not write
+      index = index + 1 == kCount ? 0 : index + 1;
+    }
+    // A member given twice: the tree reader keeps the last one.
+    if (seen & (1u << index)) return false;
+    seen |= 1u << index;
+    next = index + 1 == kCount ? 0 : index + 1;
+    return ReadField(r, index, std::index_sequence_for<T...>{}, fields...);
   });
 }
 
