@@ -275,9 +275,9 @@ void BM_LateDaysPerSecond(benchmark::State& state) {
                     Format("%.0f days/s", rate), rate >= 10000);
   BenchSummary::Explain(backups ? BenchSummary::kDaysPerSecondWithBackups : BenchSummary::kDaysPerSecondWithoutBackups,
                         "10,000 days a second leaves 0.1 ms a day for everything: the day tick alone takes about "
-                        "0.09 ms, and the weekly save (and the month backup) still costs the main thread a few ms "
-                        "for its snapshot of the slot, about 0.4 ms a day spread over the week. Only a save "
-                        "whose snapshot costs nothing (a copy-on-write store) would reach it");
+                        "0.09 ms, and the weekly save (and the month backup) still costs the main thread one to "
+                        "three ms for its snapshot of the slot (listeners, staff lists, comparing and copying the "
+                        "changed runs), about 0.3 ms a day spread over the week");
 }
 BENCHMARK(BM_LateDaysPerSecond)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -84,16 +84,17 @@ class Data {
   struct NewsComponentsArray1D {
     std::vector<NewsComponent> value;
     // The text of the list as last written (see JsonArrayCache), and the
-    // stamp of the live list this one was last brought up to (0: compare).
+    // stamps of the live list's runs this one was last brought up to (none:
+    // compare every run).
     mutable JsonArrayCache<NewsComponent> text;
-    uint64_t stamp = 0;
+    std::vector<uint64_t> stamps;
     NewsComponentsArray1D() = default;
-    // A copy is a list of its own: its text and stamp start anew.
+    // A copy is a list of its own: its text and stamps start anew.
     NewsComponentsArray1D(const NewsComponentsArray1D& other) : value(other.value) {}
     NewsComponentsArray1D& operator=(const NewsComponentsArray1D& other) {
       value = other.value;
       text = other.text;
-      stamp = 0;
+      stamps.clear();
       return *this;
     }
     NewsComponentsArray1D(NewsComponentsArray1D&&) noexcept = default;
@@ -654,10 +655,12 @@ class Data {
   static std::vector<std::vector<Characteristic>> _chars;
   static bool _charsLoaded;
   static std::vector<std::vector<std::vector<NewsComponent>>> _newsComponents;
-  // Each live list's stamp, new at every change of it, so a save compares
-  // only the lists changed since the last one.
-  static std::vector<std::vector<uint64_t>> _catalogueStamps;
+  // The stamps of each live list's runs of products (as the text cache cuts
+  // them), new at every change of a run, so a save compares only the runs
+  // changed since the last one.
+  static std::vector<std::vector<std::vector<uint64_t>>> _catalogueStamps;
   static uint64_t _catalogueStamp;
+  static void StampCatalogueRun(size_t kind, size_t company, size_t id);
 
   static void ResetCatalogue();
 };

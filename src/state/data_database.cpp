@@ -196,13 +196,20 @@ bool Data::SetComponentStringValue(int officeKey, int id, int level, std::string
 
 // ---- Market catalogue -----------------------------------------------------------------
 
-std::vector<std::vector<uint64_t>> Data::_catalogueStamps(Data::KIND_COUNT, std::vector<uint64_t>(Data::COMPANY_COUNT));
+std::vector<std::vector<std::vector<uint64_t>>> Data::_catalogueStamps(
+    Data::KIND_COUNT, std::vector<std::vector<uint64_t>>(Data::COMPANY_COUNT));
 uint64_t Data::_catalogueStamp = 0;
 
 void Data::ResetCatalogue() {
   _newsComponents.assign(KIND_COUNT, std::vector<std::vector<NewsComponent>>(COMPANY_COUNT));
-  for (auto& kind : _catalogueStamps)
-    for (uint64_t& stamp : kind) stamp = ++_catalogueStamp;
+  _catalogueStamps.assign(KIND_COUNT, std::vector<std::vector<uint64_t>>(COMPANY_COUNT));
+}
+
+void Data::StampCatalogueRun(size_t kind, size_t company, size_t id) {
+  constexpr size_t kRun = JsonArrayCache<NewsComponent>::kRun;
+  auto& stamps = _catalogueStamps[kind][company];
+  stamps.resize((_newsComponents[kind][company].size() + kRun - 1) / kRun, 0);
+  stamps[id / kRun] = ++_catalogueStamp;
 }
 
 namespace {
@@ -240,11 +247,11 @@ bool Data::SetNewComponent(int officeID, int company, int id, NewsComponent comp
     return false;
   }
   auto& list = _newsComponents[officeID][company];
-  _catalogueStamps[officeID][company] = ++_catalogueStamp;
   if (id == count)
     list.push_back(std::move(component));
   else
     list[id] = std::move(component);
+  StampCatalogueRun(static_cast<size_t>(officeID), static_cast<size_t>(company), static_cast<size_t>(id));
   return true;
 }
 

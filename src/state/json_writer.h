@@ -123,16 +123,6 @@ class JsonArrayCache {
   // Appends `values` as an array. `stamps` holds one stamp per run (none
   // when the owner keeps no stamps; stamp 0 means "compare").
   void Write(JsonWriter& w, const std::vector<T>& values, const std::vector<uint64_t>& stamps = {}) {
-    WriteRuns(w, values, [&](size_t r) { return r < stamps.size() ? stamps[r] : uint64_t{0}; });
-  }
-  // The same for an owner that stamps the whole array at once.
-  void Write(JsonWriter& w, const std::vector<T>& values, uint64_t stamp) {
-    WriteRuns(w, values, [stamp](size_t) { return stamp; });
-  }
-
- private:
-  template <typename StampOf>
-  void WriteRuns(JsonWriter& w, const std::vector<T>& values, StampOf stampOf) {
     if constexpr (!CachesJsonText<T>::value) {
       WriteJson(w, values);
       return;
@@ -142,7 +132,7 @@ class JsonArrayCache {
     w.BeginArray();
     for (size_t r = 0; r < runs; ++r) {
       Run& run = runs_[r];
-      const uint64_t stamp = stampOf(r);
+      const uint64_t stamp = r < stamps.size() ? stamps[r] : 0;
       if (!run.written || run.stamp != stamp || stamp == 0) {
         // A setter may have stored the same value again: the run is written
         // anew only when its elements really differ from the kept ones.
@@ -170,6 +160,7 @@ class JsonArrayCache {
     w.EndArray();
   }
 
+ private:
   struct Run {
     std::shared_ptr<const std::vector<T>> items;
     std::shared_ptr<const LazyText> text;
