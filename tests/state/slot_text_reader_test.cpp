@@ -64,13 +64,15 @@ class SlotTextReaderTest : public ::testing::Test {
   }
 
   static std::string SettingsText() {
-    Data::SetIntSetting("SaveId", 2);
-    Data::SetBoolSetting("debug", true);
-    Data::SetLongSetting("Gems", 1LL << 40);
-    Data::SetFloatSetting("SoundsVolume", 0.3f);
-    Data::SetStringSetting("SaveDate0", "05.03.2014");
-    Data::SetColorSetting("Theme", {0, 0.1f, 0.2f, 0.3f});
-    Data::SetIntArraySetting("report_achievements", std::vector<int32_t>{3, 1});
+    for (int slot = 0; slot < 3; ++slot) {
+      Data::SetStringSetting("SaveDate" + std::to_string(slot), "0" + std::to_string(slot + 1) + ".01.2030");
+      Data::SetIntSetting("SaveGameMode" + std::to_string(slot), slot);
+    }
+    Data::SetLongSetting("SaveCounter", -(1LL << 50));
+    Data::SetFloatSetting("MusicVolume", 1e-7f);
+    Data::SetColorSetting("Accent", {1, 0.5f, 0.25f, 0});
+    Data::SetIntArraySetting("apps", std::vector<int32_t>{});
+    Data::SetIntArraySetting("quests", std::vector<int32_t>{-1, 0, 7});
     return Data::SettingsObjectToJson(Data::SettingsRecord());
   }
 
