@@ -275,10 +275,10 @@ void BM_LateDaysPerSecond(benchmark::State& state) {
                     Format("%.0f days/s", rate), rate >= 10000);
   BenchSummary::Explain(
       backups ? BenchSummary::kDaysPerSecondWithBackups : BenchSummary::kDaysPerSecondWithoutBackups,
-      backups ? "10,000 days a second leaves 0.1 ms a day for everything. The month's backup is a save: the main "
-                "thread runs the on-save listeners and assembles the 2.3 MB text of the slot (about 4 ms, the "
-                "write itself is on the store's worker), 0.13 ms a day spread over the month, more than the whole "
-                "budget. Only a save whose snapshot costs nothing (a copy-on-write store) would reach it"
+      backups ? "10,000 days a second leaves 0.1 ms a day for everything. The day tick takes about 0.07 ms, and "
+                "the month's backup still costs the main thread about a millisecond for its snapshot of the slot "
+                "(the on-save listeners, the staff lists, comparing and copying the changed runs; the text and the "
+                "write are on the store's worker)"
               : "10,000 days a second leaves 0.1 ms a day for everything: the day tick alone takes about 0.07 ms "
                 "(the sales of 50 products, each a dozen lookups in maps of thousands of keys) and the frames that "
                 "carry it about 0.03 ms more. On a machine shared with other builds the figure varies between "
@@ -314,10 +314,12 @@ void BM_LateSaveAfterWeek(benchmark::State& state) {
                     Format("%.1f ms main thread", median) + Format(" (+%.0f ms on the worker)", Median(writes)),
                     median < 2);
   BenchSummary::Explain(BenchSummary::kSaveAfterWeek,
-                        "The main thread still gathers the live lists, runs the screens' on-save listeners and "
-                        "assembles the 2.4 MB text from the kept runs (about 1 ms of copying and comparing); only "
-                        "the changed runs are written anew, and the SQLite write runs on the store's worker. On a "
-                        "machine shared with other builds the figure varies between about 2.5 and 5 ms");
+                        "The main thread runs the screens' on-save listeners, gathers the live lists and takes the "
+                        "snapshot: the kept runs of entries go over shared and those that changed as copies of "
+                        "their entries, compared first; the store's worker makes their text, joins the 2.3 MB and "
+                        "writes it. A week that erases a key early in a big map shifts every later run of it, which "
+                        "are then all compared and copied; on a machine shared with other builds the figure varies "
+                        "by a few ms");
 }
 BENCHMARK(BM_LateSaveAfterWeek)->Unit(benchmark::kMillisecond)->Iterations(9);
 
@@ -361,10 +363,9 @@ void BM_LateLoad(benchmark::State& state) {
                     Format("%.1f ms", median) + Format(" (%.2f MB)", static_cast<double>(s.facts.slotBytes) / 1e6),
                     median < 20);
   BenchSummary::Explain(BenchSummary::kLoad,
-                        "Nearly all of it is the JSON reader building a tree of the 2.4 MB text before the careful "
-                        "readers copy it into the slot. A faster reader (simdjson and RapidJSON are both packaged "
-                        "here) needs a second careful reader of every saved type that refuses the same texts; it is "
-                        "not built yet");
+                        "Most of it is the quick reader going through the 2.3 MB text into the slot (about 9 ms on "
+                        "an idle machine), then reading the text from SQLite and handing the slot's lists to the "
+                        "game; on a machine shared with other builds the figure can double");
 }
 BENCHMARK(BM_LateLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -1,6 +1,10 @@
 // The employee lists and their hand-over to the slot record and the clock.
 #include "management/employee_lists.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+
 #include "simulation/time_controller.h"
 #include "state/custom_debug.h"
 #include "state/data.h"
@@ -35,6 +39,33 @@ void AdoptList(const Json& stored, std::vector<Employee>& live, const char* name
   }
 }
 
+// Whether two employees are saved as the same text: every field the same,
+// floats by their bits (0 and -0 are written apart).
+bool SameSavedForm(const Employee& a, const Employee& b) {
+  const auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+  return a == b && bits(a.development) == bits(b.development) &&
+         bits(a.development_potential) == bits(b.development_potential) && bits(a.researching) == bits(b.researching) &&
+         bits(a.researching_potential) == bits(b.researching_potential) && bits(a.skill_power) == bits(b.skill_power) &&
+         bits(a.energy) == bits(b.energy);
+}
+
+// Each list as last stored in the slot record: a save makes a list's JSON
+// again only when the live list differs from it. A record adopted forgets them.
+struct StoredList {
+  std::vector<Employee> employees;
+  bool valid = false;
+};
+std::array<StoredList, 3> storedLists;
+
+void StoreList(Json& out, const std::vector<Employee>& live, StoredList& stored) {
+  if (stored.valid &&
+      std::equal(live.begin(), live.end(), stored.employees.begin(), stored.employees.end(), SameSavedForm))
+    return;
+  out = EmployeeLists::ListJson(live);
+  stored.employees = live;
+  stored.valid = true;
+}
+
 bool Connect() {
   Data::EmployeeRecordHooks& hooks = Data::EmployeeHooks();
   hooks.readList = [](const Json& stored, Json& written, std::string& error) {
@@ -44,14 +75,15 @@ bool Connect() {
     return true;
   };
   hooks.adopt = [](const Data::SaveObject& record) {
+    for (StoredList& stored : storedLists) stored.valid = false;
     AdoptList(record.MyEmployees, EmployeeLists::MyEmployees, "MyEmployees");
     AdoptList(record.FreeSearchEmployees, EmployeeLists::FreeSearchEmployees, "FreeSearchEmployees");
     AdoptList(record.PayedSearchEmployees, EmployeeLists::PayedSearchEmployees, "PayedSearchEmployees");
   };
   hooks.store = [](Data::SaveObject& record) {
-    record.MyEmployees = EmployeeLists::ListJson(EmployeeLists::MyEmployees);
-    record.FreeSearchEmployees = EmployeeLists::ListJson(EmployeeLists::FreeSearchEmployees);
-    record.PayedSearchEmployees = EmployeeLists::ListJson(EmployeeLists::PayedSearchEmployees);
+    StoreList(record.MyEmployees, EmployeeLists::MyEmployees, storedLists[0]);
+    StoreList(record.FreeSearchEmployees, EmployeeLists::FreeSearchEmployees, storedLists[1]);
+    StoreList(record.PayedSearchEmployees, EmployeeLists::PayedSearchEmployees, storedLists[2]);
   };
   TimeController::StaffAgeStep() = [] { EmployeeLists::AgeStaff(); };
   return true;

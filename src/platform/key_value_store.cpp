@@ -143,9 +143,22 @@ void KeyValueStore::WorkerLoop() {
 }
 
 bool KeyValueStore::WriteTexts(const TextWrites& texts) {
+  const TextParts* joinedParts = nullptr;
+  std::string joined;
   return Transaction([&] {
-    for (const auto& [key, text] : texts)
-      if (!text || !SetString(key, *text)) return false;
+    for (const auto& entry : texts) {
+      const TextParts* parts = entry.second.get();
+      if (!parts) return false;
+      if (parts->inserts.empty()) {
+        if (!SetString(entry.first, parts->own)) return false;
+        continue;
+      }
+      if (parts != joinedParts) {
+        joined = parts->Join();
+        joinedParts = parts;
+      }
+      if (!SetString(entry.first, joined)) return false;
+    }
     return true;
   });
 }

@@ -29,6 +29,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/text_parts.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -61,8 +63,9 @@ class KeyValueStore {
   bool Transaction(const std::function<bool()>& body);
 
   // Texts to be stored together: key and text (shared, so one text can go
-  // under two keys without a copy).
-  using TextWrites = std::vector<std::pair<std::string, std::shared_ptr<const std::string>>>;
+  // under two keys without a copy). A text in parts is joined by the worker,
+  // once however many keys it goes under.
+  using TextWrites = std::vector<std::pair<std::string, std::shared_ptr<const TextParts>>>;
   // Hands `texts` to the worker, which stores them in one transaction (all
   // or none) after every write handed over before; a waiting write of no
   // other keys is dropped, as this one replaces it whole. Never waits for a

@@ -2,7 +2,6 @@
 #include "release/benchmarks_controller.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "designer/creation_tables.h"
@@ -10,6 +9,7 @@
 #include "state/custom_debug.h"
 #include "state/data.h"
 #include "state/json_fields.h"
+#include "state/json_writer.h"
 #include "state/variables.h"
 
 const std::array<std::vector<float>, 10> BenchmarksController::CharWeights = {{
@@ -321,41 +321,59 @@ void BenchmarksController::AddMinAndMaxValues() {
   }
 }
 
+// Written straight as text (a late game ranks thousands of products, and
+// this runs at every save), in the compact form a JSON tree prints.
 std::string BenchmarksController::ToJson() const {
-  // Written straight as text (every save writes it, and a late game ranks
-  // thousands of products): the same compact text as the JSON library's
-  // {"lists":[{"value":[{"company":..,"id":..,"score":..},...]},...]}.
-  std::string text = "{\"lists\":[";
-  auto number = [&text](int v) {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-    text.append(digits, end);
-  };
-  for (size_t k = 0; k < _products.size(); ++k) {
-    if (k > 0) text += ',';
-    text += "{\"value\":[";
-    bool first = true;
-    if (const auto& slot = _products[k]) {
+  JsonWriter w;
+  w.BeginObject();
+  w.Key("lists");
+  w.BeginArray();
+  for (const auto& slot : _products) {
+    w.BeginObject();
+    w.Key("value");
+    w.BeginArray();
+    if (slot) {
       for (const auto& e : *slot) {
         if (e->calibration) continue;
-        if (!first) text += ',';
-        first = false;
-        text += "{\"company\":";
-        number(e->company);
-        text += ",\"id\":";
-        number(e->id);
-        text += ",\"score\":";
-        number(e->score);
-        text += '}';
+        w.BeginObject();
+        w.Key("company");
+        w.Int(e->company);
+        w.Key("id");
+        w.Int(e->id);
+        w.Key("score");
+        w.Int(e->score);
+        w.EndObject();
       }
     }
-    text += "]}";
+    w.EndArray();
+    w.EndObject();
   }
-  text += "]}";
-  return text;
+  w.EndArray();
+  w.EndObject();
+  return w.Take();
 }
 
-void BenchmarksController::SaveData() const { Data::SetString("benchmarks_data", ToJson()); }
+void BenchmarksController::SaveData() const {
+  // The rankings entry by entry, each kind's list after its length: the
+  // text (thousands of entries in a late game) is made and stored again
+  // only when they changed, or the stored text is not the one made last.
+  std::vector<int32_t> ranks;
+  ranks.reserve(_savedRanks.size() + 16);
+  for (const auto& slot : _products) {
+    const size_t length = ranks.size();
+    ranks.push_back(0);
+    if (!slot) continue;
+    for (const auto& e : *slot) {
+      if (e->calibration) continue;
+      ranks.insert(ranks.end(), {e->company, e->id, e->score});
+      ++ranks[length];
+    }
+  }
+  if (ranks == _savedRanks && !_savedText.empty() && Data::GetString("benchmarks_data") == _savedText) return;
+  _savedText = ToJson();
+  _savedRanks = std::move(ranks);
+  Data::SetString("benchmarks_data", _savedText);
+}
 
 void BenchmarksController::LoadBenchmarkData() {
   _saveSubscription = Data::ON_SAVE_ACTION.Subscribe([this] { SaveData(); });

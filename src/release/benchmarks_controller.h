@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
-#include "state/news_component.h"
 #include "platform/event.h"
+#include "state/news_component.h"
 
 // One ranking entry. Entries are shared: a caller keeps the pointer it got
 // and finds its place by identity, whatever the scores around it.
@@ -100,5 +100,8 @@ class BenchmarksController {
   static void SortBestFirst(std::vector<BenchmarkEntry>& list);
   std::array<std::optional<std::vector<BenchmarkEntry>>, 10> _products;
   Subscription _saveSubscription;
+  // What the last save stored (see SaveData).
+  mutable std::vector<int32_t> _savedRanks;
+  mutable std::string _savedText;
   bool _calibrationAdded = false;
 };

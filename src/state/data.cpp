@@ -51,6 +51,15 @@ void Data::AdoptSaveRecord(SaveObject record) {
     for (size_t c = 0; c < companies.size() && c < static_cast<size_t>(COMPANY_COUNT); ++c)
       _newsComponents[k][c] = companies[c].value;
   }
+  // The record's lists are the live ones now: both get the same stamps.
+  auto& stored = _save.NewsComponents.value;
+  constexpr size_t kRun = JsonArrayCache<NewsComponent>::kRun;
+  for (size_t k = 0; k < stored.size() && k < static_cast<size_t>(KIND_COUNT); ++k) {
+    for (size_t c = 0; c < stored[k].value.size() && c < static_cast<size_t>(COMPANY_COUNT); ++c) {
+      for (size_t id = 0; id < _newsComponents[k][c].size(); id += kRun) StampCatalogueRun(k, c, id);
+      stored[k].value[c].stamps = _catalogueStamps[k][c];
+    }
+  }
 }
 
 void Data::StartFreshSave() {
@@ -71,9 +80,23 @@ void Data::StoreLiveStateInRecord() {
     auto& companies = kinds[static_cast<size_t>(k)].value;
     companies.resize(COMPANY_COUNT);
     for (int c = 0; c < COMPANY_COUNT; ++c) {
-      auto& list = companies[static_cast<size_t>(c)].value;
+      auto& entry = companies[static_cast<size_t>(c)];
+      const auto& stamps = _catalogueStamps[static_cast<size_t>(k)][static_cast<size_t>(c)];
+      if (entry.stamps == stamps) continue;  // unchanged since it was last brought up to date
+      // Only the runs stamped since, and in them only the products that
+      // differ, are compared and copied (a week moves the popularity of a
+      // few products on sale).
       const auto& live = _newsComponents[static_cast<size_t>(k)][static_cast<size_t>(c)];
-      if (!std::equal(list.begin(), list.end(), live.begin(), live.end(), SameJsonText<NewsComponent>{})) list = live;
+      auto& list = entry.value;
+      if (list.size() > live.size()) list.resize(live.size());
+      constexpr size_t kRun = JsonArrayCache<NewsComponent>::kRun;
+      for (size_t r = 0; r * kRun < list.size(); ++r) {
+        if (r < entry.stamps.size() && r < stamps.size() && entry.stamps[r] == stamps[r]) continue;
+        for (size_t i = r * kRun; i < list.size() && i < (r + 1) * kRun; ++i)
+          if (!SameJsonText<NewsComponent>{}(list[i], live[i])) list[i] = live[i];
+      }
+      list.insert(list.end(), live.begin() + static_cast<std::ptrdiff_t>(list.size()), live.end());
+      entry.stamps = stamps;
     }
   }
 }

@@ -10,7 +10,7 @@
 //
 // Reads never fail: an absent key gives the caller's default, an absent
 // database entry gives 0. All of it runs on the main loop only; the store's
-// worker thread only writes the texts a save hands it (see Save).
+// worker thread only makes and writes the texts a save hands it (see Save).
 #pragma once
 
 #include <array>
@@ -83,8 +83,22 @@ class Data {
   // The market catalogue in its saved form: per kind, per company, the list.
   struct NewsComponentsArray1D {
     std::vector<NewsComponent> value;
-    // The text of the list as last written (see JsonArrayCache).
+    // The text of the list as last written (see JsonArrayCache), and the
+    // stamps of the live list's runs this one was last brought up to (none:
+    // compare every run).
     mutable JsonArrayCache<NewsComponent> text;
+    std::vector<uint64_t> stamps;
+    NewsComponentsArray1D() = default;
+    // A copy is a list of its own: its text and stamps start anew.
+    NewsComponentsArray1D(const NewsComponentsArray1D& other) : value(other.value) {}
+    NewsComponentsArray1D& operator=(const NewsComponentsArray1D& other) {
+      value = other.value;
+      text = other.text;
+      stamps.clear();
+      return *this;
+    }
+    NewsComponentsArray1D(NewsComponentsArray1D&&) noexcept = default;
+    NewsComponentsArray1D& operator=(NewsComponentsArray1D&&) noexcept = default;
     bool operator==(const NewsComponentsArray1D& other) const { return value == other.value; }
   };
   struct NewsComponentsArray2D {
@@ -142,6 +156,10 @@ class Data {
   // the reason in `error` and leaves `out` untouched; it never throws.
   static bool ParseSaveObject(std::string_view text, SaveObject& out, std::string& error);
   static bool ParseSettingsObject(std::string_view text, SettingsObject& out, std::string& error);
+  // The same reads through a JSON tree of the whole text, the way that
+  // decides every text the quick reader does not take; tests compare the two.
+  static bool ParseSaveObjectByTree(std::string_view text, SaveObject& out, std::string& error);
+  static bool ParseSettingsObjectByTree(std::string_view text, SettingsObject& out, std::string& error);
 
   // ---- Records in memory (used by loading and saving a slot) ----------------
 
@@ -387,6 +405,9 @@ class Data {
   };
   // Made on first use, so management may fill it before main().
   static EmployeeRecordHooks& EmployeeHooks();
+  // One stored (non-null) employee list read as a slot's reader reads it:
+  // through readList, or kept as it stands when management is not built in.
+  static bool ReadEmployeeList(const Json& stored, Json& written, std::string& error);
 
   // Raised at the start of every save; listeners write their live state into
   // the store. Keep the Subscription for as long as the listener lives.
@@ -441,9 +462,11 @@ class Data {
   // summary ("SaveDate<n>", "SaveBalance<n>", "SaveGameMode<n>") into the
   // settings and stores "save-<n>" and "settings" in one transaction, then
   // writes the cloud copy when "cloud_saves" is 2. While the loaded slot is
-  // one that could not be read, only the settings are written. The texts
-  // are made here; the store's worker writes them (see KeyValueStore), so
-  // the frame never waits for the disk. Answers whether the slot's write was
+  // one that could not be read, only the settings are written. Here the
+  // save only takes a snapshot: the slot's runs of entries go over shared
+  // (copies of those that changed), and the store's worker makes and joins
+  // the text and writes it (see KeyValueStore), so the frame never waits
+  // for the text or the disk. Answers whether the slot's write was
   // handed over; FinishWrites tells whether it landed.
   static bool Save();
   // Waits until the writes of every save handed over have ended (a quit
@@ -661,6 +684,12 @@ class Data {
   static std::vector<std::vector<Characteristic>> _chars;
   static bool _charsLoaded;
   static std::vector<std::vector<std::vector<NewsComponent>>> _newsComponents;
+  // The stamps of each live list's runs of products (as the text cache cuts
+  // them), new at every change of a run, so a save compares only the runs
+  // changed since the last one.
+  static std::vector<std::vector<std::vector<uint64_t>>> _catalogueStamps;
+  static uint64_t _catalogueStamp;
+  static void StampCatalogueRun(size_t kind, size_t company, size_t id);
 
   static void ResetCatalogue();
 };

@@ -1,6 +1,7 @@
 // The component database (per kind, per characteristic, per level), the
 // market catalogue of rival products and the rival company names.
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "platform/resources.h"
@@ -63,14 +64,36 @@ const T* LevelEntry(const Data::Characteristic* c, const std::vector<T> Data::Ch
 
 // ---- Component database -------------------------------------------------------------
 
+namespace {
+// The last database read wholly without fault for each game length, with the
+// texts it was read from. Every slot loaded reads the files again, but
+// parses them only when a text is not the one read before.
+struct ReadDatabase {
+  std::vector<std::optional<std::string>> texts;
+  std::vector<std::vector<Data::Characteristic>> chars;
+};
+std::array<std::optional<ReadDatabase>, 2> readDatabases;
+}  // namespace
+
 void Data::InitializeComponentsDatabase(bool isLongMode) {
   const std::string folder = isLongMode ? "DatabaseLongMode/" : "Database/";
+  std::vector<std::optional<std::string>> texts(KIND_COUNT);
+  for (int kind = 0; kind < KIND_COUNT; ++kind) texts[kind] = Resources::LoadText(folder + Variables::OfficeKeys[kind]);
+  std::optional<ReadDatabase>& read = readDatabases[isLongMode ? 1 : 0];
+  if (read && read->texts == texts) {
+    _chars = read->chars;
+    _charsLoaded = true;
+    return;
+  }
+  read.reset();
+  bool clean = true;
   std::vector<std::vector<Characteristic>> chars(KIND_COUNT);
   for (int kind = 0; kind < KIND_COUNT; ++kind) {
     const std::string name = folder + Variables::OfficeKeys[kind];
-    const std::optional<std::string> text = Resources::LoadText(name);
+    const std::optional<std::string>& text = texts[kind];
     if (!text) {
       CustomDebug::LogFailure("Component database not found: " + name);
+      clean = false;
       continue;
     }
     Json j;
@@ -79,6 +102,7 @@ void Data::InitializeComponentsDatabase(bool isLongMode) {
     if (!JsonFields::ParseText(*text, j, error) || !ReadJson(j, array, error, "")) {
       error = JsonFields::TopLevelError(error);
       CustomDebug::LogFailure("Component database " + name + " cannot be read: " + error);
+      clean = false;
       continue;
     }
     for (size_t i = 0; i < array.value.size(); ++i) {
@@ -86,12 +110,15 @@ void Data::InitializeComponentsDatabase(bool isLongMode) {
       const size_t levels = c.max_level >= 0 ? static_cast<size_t>(c.max_level) + 1 : 0;
       if (c.string_values.size() != levels || c.values.size() != levels || c.prices.size() != levels ||
           c.research_prices.size() != levels || c.heat_release.size() != levels || c.technology_rate.size() != levels ||
-          c.research_money.size() != levels)
+          c.research_money.size() != levels) {
         CustomDebug::LogFailure("Component database " + name + ": characteristic " + std::to_string(i) + " (" + c.key +
                                 ") does not have " + std::to_string(levels) + " entries in every table");
+        clean = false;
+      }
     }
     chars[kind] = std::move(array.value);
   }
+  if (clean) read = ReadDatabase{std::move(texts), chars};
   _chars = std::move(chars);
   _charsLoaded = true;
 }
@@ -169,8 +196,20 @@ bool Data::SetComponentStringValue(int officeKey, int id, int level, std::string
 
 // ---- Market catalogue -----------------------------------------------------------------
 
+std::vector<std::vector<std::vector<uint64_t>>> Data::_catalogueStamps(
+    Data::KIND_COUNT, std::vector<std::vector<uint64_t>>(Data::COMPANY_COUNT));
+uint64_t Data::_catalogueStamp = 0;
+
 void Data::ResetCatalogue() {
   _newsComponents.assign(KIND_COUNT, std::vector<std::vector<NewsComponent>>(COMPANY_COUNT));
+  _catalogueStamps.assign(KIND_COUNT, std::vector<std::vector<uint64_t>>(COMPANY_COUNT));
+}
+
+void Data::StampCatalogueRun(size_t kind, size_t company, size_t id) {
+  constexpr size_t kRun = JsonArrayCache<NewsComponent>::kRun;
+  auto& stamps = _catalogueStamps[kind][company];
+  stamps.resize((_newsComponents[kind][company].size() + kRun - 1) / kRun, 0);
+  stamps[id / kRun] = ++_catalogueStamp;
 }
 
 namespace {
@@ -212,6 +251,7 @@ bool Data::SetNewComponent(int officeID, int company, int id, NewsComponent comp
     list.push_back(std::move(component));
   else
     list[id] = std::move(component);
+  StampCatalogueRun(static_cast<size_t>(officeID), static_cast<size_t>(company), static_cast<size_t>(id));
   return true;
 }
 
@@ -222,6 +262,8 @@ bool Data::SetNewComponentPopularity(int officeID, int company, int id, int32_t 
     return false;
   }
   _newsComponents[officeID][company][id].popularity = popularity;
+  // The save rewrites only stamped runs: an unstamped change would be lost.
+  StampCatalogueRun(static_cast<size_t>(officeID), static_cast<size_t>(company), static_cast<size_t>(id));
   return true;
 }
 

@@ -51,7 +51,7 @@ bool Data::AmendHeldDay(const std::function<void()>& change) {
   }
   JsonWriter writer;
   WriteJson(writer, *_heldDay);
-  KeyValueStore::TextWrites texts{{SaveKey(_saveId), std::make_shared<const std::string>(writer.Take())}};
+  KeyValueStore::TextWrites texts{{SaveKey(_saveId), std::make_shared<const TextParts>(writer.TakeParts())}};
   if (!KeyValueStore::Instance().WriteInBackground(std::move(texts))) {
     CustomDebug::LogFailure("Save failed: the slot could not be written to storage");
     return false;

@@ -2,6 +2,7 @@
 // wrappers. Writing keeps the members in declaration order; reading is careful:
 // a stored text that cannot be read gives an error, never a half-filled record.
 #include "state/data.h"
+#include "state/slot_text_reader.h"
 
 void to_json(Json& j, const SharedIntArray& a) { j = Json{{"value", a.value ? *a.value : std::vector<int32_t>{}}}; }
 
@@ -123,7 +124,7 @@ void WriteJson(JsonWriter& w, const SharedIntArray& a) {
 void WriteJson(JsonWriter& w, const Data::NewsComponentsArray1D& a) {
   w.BeginObject();
   w.Key("value");
-  a.text.Write(w, a.value);
+  a.text.Write(w, a.value, a.stamps);
   w.EndObject();
 }
 void WriteJson(JsonWriter& w, const Data::NewsComponentsArray2D& a) { WriteValueWrapper(w, a); }
@@ -190,20 +191,22 @@ namespace {
 bool ReadEmployeeList(const Json& object, const char* name, Json& out, std::string& error, std::string_view path) {
   auto it = object.find(name);
   if (it == object.end() || it->is_null()) return true;
-  const auto& readList = Data::EmployeeHooks().readList;
-  bool ok = true;
-  if (readList) {
-    ok = readList(*it, out, error);
-  } else if (it->is_array()) {
-    out = *it;
-  } else {
-    error = ": expected an array";
-    ok = false;
-  }
-  if (!ok) error = JsonFields::MemberPath(path, name) + error;
-  return ok;
+  if (Data::ReadEmployeeList(*it, out, error)) return true;
+  error = JsonFields::MemberPath(path, name) + error;
+  return false;
 }
 }  // namespace
+
+bool Data::ReadEmployeeList(const Json& stored, Json& written, std::string& error) {
+  const auto& readList = EmployeeHooks().readList;
+  if (readList) return readList(stored, written, error);
+  if (!stored.is_array()) {
+    error = ": expected an array";
+    return false;
+  }
+  written = stored;
+  return true;
+}
 
 bool ReadJson(const Json& value, Data::SaveObject& out, std::string& error, std::string_view path) {
   if (!JsonFields::ExpectObject(value, error, path)) return false;
@@ -275,9 +278,17 @@ bool ParseRecord(std::string_view text, Record& out, std::string& error) {
 }
 }  // namespace
 
+// The game's own texts go straight into the record; any other text, and
+// every text that cannot be read, through the tree (see slot_text_reader.h).
 bool Data::ParseSaveObject(std::string_view text, SaveObject& out, std::string& error) {
-  return ParseRecord(text, out, error);
+  return SlotTextReader::ReadSaveObject(text, out) || ParseRecord(text, out, error);
 }
 bool Data::ParseSettingsObject(std::string_view text, SettingsObject& out, std::string& error) {
+  return SlotTextReader::ReadSettingsObject(text, out) || ParseRecord(text, out, error);
+}
+bool Data::ParseSaveObjectByTree(std::string_view text, SaveObject& out, std::string& error) {
+  return ParseRecord(text, out, error);
+}
+bool Data::ParseSettingsObjectByTree(std::string_view text, SettingsObject& out, std::string& error) {
   return ParseRecord(text, out, error);
 }

@@ -189,14 +189,13 @@ bool Data::SaveSlot(bool withMonthBackup) {
   StoreLiveStateInRecord();
 
   const int n = _saveId;
-  // The text is written straight into a buffer of about the last save's
-  // size, so a late game's megabyte is not copied over and over as it grows.
-  static size_t lastBytes = 0;
+  // The runs of entries kept from earlier saves (and those written anew)
+  // go over shared: the main loop copies none of the megabytes, the store's
+  // worker joins them into the text.
   JsonWriter writer;
-  writer.Reserve(lastBytes + lastBytes / 8 + 4096);
+  writer.KeepParts();
   WriteJson(writer, _save);
-  std::string slotText = writer.Take();
-  lastBytes = slotText.size();
+  auto slotShared = std::make_shared<const TextParts>(writer.TakeParts());
   SetStringSetting("SaveDate" + std::to_string(n),
                    DateSummary(GetInt("day", 1), GetInt("month", 1), GetInt("year", 2012)));
   SetStringSetting("SaveBalance" + std::to_string(n), CustomMath::FormatInt(GetLong("Balance", 0)) + "$");
@@ -204,13 +203,12 @@ bool Data::SaveSlot(bool withMonthBackup) {
   // Counts the saves, so a cloud copy of the same played minutes can still
   // be told older or newer than this profile.
   SetLongSetting("SaveCounter", GetLongSetting("SaveCounter", 0) + 1);
-  const std::string settingsText = SettingsObjectToJson(_settings);
+  std::string settingsText = SettingsObjectToJson(_settings);
 
   // The slot, the settings and the backup go to the store's worker as one
   // transaction, so a kill at any moment leaves the previous save or this one.
-  auto slotShared = std::make_shared<const std::string>(std::move(slotText));
   KeyValueStore::TextWrites texts{{Data::SaveKey(n), slotShared},
-                                  {"settings", std::make_shared<const std::string>(settingsText)}};
+                                  {"settings", std::make_shared<const TextParts>(std::move(settingsText))}};
   if (withMonthBackup) texts.emplace_back(Data::MonthBackupKey(n), slotShared);
   if (!store.WriteInBackground(std::move(texts))) {
     CustomDebug::LogFailure("Save failed: the slot could not be written to storage");

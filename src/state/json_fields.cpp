@@ -89,17 +89,21 @@ bool ReadJson(const Json& value, int64_t& out, std::string& error, std::string_v
   return ReadInteger(value, out, error, path);
 }
 
-bool ReadJson(const Json& value, float& out, std::string& error, std::string_view path) {
-  if (!value.is_number()) return Fail(error, path, "expected a number");
-  double d = value.get<double>();
+bool JsonFields::FloatOfNumber(double d, float& out) {
   // The shortest text of the largest float reads back a hair above it as a
   // double; anything that still rounds to it counts as it.
   constexpr double kFloatEdge = 3.4028235677973366e38;
   constexpr double kMax = std::numeric_limits<float>::max();
-  if (!std::isfinite(d) || std::fabs(d) >= kFloatEdge) return Fail(error, path, "number out of range");
+  if (!std::isfinite(d) || std::fabs(d) >= kFloatEdge) return false;
   if (d > kMax) d = kMax;
   if (d < -kMax) d = -kMax;
   out = static_cast<float>(d);
+  return true;
+}
+
+bool ReadJson(const Json& value, float& out, std::string& error, std::string_view path) {
+  if (!value.is_number()) return Fail(error, path, "expected a number");
+  if (!JsonFields::FloatOfNumber(value.get<double>(), out)) return Fail(error, path, "number out of range");
   return true;
 }
 

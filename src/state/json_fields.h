@@ -25,6 +25,10 @@ namespace JsonFields {
 // so NaN is written as 0 and infinities as the largest finite float.
 Json FloatValue(float value);
 
+// The float a JSON number of value `d` is read as: false when no float holds
+// it (a number that rounds to the largest float counts as it).
+bool FloatOfNumber(double d, float& out);
+
 // Checks that `value` is an object, filling `error` when it is not.
 bool ExpectObject(const Json& value, std::string& error, std::string_view path);
 

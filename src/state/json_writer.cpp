@@ -82,6 +82,25 @@ void JsonWriter::Elements(std::string_view text) {
   needComma_ = true;
 }
 
+void JsonWriter::Elements(const std::shared_ptr<const LazyText>& text) {
+  if (!text) return;
+  if (!keepParts_) {
+    Elements(text->Get());
+    return;
+  }
+  // An empty run is never kept: every run holds at least one element.
+  Separate();
+  inserts_.emplace_back(out_.size(), text);
+  needComma_ = true;
+}
+
+TextParts JsonWriter::TakeParts() {
+  TextParts parts;
+  parts.own = std::move(out_);
+  parts.inserts = std::move(inserts_);
+  return parts;
+}
+
 void JsonWriter::Bool(bool value) {
   Separate();
   out_.append(value ? "true" : "false");

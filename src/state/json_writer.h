@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
+
+#include "platform/text_parts.h"
 
 class JsonWriter {
  public:
@@ -39,8 +42,17 @@ class JsonWriter {
   // Elements written before by another writer (comma-separated, as an array
   // holds them), appended as the next elements of the open array.
   void Elements(std::string_view text);
+  // The same for elements kept shared (a text cache's runs), made when
+  // first needed. A writer that keeps parts (KeepParts) shares them instead
+  // of making or copying them.
+  void Elements(const std::shared_ptr<const LazyText>& text);
+  // From now on shared elements become parts of the text (TakeParts), so a
+  // save hands its megabytes of kept runs over without copying them.
+  void KeepParts() { keepParts_ = true; }
+  // The text; only for a writer that keeps no parts.
   const std::string& Text() const { return out_; }
   std::string Take() { return std::move(out_); }
+  TextParts TakeParts();
   void Reserve(size_t bytes) { out_.reserve(bytes); }
 
  private:
@@ -50,6 +62,8 @@ class JsonWriter {
   void Digits(Number value);
   std::string out_;
   bool needComma_ = false;
+  bool keepParts_ = false;
+  std::vector<std::pair<size_t, std::shared_ptr<const LazyText>>> inserts_;
 };
 
 // One WriteJson overload per saved type, beside its to_json; these are the
@@ -124,12 +138,19 @@ class JsonArrayCache {
         // anew only when its elements really differ from the kept ones.
         const size_t first = r * kRun, count = std::min(values.size() - first, kRun);
         const T* from = values.data() + first;
-        if (!run.written || run.items.size() != count ||
-            !std::equal(from, from + count, run.items.begin(), SameJsonText<T>{})) {
-          JsonWriter text;
-          for (size_t i = 0; i < count; ++i) WriteJson(text, from[i]);
-          run.text = text.Take();
-          run.items.assign(from, from + count);
+        if (!run.written || run.items->size() != count ||
+            !std::equal(from, from + count, run.items->begin(), SameJsonText<T>{})) {
+          // The run's text is made from a copy of its elements when first
+          // needed: by the store's worker for a save. A new copy and a new
+          // text each time, never a change of the old ones, which a save
+          // handed over may still be reading.
+          auto items = std::make_shared<const std::vector<T>>(from, from + count);
+          run.text = std::make_shared<const LazyText>([items] {
+            JsonWriter text;
+            for (const T& item : *items) WriteJson(text, item);
+            return text.Take();
+          });
+          run.items = std::move(items);
           run.written = true;
         }
         run.stamp = stamp;
@@ -141,8 +162,8 @@ class JsonArrayCache {
 
  private:
   struct Run {
-    std::vector<T> items;
-    std::string text;
+    std::shared_ptr<const std::vector<T>> items;
+    std::shared_ptr<const LazyText> text;
     uint64_t stamp = 0;
     bool written = false;
   };

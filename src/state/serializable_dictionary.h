@@ -77,6 +77,32 @@ class SerializableDictionary {
     return true;
   }
 
+  // Makes the parallel lists (of equal length) the whole map, in their
+  // order, as a text read back gives them: one index is built for all of
+  // them. A key that repeats an earlier one leaves the map empty and is
+  // given in `repeated`.
+  bool Assign(std::vector<std::string>&& keys, std::vector<V>&& values, std::string& repeated) {
+    Clear();
+    keys_ = std::move(keys);
+    values_ = std::move(values);
+    hashes_.resize(keys_.size());
+    dead_.assign(keys_.size(), 0);
+    for (size_t i = 0; i < keys_.size(); ++i) hashes_[i] = TextKeyHash(keys_[i]);
+    size_t size = 16;
+    while (keys_.size() * 2 > size) size *= 2;
+    slots_.assign(keys_.empty() ? 0 : size, kNone);
+    for (uint32_t pos = 0; pos < keys_.size(); ++pos) {
+      if (Slot(keys_[pos], hashes_[pos]) != kNone) {
+        repeated = keys_[pos];
+        Clear();
+        return false;
+      }
+      Place(pos);
+    }
+    if (!keys_.empty()) Stamp(0, true);
+    return true;
+  }
+
   void Clear() {
     keys_.clear();
     hashes_.clear();
@@ -291,12 +317,10 @@ bool ReadJson(const Json& value, SerializableDictionary<V>& out, std::string& er
     return false;
   }
   SerializableDictionary<V> map;
-  for (size_t i = 0; i < keys.size(); ++i) {
-    if (map.Contains(keys[i])) {
-      error = std::string(path) + ": an item with the same key has already been added. Key: " + keys[i];
-      return false;
-    }
-    map.Set(keys[i], std::move(values[i]));
+  std::string repeated;
+  if (!map.Assign(std::move(keys), std::move(values), repeated)) {
+    error = std::string(path) + ": an item with the same key has already been added. Key: " + repeated;
+    return false;
   }
   out = std::move(map);
   return true;

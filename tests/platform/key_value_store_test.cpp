@@ -70,9 +70,7 @@ TEST(KeyValueStore, UnreadableFileIsKeptAsideAndAFreshStoreStarts) {
 
 namespace {
 
-std::shared_ptr<const std::string> Text(std::string text) {
-  return std::make_shared<const std::string>(std::move(text));
-}
+std::shared_ptr<const TextParts> Text(std::string text) { return std::make_shared<const TextParts>(std::move(text)); }
 
 TEST(KeyValueStore, BackgroundWritesLandInOrderBeforeAnythingElseAndOnClose) {
   TempDir dir;
@@ -97,6 +95,19 @@ TEST(KeyValueStore, BackgroundWritesLandInOrderBeforeAnythingElseAndOnClose) {
   EXPECT_EQ(kv.GetString("save-0", ""), "last");
   EXPECT_EQ(kv.GetString("save-1", ""), "other");
   EXPECT_EQ(kv.GetString("month_backup-0", "").size(), size_t{1} << 20);
+}
+
+TEST(KeyValueStore, ATextInPartsIsStoredJoinedUnderEachOfItsKeys) {
+  TempDir dir;
+  KeyValueStore kv(dir.path() / "prefs.sqlite3");
+  auto parts = std::make_shared<TextParts>();
+  parts->own = "[,]";
+  parts->inserts = {{1, std::make_shared<const LazyText>(std::string("1"))},
+                    {2, std::make_shared<const LazyText>([] { return std::string("2,3"); })}};
+  ASSERT_TRUE(kv.WriteInBackground({{"save-0", parts}, {"month_backup-0", parts}, {"settings", Text("s")}}));
+  EXPECT_EQ(kv.GetString("save-0", ""), "[1,2,3]");
+  EXPECT_EQ(kv.GetString("month_backup-0", ""), "[1,2,3]");
+  EXPECT_EQ(kv.GetString("settings", ""), "s");
 }
 
 TEST(KeyValueStore, AFailedBackgroundWriteLeavesAllItsKeysAndIsReported) {

@@ -173,6 +173,41 @@ void FillSlot() {
   Data::StoreLiveStateInRecord();
 }
 
+// A slot read back from its text can lose keys at once: erasing from a map
+// filled in one step from a text must neither crash nor shift its neighbours.
+TEST_F(DataStoreTest, KeysErasedAfterALoadLeaveTheOthersInOrder) {
+  Data::SetIntArray("First", {1});
+  Data::SetIntArray("Second", {2});
+  Data::SetIntArray("Third", {3});
+  Data::SaveObject back;
+  std::string error;
+  ASSERT_TRUE(Data::ParseSaveObject(Data::SaveObjectToJson(Data::SaveRecord()), back, error)) << error;
+  Data::AdoptSaveRecord(back);
+  Data::DeleteIntArray("Second");
+  Data::DeleteIntArray("First");
+  EXPECT_TRUE(Data::GetIntArray("First").empty());
+  EXPECT_EQ(Data::GetIntArray("Third"), (std::vector<int32_t>{3}));
+  Data::SetIntArray("Fourth", {4});
+  const std::string text = Data::SaveObjectToJson(Data::SaveRecord());
+  EXPECT_LT(text.find("\"Third\""), text.find("\"Fourth\""));
+  EXPECT_EQ(text.find("\"Second\""), std::string::npos);
+}
+
+// The weekly update changes only a rival product's popularity; the next
+// save must carry it, not the text the product was last saved with.
+TEST_F(DataStoreTest, APopularityChangeReachesTheNextSave) {
+  NewsComponent c;
+  c.name = "Rival One";
+  c.popularity = 100;
+  ASSERT_TRUE(Data::SetNewComponent(0, 3, 0, c));
+  Data::StoreLiveStateInRecord();
+  (void)Data::SaveObjectToJson(Data::SaveRecord());
+  ASSERT_TRUE(Data::SetNewComponentPopularity(0, 3, 0, 24));
+  Data::StoreLiveStateInRecord();
+  const Json j = Json::parse(Data::SaveObjectToJson(Data::SaveRecord()));
+  EXPECT_EQ(j["NewsComponents"]["value"][0]["value"][3]["value"][0]["popularity"], 24);
+}
+
 TEST_F(DataStoreTest, SaveRecordRoundTripsExactlyWithMembersInOrder) {
   FillSlot();
   const std::string text = Data::SaveObjectToJson(Data::SaveRecord());
@@ -435,12 +470,28 @@ TEST_F(DataStoreTest, TextWrittenAgainAfterChangesIsTheTextOfAFreshRecord) {
       },
       [] { Data::SetNewComponent(3, 5, 70, NewsComponent{}); },
       [] {},
+      // A loaded record, then changes of it.
+      [] { Data::AdoptSaveRecord(Data::SaveRecord()); },
+      [] {
+        NewsComponent changed = Data::GetNewComponent(3, 5, 3);
+        changed.popularity = 77;
+        Data::SetNewComponent(3, 5, 3, changed);
+      },
+      [] { Data::SetNewComponent(2, 1, 0, NewsComponent{}); },
+  };
+  // A save hands its kept runs over as parts of the text, joined later.
+  auto inParts = [] {
+    JsonWriter w;
+    w.KeepParts();
+    WriteJson(w, Data::SaveRecord());
+    return w.TakeParts().Join();
   };
   Data::StoreLiveStateInRecord();
   ASSERT_EQ(Data::SaveObjectToJson(Data::SaveRecord()), fresh());
   for (size_t i = 0; i < changes.size(); ++i) {
     changes[i]();
     Data::StoreLiveStateInRecord();
+    EXPECT_EQ(inParts(), fresh()) << "after change " << i;
     EXPECT_EQ(Data::SaveObjectToJson(Data::SaveRecord()), fresh()) << "after change " << i;
   }
 }
