@@ -18,6 +18,7 @@
 #include "management/ui/factory_shops_view.h"
 #include "management/ui/marketing_app.h"
 #include "management/ui/office_view.h"
+#include "management/ui/statistics_app.h"
 #include "management/ui/upgrades_app.h"
 #include "management/upgrades.h"
 #include "os/os_utility.h"
@@ -55,6 +56,7 @@
 namespace {
 using namespace MenuArt::Colors;
 static_assert(Marketing::kAppId == AppTable::kMarketing, "the marketing app's slot");
+static_assert(Statistic::kAppId == AppTable::kStatistics, "the statistics app's slot");
 }  // namespace
 
 GameScreen::GameScreen() {
@@ -170,6 +172,7 @@ GameScreen::GameScreen() {
     if (UIController::Instance) UIController::Instance->UpdateResearchPoints();
   };
   marketingApp_ = std::make_unique<MarketingApp>(*marketing_);
+  statisticsApp_ = std::make_unique<StatisticsApp>();
   // The factory's daily step runs from the start; its section lives in the
   // upgrades app.
   factory_ = std::make_unique<Factory>();
@@ -216,6 +219,7 @@ GameScreen::~GameScreen() {
   apps_.reset();
   factoryShopsView_.reset();
   factory_.reset();
+  statisticsApp_.reset();
   marketingApp_.reset();
   marketing_.reset();
   createdListApp_.reset();
@@ -262,6 +266,7 @@ void GameScreen::Start() {
   employeesApp_->Start();
   learningApp_->Start();
   marketingApp_->Start();
+  statisticsApp_->Start();
   upgradesApp_->Start();
   // After the clock has started paused: a report still waiting pauses it.
   companies_->Start();
