@@ -29,8 +29,8 @@
 #include "management/factory.h"
 #include "management/learning.h"
 #include "management/marketing.h"
-#include "management/ui/statistics_app.h"
 #include "management/ui/management_gallery.h"
+#include "management/ui/statistics_app.h"
 #include "management/upgrades.h"
 #include "platform/device.h"
 #include "platform/frame_pacer.h"
@@ -55,8 +55,8 @@
 #include "shell/ui_controller.h"
 #include "simulation/companies_rating.h"
 #include "simulation/initialization.h"
-#include "simulation/ui/companies_gallery.h"
 #include "simulation/partnership_controller.h"
+#include "simulation/ui/companies_gallery.h"
 #include "simulation/ui/deals_gallery.h"
 #include "simulation/ui/new_game_panel.h"
 #include "state/data.h"
@@ -365,8 +365,8 @@ bool PrepareGalleryState(const std::string& name) {
       int type, period;
     };
     static constexpr Shot kShots[] = {
-        {"statistics-new", 0, 0},    {"statistics-company-value", 0, 0}, {"statistics-earned", 1, 1},
-        {"statistics-spent", 2, 2},  {"statistics-copies", 3, 1},        {"statistics-fans", 4, 2},
+        {"statistics-new", 0, 0},          {"statistics-company-value", 0, 0}, {"statistics-earned", 1, 1},
+        {"statistics-spent", 2, 2},        {"statistics-copies", 3, 1},        {"statistics-fans", 4, 2},
         {"statistics-total-earned", 5, 0},
     };
     if (name != "statistics-new") ManagementGallery::PrepareStatisticsDemo();

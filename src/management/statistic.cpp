@@ -110,8 +110,7 @@ float Statistic::GetAchievementsProgress() {
 }
 
 float Statistic::GetUpgradesProgress() {
-  const float office =
-      static_cast<float>(Data::GetInt("OfficeLevel", 0)) / static_cast<float>(Upgrades::kLevels - 1);
+  const float office = static_cast<float>(Data::GetInt("OfficeLevel", 0)) / static_cast<float>(Upgrades::kLevels - 1);
   const float offices = static_cast<float>(Data::GetInt("OfficesUnlocked", 1)) / 10.0f;
   const float f = Data::GetFloat("FactoryMultiplier", 1.0f);
   // A multiplier of 0 or below (a tampered save) counts as no factory.
@@ -166,8 +165,8 @@ std::array<std::string, 8> Statistic::KeyFigureTexts() {
   t[0] = Cap("time_spent") + ": " + TimeText(m) + ", " + std::to_string(Data::GetInt("GameDays", 0)) + " " +
          Text("game_days");
   if (p > m)
-    t[0] += " (" + TimeText(p) + ", " + std::to_string(Data::GetIntSetting("GameDays", 0)) + " " + Text("game_days") +
-            ")";
+    t[0] +=
+        " (" + TimeText(p) + ", " + std::to_string(Data::GetIntSetting("GameDays", 0)) + " " + Text("game_days") + ")";
   t[1] = Cap("company_price") + ": " + CustomMath::FormatInt3Symbols(FinanceController::GetCompanyPrice()) + "$";
   t[2] = Cap("copies_sold") + ": " + CustomMath::FormatInt3Symbols(Data::GetLong("CopiesSold", 0));
   t[3] = Cap("total_earned") + ": " + CustomMath::FormatInt3Symbols(Data::GetLong("TotalEarned", 0)) + "$";
@@ -205,7 +204,8 @@ void RadialChart::SetValues(std::string_view titleString, const std::vector<int6
 }
 
 Statistic::ChartValues Statistic::SortChartValues(std::vector<ChartPair> pairs) {
-  std::stable_sort(pairs.begin(), pairs.end(), [](const ChartPair& a, const ChartPair& b) { return a.value > b.value; });
+  std::stable_sort(pairs.begin(), pairs.end(),
+                   [](const ChartPair& a, const ChartPair& b) { return a.value > b.value; });
   if (pairs.size() >= 5) {
     std::vector<int64_t> rest;
     for (size_t i = 3; i < pairs.size(); ++i) rest.push_back(pairs[i].value);

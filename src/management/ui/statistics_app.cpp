@@ -239,9 +239,9 @@ void StatisticsApp::DrawGraph(float width, float height) {
   for (size_t i = 0; i < periodOptions.size(); ++i) {
     if (i > 0) ImGui::SameLine(0, Px(8));
     const std::string label = periodOptions[i].text + "##statistics_period" + std::to_string(i);
-    if (Widgets::PillButton(label.c_str(), ImVec2(periodW, 0),
-                            periodOption == static_cast<int>(i) ? Widgets::ButtonKind::Primary
-                                                                : Widgets::ButtonKind::Secondary)) {
+    if (Widgets::PillButton(
+            label.c_str(), ImVec2(periodW, 0),
+            periodOption == static_cast<int>(i) ? Widgets::ButtonKind::Primary : Widgets::ButtonKind::Secondary)) {
       if (periodOption != static_cast<int>(i)) AudioController::PlaySound("select");
       SelectPeriod(static_cast<int>(i));
     }
