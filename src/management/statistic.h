@@ -23,9 +23,11 @@ struct RadialChart {
     float angle = 0.0f;  // where it starts, degrees (0 at the top, negative clockwise)
     std::string title;
   };
-  // The gap between two sections, in the units of the fill formula (a
-  // hundredth of the ring per step, and degrees of turn).
-  int addSpaceDegree = 2;
+  // Space taken from each section, in the units of the fill formula (a
+  // hundredth of the ring per step, and degrees of turn). The window leaves
+  // it at 0 and draws a thin gap of its own, so the sections keep their
+  // true shares.
+  int addSpaceDegree = 0;
   std::string title;
   std::vector<Section> sections;
   // Shares of a total; a total of 0 (nothing to share) draws no section.

@@ -33,6 +33,11 @@ float FitLine(ImDrawList* dl, ImFont* font, float size, ImVec2 pos, ImU32 col, c
   return size;
 }
 
+// The raised card behind each part of the window.
+void Card(ImDrawList* dl, ImVec2 min, ImVec2 max) {
+  Theme::DrawPanel(dl, min, max, Pal::PanelLight, Px(14), ImGui::GetStyle().Alpha);
+}
+
 // The colours of a ring's sections, largest first.
 const ImVec4 kSectionColors[4] = {Pal::Accent, Pal::Money, Pal::Fans, Pal::Research};
 
@@ -139,7 +144,7 @@ void StatisticsApp::DrawFigures(float width, float height) {
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const ImVec2 p = ImGui::GetCursorScreenPos();
   const ImVec2 q(p.x + width, p.y + height);
-  Theme::DrawPanel(dl, p, q, Pal::PanelLight, Px(14), ImGui::GetStyle().Alpha);
+  Card(dl, p, q);
   const float pad = Px(18);
   const float inner = width - 2 * pad;
   float y = p.y + pad * 0.7f;
@@ -172,7 +177,7 @@ void StatisticsApp::DrawRings(float width, float height) {
     const RadialChart& chart = monthlyComparisionCharts[c];
     const ImVec2 a(p.x + static_cast<float>(c) * (cellW + gap), p.y);
     const ImVec2 b(a.x + cellW, p.y + height);
-    Theme::DrawPanel(dl, a, b, Pal::PanelLight, Px(14), ImGui::GetStyle().Alpha);
+    Card(dl, a, b);
     const float pad = Px(14);
     const float inner = cellW - 2 * pad;
     FitLine(dl, Fonts::Bold, Px(18), ImVec2(a.x + pad, a.y + pad * 0.7f), Col(Pal::Text), chart.title, inner);
@@ -189,9 +194,11 @@ void StatisticsApp::DrawRings(float width, float height) {
     for (size_t i = 0; i < chart.sections.size(); ++i) {
       const RadialChart::Section& s = chart.sections[i];
       if (s.fill <= 0.0f) continue;
-      // Section angles turn clockwise from the top of the ring.
-      const float start = -kPi * 0.5f - s.angle * kPi / 180.0f;
-      const float end = start + s.fill * 2.0f * kPi;
+      // Sections turn clockwise from the top; a thin gap parts each from
+      // the next, unless it is the whole ring.
+      const float gapRad = chart.sections.size() > 1 ? std::min(1.5f * kPi / 180.0f, s.fill * kPi * 0.5f) : 0.0f;
+      const float start = -kPi * 0.5f - s.angle * kPi / 180.0f + gapRad;
+      const float end = start + s.fill * 2.0f * kPi - 2.0f * gapRad;
       const int segments = std::max(4, static_cast<int>(s.fill * 96.0f));
       dl->PathArcTo(center, r, start, end, segments);
       dl->PathStroke(Col(kSectionColors[i % 4]), 0, thick);
@@ -218,7 +225,7 @@ void StatisticsApp::DrawGraph(float width, float height) {
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const ImVec2 p = ImGui::GetCursorScreenPos();
   const ImVec2 q(p.x + width, p.y + height);
-  Theme::DrawPanel(dl, p, q, Pal::PanelLight, Px(14), ImGui::GetStyle().Alpha);
+  Card(dl, p, q);
   const float pad = Px(14);
   // The six types, then the periods of the chosen one.
   ImGui::SetCursorScreenPos(ImVec2(p.x + pad, p.y + pad));
