@@ -14,10 +14,11 @@
 #include "management/marketing.h"
 #include "management/statistic.h"
 #include "management/ui/employees_app.h"
-#include "management/ui/learning_app.h"
 #include "management/ui/factory_shops_view.h"
+#include "management/ui/learning_app.h"
 #include "management/ui/marketing_app.h"
 #include "management/ui/office_view.h"
+#include "management/ui/statistics_app.h"
 #include "management/ui/upgrades_app.h"
 #include "management/upgrades.h"
 #include "os/os_utility.h"
@@ -34,8 +35,8 @@
 #include "release/ui/benchmarks_app.h"
 #include "release/ui/news_app.h"
 #include "release/ui/presentation_screen.h"
-#include "release/ui/release_art.h"
 #include "release/ui/product_browser.h"
+#include "release/ui/release_art.h"
 #include "shell/app.h"
 #include "shell/app_table.h"
 #include "shell/apps_manager.h"
@@ -57,6 +58,7 @@
 namespace {
 using namespace MenuArt::Colors;
 static_assert(Marketing::kAppId == AppTable::kMarketing, "the marketing app's slot");
+static_assert(Statistic::kAppId == AppTable::kStatistics, "the statistics app's slot");
 }  // namespace
 
 GameScreen::GameScreen() {
@@ -178,6 +180,7 @@ GameScreen::GameScreen() {
     if (UIController::Instance) UIController::Instance->UpdateResearchPoints();
   };
   marketingApp_ = std::make_unique<MarketingApp>(*marketing_);
+  statisticsApp_ = std::make_unique<StatisticsApp>();
   // The factory's daily step runs from the start; its section lives in the
   // upgrades app.
   factory_ = std::make_unique<Factory>();
@@ -226,6 +229,7 @@ GameScreen::~GameScreen() {
   apps_.reset();
   factoryShopsView_.reset();
   factory_.reset();
+  statisticsApp_.reset();
   marketingApp_.reset();
   marketing_.reset();
   createdListApp_.reset();
@@ -277,6 +281,7 @@ void GameScreen::Start() {
   employeesApp_->Start();
   learningApp_->Start();
   marketingApp_->Start();
+  statisticsApp_->Start();
   upgradesApp_->Start();
   // After the clock has started paused: a report still waiting pauses it.
   companies_->Start();

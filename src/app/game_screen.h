@@ -35,6 +35,7 @@ class Presentation;
 class PresentationScreen;
 class Marketing;
 class MarketingApp;
+class StatisticsApp;
 class Factory;
 class FactoryShopsView;
 class CompaniesRating;
@@ -85,6 +86,7 @@ class GameScreen : public Screen {
   std::unique_ptr<OfficeView> office_;
   std::unique_ptr<Marketing> marketing_;
   std::unique_ptr<MarketingApp> marketingApp_;
+  std::unique_ptr<StatisticsApp> statisticsApp_;
   std::unique_ptr<Factory> factory_;
   std::unique_ptr<FactoryShopsView> factoryShopsView_;
   std::unique_ptr<NewsApp> newsApp_;

@@ -30,6 +30,7 @@
 #include "management/learning.h"
 #include "management/marketing.h"
 #include "management/ui/management_gallery.h"
+#include "management/ui/statistics_app.h"
 #include "management/upgrades.h"
 #include "platform/device.h"
 #include "platform/frame_pacer.h"
@@ -56,8 +57,8 @@
 #include "shell/ui_controller.h"
 #include "simulation/companies_rating.h"
 #include "simulation/initialization.h"
-#include "simulation/ui/companies_gallery.h"
 #include "simulation/partnership_controller.h"
+#include "simulation/ui/companies_gallery.h"
 #include "simulation/ui/deals_gallery.h"
 #include "simulation/ui/new_game_panel.h"
 #include "state/data.h"
@@ -118,6 +119,13 @@ constexpr const char* kGalleryStates[] = {
     "news",
     "news-preview",
     "benchmarks-app",
+    "statistics-new",
+    "statistics-company-value",
+    "statistics-earned",
+    "statistics-spent",
+    "statistics-copies",
+    "statistics-fans",
+    "statistics-total-earned",
 };
 
 bool IsGalleryState(const std::string& name) {
@@ -382,6 +390,31 @@ bool PrepareGalleryState(const std::string& name) {
         news->SelectPreviewSection(1);
       }
     }
+  } else if (name.rfind("statistics-", 0) == 0) {
+    // Each picture shows one graph type over one of its periods.
+    struct Shot {
+      const char* name;
+      int type, period;
+    };
+    static constexpr Shot kShots[] = {
+        {"statistics-new", 0, 0},          {"statistics-company-value", 0, 0}, {"statistics-earned", 1, 1},
+        {"statistics-spent", 2, 2},        {"statistics-copies", 3, 1},        {"statistics-fans", 4, 2},
+        {"statistics-total-earned", 5, 0},
+    };
+    if (name != "statistics-new") ManagementGallery::PrepareStatisticsDemo();
+    Data::SetBoolSetting("AppUnlocked" + std::to_string(AppTable::kStatistics), true);
+    Data::SetBoolSetting("AppAdded" + std::to_string(AppTable::kStatistics), true);
+    ui->StartApps();
+    OpenAppSettled(*ui, AppTable::kStatistics);
+    auto* app = static_cast<size_t>(AppTable::kStatistics) < ui->apps.size()
+                    ? dynamic_cast<StatisticsApp*>(ui->apps[static_cast<size_t>(AppTable::kStatistics)])
+                    : nullptr;
+    if (!app) return false;
+    for (const Shot& shot : kShots)
+      if (name == shot.name) {
+        app->SelectGraphType(shot.type);
+        app->SelectPeriod(shot.period);
+      }
   } else if (name == "sellings" || name == "sale-dialog") {
     if (!ui->sellings) return false;
     DesktopGallery::ShowDesktop(*ui);

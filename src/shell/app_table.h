@@ -46,7 +46,7 @@ inline constexpr std::array<AppTableEntry, 14> kApps = {{
     {kUpgrades, "upgrades", "upgrades", "UpgradesApp"},
     {kNews, "app_news", "news", "NewsApp"},
     {kCompaniesRating, "app_companies", "companies_rating", "CompaniesRatingApp"},
-    {kStatistics, "app_statistics", "statistics", ""},
+    {kStatistics, "app_statistics", "statistics", "StatisticsApp"},
     {kAchievements, "app_achievements", "achievements", ""},
     {kSandbox, "sandbox", "sandbox", ""},
     {kLevelTrack, "app_level_track", "level_track", ""},

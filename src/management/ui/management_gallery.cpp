@@ -2,14 +2,18 @@
 #include "management/ui/management_gallery.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "management/employees.h"
 #include "management/factory.h"
 #include "management/learning.h"
 #include "management/marketing.h"
 #include "management/shops.h"
+#include "management/statistic.h"
 #include "management/upgrades.h"
 #include "platform/random.h"
+#include "simulation/finance_controller.h"
 #include "state/data.h"
 #include "state/variables.h"
 
@@ -165,6 +169,65 @@ void PrepareUpgradesDemo(int level, int section) {
     u._selSection = section;
     u._delay = 0;
     u.SelectNewOffice(7);
+  }
+}
+
+void PrepareStatisticsDemo() {
+  if (!Data::HasSaveRecord()) Data::StartFreshSave();
+  Random::Seed(2016);
+  // Four kinds on sale, opened one after another.
+  const int kinds[] = {0, 1, 3, 5};
+  Data::SetInt("OfficesUnlocked", 4);
+  Data::SetInt("OfficeLevel", 3);
+  Data::SetLong("OfficeRent", 180000);
+  Data::SetLong("FactoryService", 95000);
+  Data::SetLong("PayedSearchExpenses", 20000);
+  Data::SetFloat("FactoryMultiplier", 0.8f);
+  Data::SetLong("Balance", 40000000);
+  for (int i = 0; i < 11; ++i) Data::SetInt(Learning::CharLevelKey(0, i), 2 + i % 3);
+  for (int i = 0; i < 5; ++i) Data::SetInt(Learning::CharLevelKey(1, i), 2);
+  Data::SetIntArray("companies_bought", {4, 11});
+  Data::SetInt("Minutes", 754);
+  Data::SetIntSetting("Minutes", 1930);
+  Data::SetIntSetting("GameDays", 3420);
+  const int days = 365 * 3 + 190;
+  Data::SetInt("GameDays", days);
+  Data::SetInt("CpuRealAmount", 9);
+  Data::SetInt("GpuRealAmount", 7);
+  Data::SetInt("RamRealAmount", 5);
+  Data::SetInt("DiskRealAmount", 3);
+  for (int day = 0; day < days; ++day) {
+    const double growth = 1.0 + day / 180.0;
+    for (size_t k = 0; k < std::size(kinds); ++k) {
+      if (day < static_cast<int>(k) * 200) continue;
+      const int64_t copies = static_cast<int64_t>((40 + Random::RangeExclusive(0, 30)) * growth * (4 - k) / 2);
+      const int64_t revenue = copies * (90 + 40 * static_cast<int64_t>(k));
+      const std::string& key = Variables::OfficeKeys[static_cast<size_t>(kinds[k])];
+      FinanceController::UpdateVariables(key, 0, copies, revenue);
+      FinanceController::AddMoney(revenue, key, "Sales");
+      if (day % 3 == 0) FinanceController::AddFans(copies / 12 + 1);
+    }
+    FinanceController::RemoveMoney(static_cast<int64_t>(9000 * growth), "", "Production", false, true);
+    if (day % 7 == 6) {
+      Data::RollLongArray("WeeklyRevenue", 10);
+      Data::RollLongArray("WeeklySpent", 10);
+      Statistic::WeeklyUpdate();
+    }
+    if (day % 30 == 29) {
+      Data::SetLongArray("MonthlyOfficeRevenueLast", Data::GetLongArray("MonthlyOfficeRevenue"));
+      Data::SetLongArray("MonthlyOfficeRevenue", {});
+      Data::SetLongArray("MonthlyOfficeCopiesSoldLast", Data::GetLongArray("MonthlyOfficeCopiesSold"));
+      Data::SetLongArray("MonthlyOfficeCopiesSold", {});
+      FinanceController::RemoveMoney(Data::GetLong("OfficeRent", 0) + Data::GetLong("FactoryService", 0), "",
+                                     "Monthly costs", false, true);
+      Data::RollLongArray("MonthlyRevenue", 12);
+      Data::RollLongArray("MonthlySpent", 12);
+      Statistic::MonthlyUpdate();
+    }
+    if (day % 365 == 364) {
+      Statistic::YearUpdate();
+      for (const char* key : {"YearRevenue", "YearSpent", "YearCopiesSold"}) Data::SetLong(key, 0);
+    }
   }
 }
 

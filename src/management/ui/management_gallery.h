@@ -23,5 +23,10 @@ void PrepareShopsDemo();
 // money and points for the next level, and four kind offices open; the
 // upgrades app (when given) shows `section`.
 void PrepareUpgradesDemo(int level, int section = 0);
+// Three and a half years of a growing company booked day by day through the
+// finances' sales and costs, with the statistics' weekly, monthly and yearly
+// steps recording it: every history of the statistics app has entries, and
+// last month's expenses, earnings and copies have several kinds.
+void PrepareStatisticsDemo();
 
 }  // namespace ManagementGallery
