@@ -14,8 +14,8 @@
 #include "management/marketing.h"
 #include "management/statistic.h"
 #include "management/ui/employees_app.h"
-#include "management/ui/learning_app.h"
 #include "management/ui/factory_shops_view.h"
+#include "management/ui/learning_app.h"
 #include "management/ui/marketing_app.h"
 #include "management/ui/office_view.h"
 #include "management/ui/upgrades_app.h"
@@ -31,6 +31,9 @@
 #include "release/rival_products.h"
 #include "release/ui/presentation_screen.h"
 #include "release/ui/release_art.h"
+#include "rewards/daily_quests.h"
+#include "rewards/path_to_glory.h"
+#include "rewards/ui/path_to_glory_app.h"
 #include "shell/app.h"
 #include "shell/app_table.h"
 #include "shell/apps_manager.h"
@@ -177,6 +180,14 @@ GameScreen::GameScreen() {
   factoryShopsView_ = std::make_unique<FactoryShopsView>(*factory_);
   upgradesApp_->drawFactory = [this] { factoryShopsView_->DrawFactory(ImGui::GetContentRegionAvail()); };
   upgradesApp_->drawShops = [this] { factoryShopsView_->DrawShops(ImGui::GetContentRegionAvail()); };
+  // The gem wallet and the level track: experience from every part of the
+  // game that hands it out, and the rewards that unlock the rest.
+  wallet_ = std::make_unique<DailyQuests>();
+  wallet_->hooks.playSound = [](const std::string& key) { AudioController::PlaySound(key); };
+  levelTrack_ = std::make_unique<PathToGlory>();
+  levelTrack_->ConnectExperience(&time_->steps, employees_.get(), learning_.get(), upgrades_.get(), factory_.get(),
+                                 creation_.get(), presentation_.get());
+  levelTrackApp_ = std::make_unique<PathToGloryApp>(*levelTrack_, *wallet_);
   AppsManager::AppObjects objects;
   objects.upgrades = upgrades_.get();
   objects.creation = creation_.get();
@@ -202,6 +213,9 @@ GameScreen::~GameScreen() {
   partnershipPanel_.reset();
   desktop_.reset();
   apps_.reset();
+  levelTrackApp_.reset();
+  levelTrack_.reset();
+  wallet_.reset();
   factoryShopsView_.reset();
   factory_.reset();
   marketingApp_.reset();
@@ -249,6 +263,9 @@ void GameScreen::Start() {
   learningApp_->Start();
   marketingApp_->Start();
   upgradesApp_->Start();
+  wallet_->Start();
+  levelTrackApp_->Start();
+  levelTrack_->Start();
   // After the clock has started paused: a report still waiting pauses it.
   companies_->Start();
   companiesApp_->Start();

@@ -37,6 +37,9 @@ class Marketing;
 class MarketingApp;
 class Factory;
 class FactoryShopsView;
+class DailyQuests;
+class PathToGlory;
+class PathToGloryApp;
 class CompaniesRating;
 class CompaniesRatingApp;
 
@@ -81,6 +84,9 @@ class GameScreen : public Screen {
   std::unique_ptr<MarketingApp> marketingApp_;
   std::unique_ptr<Factory> factory_;
   std::unique_ptr<FactoryShopsView> factoryShopsView_;
+  std::unique_ptr<DailyQuests> wallet_;
+  std::unique_ptr<PathToGlory> levelTrack_;
+  std::unique_ptr<PathToGloryApp> levelTrackApp_;
   std::unique_ptr<AppsManager> apps_;
   std::unique_ptr<DesktopView> desktop_;
   std::unique_ptr<PartnershipPanel> partnershipPanel_;

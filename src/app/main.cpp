@@ -41,6 +41,7 @@
 #include "release/presentation.h"
 #include "release/selling_component.h"
 #include "release/ui/release_gallery.h"
+#include "rewards/ui/rewards_gallery.h"
 #include "shell/app_table.h"
 #include "shell/initialization_controller.h"
 #include "shell/main_menu_ui.h"
@@ -52,8 +53,8 @@
 #include "shell/ui_controller.h"
 #include "simulation/companies_rating.h"
 #include "simulation/initialization.h"
-#include "simulation/ui/companies_gallery.h"
 #include "simulation/partnership_controller.h"
+#include "simulation/ui/companies_gallery.h"
 #include "simulation/ui/deals_gallery.h"
 #include "simulation/ui/new_game_panel.h"
 #include "state/data.h"
@@ -68,40 +69,15 @@ namespace {
 // The game screen's demo states for the screenshot gallery: each starts a
 // fresh company on the game screen and then prepares what the picture shows.
 constexpr const char* kGalleryStates[] = {
-    "desktop",
-    "add-apps",
-    "app-window",
-    "notification",
-    "designer-name",
-    "designer-chars",
-    "designer-design",
-    "designer-price",
-    "employees",
-    "research",
-    "presentation",
-    "presentation-overview",
-    "production-run",
-    "reveal",
-    "benchmarks",
-    "sellings",
-    "sale-dialog",
-    "marketing",
-    "marketing-channels",
-    "factory",
-    "shops",
-    "upgrades",
-    "upgrades-new-offices",
-    "office-level-4",
-    "office-level-9",
-    "companies",
-    "company-page",
-    "company-products",
-    "company-offer",
-    "quarterly-report",
-    "deals-request",
-    "deals-conversation",
-    "deals-report",
-    "deals-part",
+    "desktop",        "add-apps",         "app-window",           "notification",
+    "designer-name",  "designer-chars",   "designer-design",      "designer-price",
+    "employees",      "research",         "presentation",         "presentation-overview",
+    "production-run", "reveal",           "benchmarks",           "sellings",
+    "sale-dialog",    "marketing",        "marketing-channels",   "factory",
+    "shops",          "upgrades",         "upgrades-new-offices", "office-level-4",
+    "office-level-9", "companies",        "company-page",         "company-products",
+    "company-offer",  "quarterly-report", "deals-request",        "deals-conversation",
+    "deals-report",   "deals-part",       "level-track",          "level-track-end",
 };
 
 bool IsGalleryState(const std::string& name) {
@@ -319,6 +295,11 @@ bool PrepareGalleryState(const std::string& name) {
     if (name == "deals-conversation") DealsGallery::ShowConversation(*deals);
     if (name == "deals-report") DealsGallery::ShowReport(*deals);
     if (name == "deals-part") DealsGallery::ShowPartNegotiation(*deals);
+  } else if (name == "level-track" || name == "level-track-end") {
+    DesktopGallery::ShowDesktop(*ui);
+    if (name == "level-track") RewardsGallery::PrepareLevelTrackDemo();
+    if (name == "level-track-end") RewardsGallery::PrepareLevelTrackEndDemo();
+    OpenAppSettled(*ui, AppTable::kLevelTrack);
   } else if (name == "sellings" || name == "sale-dialog") {
     if (!ui->sellings) return false;
     DesktopGallery::ShowDesktop(*ui);
