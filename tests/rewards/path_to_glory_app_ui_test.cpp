@@ -62,9 +62,12 @@ class PathToGloryAppTest : public ::testing::Test, public DesktopObjects {
 TEST_F(PathToGloryAppTest, EveryProfileHasTheTrackOnItsTaskbar) {
   EXPECT_TRUE(Data::GetBoolSetting("AppUnlocked11"));
   EXPECT_TRUE(Data::GetBoolSetting("AppAdded11"));
+  EXPECT_TRUE(hub->taskbarButtons[11].active);
+  // The first apps of a new profile are placed beside it.
+  EXPECT_TRUE(Data::GetBoolSetting("AppAdded0"));
   // A player who took it off keeps it off.
   Data::SetBoolSetting("AppAdded11", false);
-  app.Start();
+  hub->StartApps();
   EXPECT_FALSE(Data::GetBoolSetting("AppAdded11"));
 }
 

@@ -93,9 +93,8 @@ PathToGloryApp::~PathToGloryApp() {
 
 void PathToGloryApp::Start() {
   App::Start();
-  const std::string id = std::to_string(appID);
-  Data::SetBoolSetting("AppUnlocked" + id, true);
-  if (!Data::HasBoolSetting("AppAdded" + id)) Data::SetBoolSetting("AppAdded" + id, true);
+  // Never locked: the hub places it on the taskbar once.
+  Data::SetBoolSetting("AppUnlocked" + std::to_string(appID), true);
 }
 
 void PathToGloryApp::ClosePing() { track_.CheckPing(); }

@@ -23,8 +23,8 @@ class PathToGloryApp : public App {
   PathToGloryApp(const PathToGloryApp&) = delete;
   PathToGloryApp& operator=(const PathToGloryApp&) = delete;
 
-  // Registers the app and puts it on every profile's taskbar once: the
-  // track is where the rewards are collected, so it is never locked.
+  // Registers the app and unlocks it: the track is where the rewards are
+  // collected, so it is never locked.
   void Start() override;
   // The ping follows what is left to collect.
   void ClosePing() override;
