@@ -36,7 +36,7 @@ void PrepareLevelTrackDemo() {
 void PrepareLevelTrackEndDemo() {
   const int n = PathToGlory::LevelCount();
   Data::SetIntSetting("PTGLevel", n + 4);
-  Data::SetIntSetting("PTGCollected", 1200);
+  Data::SetIntSetting("PTGCollected", 700);
   Data::SetIntSetting("Gems", 2480);
   for (int i = 0; i < n; ++i) Collect(i, true, true);
   Data::SetIntSetting("ptg_free_rewards", 4);
