@@ -54,6 +54,10 @@ void HeadlessGame::OpenScreen() {
   presentation = std::make_unique<Presentation>(*copies);
   news->ConnectRelease(*copies, *presentation);
   clock->steps.uiDaily = [this] { ui->DailyUpdate(); };
+  wallet = std::make_unique<DailyQuests>();
+  levelTrack = std::make_unique<PathToGlory>();
+  levelTrack->ConnectExperience(&clock->steps, employees.get(), learning.get(), upgrades.get(), nullptr, creation.get(),
+                                presentation.get());
 
   // The month backup and the lost-game save go to the store as in play.
   TimeController::MonthBackUp = false;
@@ -67,10 +71,14 @@ void HeadlessGame::OpenScreen() {
   benchmarks->Start();
   news->Start(scheduler);
   creation->Start();
+  wallet->Start();
+  levelTrack->Start();
   ui->StartScreen();
 }
 
 void HeadlessGame::CloseScreen() {
+  levelTrack.reset();
+  wallet.reset();
   presentation.reset();
   copies.reset();
   news.reset();

@@ -6,7 +6,7 @@
 // through it, so the company they build is the one the game itself builds.
 //
 // Only the day-tick steps of parts of the game that do not exist yet (random
-// events, marketing, rewards) stay empty.
+// events, marketing) stay empty.
 #pragma once
 
 #include <functional>
@@ -24,6 +24,8 @@
 #include "release/news.h"
 #include "release/presentation.h"
 #include "release/rating.h"
+#include "rewards/daily_quests.h"
+#include "rewards/path_to_glory.h"
 #include "shell/ui_controller.h"
 #include "simulation/finance_controller.h"
 #include "simulation/initialization.h"
@@ -51,6 +53,9 @@ class HeadlessGame {
   std::unique_ptr<Creation> creation;
   std::unique_ptr<CopiesPanel> copies;
   std::unique_ptr<Presentation> presentation;
+  // The gem wallet and the level track with every source of experience.
+  std::unique_ptr<DailyQuests> wallet;
+  std::unique_ptr<PathToGlory> levelTrack;
 
   // Jobs the staff reported finished (Employees' developmentFinished hook).
   std::vector<int> finishedJobs;

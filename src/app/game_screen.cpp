@@ -37,6 +37,9 @@
 #include "release/ui/presentation_screen.h"
 #include "release/ui/product_browser.h"
 #include "release/ui/release_art.h"
+#include "rewards/daily_quests.h"
+#include "rewards/path_to_glory.h"
+#include "rewards/ui/path_to_glory_app.h"
 #include "shell/app.h"
 #include "shell/app_table.h"
 #include "shell/apps_manager.h"
@@ -201,6 +204,14 @@ GameScreen::GameScreen() {
   createdListApp_ = std::make_unique<CreatedListApp>(*createdList_);
   newsApp_ = std::make_unique<NewsApp>();
   benchmarksApp_ = std::make_unique<BenchmarksApp>();
+  // The gem wallet and the level track: experience from every part of the
+  // game that hands it out, and the rewards that unlock the rest.
+  wallet_ = std::make_unique<DailyQuests>();
+  wallet_->hooks.playSound = [](const std::string& key) { AudioController::PlaySound(key); };
+  levelTrack_ = std::make_unique<PathToGlory>();
+  levelTrack_->ConnectExperience(&time_->steps, employees_.get(), learning_.get(), upgrades_.get(), factory_.get(),
+                                 creation_.get(), presentation_.get());
+  levelTrackApp_ = std::make_unique<PathToGloryApp>(*levelTrack_, *wallet_);
   AppsManager::AppObjects objects;
   objects.upgrades = upgrades_.get();
   objects.creation = creation_.get();
@@ -227,6 +238,9 @@ GameScreen::~GameScreen() {
   partnershipPanel_.reset();
   desktop_.reset();
   apps_.reset();
+  levelTrackApp_.reset();
+  levelTrack_.reset();
+  wallet_.reset();
   factoryShopsView_.reset();
   factory_.reset();
   statisticsApp_.reset();
@@ -283,6 +297,9 @@ void GameScreen::Start() {
   marketingApp_->Start();
   statisticsApp_->Start();
   upgradesApp_->Start();
+  wallet_->Start();
+  levelTrackApp_->Start();
+  levelTrack_->Start();
   // After the clock has started paused: a report still waiting pauses it.
   companies_->Start();
   companiesApp_->Start();

@@ -46,6 +46,7 @@
 #include "release/ui/news_app.h"
 #include "release/ui/release_gallery.h"
 #include "release/ui/rival_looks_gallery.h"
+#include "rewards/ui/rewards_gallery.h"
 #include "shell/app_table.h"
 #include "shell/initialization_controller.h"
 #include "shell/main_menu_ui.h"
@@ -126,6 +127,8 @@ constexpr const char* kGalleryStates[] = {
     "statistics-copies",
     "statistics-fans",
     "statistics-total-earned",
+    "level-track",
+    "level-track-end",
 };
 
 bool IsGalleryState(const std::string& name) {
@@ -415,6 +418,11 @@ bool PrepareGalleryState(const std::string& name) {
         app->SelectGraphType(shot.type);
         app->SelectPeriod(shot.period);
       }
+  } else if (name == "level-track" || name == "level-track-end") {
+    DesktopGallery::ShowDesktop(*ui);
+    if (name == "level-track") RewardsGallery::PrepareLevelTrackDemo();
+    if (name == "level-track-end") RewardsGallery::PrepareLevelTrackEndDemo();
+    OpenAppSettled(*ui, AppTable::kLevelTrack);
   } else if (name == "sellings" || name == "sale-dialog") {
     if (!ui->sellings) return false;
     DesktopGallery::ShowDesktop(*ui);

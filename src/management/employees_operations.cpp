@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "management/employees.h"
-#include "management/gem_wallet_bridge.h"
 #include "management/marketing.h"
 #include "platform/numbers.h"
 #include "simulation/finance_controller.h"
 #include "state/custom_math.h"
 #include "state/data.h"
+#include "state/gem_wallet.h"
 #include "state/variables.h"
 
 std::vector<Employee>* Employees::List(int section) {
@@ -40,7 +40,7 @@ Employees::HireResult Employees::HireEmployee(int section, int index) {
     return HireResult::NoCandidate;
   if (OfficeFull()) return HireResult::OfficeFull;
   Employee& e = list[static_cast<size_t>(index)];
-  if (e.special_skill >= 0 && !GemWalletBridge::RemoveGems(kSpecialSkillGems)) return HireResult::NotEnoughGems;
+  if (e.special_skill >= 0 && !GemWallet::Remove(kSpecialSkillGems)) return HireResult::NotEnoughGems;
   e.hired = true;
   EmployeeLists::MyEmployees.push_back(std::move(e));
   list.erase(list.begin() + index);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "management/gem_wallet_bridge.h"
 #include "platform/numbers.h"
 #include "simulation/day_tick_steps.h"
 #include "simulation/finance_controller.h"
 #include "state/data.h"
+#include "state/gem_wallet.h"
 
 namespace {
 constexpr float kFloor = 0.2f;
@@ -75,7 +75,7 @@ Factory::ClickResult Factory::ClickFactoryButton() {
   if (state == State::AtFloor) return ClickResult::Nothing;
   const bool running = state == State::Building || (state == State::Upgrading && _factoryUpgradeClicked);
   if (running) {
-    if (!GemWalletBridge::RemoveGems(FinishNowGems())) return ClickResult::NotEnoughGems;
+    if (!GemWallet::Remove(FinishNowGems())) return ClickResult::NotEnoughGems;
     Data::SetInt("FactoryUpgradeCooldown", 1);
     FactoryDailyUpdate();
     return ClickResult::Finished;

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "management/gem_wallet_bridge.h"
 #include "simulation/finance_controller.h"
 #include "state/custom_debug.h"
 #include "state/custom_math.h"
 #include "state/data.h"
+#include "state/gem_wallet.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
 
@@ -182,13 +182,13 @@ Upgrades::OpenResult Upgrades::OpenOfficeClick() {
   if (!NewOfficesAvailable()) return OpenResult::Locked;
   const OpenPrice p = OfficeOpenPrice(k);
   if (Data::GetLong("Balance", 0) < p.money || Data::GetInt("ResearchPoints", 0) < p.researchPoints ||
-      GemWalletBridge::Gems() < p.gems)
+      GemWallet::Balance() < p.gems)
     return OpenResult::NotEnough;
-  if (!GemWalletBridge::RemoveGems(p.gems)) return OpenResult::Refused;
+  if (!GemWallet::Remove(p.gems)) return OpenResult::Refused;
   if (!FinanceController::RemoveMoney(p.money, Variables::OfficeKeys[static_cast<size_t>(k)], "Office unlock", false,
                                       false)) {
     // A refused payment takes nothing: the gems go back.
-    Data::SetIntSetting("Gems", GemWalletBridge::Gems() + p.gems);
+    GemWallet::Add(p.gems);
     return OpenResult::Refused;
   }
   Data::SetBoolSetting("FreeOfficeUnlock", true);

@@ -49,7 +49,7 @@ inline constexpr std::array<AppTableEntry, 14> kApps = {{
     {kStatistics, "app_statistics", "statistics", "StatisticsApp"},
     {kAchievements, "app_achievements", "achievements", ""},
     {kSandbox, "sandbox", "sandbox", ""},
-    {kLevelTrack, "app_level_track", "level_track", ""},
+    {kLevelTrack, "app_level_track", "level_track", "PathToGloryApp"},
     {kBenchmarks, "app_benchmarks", "benchmarks", "BenchmarksApp"},
     {kShop, "app_shop", "shop", ""},
 }};

@@ -52,6 +52,16 @@ void UIController::ClosePing(int id) {
   ping.tween.Start(0.0f, 0.25f, 0, Ease::Smooth, [&ping] { ping.active = false; });
 }
 
+void UIController::OpenPing(int id) {
+  if (!ValidSlot(id)) return;
+  TaskbarPing& ping = taskbarPings[static_cast<size_t>(id)];
+  if (!ping.active) {
+    ping.active = true;
+    ping.alpha = 0;
+  }
+  ping.tween.Start(1.0f, 0.25f, 0, Ease::Smooth);
+}
+
 Routine UIController::After(float seconds, std::function<void()> step) {
   co_await WaitSeconds(seconds);
   step();

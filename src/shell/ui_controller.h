@@ -51,6 +51,7 @@ class UIController {
   static constexpr int kIconInfo = -2;
   static constexpr int kIconMoney = -3;
   static constexpr int kIconAchievement = -4;
+  static constexpr int kIconLevelTrack = -5;
 
   using Action = std::function<void()>;
 
@@ -207,6 +208,8 @@ class UIController {
   bool Register(App& app);
   // Fades a lit ping out over 0.25 s and switches it off; an unlit one stays.
   void ClosePing(int id);
+  // Fades the app's taskbar ping in (an app with something waiting in it).
+  void OpenPing(int id);
   // Opens app `id` by zooming its window out of its taskbar button.
   void OpenApp(int id);
   // Opens app `id` full-screen behind a black fade.

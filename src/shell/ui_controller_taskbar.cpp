@@ -30,6 +30,12 @@ void UIController::StartApps() {
   if (!anyPlaced)
     for (int i = 0; i < std::min(AppTable::kStartUnlocked, SlotCount()); ++i)
       if (Data::GetBoolSetting(UnlockedKey(i), false)) Data::SetBoolSetting(AddedKey(i), true);
+  // The level track is where the rewards are collected: it is placed once on
+  // every profile's taskbar; a player who takes it off keeps it off.
+  if (ValidSlot(AppTable::kLevelTrack) && HasApp(AppTable::kLevelTrack) &&
+      Data::GetBoolSetting(UnlockedKey(AppTable::kLevelTrack), false) &&
+      !Data::HasBoolSetting(AddedKey(AppTable::kLevelTrack)))
+    Data::SetBoolSetting(AddedKey(AppTable::kLevelTrack), true);
 
   for (int i = 0; i < SlotCount(); ++i) {
     TaskbarButton& b = taskbarButtons[static_cast<size_t>(i)];

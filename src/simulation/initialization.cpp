@@ -13,6 +13,7 @@
 #include "state/custom_debug.h"
 #include "state/custom_math.h"
 #include "state/data.h"
+#include "state/gem_wallet.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
 
@@ -427,7 +428,7 @@ bool Initialization::ComponentUnlocked(int id) { return ValidKind(id) && Data::G
 std::string Initialization::ComponentConfirmText(int id) {
   if (ComponentUnlocked(id)) return LanguageController::GetString("select");
   const int price = ComponentGemPrice(id);
-  const int gems = Data::GetIntSetting("Gems");
+  const int gems = GemWallet::Balance();
   std::string priceText = std::to_string(price) + "^";
   if (gems < price) priceText = CustomMath::ColorString(priceText, Color{1.0f, 100.0f / 255.0f, 100.0f / 255.0f, 1.0f});
   return priceText + " / " + std::to_string(gems) + "^";
@@ -437,18 +438,10 @@ bool Initialization::SelectComponentClick() {
   const int id = _selectedComponent;
   if (!ValidKind(id)) return false;
   if (!ComponentUnlocked(id)) {
-    if (!SpendGemsFromSettings(ComponentGemPrice(id))) return false;
+    if (!GemWallet::Remove(ComponentGemPrice(id))) return false;
     Data::SetBoolSetting(KindUnlockedKey(id), true);
   }
   ApplyNewGame(id);
-  return true;
-}
-
-bool Initialization::SpendGemsFromSettings(int amount) {
-  if (amount < 0) return false;
-  const int gems = Data::GetIntSetting("Gems");
-  if (gems < amount) return false;
-  Data::SetIntSetting("Gems", gems - amount);
   return true;
 }
 

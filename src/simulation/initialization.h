@@ -155,9 +155,6 @@ class Initialization {
   // the player's gems, the price in red when the gems do not cover it.
   static std::string ComponentConfirmText(int id);
 
-  // Lowers the player's gems (setting "Gems") by `amount` when they cover
-  // it; false (and no change) otherwise.
-  static bool SpendGemsFromSettings(int amount);
   // Renames rival `id` for every slot unless `text` is empty or only white
   // space (false then).
   static bool RenameRival(int id, std::string_view text);

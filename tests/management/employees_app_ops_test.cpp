@@ -3,8 +3,8 @@
 // compensation, courses are priced by age and skill, holidays by tiredness,
 // and the paid-search slider sets the weekly budget and effectiveness.
 #include "management/employee_lists.h"
-#include "management/gem_wallet_bridge.h"
 #include "staff_fixture.h"
+#include "state/gem_wallet.h"
 
 namespace {
 class EmployeesOpsTest : public StaffTest {
@@ -66,10 +66,10 @@ TEST_F(EmployeesOpsTest, SpecialSkillCostsTenGems) {
   EXPECT_EQ(staff.HireEmployee(1, 0), Employees::HireResult::NotEnoughGems);
   EXPECT_TRUE(EmployeeLists::MyEmployees.empty());
   EXPECT_FALSE(EmployeeLists::FreeSearchEmployees[0].hired);
-  EXPECT_EQ(GemWalletBridge::Gems(), 9);
+  EXPECT_EQ(GemWallet::Balance(), 9);
   Data::SetIntSetting("Gems", 25);
   EXPECT_EQ(staff.HireEmployee(1, 0), Employees::HireResult::Hired);
-  EXPECT_EQ(GemWalletBridge::Gems(), 15);
+  EXPECT_EQ(GemWallet::Balance(), 15);
 }
 
 TEST_F(EmployeesOpsTest, FiringPaysTheCompensation) {

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "management/employees.h"
-#include "management/gem_wallet_bridge.h"
 #include "management/ui/portrait.h"
 #include "management/ui/staff_ui_common.h"
 #include "platform/numbers.h"
 #include "platform/ui/fonts.h"
 #include "state/custom_math.h"
 #include "state/data.h"
+#include "state/gem_wallet.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
 #include "ui_kit/audio_controller.h"
@@ -506,7 +506,7 @@ void EmployeesApp::DrawActions(const Employee& e, float width) {
     ImGui::AlignTextToFramePadding();
     Widgets::IconValue(Icon::Gem, Theme::Palette::Gem, ("-" + std::to_string(Employees::kSpecialSkillGems)).c_str());
     ImGui::SameLine();
-    ImGui::TextColored(Theme::Palette::TextDim, "(%d)", GemWalletBridge::Gems());
+    ImGui::TextColored(Theme::Palette::TextDim, "(%d)", GemWallet::Balance());
   }
   if (!blocked.empty()) {
     // Beside the greyed button, wrapped into what is left of the card.

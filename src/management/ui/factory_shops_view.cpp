@@ -4,7 +4,6 @@
 
 #include "designer/product_formulas.h"
 #include "management/factory.h"
-#include "management/gem_wallet_bridge.h"
 #include "management/shops.h"
 #include "management/ui/staff_ui_common.h"
 #include "platform/numbers.h"
@@ -12,6 +11,7 @@
 #include "shell/ui_controller.h"
 #include "state/custom_math.h"
 #include "state/data.h"
+#include "state/gem_wallet.h"
 #include "state/language_controller.h"
 #include "ui_kit/audio_controller.h"
 #include "ui_kit/rich_text.h"
@@ -177,7 +177,7 @@ std::string FactoryShopsView::FactoryButtonText() const {
       }
   }
   const int g = Factory::FinishNowGems();
-  const bool covered = GemWalletBridge::Gems() >= g;
+  const bool covered = GemWallet::Balance() >= g;
   return CustomMath::ColorString(Cap("finish_now") + "  |  " + std::to_string(g) + "^",
                                  covered ? "#C8FFC8" : "#FFC8C8");
 }

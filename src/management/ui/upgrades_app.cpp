@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "management/gem_wallet_bridge.h"
 #include "management/ui/office_view.h"
 #include "management/ui/portrait.h"
 #include "management/ui/staff_ui_common.h"
@@ -15,6 +14,7 @@
 #include "shell/ui_controller.h"
 #include "state/custom_math.h"
 #include "state/data.h"
+#include "state/gem_wallet.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
 #include "ui_kit/audio_controller.h"
@@ -27,7 +27,6 @@
 using namespace StaffUi;
 
 namespace {
-
 
 std::string Money3(int64_t v) { return CustomMath::FormatInt3Symbols(v) + "$"; }
 
@@ -125,7 +124,7 @@ void UpgradesApp::DrawReadouts() {
   Widgets::IconValue(Icon::ResearchPoints, Theme::Palette::Research,
                      std::to_string(Data::GetInt("ResearchPoints", 0)).c_str());
   ImGui::SameLine(0, 20);
-  Widgets::IconValue(Icon::Gem, Theme::Palette::Accent, std::to_string(GemWalletBridge::Gems()).c_str());
+  Widgets::IconValue(Icon::Gem, Theme::Palette::Accent, std::to_string(GemWallet::Balance()).c_str());
 }
 
 // ---- Office levels --------------------------------------------------------------
@@ -263,7 +262,7 @@ void UpgradesApp::DrawNewOfficesSection(float width, float height) {
       std::string line2 = Priced("-" + std::to_string(price.researchPoints) + "`",
                                  Data::GetInt("ResearchPoints", 0) >= price.researchPoints);
       if (price.gems > 0)
-        line2 += "  &  " + Priced("-" + std::to_string(price.gems) + "^", GemWalletBridge::Gems() >= price.gems);
+        line2 += "  &  " + Priced("-" + std::to_string(price.gems) + "^", GemWallet::Balance() >= price.gems);
       RichText::Draw(line1 + "\n" + line2, q.x - ImGui::GetCursorScreenPos().x - 30);
       ImGui::Dummy(ImVec2(0, 8));
       if (Widgets::PillButton(Cap("open").c_str(), ImVec2(260, 46), Widgets::ButtonKind::Primary, available)) {

@@ -32,10 +32,12 @@ void MessageIcon(ImDrawList* dl, int icon, ImVec2 min, float size, float alpha) 
   const Icon glyph = icon == UIController::kIconError         ? Icon::Warning
                      : icon == UIController::kIconMoney       ? Icon::Money
                      : icon == UIController::kIconAchievement ? Icon::Achievements
+                     : icon == UIController::kIconLevelTrack  ? Icon::LevelTrack
                                                               : Icon::Info;
-  const ImVec4 tint = icon == UIController::kIconError   ? Pal::Negative
-                      : icon == UIController::kIconMoney ? Pal::Money
-                                                         : Pal::Accent;
+  const ImVec4 tint = icon == UIController::kIconError        ? Pal::Negative
+                      : icon == UIController::kIconMoney      ? Pal::Money
+                      : icon == UIController::kIconLevelTrack ? Pal::Positive
+                                                              : Pal::Accent;
   dl->AddRectFilled(min, ImVec2(min.x + size, min.y + size), Col(tint, 0.18f * alpha), size * 0.28f);
   Icons::Draw(dl, glyph, ImVec2(min.x + size * 0.18f, min.y + size * 0.18f), size * 0.64f, Col(tint, alpha));
 }

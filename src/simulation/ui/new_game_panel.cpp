@@ -10,6 +10,7 @@
 
 #include "platform/ui/fonts.h"
 #include "state/data.h"
+#include "state/gem_wallet.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
 #include "ui_kit/audio_controller.h"
@@ -488,7 +489,7 @@ void NewGamePanel::DrawComponent() {
     }
     ImGui::SameLine(ImGui::GetWindowWidth() - 248 * S());
     const bool affordable = Initialization::ComponentUnlocked(init_.SelectedComponent()) ||
-                            Data::GetIntSetting("Gems") >= Initialization::ComponentGemPrice(init_.SelectedComponent());
+                            GemWallet::Balance() >= Initialization::ComponentGemPrice(init_.SelectedComponent());
     if (Widgets::PillButton(T("new_game_start").c_str(), ImVec2(220 * S(), 0), Widgets::ButtonKind::Primary,
                             affordable)) {
       if (init_.SelectComponentClick()) {
