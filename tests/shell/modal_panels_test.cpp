@@ -189,6 +189,9 @@ class MenuModalsTest : public ::testing::Test {
     Data::ResetAll();
     languageWasLoaded = LanguageController::Inited();
     LanguageController::UpdateLanguage();
+    // A profile that has chosen its language (a first start asks for it).
+    Data::SetIntSetting("Language", 0);
+    Data::SetStringSetting("ProfileVersion", "1.0.0");
     SceneController::CurrentScene = SceneController::kMenuScene;
     scenes = std::make_unique<SceneController>(MakeGameScreen);
     scenes->ShowDirectly(SceneController::kMenuScene);
