@@ -204,12 +204,12 @@ void SettingsScript::DeleteAllData() {
 }
 
 void SettingsScript::ClickUpdateWelcomeButton() {
-  if (_welcomeBonusClicked) return;
+  welcomePage = false;
+  welcomeTime_ = -1;
+  if (_welcomeBonusClicked) return;  // the page closes; the bonus came once
   _welcomeBonusClicked = true;
   Data::AddIntSetting("Gems", 250);
   Data::SetStringSetting("ProfileVersion", Device::ApplicationVersion());
-  welcomePage = false;
-  welcomeTime_ = -1;
   Data::Save();
 }
 
