@@ -80,6 +80,9 @@ TEST_F(ClickingRoadTest, FromTheMainMenuToAProductOnSale) {
   auto* menu = dynamic_cast<MainMenuScreen*>(scenes->CurrentScreen());
   ASSERT_NE(menu, nullptr);
   const Initialization& newGame = menu->NewGame().Controller();
+  // A first start asks for the language before anything else.
+  ASSERT_TRUE(Press("English"));
+  EXPECT_EQ(Data::GetIntSetting("Language", -1), 0);
   ASSERT_TRUE(Press("New game"));
   ASSERT_TRUE(Press("##company_name"));
   ui.Type("Click Works");
