@@ -43,8 +43,8 @@ void SettingsScript::Setting::Start() {
   }
   _selValue = -1;
   for (size_t i = 0; i < Count(); ++i) {
-    const bool same = type == Type::String ? i < stringValues.size() && stringValues[i] == storedText
-                                           : values[i] == stored;
+    const bool same =
+        type == Type::String ? i < stringValues.size() && stringValues[i] == storedText : values[i] == stored;
     if (same) {
       _selValue = static_cast<int>(i);
       break;

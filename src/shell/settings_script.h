@@ -23,7 +23,7 @@ class SettingsScript {
     enum class Type { Bool, Int, Float, String };
     std::string key;
     Type type = Type::Bool;
-    std::string titleKey;                  // text key of the row's name
+    std::string titleKey;                   // text key of the row's name
     std::vector<std::string> valueStrings;  // label of each choice
     bool useKeys = true;                    // the labels are text keys
     std::vector<float> values;              // value of each choice (Bool, Int, Float)

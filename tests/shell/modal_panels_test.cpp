@@ -9,21 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "app/screen_factory.h"
+#include "platform/key_value_store.h"
 #include "release/presentation.h"
 #include "release/selling_component.h"
 #include "shell/main_menu_ui.h"
 #include "shell/scene_controller.h"
+#include "shell/settings_script.h"
 #include "shell/ui/desktop_gallery.h"
 #include "shell/ui/main_menu.h"
-#include "app/screen_factory.h"
 #include "shell/ui_controller.h"
 #include "simulation/time_controller.h"
 #include "simulation/ui/new_game_panel.h"
-#include "platform/key_value_store.h"
-#include "shell/settings_script.h"
 #include "state/data.h"
-#include "state/social_platforms_controller.h"
 #include "state/language_controller.h"
+#include "state/social_platforms_controller.h"
 #include "test_support/desktop_fixture.h"
 #include "test_support/ui_harness.h"
 

@@ -2,6 +2,8 @@
 // row's choices, full screen and the window size, the menu's start step and
 // its welcome page, deleting everything, and choosing, copying, renaming and
 // deleting slots (with a damaged slot among them).
+#include "shell/settings_script.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/device.h"
@@ -9,7 +11,6 @@
 #include "platform/image_file.h"
 #include "platform/key_value_store.h"
 #include "shell/main_menu_ui.h"
-#include "shell/settings_script.h"
 #include "simulation/initialization.h"
 #include "state/data.h"
 #include "state/language_controller.h"
@@ -97,7 +98,7 @@ TEST_F(SettingsScriptTest, RowsWrapAroundStoreByTypeAndTakeTheLastChoiceForAStra
 
   Setting whole = Row(Setting::Type::Int, {5, 2.9f});
   whole.key = "Whole";
-  whole.Start();  // an absent key reads 0, no choice: the last one
+  whole.Start();                                   // an absent key reads 0, no choice: the last one
   EXPECT_EQ(Data::GetIntSetting("Whole", -1), 2);  // truncated
 
   Data::SetFloatSetting("Volume", 0.3f);

@@ -332,8 +332,7 @@ void MainMenuScreen::DrawPollPanel() {
     }
     ImGui::SameLine();
     ImGui::SetCursorPosX(c.S(600 - 32 - 160));
-    if (CardButton(Tr("menu_close").c_str(), c, 160, false) || Widgets::EscapePressed())
-      menu_.pollPanel.active = false;
+    if (CardButton(Tr("menu_close").c_str(), c, 160, false) || Widgets::EscapePressed()) menu_.pollPanel.active = false;
   }
   EndCard();
 }
