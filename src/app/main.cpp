@@ -232,12 +232,7 @@ void ConnectShell() {
 // The gallery's "game" start: a company founded just now, when the profile has none.
 void PrepareGame() {
   if (Data::GetIntSetting("SavesAmount", 0) > 0 && Data::HasSaveRecord()) return;
-  Initialization init;
-  init.loadScene = [](const std::string&) {};
-  init.Start(1);
-  init.OpenNewGame();
-  init.ApplyCompanyName("Nova Computing");
-  init.ApplyNewGame(0);
+  MenuGallery::FoundCompany();
 }
 
 // Opens app `id` in its window and runs the hub until the zoom has settled.

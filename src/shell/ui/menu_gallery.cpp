@@ -4,13 +4,17 @@
 #include "simulation/initialization.h"
 #include "state/data.h"
 
-void MenuGallery::PrepareSlots() {
+void MenuGallery::FoundCompany() {
   Initialization init;
   init.loadScene = [](const std::string&) {};
   init.Start(1);
   init.OpenNewGame();
   init.ApplyCompanyName("Nova Computing");
   init.ApplyNewGame(0);
+}
+
+void MenuGallery::PrepareSlots() {
+  FoundCompany();
   Data::SetInt("year", 2013);
   Data::SetInt("month", 7);
   Data::SetInt("day", 21);
