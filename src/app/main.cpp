@@ -389,8 +389,13 @@ int main(int argc, char** argv) {
   if (options.screen == "boot") {
     scenes.ShowDirectly(SceneController::kBootScene);
   } else {
-    // Gallery starts: jump past the boot screen (as if it had handed over).
+    // Gallery starts: jump past the boot screen (as if it had handed over),
+    // with the language of a profile that has chosen one.
     SceneController::CurrentScene = SceneController::kMenuScene;
+    if (Data::GetIntSetting("Language", -1) == -1) {
+      Data::SetLanguage(0);
+      Data::SetStringSetting("ProfileVersion", Device::ApplicationVersion());
+    }
     if (options.screen == "game") {
       PrepareGame();
       scenes.ShowDirectly(SceneController::kGameScene);

@@ -264,22 +264,22 @@ void SettingsPanel::DrawSaveRow(SettingsScript::SaveRow& row, float width) {
   ImGui::PushFont(Fonts::Bold);
   ImGui::TextUnformatted(row.titleText.c_str());
   ImGui::PopFont();
+  if (row.selected) {
+    ImGui::SameLine();
+    ImGui::TextColored(Accent, "  %s", Tr("save_current").c_str());
+  }
   static const char* const kModes[3] = {"mode_normal", "mode_vantor", "mode_hard"};
   ImGui::SetCursorPosX(x0 + c.S(20));
   if (row.damaged) {
     ImGui::TextColored(Negative, "%s", Tr("save_damaged").c_str());
     ImGui::SetCursorPosX(x0 + c.S(20));
-    ImGui::PushTextWrapPos(x0 + c.S(width - 330));
+    ImGui::PushTextWrapPos(x0 + c.S(width - 620));
     ImGui::TextColored(TextDim, "%s", Tr("save_damaged_text").c_str());
     ImGui::PopTextWrapPos();
   } else {
     const std::string line = (row.dateText.empty() ? Tr("save_not_played") : row.dateText) + "   \xC2\xB7   " +
                              row.balanceText + "   \xC2\xB7   " + Tr(kModes[row.gameMode]);
     ImGui::TextColored(TextDim, "%s", line.c_str());
-  }
-  if (row.selected) {
-    ImGui::SameLine();
-    ImGui::TextColored(Accent, "   %s", Tr("save_current").c_str());
   }
   if (row.inEdit) {
     // The rename face: the logo, the name field and its buttons.
