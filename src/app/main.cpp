@@ -1,10 +1,11 @@
 // Silicon Dynasty: opens the window and runs the frame loop.
 //
-// Flags (for CI and the screenshot gallery):
+// Flags (`--help` lists them; for players, CI and the screenshot gallery):
+//   --help                 print the options and end
 //   --quit-after SECONDS   end the game by itself after this much real time
 //   --frames N             end the game by itself after N frames
 //   --data-dir DIR         keep saves and settings in DIR instead of the user's data folder
-//   --size WxH             window size (default 1600x900); a window of its own size, never full screen
+//   --size WxH             play in a window of this size (never full screen) for this run
 //   --screenshot FILE      write the last frame as a PNG before quitting
 //   --screen NAME          start on another screen with a prepared state:
 //                          boot (default), menu, newgame (the menu with the
@@ -51,10 +52,12 @@
 #include "shell/initialization_controller.h"
 #include "shell/main_menu_ui.h"
 #include "shell/scene_controller.h"
+#include "shell/settings_script.h"
 #include "shell/ui/boot_screen.h"
 #include "shell/ui/desktop_gallery.h"
 #include "shell/ui/loading_cover.h"
 #include "shell/ui/main_menu.h"
+#include "shell/ui/menu_gallery.h"
 #include "shell/ui_controller.h"
 #include "simulation/companies_rating.h"
 #include "simulation/initialization.h"
@@ -146,9 +149,33 @@ struct Options {
   bool sizeGiven = false;
 };
 
-bool Parse(int argc, char** argv, Options& o) {
+constexpr const char* kHelp =
+    "Usage: silicon-dynasty [OPTIONS]\n"
+    "\n"
+    "  --help                 print these options and end\n"
+    "  --size WxH             play in a window of WIDTHxHEIGHT pixels for this run,\n"
+    "                         never full screen (F11 and the settings still switch)\n"
+    "  --data-dir DIR         keep saves and settings in DIR instead of the user's data folder\n"
+    "  --quit-after SECONDS   end the game by itself after this much real time\n"
+    "  --frames N             end the game by itself after N frames\n"
+    "  --screenshot FILE      write the last frame as a PNG before quitting\n"
+    "  --screen NAME          start on another screen with a prepared state: boot (default),\n"
+    "                         menu, newgame, settings, saves, game, loading, or a demo state\n"
+    "                         of the game screen\n"
+    "\n"
+    "In the game, F11 switches between full screen and a window; the settings\n"
+    "(Display) choose the window's size, and the choice is kept for the next start.\n";
+
+// Exit code of a --help run: printed, nothing else to do.
+constexpr int kHelpShown = -1;
+
+int Parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      std::fputs(kHelp, stdout);
+      return kHelpShown;
+    }
     auto next = [&](const char* what) -> const char* {
       if (i + 1 >= argc) {
         std::fprintf(stderr, "%s needs a value\n", what);
@@ -158,48 +185,48 @@ bool Parse(int argc, char** argv, Options& o) {
     };
     if (a == "--quit-after") {
       const char* v = next("--quit-after");
-      if (!v) return false;
+      if (!v) return 0;
       o.quitAfter = std::atof(v);
     } else if (a == "--frames") {
       const char* v = next("--frames");
-      if (!v) return false;
+      if (!v) return 0;
       o.frames = std::atol(v);
       if (o.frames < 1) {
         std::fprintf(stderr, "--frames wants a number of frames above 0\n");
-        return false;
+        return 0;
       }
     } else if (a == "--data-dir") {
       const char* v = next("--data-dir");
-      if (!v) return false;
+      if (!v) return 0;
       o.dataDir = v;
     } else if (a == "--screenshot") {
       const char* v = next("--screenshot");
-      if (!v) return false;
+      if (!v) return 0;
       o.screenshot = v;
     } else if (a == "--screen") {
       const char* v = next("--screen");
-      if (!v) return false;
+      if (!v) return 0;
       o.screen = v;
       if (o.screen != "boot" && o.screen != "menu" && o.screen != "newgame" && o.screen != "game" &&
-          o.screen != "loading" && !IsGalleryState(o.screen)) {
+          o.screen != "loading" && o.screen != "settings" && o.screen != "saves" && !IsGalleryState(o.screen)) {
         std::string names;
         for (const char* g : kGalleryStates) names += std::string(", ") + g;
-        std::fprintf(stderr, "--screen wants boot, menu, newgame, game, loading%s\n", names.c_str());
-        return false;
+        std::fprintf(stderr, "--screen wants boot, menu, newgame, settings, saves, game, loading%s\n", names.c_str());
+        return 0;
       }
     } else if (a == "--size") {
       const char* v = next("--size");
       if (!v || std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width < 320 || o.height < 240) {
         std::fprintf(stderr, "--size wants WIDTHxHEIGHT\n");
-        return false;
+        return 0;
       }
       o.sizeGiven = true;
     } else {
       std::fprintf(stderr, "Unknown option %s\n", a.c_str());
-      return false;
+      return 0;
     }
   }
-  return true;
+  return 1;
 }
 
 // Before any window exists: full screen when the stored preference
@@ -207,6 +234,16 @@ bool Parse(int argc, char** argv, Options& o) {
 bool PreloadFullScreen(const Options& o) {
   if (o.sizeGiven) return false;
   return KeyValueStore::Instance().GetInt("FullScreen", 1) == 1;
+}
+
+// The window's size: the command line's, else the stored preference "WindowSize".
+void PreloadWindowSize(Options& o) {
+  if (o.sizeGiven) return;
+  int w = 0, h = 0;
+  if (SettingsScript::ParseSize(KeyValueStore::Instance().GetString("WindowSize", ""), w, h)) {
+    o.width = w;
+    o.height = h;
+  }
 }
 
 // What the store and the sign-in ask of the screens.
@@ -247,12 +284,7 @@ void ConnectShell() {
 // The gallery's "game" start: a company founded just now, when the profile has none.
 void PrepareGame() {
   if (Data::GetIntSetting("SavesAmount", 0) > 0 && Data::HasSaveRecord()) return;
-  Initialization init;
-  init.loadScene = [](const std::string&) {};
-  init.Start(1);
-  init.OpenNewGame();
-  init.ApplyCompanyName("Nova Computing");
-  init.ApplyNewGame(0);
+  MenuGallery::FoundCompany();
 }
 
 // Opens app `id` in its window and runs the hub until the zoom has settled.
@@ -455,14 +487,23 @@ bool PrepareGalleryState(const std::string& name) {
 
 int main(int argc, char** argv) {
   Options options;
-  if (!Parse(argc, argv, options)) return 2;
+  const int parsed = Parse(argc, argv, options);
+  if (parsed == kHelpShown) return 0;
+  if (parsed == 0) return 2;
   if (!options.dataDir.empty()) Device::SetDataFolder(options.dataDir);
   Random::SeedFromClock();
   // The gallery's demo states look the same on every run.
   if (IsGalleryState(options.screen)) Random::Seed(2012);
 
   Window window;
+  PreloadWindowSize(options);
   if (!window.Open("Silicon Dynasty", options.width, options.height, PreloadFullScreen(options))) return 1;
+  if (options.sizeGiven) {
+    // A run in a window of a given size (the gallery, CI) keeps that window
+    // whatever the stored settings say.
+    Device::SetFullScreen = [](bool) {};
+    Device::SetWindowSize = [](int, int) {};
+  }
   AudioController::OpenDevice();
   Theme::Apply();
   ConnectShell();
@@ -477,8 +518,13 @@ int main(int argc, char** argv) {
   if (options.screen == "boot") {
     scenes.ShowDirectly(SceneController::kBootScene);
   } else {
-    // Gallery starts: jump past the boot screen (as if it had handed over).
+    // Gallery starts: jump past the boot screen (as if it had handed over),
+    // with the language of a profile that has chosen one.
     SceneController::CurrentScene = SceneController::kMenuScene;
+    if (Data::GetIntSetting("Language", -1) == -1) {
+      Data::SetLanguage(0);
+      Data::SetStringSetting("ProfileVersion", Device::ApplicationVersion());
+    }
     if (options.screen == "game") {
       PrepareGame();
       scenes.ShowDirectly(SceneController::kGameScene);
@@ -495,8 +541,14 @@ int main(int argc, char** argv) {
       SceneController::LoadScene("MainScene");
     } else {
       scenes.ShowDirectly(SceneController::kMenuScene);
-      if (options.screen == "newgame")
-        if (auto* menu = dynamic_cast<MainMenuScreen*>(scenes.CurrentScreen())) menu->NewGame().Open();
+      if (auto* menu = dynamic_cast<MainMenuScreen*>(scenes.CurrentScreen())) {
+        if (options.screen == "newgame") menu->NewGame().Open();
+        if (options.screen == "settings") menu->Menu().MenuButtonClick(MainMenuUI::kSettings);
+        if (options.screen == "saves") {
+          MenuGallery::PrepareSlots();
+          menu->Menu().MenuButtonClick(MainMenuUI::kSaveSlots);
+        }
+      }
     }
   }
 
@@ -546,6 +598,7 @@ int main(int argc, char** argv) {
 
     // The player may leave at any moment once the window loses focus: keep the game safe.
     if (window.LostFocusThisFrame()) Data::OnFocusLost();
+    if (window.FullScreenKeyPressed()) SettingsScript::ToggleFullScreen();
     if (lastFrame) running = false;
 
     // The cap follows the setting within a second of a change.

@@ -17,6 +17,7 @@ std::function<std::string()> Device::GetClipboard = [] { return std::string(); }
 std::function<void(const std::string&)> Device::SetClipboard = [](const std::string&) {};
 std::function<void(bool)> Device::SetFullScreen = [](bool) {};
 std::function<bool()> Device::IsFullScreen = [] { return false; };
+std::function<void(int, int)> Device::SetWindowSize = [](int, int) {};
 
 namespace {
 fs::path& DataOverride() {

@@ -33,6 +33,8 @@ class Device {
   static std::function<void(const std::string&)> SetClipboard;
   static std::function<void(bool)> SetFullScreen;
   static std::function<bool()> IsFullScreen;
+  // The window's size when it is not full screen.
+  static std::function<void(int width, int height)> SetWindowSize;
   // Asks the frame loop to end the program after this frame.
   static void Quit() { quitRequested_ = true; }
   static bool QuitRequested() { return quitRequested_; }

@@ -422,6 +422,9 @@ class Data {
   static bool Inited;    // initialisation has finished
   static bool LockSave;  // while set, Save() writes nothing
   static int Language;   // index of the current language
+  // The player's choice of language: stored as the setting "Language", then
+  // the texts of that language are loaded and every label refreshes.
+  static void SetLanguage(int id);
   static int SaveId() { return _saveId; }
 
   // What the store asks of the screens (the shell fills these at start-up;
@@ -525,6 +528,13 @@ class Data {
   // slots after `id` down one number, up to `oldCount` - 1 (DeleteSave's
   // step; a missing summary moves as "01.01.2012", "0$", 0).
   static void ShiftSlotSummaries(int id, int oldCount);
+  // Copies slot `id` as last stored (its text, month backup, logo file and
+  // summaries) into a new last slot; "SavesAmount" grows by one. The loaded
+  // slot stays loaded and nothing is saved. The texts and the settings are
+  // written in one transaction. Answers the new slot's number, or -1 (and
+  // nothing changed) for a slot outside the list, one never stored, or a
+  // store that refuses the change. A copy of a damaged slot is damaged too.
+  static int CopySave(int id);
 
   // What the slot list shows of a stored slot. Parses the slot's text: ask
   // when the list opens, not every frame.

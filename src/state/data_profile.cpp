@@ -8,6 +8,7 @@
 #include "platform/key_value_store.h"
 #include "state/custom_debug.h"
 #include "state/data.h"
+#include "state/language_controller.h"
 
 std::vector<int> Data::_damagedSlots;
 std::vector<std::string> Data::_notices;
@@ -92,4 +93,10 @@ std::vector<std::string> Data::TakeNotices() {
   std::vector<std::string> out;
   out.swap(_notices);
   return out;
+}
+
+void Data::SetLanguage(int id) {
+  SetIntSetting("Language", id);
+  Language = GetIntSetting("Language", 0);
+  LanguageController::UpdateLanguage();
 }

@@ -361,6 +361,12 @@ bool Data::DeleteSave(int id) {
   // never shows a picture of a deleted company.
   Files::Delete(LogoFilePath(N));
 
+  // The slots found damaged move down with their texts; the deleted one is gone.
+  std::vector<int> damaged;
+  for (int n : _damagedSlots)
+    if (n != id) damaged.push_back(n > id ? n - 1 : n);
+  _damagedSlots = std::move(damaged);
+
   if (_saveId > id) {
     // The loaded slot moved down with the others, its logo file too.
     _saveId = loaded;
@@ -369,6 +375,42 @@ bool Data::DeleteSave(int id) {
     LoadSave(0);
   }
   return true;
+}
+
+int Data::CopySave(int id) {
+  const int count = GetIntSetting("SavesAmount", 0);
+  KeyValueStore& store = KeyValueStore::Instance();
+  const std::optional<std::string> text = id >= 0 && id < count ? store.GetString(Data::SaveKey(id)) : std::nullopt;
+  if (!text) {
+    CustomDebug::LogError("No stored save " + std::to_string(id) + " to copy");
+    return -1;
+  }
+  const int n = count;
+  const SettingsObject before = _settings;
+  const std::string from = std::to_string(id), to = std::to_string(n);
+  SetStringSetting("SaveDate" + to, GetStringSetting("SaveDate" + from, "01.01.2012"));
+  SetStringSetting("SaveBalance" + to, GetStringSetting("SaveBalance" + from, "15,000,000$"));
+  SetIntSetting("SaveGameMode" + to, GetIntSetting("SaveGameMode" + from, 0));
+  SetIntSetting("SavesAmount", n + 1);
+  const std::string settingsText = SettingsObjectToJson(_settings);
+  const std::optional<std::string> backup = store.GetString(Data::MonthBackupKey(id));
+  // A number that held a game before (left by a cloud copy) keeps nothing of
+  // it: the copy has the source's backup or none.
+  const bool written = store.Transaction([&] {
+    return store.SetString(Data::SaveKey(n), *text) &&
+           (backup ? store.SetString(Data::MonthBackupKey(n), *backup) : store.DeleteKey(Data::MonthBackupKey(n))) &&
+           store.SetString("settings", settingsText);
+  });
+  if (!written) {
+    _settings = before;
+    CustomDebug::LogFailure("Copying save " + from + " failed; nothing was changed");
+    return -1;
+  }
+  Files::Delete(LogoFilePath(n));
+  if (Files::Exists(LogoFilePath(id)) && !Files::Copy(LogoFilePath(id), LogoFilePath(n)))
+    CustomDebug::LogError("The logo of save " + from + " could not be copied");
+  if (SlotDamaged(id)) _damagedSlots.push_back(n);
+  return n;
 }
 
 void Data::ShiftSlotSummaries(int id, int oldCount) {

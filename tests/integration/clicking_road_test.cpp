@@ -10,19 +10,19 @@
 #include <memory>
 #include <string>
 
+#include "app/screen_factory.h"
 #include "designer/creation.h"
+#include "designer/developments_list.h"
 #include "platform/key_value_store.h"
 #include "platform/resources.h"
 #include "release/copies_panel.h"
-#include "designer/developments_list.h"
 #include "release/menu_development.h"
 #include "release/presentation.h"
-#include "simulation/sellings_list.h"
 #include "shell/scene_controller.h"
 #include "shell/ui/main_menu.h"
-#include "app/screen_factory.h"
 #include "shell/ui_controller.h"
 #include "simulation/initialization.h"
+#include "simulation/sellings_list.h"
 #include "simulation/time_controller.h"
 #include "simulation/ui/new_game_panel.h"
 #include "state/data.h"
@@ -80,6 +80,9 @@ TEST_F(ClickingRoadTest, FromTheMainMenuToAProductOnSale) {
   auto* menu = dynamic_cast<MainMenuScreen*>(scenes->CurrentScreen());
   ASSERT_NE(menu, nullptr);
   const Initialization& newGame = menu->NewGame().Controller();
+  // A first start asks for the language before anything else.
+  ASSERT_TRUE(Press("English"));
+  EXPECT_EQ(Data::GetIntSetting("Language", -1), 0);
   ASSERT_TRUE(Press("New game"));
   ASSERT_TRUE(Press("##company_name"));
   ui.Type("Click Works");

@@ -9,18 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "app/screen_factory.h"
+#include "platform/key_value_store.h"
 #include "release/presentation.h"
 #include "release/selling_component.h"
 #include "shell/main_menu_ui.h"
 #include "shell/scene_controller.h"
+#include "shell/settings_script.h"
 #include "shell/ui/desktop_gallery.h"
 #include "shell/ui/main_menu.h"
-#include "app/screen_factory.h"
 #include "shell/ui_controller.h"
 #include "simulation/time_controller.h"
 #include "simulation/ui/new_game_panel.h"
 #include "state/data.h"
 #include "state/language_controller.h"
+#include "state/social_platforms_controller.h"
 #include "test_support/desktop_fixture.h"
 #include "test_support/ui_harness.h"
 
@@ -189,6 +192,9 @@ class MenuModalsTest : public ::testing::Test {
     Data::ResetAll();
     languageWasLoaded = LanguageController::Inited();
     LanguageController::UpdateLanguage();
+    // A profile that has chosen its language (a first start asks for it).
+    Data::SetIntSetting("Language", 0);
+    Data::SetStringSetting("ProfileVersion", "1.0.0");
     SceneController::CurrentScene = SceneController::kMenuScene;
     scenes = std::make_unique<SceneController>(MakeGameScreen);
     scenes->ShowDirectly(SceneController::kMenuScene);
@@ -322,6 +328,182 @@ TEST_F(MenuModalsTest, TheRivalNamesPanelClosesByDoneOrEsc) {
   ASSERT_TRUE(menu->NewGame().IsOpen());
   ui.PressEscape();
   EXPECT_FALSE(menu->NewGame().IsOpen());
+}
+
+TEST_F(MenuModalsTest, TheSettingsPanelStepsEveryRowBothWaysAndClosesByEveryWayOut) {
+  ASSERT_TRUE(ui.WaitFor("Settings")) << ui.Drawn();
+  ASSERT_TRUE(ui.Click("Settings"));
+  SettingsScript& s = menu->Settings();
+  ASSERT_TRUE(s.settingsOpen);
+  ASSERT_FALSE(s.rows.empty());
+  // Opening stores every row's current choice; each arrow moves it one way.
+  for (SettingsScript::Setting& row : s.rows) {
+    const int start = row._selValue;
+    ASSERT_GE(start, 0) << row.key;
+    EXPECT_NE(row.valueText, "") << row.key;
+    ASSERT_TRUE(ui.Click(">##" + row.key)) << row.key << ": " << ui.Drawn();
+    EXPECT_EQ(row._selValue, (start + 1) % static_cast<int>(row.Count())) << row.key;
+    ASSERT_TRUE(ui.Click("<##" + row.key)) << row.key;
+    EXPECT_EQ(row._selValue, start) << row.key;
+  }
+  ASSERT_TRUE(ui.Click(">##Fps"));
+  EXPECT_EQ(Data::GetIntSetting("Fps", 0), 90);
+  ASSERT_TRUE(ui.Click(">##FullScreen"));
+  EXPECT_FALSE(Data::GetBoolSetting("FullScreen", true));
+  EXPECT_EQ(KeyValueStore::Instance().GetInt("FullScreen", -1), 0);
+
+  // The cloud buttons, signed out and signed in (no service answers here).
+  ASSERT_TRUE(ui.Click("Sign in")) << ui.Drawn();
+  SocialPlatformsController::Authentificated = true;
+  ui.RunFrames(1);
+  ASSERT_TRUE(ui.Click("Save to cloud")) << ui.Drawn();
+  ASSERT_TRUE(ui.Click("Load from cloud"));
+  ASSERT_TRUE(ui.Click("Choose a cloud save"));
+  SocialPlatformsController::Authentificated = false;
+
+  // The language button opens the language panel over the settings.
+  ASSERT_TRUE(ui.Click("Language"));
+  ui.RunFrames(1);
+  ASSERT_TRUE(menu->Menu().languagePanel.active);
+  EXPECT_FALSE(ui.Click("Close"));  // the settings under it take no clicks
+  ASSERT_TRUE(ui.Click("English"));
+  ui.RunSeconds(0.4f);
+  EXPECT_FALSE(menu->Menu().languagePanel.active);
+  EXPECT_TRUE(s.settingsOpen);
+
+  // Deleting everything asks first; Cancel and Esc keep everything.
+  ASSERT_TRUE(ui.Click("Delete all data"));
+  ASSERT_TRUE(ui.Has("Delete everything")) << ui.Drawn();
+  ASSERT_TRUE(ui.Click("Cancel"));
+  EXPECT_FALSE(s.deleteAllConfirm);
+  EXPECT_TRUE(s.settingsOpen);
+  ASSERT_TRUE(ui.Click("Delete all data"));
+  ui.PressEscape();
+  EXPECT_FALSE(s.deleteAllConfirm);
+  EXPECT_TRUE(s.settingsOpen);  // that Esc closed only the question
+
+  ASSERT_TRUE(ui.Click("Close"));
+  EXPECT_FALSE(s.settingsOpen);
+  ASSERT_TRUE(ui.Click("Settings"));
+  EXPECT_EQ(s.rows[7]._selValue, 1);  // the screen row still says "Window"
+  ui.PressEscape();
+  EXPECT_FALSE(s.settingsOpen);
+  EXPECT_TRUE(ui.WaitFor("New game", 1.0f));
+}
+
+TEST_F(MenuModalsTest, TheSaveSlotPanelPressesEveryButtonOfItsRowsAndShowsTheDamagedSlot) {
+  ASSERT_TRUE(ui.WaitFor("Save slots")) << ui.Drawn();
+  for (int n = 0; n < 2; ++n) {
+    Data::LoadSave(n);
+    Data::SetInt("Tag", n);
+    Data::SetString("CompanyName", "Company " + std::to_string(n));
+    Data::Save();
+  }
+  KeyValueStore::Instance().SetString(Data::SaveKey(2), "{\"Ints\":");
+  Data::SetIntSetting("SavesAmount", 3);
+  Data::SetIntSetting("SaveId", 0);
+  Data::Save();
+  Data::FinishWrites();
+  Data::Initialize();
+  Data::TakeNotices();
+  menu->Menu().storageNotices.clear();
+  menu->Menu().storageNoticePanel.active = false;
+  SettingsScript& s = menu->Settings();
+
+  ASSERT_TRUE(ui.Click("Save slots"));
+  ASSERT_TRUE(s.savesOpen);
+  ASSERT_EQ(s._savePrefabsList.size(), 3u);
+  EXPECT_TRUE(s._savePrefabsList[2].damaged);
+  EXPECT_FALSE(s._savePrefabsList[1].damaged);
+  EXPECT_FALSE(ui.Click("Rename##2"));  // a damaged slot keeps its name
+
+  ASSERT_TRUE(ui.Click("Choose##1"));
+  EXPECT_EQ(Data::GetInt("Tag", -1), 1);
+  ASSERT_TRUE(ui.Click("Copy##0"));
+  ASSERT_EQ(s._savePrefabsList.size(), 4u);
+  EXPECT_EQ(Data::GetIntSetting("SaveId", -1), 1);
+
+  // Rename: a blank name is refused, a real one kept.
+  ASSERT_TRUE(ui.Click("Rename##1"));
+  ASSERT_TRUE(s._savePrefabsList[1].inEdit);
+  ASSERT_TRUE(ui.Click("##company_name1")) << ui.Drawn();
+  for (int i = 0; i < 12; ++i) ui.PressKey(ImGuiKey_Backspace);
+  ASSERT_TRUE(ui.Click("Save##1"));
+  EXPECT_TRUE(s._savePrefabsList[1].inEdit);
+  ASSERT_TRUE(ui.Click("##company_name1"));
+  ui.Type("Orbit");
+  ASSERT_TRUE(ui.Click("Save##1"));
+  EXPECT_FALSE(s._savePrefabsList[1].inEdit);
+  EXPECT_EQ(Data::GetString("CompanyName", ""), "Orbit");
+  // The logo button opens the logo step for this slot; Esc leaves it.
+  ASSERT_TRUE(ui.Click("Rename##1"));
+  ASSERT_TRUE(ui.Click("Logo##1"));
+  ui.RunSeconds(0.3f);
+  ASSERT_TRUE(menu->NewGame().IsOpen());
+  EXPECT_TRUE(menu->NewGame().Controller().EditLogo());
+  ui.PressEscape();
+  ui.RunSeconds(0.3f);
+  EXPECT_FALSE(menu->NewGame().IsOpen());
+  EXPECT_TRUE(s.savesOpen);  // that Esc was the logo step's
+
+  // Delete asks first; Cancel and Esc keep the slot, the button deletes it.
+  ASSERT_TRUE(ui.Click("Delete##0"));
+  ASSERT_TRUE(ui.Click("Cancel"));
+  EXPECT_EQ(s._savePrefabsList.size(), 4u);
+  ASSERT_TRUE(ui.Click("Delete##0"));
+  ui.PressEscape();
+  EXPECT_EQ(s._savePrefabsList.size(), 4u);
+  EXPECT_TRUE(s.savesOpen);
+  ASSERT_TRUE(ui.Click("Delete##0"));
+  ASSERT_TRUE(ui.Click("Delete for good")) << ui.Drawn();
+  ASSERT_EQ(s._savePrefabsList.size(), 3u);
+  EXPECT_EQ(Data::GetIntSetting("SaveId", -1), 0);  // the chosen game, one number down
+  EXPECT_EQ(Data::GetInt("Tag", -1), 1);
+  EXPECT_TRUE(s._savePrefabsList[1].damaged);
+
+  // Continue on the damaged slot says it is damaged, not old.
+  ASSERT_TRUE(ui.Click("Choose##1"));
+  ASSERT_TRUE(ui.Click("Close"));
+  EXPECT_FALSE(s.savesOpen);
+  ui.RunFrames(2);
+  EXPECT_TRUE(Data::SlotDamaged(Data::GetIntSetting("SaveId", -1)));  // the button says so
+  ASSERT_TRUE(ui.Click("Continue"));
+  EXPECT_TRUE(menu->NewGame().OldSaveNoticeOpen());
+  EXPECT_EQ(menu->NewGame().NoticeKey(), "damaged_save");
+  ui.PressEscape();
+  ui.RunSeconds(0.3f);
+  ASSERT_TRUE(ui.Click("Save slots"));
+  ui.PressEscape();
+  EXPECT_FALSE(s.savesOpen);
+  KeyValueStore::Instance().DeleteAll();
+}
+
+TEST_F(MenuModalsTest, ThePollAndWelcomePanelsCloseByTheirButtonsOrEsc) {
+  ASSERT_TRUE(ui.WaitFor("New game")) << ui.Drawn();
+  MainMenuUI& m = menu->Menu();
+  for (const char* button : {"Close", "Rate the game", ""}) {
+    m.pollPanel.active = true;
+    m.pollPanel.alpha = 1;
+    ui.RunFrames(2);
+    ASSERT_TRUE(ui.Has("Close")) << ui.Drawn();
+    if (*button)
+      ASSERT_TRUE(ui.Click(button)) << ui.Drawn();
+    else
+      ui.PressEscape();
+    EXPECT_FALSE(m.pollPanel.active) << button;
+  }
+  SettingsScript& s = menu->Settings();
+  Data::SetIntSetting("Gems", 0);
+  for (bool esc : {false, true}) {
+    s.welcomePage = true;
+    ui.RunFrames(2);
+    if (esc)
+      ui.PressEscape();
+    else
+      ASSERT_TRUE(ui.Click("Collect 250 gems")) << ui.Drawn();
+    EXPECT_FALSE(s.welcomePage);
+  }
+  EXPECT_EQ(Data::GetIntSetting("Gems", 0), 250);  // paid once per menu
 }
 
 }  // namespace

@@ -75,6 +75,10 @@ bool Window::Open(const std::string& title, int width, int height, bool fullScre
   Device::SetClipboard = [](const std::string& s) { SDL_SetClipboardText(s.c_str()); };
   Device::SetFullScreen = [this](bool on) { SetFullScreen(on); };
   Device::IsFullScreen = [this] { return IsFullScreen(); };
+  Device::SetWindowSize = [this](int w, int h) {
+    SDL_SetWindowSize(window_, w, h);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  };
   return true;
 }
 
@@ -82,10 +86,12 @@ bool Window::PollEvents() {
   bool open = true;
   lostFocus_ = false;
   hadEvents_ = false;
+  fullScreenKey_ = false;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     hadEvents_ = true;
     ImGui_ImplSDL2_ProcessEvent(&e);
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) fullScreenKey_ = true;
     if (e.type == SDL_QUIT) open = false;
     if (e.type == SDL_WINDOWEVENT && e.window.windowID == SDL_GetWindowID(window_)) {
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;

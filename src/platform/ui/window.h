@@ -55,6 +55,8 @@ class Window {
   // True on the frame the window lost focus (the game saves then).
   bool LostFocusThisFrame() const { return lostFocus_; }
   void Size(int* w, int* h) const;
+  // True on the frame F11 went down (full screen on or off, on any screen).
+  bool FullScreenKeyPressed() const { return fullScreenKey_; }
 
  private:
   SDL_Window* window_ = nullptr;
@@ -64,6 +66,7 @@ class Window {
   bool imgui_ = false;
   bool vsync_ = false;
   bool hadEvents_ = false;
+  bool fullScreenKey_ = false;
   // Digests of the drawing last rendered: all but the background layer, and that layer.
   uint64_t shownFront_ = 0;
   uint64_t shownBackground_ = 0;

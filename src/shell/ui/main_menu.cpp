@@ -20,51 +20,11 @@ namespace {
 using namespace MenuArt::Colors;
 
 std::string Tr(const char* key) { return LanguageController::GetCapString(key); }
+using MenuArt::BeginCard;
+using MenuArt::CardButton;
+using MenuArt::Dimmer;
+using MenuArt::EndCard;
 
-// Starts a centred card window of `size` layout units over a dimmed screen.
-bool BeginCard(const char* id, const MenuArt::Canvas& c, ImVec2 size, float alpha) {
-  ImVec2 pos = c.Ref(ImVec2(800 - size.x / 2, 450 - size.y / 2));
-  ImGui::SetNextWindowPos(pos);
-  ImGui::SetNextWindowSize(ImVec2(c.S(size.x), c.S(size.y)));
-  ImGui::PushStyleVar(ImGuiStyleVar_Alpha, std::clamp(alpha, 0.0f, 1.0f));
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, c.S(18));
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(c.S(32), c.S(28)));
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 1.0f);
-  ImGui::PushStyleColor(ImGuiCol_WindowBg, PanelLight);
-  ImGui::PushStyleColor(ImGuiCol_Border, ImVec4(1, 1, 1, 0.10f));
-  bool open = ImGui::Begin(id, nullptr,
-                           ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
-  Widgets::KeepModalOnTop();
-  return open;
-}
-
-void EndCard() {
-  ImGui::End();
-  ImGui::PopStyleColor(2);
-  ImGui::PopStyleVar(4);
-}
-
-// A themed button inside a card.
-bool CardButton(const char* label, const MenuArt::Canvas& c, float width, bool primary = true) {
-  ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, c.S(10));
-  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(c.S(18), c.S(10)));
-  ImGui::PushStyleColor(ImGuiCol_Button, primary ? AccentDark : ImVec4(1, 1, 1, 0.08f));
-  ImGui::PushStyleColor(ImGuiCol_ButtonHovered, primary ? Accent : ImVec4(1, 1, 1, 0.14f));
-  ImGui::PushStyleColor(ImGuiCol_ButtonActive, primary ? AccentDark : ImVec4(1, 1, 1, 0.20f));
-  ImGui::PushFont(Fonts::Bold);
-  bool clicked = ImGui::Button(label, ImVec2(c.S(width), c.S(46)));
-  UiProbe::RecordLastItem(label);
-  ImGui::PopFont();
-  ImGui::PopStyleColor(3);
-  ImGui::PopStyleVar(2);
-  return clicked;
-}
-
-// Dims everything drawn so far in the current window.
-void Dimmer(float alpha) {
-  ImGui::GetWindowDrawList()->AddRectFilled(ImVec2(0, 0), ImGui::GetIO().DisplaySize,
-                                            MenuArt::Col(ImVec4(0.01f, 0.02f, 0.04f, 0.70f), alpha));
-}
 }  // namespace
 
 MainMenuScreen::MainMenuScreen(bool withIntro) : withIntro_(withIntro) {
@@ -76,7 +36,12 @@ MainMenuScreen::MainMenuScreen(bool withIntro) : withIntro_(withIntro) {
       newGame_->Open();
     else if (id == MainMenuUI::kRivalNames)
       newGame_->OpenRivalNames();
+    else if (id == MainMenuUI::kSaveSlots)
+      settings_.OpenSaves();
+    else if (id == MainMenuUI::kSettings)
+      settings_.OpenSettings();
   };
+  settings_.editLogo = [this](int slot) { newGame_->OpenEditLogo(slot); };
 }
 
 MainMenuScreen::~MainMenuScreen() { routines_.StopAll(); }
@@ -84,12 +49,14 @@ MainMenuScreen::~MainMenuScreen() { routines_.StopAll(); }
 void MainMenuScreen::Start() {
   audio_.Start();
   menu_.Start(withIntro_);
+  settings_.Start();
   halloween_.Start();
 }
 
 void MainMenuScreen::Frame(float dt) {
   time_ += dt;
   menu_.Update(dt);
+  settings_.Update(dt);
   halloween_.Update(dt);
   animations_.Update(dt);
   routines_.Update(dt);
@@ -100,7 +67,7 @@ void MainMenuScreen::Frame(float dt) {
 
 bool MainMenuScreen::ModalOpen() const {
   return newGame_->IsOpen() || menu_.infoPanel || menu_.languagePanel.active || menu_.saveFileTooBigPanel.active ||
-         menu_.storageNoticePanel.active;
+         menu_.storageNoticePanel.active || menu_.pollPanel.active || settingsPanel_.IsOpen();
 }
 
 bool MainMenuScreen::MenuButton(int slot, const char* label, const char* sub, ImVec2 pos, ImVec2 size, bool primary,
@@ -179,7 +146,7 @@ void MainMenuScreen::DrawButtons(float alpha) {
     sub = Tr("menu_no_save");
   }
   const float x = 590, w = 420, h = 58, gap = 14;
-  float y = 440;
+  float y = 420;
   bool changing = SceneController::Instance && SceneController::Instance->IsChanging();
   bool enabled = !ModalOpen() && !menu_.blackHider.active && !changing;
   auto next = [&] {
@@ -197,6 +164,12 @@ void MainMenuScreen::DrawButtons(float alpha) {
     menu_.MenuButtonClick(MainMenuUI::kRivalNames);
   float half = (w - gap) / 2;
   ImVec2 row = next();
+  if (MenuButton(5, Tr("menu_save_slots").c_str(), nullptr, row, ImVec2(half, h), false, alpha))
+    menu_.MenuButtonClick(MainMenuUI::kSaveSlots);
+  if (MenuButton(6, Tr("menu_settings").c_str(), nullptr, ImVec2(row.x + half + gap, row.y), ImVec2(half, h), false,
+                 alpha))
+    menu_.MenuButtonClick(MainMenuUI::kSettings);
+  row = next();
   if (MenuButton(3, Tr("menu_info").c_str(), nullptr, row, ImVec2(half, h), false, alpha)) menu_.InfoClick();
   if (MenuButton(4, Tr("menu_quit").c_str(), nullptr, ImVec2(row.x + half + gap, row.y), ImVec2(half, h), false, alpha))
     menu_.QuitButtonClick();
@@ -263,6 +236,11 @@ void MainMenuScreen::Draw() {
   // and open their own windows above it.
   DrawNotices();
   if (infoAlpha_ > 0) DrawInfoPanel();
+  // The settings and slot panels lie under the panels they open (language,
+  // logo) and under the notices, and take no input while those show.
+  settingsPanel_.Draw(newGame_->IsOpen() || menu_.languagePanel.active || menu_.storageNoticePanel.active ||
+                      menu_.saveFileTooBigPanel.active);
+  if (menu_.pollPanel.active) DrawPollPanel();
   if (menu_.saveFileTooBigPanel.active) DrawSaveTooBigPanel();
   if (menu_.storageNoticePanel.active) DrawStorageNoticePanel();
   if (menu_.languagePanel.active) DrawLanguagePanel();
@@ -336,6 +314,29 @@ void MainMenuScreen::DrawSaveTooBigPanel() {
   EndCard();
 }
 
+void MainMenuScreen::DrawPollPanel() {
+  const MenuArt::Canvas c = MenuArt::CurrentCanvas();
+  float a = menu_.pollPanel.alpha;
+  Dimmer(a);
+  if (BeginCard("##poll", c, ImVec2(600, 280), a)) {
+    ImGui::PushFont(Fonts::Large);
+    ImGui::TextUnformatted(Tr("poll_title").c_str());
+    ImGui::PopFont();
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + c.S(536));
+    ImGui::TextUnformatted(Tr("poll_text").c_str());
+    ImGui::PopTextWrapPos();
+    ImGui::SetCursorPos(ImVec2(c.S(32), c.S(280 - 28 - 46)));
+    if (CardButton(Tr("menu_rate").c_str(), c, 260)) {
+      menu_.RatingClick();
+      menu_.pollPanel.active = false;
+    }
+    ImGui::SameLine();
+    ImGui::SetCursorPosX(c.S(600 - 32 - 160));
+    if (CardButton(Tr("menu_close").c_str(), c, 160, false) || Widgets::EscapePressed()) menu_.pollPanel.active = false;
+  }
+  EndCard();
+}
+
 void MainMenuScreen::DrawStorageNoticePanel() {
   const MenuArt::Canvas c = MenuArt::CurrentCanvas();
   float a = menu_.storageNoticePanel.alpha;
@@ -379,10 +380,7 @@ void MainMenuScreen::DrawLanguagePanel() {
     for (int id : langs) {
       bool current = id == Data::Language;
       if (CardButton(std::string(LanguageController::LanguageName(id)).c_str(), c, 396, current)) {
-        // The settings screen's language choice: store it, then load its table.
-        Data::SetIntSetting("Language", id);
-        Data::Language = Data::GetIntSetting("Language", 0);
-        LanguageController::UpdateLanguage();
+        settings_.SelectLanguage(id);
         menu_.CloseLanguagePanel();
       }
     }

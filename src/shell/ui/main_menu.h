@@ -1,6 +1,7 @@
 // The main-menu screen: the circuit-board backdrop, the game's logo and
-// title, the big menu buttons (continue, new game, rival companies, about,
-// quit), the notices of the menu and the new-game panel. The logic of the
+// title, the big menu buttons (continue, new game, rival companies, save
+// slots, settings, about, quit), the notices of the menu, its settings and
+// save-slot panels and the new-game panel. The logic of the
 // notices and buttons is MainMenuUI's; this screen draws it and owns the
 // objects of the menu.
 #pragma once
@@ -11,6 +12,8 @@
 #include "shell/halloween_menu_animator.h"
 #include "shell/main_menu_ui.h"
 #include "shell/scene_controller.h"
+#include "shell/settings_script.h"
+#include "shell/ui/settings_panel.h"
 #include "ui_kit/animations.h"
 #include "ui_kit/audio_controller.h"
 
@@ -27,6 +30,7 @@ class MainMenuScreen : public Screen {
 
   MainMenuUI& Menu() { return menu_; }
   NewGamePanel& NewGame() { return *newGame_; }
+  SettingsScript& Settings() { return settings_; }
 
  private:
   void Draw();
@@ -36,6 +40,7 @@ class MainMenuScreen : public Screen {
   void DrawLanguagePanel();
   void DrawStorageNoticePanel();
   void DrawSaveTooBigPanel();
+  void DrawPollPanel();
   void DrawSeasonal(ImDrawList* bg);
   void DrawThemeButtons(float alpha);
   // A large menu button at `pos` (layout units, top-left); true when clicked.
@@ -47,6 +52,8 @@ class MainMenuScreen : public Screen {
   MainMenuUI menu_;
   HalloweenMenuAnimator halloween_;
   std::unique_ptr<NewGamePanel> newGame_;
+  SettingsScript settings_{menu_};
+  SettingsPanel settingsPanel_{settings_, menu_};
   bool withIntro_;
   float time_ = 0;
   std::array<float, 8> hover_{};

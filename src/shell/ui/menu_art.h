@@ -43,4 +43,13 @@ void DrawCloud(ImDrawList* dl, ImVec2 center, float size, ImU32 color);
 void DrawCheck(ImDrawList* dl, ImVec2 center, float size, float thickness, ImU32 color);
 // Text centred on `center` in `font` at `size` pixels.
 void CenteredText(ImDrawList* dl, ImFont* font, float size, ImVec2 center, ImU32 color, const char* text);
+
+// A centred card window of `size` layout units (Begin; EndCard closes it,
+// whatever Begin answered). It keeps itself on top of the menu.
+bool BeginCard(const char* id, const Canvas& c, ImVec2 size, float alpha);
+void EndCard();
+// A themed button inside a card; true when clicked.
+bool CardButton(const char* label, const Canvas& c, float width, bool primary = true);
+// Dims everything drawn so far in the current window.
+void Dimmer(float alpha);
 }  // namespace MenuArt

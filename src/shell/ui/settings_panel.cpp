@@ -1,0 +1,381 @@
+#include "shell/ui/settings_panel.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/ui/fonts.h"
+#include "shell/main_menu_ui.h"
+#include "shell/ui/menu_art.h"
+#include "state/data.h"
+#include "state/language_controller.h"
+#include "state/social_platforms_controller.h"
+#include "ui_kit/audio_controller.h"
+#include "ui_kit/blur_switch.h"
+#include "ui_kit/builtin_logos.h"
+#include "ui_kit/ui_probe.h"
+#include "ui_kit/widgets.h"
+
+namespace {
+using namespace MenuArt::Colors;
+using MenuArt::BeginCard;
+using MenuArt::CardButton;
+using MenuArt::EndCard;
+using Type = SettingsScript::Setting::Type;
+
+std::string Tr(const std::string& key) { return LanguageController::GetCapString(key); }
+
+SettingsScript::Setting OnOff(const char* key, const char* title, bool def, std::function<void()> changed = {}) {
+  SettingsScript::Setting s;
+  s.key = key;
+  s.type = Type::Bool;
+  s.titleKey = title;
+  s.valueStrings = {"setting_on", "setting_off"};
+  s.values = {1, 0};
+  s.defaultValue = def ? 1.0f : 0.0f;
+  s.changedEvent = std::move(changed);
+  return s;
+}
+
+SettingsScript::Setting Volume(const char* key, const char* title, std::function<void()> changed) {
+  SettingsScript::Setting s;
+  s.key = key;
+  s.type = Type::Float;
+  s.titleKey = title;
+  s.useKeys = false;
+  s.valueStrings = {"0%", "25%", "50%", "75%", "100%"};
+  s.values = {0, 0.25f, 0.5f, 0.75f, 1};
+  s.defaultValue = 1;
+  s.changedEvent = std::move(changed);
+  return s;
+}
+
+// The sections of the settings panel: rows [first, end) of the table.
+struct Section {
+  const char* title;
+  size_t first, end;
+};
+constexpr Section kLeft[] = {{"settings_game", 0, 3}, {"settings_sound", 3, 5}, {"settings_cloud", 5, 7}};
+constexpr Section kRight[] = {{"settings_display", 7, 17}};
+}  // namespace
+
+SettingsPanel::SettingsPanel(SettingsScript& script, MainMenuUI& menu) : script_(script), menu_(menu) {
+  auto fullScreen = [] { SettingsScript::UpdateFullScreenMode(); };
+  auto blur = [] { BlurDisabler::CheckBlurDisable(); };
+  script_.blurChanged = blur;
+  std::vector<SettingsScript::Setting>& rows = script_.rows;
+  rows.clear();
+  // Game.
+  rows.push_back(OnOff("AutoResuming", "setting_auto_resuming", true));
+  rows.push_back(OnOff("Notifications", "setting_notifications", true));
+  {
+    SettingsScript::Setting s;
+    s.key = "number_separator";
+    s.type = Type::String;
+    s.titleKey = "setting_number_separator";
+    s.useKeys = false;
+    s.valueStrings = {"1,000,000", "1.000.000", "1 000 000", "1'000'000"};
+    s.stringValues = {",", ".", " ", "'"};
+    s.values = {0, 1, 2, 3};
+    s.defaultStringValue = ",";
+    rows.push_back(s);
+  }
+  // Sound.
+  rows.push_back(Volume("SoundsVolume", "setting_sounds_volume", [] {
+    if (AudioController* audio = AudioController::Current()) audio->UpdateSounds();
+  }));
+  rows.push_back(Volume("MusicVolume", "setting_music_volume", [] { AudioController::MusicVolumeChanged().Invoke(); }));
+  // Cloud.
+  {
+    SettingsScript::Setting s;
+    s.key = "cloud_saves";
+    s.type = Type::Int;
+    s.titleKey = "setting_cloud_saves";
+    s.valueStrings = {"setting_cloud_never", "setting_cloud_on_quit", "setting_cloud_every_save"};
+    s.values = {0, 1, 2};
+    s.defaultValue = 1;
+    rows.push_back(s);
+  }
+  rows.push_back(OnOff("load_cloud_save_on_startup", "setting_load_cloud_on_start", true));
+  // Display.
+  {
+    SettingsScript::Setting s = OnOff("FullScreen", "setting_full_screen", true, fullScreen);
+    s.valueStrings = {"setting_full_screen_on", "setting_window"};
+    rows.push_back(s);
+    SettingsScript::Setting size;
+    size.key = "WindowSize";
+    size.type = Type::String;
+    size.titleKey = "setting_window_size";
+    size.useKeys = false;
+    for (const std::string& v : SettingsScript::WindowSizes()) {
+      size.stringValues.push_back(v);
+      std::string label = v;
+      std::replace(label.begin(), label.end(), 'x', ' ');
+      size.valueStrings.push_back(label.substr(0, label.find(' ')) + " \xC3\x97 " + label.substr(label.find(' ') + 1));
+      size.values.push_back(static_cast<float>(size.values.size()));
+    }
+    size.defaultStringValue = SettingsScript::WindowSizes().front();
+    size.changedEvent = fullScreen;
+    rows.push_back(size);
+    SettingsScript::Setting fps;
+    fps.key = "Fps";
+    fps.type = Type::Int;
+    fps.titleKey = "setting_fps";
+    fps.useKeys = false;
+    fps.valueStrings = {"30", "60", "90", "120", "144", "240"};
+    fps.values = {30, 60, 90, 120, 144, 240};
+    fps.defaultValue = 60;
+    rows.push_back(fps);
+  }
+  rows.push_back(OnOff("ShowFps", "setting_show_fps", false));
+  rows.push_back(OnOff("count_average_fps", "setting_average_fps", false));
+  rows.push_back(OnOff("disable_blur", "setting_disable_blur", false, blur));
+  rows.push_back(OnOff("dynamic_blur_refresh_rate", "setting_dynamic_blur", true, blur));
+  rows.push_back(OnOff("disable_app_open_animation", "setting_no_open_animation", false));
+  rows.push_back(OnOff("use_new_graphs", "setting_new_graphs", true));
+  rows.push_back(OnOff("OptimizedGraphAnimations", "setting_optimized_graphs", true));
+}
+
+void SettingsPanel::Draw(bool blocked) {
+  if (script_.settingsOpen) DrawSettings(blocked);
+  if (script_.savesOpen) DrawSaves(blocked);
+  if (script_.welcomePage) DrawWelcome(blocked);
+}
+
+void SettingsPanel::DrawRow(SettingsScript::Setting& row, float width) {
+  const MenuArt::Canvas c = MenuArt::CurrentCanvas();
+  ImGui::PushID(row.key.c_str());
+  const float y = ImGui::GetCursorPosY();
+  const float x = ImGui::GetCursorPosX();
+  ImGui::SetCursorPosY(y + c.S(12));
+  ImGui::TextUnformatted(Tr(row.titleKey).c_str());
+  const float arrows = c.S(44), value = c.S(190);
+  const float right = x + c.S(width);
+  ImGui::SetCursorPos(ImVec2(right - arrows * 2 - value, y));
+  if (CardButton(("<##" + row.key).c_str(), c, 44, false)) {
+    AudioController::PlaySound("select");
+    row.ChangeSetting(-1);
+  }
+  ImGui::SameLine(0, 0);
+  const ImVec2 p = ImGui::GetCursorScreenPos();
+  ImGui::Dummy(ImVec2(value, c.S(46)));
+  MenuArt::CenteredText(ImGui::GetWindowDrawList(), Fonts::Bold, c.S(18), ImVec2(p.x + value / 2, p.y + c.S(23)),
+                        MenuArt::Col(Accent), row.valueText.c_str());
+  ImGui::SameLine(0, 0);
+  if (CardButton((">##" + row.key).c_str(), c, 44, false)) {
+    AudioController::PlaySound("select");
+    row.ChangeSetting(1);
+  }
+  ImGui::SetCursorPos(ImVec2(x, y + c.S(52)));
+  ImGui::PopID();
+}
+
+void SettingsPanel::DrawSettings(bool blocked) {
+  const MenuArt::Canvas c = MenuArt::CurrentCanvas();
+  MenuArt::Dimmer(1.0f);
+  const bool modal = blocked || script_.deleteAllConfirm;
+  if (BeginCard("##settings", c, ImVec2(1440, 820), 1.0f)) {
+    ImGui::BeginDisabled(modal);
+    ImGui::PushFont(Fonts::Large);
+    ImGui::TextUnformatted(Tr("settings_title").c_str());
+    ImGui::PopFont();
+    const float top = ImGui::GetCursorPosY() + c.S(8);
+    const float colWidth = 640;
+    auto column = [&](float x, const Section* sections, size_t n) {
+      ImGui::SetCursorPos(ImVec2(x, top));
+      for (size_t s = 0; s < n; ++s) {
+        ImGui::SetCursorPosX(x);
+        ImGui::TextColored(TextDim, "%s", Tr(sections[s].title).c_str());
+        for (size_t i = sections[s].first; i < sections[s].end && i < script_.rows.size(); ++i) {
+          ImGui::SetCursorPosX(x);
+          DrawRow(script_.rows[i], colWidth);
+        }
+        ImGui::Dummy(ImVec2(0, c.S(6)));
+      }
+    };
+    column(c.S(32), kLeft, std::size(kLeft));
+    // The cloud copy: sign in, or write, read and pick it now.
+    ImGui::SetCursorPosX(c.S(32));
+    if (!SocialPlatformsController::Authentificated) {
+      if (CardButton(Tr("cloud_sign_in").c_str(), c, 220, false) && SocialPlatformsController::Instance)
+        SocialPlatformsController::Instance->ManuallySignIn();
+    } else {
+      if (CardButton(Tr("cloud_save_now").c_str(), c, 200, false)) Data::SaveToCloud();
+      ImGui::SameLine();
+      if (CardButton(Tr("cloud_load").c_str(), c, 200, false) && SocialPlatformsController::Instance)
+        SocialPlatformsController::Instance->OpenSavedGameForLoading(SocialPlatformsController::kSavedGameName);
+      ImGui::SameLine();
+      if (CardButton(Tr("cloud_pick").c_str(), c, 220, false) && SocialPlatformsController::Instance)
+        SocialPlatformsController::Instance->ShowSelectUI();
+    }
+    column(c.S(32 + colWidth + 96), kRight, std::size(kRight));
+    ImGui::TextColored(TextDisabled, "%s", Tr("settings_full_screen_key").c_str());
+
+    // Bottom row: language, delete everything, the version, close.
+    ImGui::SetCursorPos(ImVec2(c.S(32), ImGui::GetWindowHeight() - c.S(28 + 46)));
+    if (CardButton(Tr("settings_language").c_str(), c, 220, false)) menu_.ShowLanguagePanel();
+    ImGui::SameLine();
+    if (CardButton(Tr("settings_delete_all").c_str(), c, 260, false)) script_.DeleteAllData();
+    ImGui::SameLine();
+    ImGui::SetCursorPosY(ImGui::GetCursorPosY() + c.S(12));
+    ImGui::TextColored(TextDisabled, "%s", SettingsScript::VersionText().c_str());
+    ImGui::SetCursorPos(ImVec2(c.S(1440 - 32 - 160), ImGui::GetWindowHeight() - c.S(28 + 46)));
+    const bool close = CardButton(Tr("menu_close").c_str(), c, 160);
+    ImGui::EndDisabled();
+    if (!modal && (close || Widgets::EscapePressed())) script_.CloseSettings();
+  }
+  EndCard();
+  if (script_.deleteAllConfirm && !blocked) DrawDeleteAllConfirm();
+}
+
+void SettingsPanel::DrawDeleteAllConfirm() {
+  const MenuArt::Canvas c = MenuArt::CurrentCanvas();
+  if (BeginCard("##delete_all", c, ImVec2(600, 260), 1.0f)) {
+    ImGui::PushFont(Fonts::Large);
+    ImGui::TextUnformatted(Tr("settings_delete_all_title").c_str());
+    ImGui::PopFont();
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + c.S(536));
+    ImGui::TextUnformatted(Tr("settings_delete_all_text").c_str());
+    ImGui::PopTextWrapPos();
+    ImGui::SetCursorPos(ImVec2(c.S(32), c.S(260 - 28 - 46)));
+    if (CardButton(Tr("settings_delete_all_confirm").c_str(), c, 300)) script_.DeleteAllData();
+    ImGui::SameLine();
+    if (CardButton(Tr("menu_cancel").c_str(), c, 200, false) || Widgets::EscapePressed())
+      script_.deleteAllConfirm = false;
+  }
+  EndCard();
+}
+
+// ---- Save slots ---------------------------------------------------------------------
+
+void SettingsPanel::DrawSaveRow(SettingsScript::SaveRow& row, float width) {
+  const MenuArt::Canvas c = MenuArt::CurrentCanvas();
+  const std::string n = std::to_string(row.id);
+  ImGui::PushID(row.id);
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const ImVec2 min = ImGui::GetCursorScreenPos();
+  const float h = c.S(row.damaged || row.inEdit ? 132 : 104);
+  const ImVec2 max(min.x + c.S(width), min.y + h);
+  dl->AddRectFilled(min, max, MenuArt::Col(row.selected ? ImVec4(0.12f, 0.30f, 0.46f, 0.9f) : Panel), c.S(12));
+  if (row.selected) dl->AddRect(min, max, MenuArt::Col(Accent), c.S(12), 0, c.S(2));
+  const float x0 = ImGui::GetCursorPosX(), y0 = ImGui::GetCursorPosY();
+  ImGui::SetCursorPos(ImVec2(x0 + c.S(20), y0 + c.S(14)));
+  ImGui::PushFont(Fonts::Bold);
+  ImGui::TextUnformatted(row.titleText.c_str());
+  ImGui::PopFont();
+  if (row.selected) {
+    ImGui::SameLine();
+    ImGui::TextColored(Accent, "  %s", Tr("save_current").c_str());
+  }
+  static const char* const kModes[3] = {"mode_normal", "mode_vantor", "mode_hard"};
+  ImGui::SetCursorPosX(x0 + c.S(20));
+  if (row.damaged) {
+    ImGui::TextColored(Negative, "%s", Tr("save_damaged").c_str());
+    ImGui::SetCursorPosX(x0 + c.S(20));
+    ImGui::PushTextWrapPos(x0 + c.S(width - 620));
+    ImGui::TextColored(TextDim, "%s", Tr("save_damaged_text").c_str());
+    ImGui::PopTextWrapPos();
+  } else {
+    const std::string line = (row.dateText.empty() ? Tr("save_not_played") : row.dateText) + "   \xC2\xB7   " +
+                             row.balanceText + "   \xC2\xB7   " + Tr(kModes[row.gameMode]);
+    ImGui::TextColored(TextDim, "%s", line.c_str());
+  }
+  if (row.inEdit) {
+    // The rename face: the logo, the name field and its buttons.
+    ImGui::SetCursorPos(ImVec2(x0 + c.S(20), y0 + c.S(72)));
+    const ImVec2 lp = ImGui::GetCursorScreenPos();
+    CompanyLogo::Draw(dl, lp, c.S(46));
+    ImGui::SetCursorPos(ImVec2(x0 + c.S(80), y0 + c.S(80)));
+    const bool flash = row.blankFlash > 0;
+    if (flash) ImGui::PushStyleColor(ImGuiCol_TextDisabled, ImVec4(1, 0, 0, 1));
+    Widgets::TextField(("##company_name" + n).c_str(), row.companyName, c.S(360), Tr("save_company_name").c_str(), 32);
+    if (flash) ImGui::PopStyleColor();
+    ImGui::SameLine();
+    ImGui::SetCursorPosY(y0 + c.S(72));
+    if (CardButton((Tr("save_logo") + "##" + n).c_str(), c, 120, false)) script_.EditLogoClick(row.id);
+    ImGui::SameLine();
+    if (CardButton((Tr("save_confirm_name") + "##" + n).c_str(), c, 120)) script_.ConfirmEditClick(row.id);
+  }
+  // The row's buttons on the right.
+  const bool single = script_._savePrefabsList.size() < 2;
+  ImGui::SetCursorPos(ImVec2(x0 + c.S(width - 600), y0 + c.S(row.inEdit ? 14 : 29)));
+  if (!row.selected) {
+    if (CardButton((Tr("save_choose") + "##" + n).c_str(), c, 130)) script_.OnSaveClick(row.id);
+  } else {
+    ImGui::Dummy(ImVec2(c.S(130), c.S(46)));
+  }
+  ImGui::SameLine();
+  if (CardButton((Tr("save_copy") + "##" + n).c_str(), c, 130, false)) script_.OnCopySaveClick(row.id);
+  ImGui::SameLine();
+  ImGui::BeginDisabled(row.damaged || row.inEdit);
+  if (CardButton((Tr("save_rename") + "##" + n).c_str(), c, 150, false)) script_.EditClick(row.id);
+  ImGui::EndDisabled();
+  ImGui::SameLine();
+  ImGui::BeginDisabled(single);
+  if (CardButton((Tr("save_delete") + "##" + n).c_str(), c, 130, false)) script_.pendingDelete = row.id;
+  ImGui::EndDisabled();
+  ImGui::SetCursorPos(ImVec2(x0, y0 + h / c.scale * c.scale + c.S(10)));
+  ImGui::PopID();
+}
+
+void SettingsPanel::DrawSaves(bool blocked) {
+  const MenuArt::Canvas c = MenuArt::CurrentCanvas();
+  MenuArt::Dimmer(1.0f);
+  const bool modal = blocked || script_.pendingDelete >= 0;
+  if (BeginCard("##saves", c, ImVec2(1100, 800), 1.0f)) {
+    ImGui::BeginDisabled(modal);
+    ImGui::PushFont(Fonts::Large);
+    ImGui::TextUnformatted(Tr("saves_title").c_str());
+    ImGui::PopFont();
+    ImGui::TextColored(TextDim, "%s", Tr("saves_text").c_str());
+    ImGui::Dummy(ImVec2(0, c.S(6)));
+    ImGui::BeginChild("##save_rows", ImVec2(0, c.S(800 - 28 * 2 - 46 - 130)), false);
+    if (script_._savePrefabsList.empty()) ImGui::TextColored(TextDim, "%s", Tr("saves_none").c_str());
+    for (size_t i = 0; i < script_._savePrefabsList.size(); ++i) DrawSaveRow(script_._savePrefabsList[i], 1020);
+    ImGui::EndChild();
+    ImGui::SetCursorPos(ImVec2(c.S(1100 - 32 - 160), ImGui::GetWindowHeight() - c.S(28 + 46)));
+    const bool close = CardButton(Tr("menu_close").c_str(), c, 160);
+    ImGui::EndDisabled();
+    if (!modal && (close || Widgets::EscapePressed())) script_.CloseSaves();
+  }
+  EndCard();
+  if (script_.pendingDelete >= 0 && !blocked) DrawDeleteSlotConfirm();
+}
+
+void SettingsPanel::DrawDeleteSlotConfirm() {
+  const MenuArt::Canvas c = MenuArt::CurrentCanvas();
+  if (BeginCard("##delete_slot", c, ImVec2(560, 240), 1.0f)) {
+    ImGui::PushFont(Fonts::Large);
+    ImGui::TextUnformatted((Tr("save_delete_title") + " " + std::to_string(script_.pendingDelete + 1) + "?").c_str());
+    ImGui::PopFont();
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + c.S(496));
+    ImGui::TextUnformatted(Tr("save_delete_text").c_str());
+    ImGui::PopTextWrapPos();
+    ImGui::SetCursorPos(ImVec2(c.S(32), c.S(240 - 28 - 46)));
+    if (CardButton(Tr("save_delete_confirm").c_str(), c, 220)) script_.OnSaveDeleteClick(script_.pendingDelete);
+    ImGui::SameLine();
+    if (CardButton(Tr("menu_cancel").c_str(), c, 200, false) || Widgets::EscapePressed()) script_.pendingDelete = -1;
+  }
+  EndCard();
+}
+
+void SettingsPanel::DrawWelcome(bool blocked) {
+  const MenuArt::Canvas c = MenuArt::CurrentCanvas();
+  MenuArt::Dimmer(1.0f);
+  if (BeginCard("##welcome", c, ImVec2(700, 380), 1.0f)) {
+    ImGui::PushFont(Fonts::Large);
+    ImGui::TextUnformatted(Tr("welcome_title").c_str());
+    ImGui::PopFont();
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + c.S(636));
+    ImGui::TextUnformatted(script_.updateWelcomeText.c_str());
+    ImGui::PopTextWrapPos();
+    ImGui::SetCursorPos(ImVec2(c.S(700 - 32 - 300), c.S(380 - 28 - 46)));
+    ImGui::BeginDisabled(blocked);
+    // Esc takes the bonus too: the page has no other way out.
+    if (CardButton(Tr("welcome_button").c_str(), c, 300) || (!blocked && Widgets::EscapePressed()))
+      script_.ClickUpdateWelcomeButton();
+    ImGui::EndDisabled();
+  }
+  EndCard();
+}
