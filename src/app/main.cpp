@@ -52,8 +52,8 @@
 #include "shell/ui_controller.h"
 #include "simulation/companies_rating.h"
 #include "simulation/initialization.h"
-#include "simulation/partnership_controller.h"
 #include "simulation/ui/companies_gallery.h"
+#include "simulation/partnership_controller.h"
 #include "simulation/ui/deals_gallery.h"
 #include "simulation/ui/new_game_panel.h"
 #include "state/data.h"
@@ -68,15 +68,42 @@ namespace {
 // The game screen's demo states for the screenshot gallery: each starts a
 // fresh company on the game screen and then prepares what the picture shows.
 constexpr const char* kGalleryStates[] = {
-    "desktop",        "add-apps",         "app-window",           "notification",
-    "designer-name",  "designer-chars",   "designer-design",      "designer-price",
-    "employees",      "research",         "presentation",         "presentation-overview",
-    "production-run", "reveal",           "benchmarks",           "sellings",
-    "sale-dialog",    "marketing",        "marketing-channels",   "factory",
-    "shops",          "upgrades",         "upgrades-new-offices", "office-level-4",
-    "office-level-9", "companies",        "company-page",         "company-products",
-    "company-offer",  "quarterly-report", "deals-request",        "deals-conversation",
-    "deals-report",   "deals-part",
+    "desktop",
+    "add-apps",
+    "app-window",
+    "notification",
+    "designer-name",
+    "designer-chars",
+    "designer-design",
+    "designer-price",
+    "designer-laptop-parts",
+    "designer-pc-parts",
+    "employees",
+    "research",
+    "presentation",
+    "presentation-overview",
+    "production-run",
+    "reveal",
+    "benchmarks",
+    "sellings",
+    "sale-dialog",
+    "marketing",
+    "marketing-channels",
+    "factory",
+    "shops",
+    "upgrades",
+    "upgrades-new-offices",
+    "office-level-4",
+    "office-level-9",
+    "companies",
+    "company-page",
+    "company-products",
+    "company-offer",
+    "quarterly-report",
+    "deals-request",
+    "deals-conversation",
+    "deals-report",
+    "deals-part",
 };
 
 bool IsGalleryState(const std::string& name) {

@@ -360,6 +360,7 @@ class Creation {
  private:
   void ResetParts();
   int SlotKindOf(int slot) const;
+  void EmptyOpenSlot();
   void FillPartDetails(const std::vector<int>& levels, int technologyRate, int heat);
   std::string TechRateTitle(int technologyRate, int& shownRate) const;
   void ComputeNumbers();

@@ -111,15 +111,11 @@ void Creation::SelectComponentSlot(int id) {
     supplier = at == companies.end() ? 0 : static_cast<int>(at - companies.begin());
   }
   if (companies.empty()) {
-    // Nobody makes the kind yet: the slot stays empty.
-    _componentsSelectedArr[s] = false;
-    CheckComponentsSelected();
+    // Nobody makes the kind yet.
     _selCompanyButton = -1;
     _partOffers.clear();
-    _partDetails.clear();
     _partCaption.clear();
-    _partnershipButtonEnabled = false;
-    UpdateParametrs();
+    EmptyOpenSlot();
   } else {
     SelectComponentCompany(supplier);
   }
@@ -135,6 +131,15 @@ void Creation::ClickDiskButton(int id) {
     _clickDelay = 0.0f;
     SelectComponentSlot(firstDisk + id);
   }
+}
+
+void Creation::EmptyOpenSlot() {
+  // The slot holds no part and counts as unfilled until one is chosen.
+  _componentsSelectedArr[static_cast<size_t>(_selButton)] = false;
+  CheckComponentsSelected();
+  _partDetails.clear();
+  _partnershipButtonEnabled = false;
+  UpdateParametrs();
 }
 
 // ---- Offers -------------------------------------------------------------------------
@@ -212,11 +217,7 @@ void Creation::SelectComponentCompany(int id) {
     _componentButtonIDs[s] = -1;
     if (_partOffers.empty()) {
       // A supplier with nothing on sale: the slot keeps no product of another supplier.
-      _componentsSelectedArr[s] = false;
-      CheckComponentsSelected();
-      _partDetails.clear();
-      _partnershipButtonEnabled = false;
-      UpdateParametrs();
+      EmptyOpenSlot();
     } else {
       _componentsSelectedArr[s] = true;
       CheckComponentsSelected();

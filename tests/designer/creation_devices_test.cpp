@@ -17,8 +17,6 @@ class DeviceTest : public DesignerTest {
   void SetUp() override {
     DesignerTest::SetUp();
     InstallDeviceDb();
-    for (const std::string& K : Variables::OfficeKeys) Data::SetBool(K + "Unlocked", true);
-    AddOwnDeviceParts();
   }
 
   // Names a device and confirms it: the part picker opens.

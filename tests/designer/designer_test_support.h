@@ -132,7 +132,8 @@ class DesignerTest : public ::testing::Test {
   }
   // The playable database with room for a device: chassis cooling and
   // power, PC case fans and cooler, a memory type the board takes and a
-  // board with room for the memory; then installed.
+  // board with room for the memory; then installed, every kind unlocked
+  // and a device's worth of the player's parts released.
   void InstallDeviceDb() {
     InstallPlayable();
     db.Values(7, 25, {50, 100, 150, 200}).Values(7, 26, {50, 100, 150, 200});
@@ -143,6 +144,8 @@ class DesignerTest : public ::testing::Test {
     Data::SetInt("LaptopCharLevel26", 2);
     Data::SetInt("PCCharLevel4", 3);
     Data::SetInt("PCCharLevel3", 3);
+    for (const std::string& K : Variables::OfficeKeys) Data::SetBool(K + "Unlocked", true);
+    AddOwnDeviceParts();
   }
 
   DesignerDb db;

@@ -7,8 +7,8 @@
 
 #include "designer/ui/component_designs.h"
 #include "platform/ui/headless.h"
-#include "state/data.h"
 #include "ui_kit/builtin_logos.h"
+#include "state/data.h"
 
 namespace {
 

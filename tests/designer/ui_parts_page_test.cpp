@@ -22,8 +22,6 @@ class PartsPageTest : public DesignerTest {
   void SetUp() override {
     DesignerTest::SetUp();
     InstallDeviceDb();
-    for (const std::string& K : Variables::OfficeKeys) Data::SetBool(K + "Unlocked", true);
-    AddOwnDeviceParts();
     // A rival processor to haggle over.
     NewsComponent cpu;
     cpu.name = "Rival Core";

@@ -8,8 +8,8 @@
 
 #include "designer/ui/component_looks.h"
 #include "platform/ui/fonts.h"
-#include "state/data.h"
 #include "ui_kit/builtin_logos.h"
+#include "state/data.h"
 
 namespace {
 constexpr float kPi = 3.14159265f;

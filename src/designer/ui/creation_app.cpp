@@ -302,17 +302,8 @@ void CreationApp::DrawSectionBar(float width) {
   const Icon icons[3] = {Icon::Settings, Icon::Designer, Icon::Money};
   const int counts[3] = {creation_.CharacteristicPagesCount(), creation_.DesignPagesCount(), 0};
   float x = origin.x;
-  const int kind = creation_.OfficeID();
-  if (kind == LAPTOP || kind == PC) {
-    // The part picker comes first for devices built from parts.
-    const bool open = creation_.InComponents();
-    const std::string label = GetCapString("designer.parts");
-    const float w = 50.0f + ImGui::CalcTextSize(label.c_str()).x + 18.0f;
-    const ImVec2 p(x, origin.y), q(x + w, origin.y + h);
-    ImGui::SetCursorScreenPos(p);
-    const bool clicked = ImGui::InvisibleButton("##parts_section", ImVec2(w, h));
-    UiProbe::RecordLastItem(label);
-    const bool hovered = ImGui::IsItemHovered();
+  // A section button's pill, its icon and its label.
+  const auto pill = [&](ImVec2 p, ImVec2 q, bool open, bool hovered, Icon icon, const std::string& label) {
     if (open) {
       Theme::DrawShadow(dl, p, q, h * 0.5f, 10.0f, a);
       dl->AddRectFilled(p, q, Theme::ToU32(ImVec4(1, 1, 1, 1), a), h * 0.5f);
@@ -320,8 +311,20 @@ void CreationApp::DrawSectionBar(float width) {
       dl->AddRectFilled(p, q, Theme::ToU32(ImVec4(1, 1, 1, hovered ? 0.16f : 0.08f), a), h * 0.5f);
     }
     const ImU32 ink = open ? Theme::ToU32(ImVec4(0.07f, 0.08f, 0.11f, 1), a) : Theme::ToU32(Theme::Palette::Text, a);
-    Icons::Draw(dl, Icon::Products, ImVec2(p.x + 14, p.y + 11), 24, ink);
+    Icons::Draw(dl, icon, ImVec2(p.x + 14, p.y + 11), 24, ink);
     dl->AddText(ImVec2(p.x + 46, p.y + (h - ImGui::GetFontSize()) * 0.5f), ink, label.c_str());
+    return ink;
+  };
+  const int kind = creation_.OfficeID();
+  if (kind == LAPTOP || kind == PC) {
+    // The part picker comes first for devices built from parts.
+    const std::string label = GetCapString("designer.parts");
+    const float w = 50.0f + ImGui::CalcTextSize(label.c_str()).x + 18.0f;
+    const ImVec2 p(x, origin.y), q(x + w, origin.y + h);
+    ImGui::SetCursorScreenPos(p);
+    const bool clicked = ImGui::InvisibleButton("##parts_section", ImVec2(w, h));
+    UiProbe::RecordLastItem(label);
+    pill(p, q, creation_.InComponents(), ImGui::IsItemHovered(), Icon::Products, label);
     if (clicked) OpenParts();
     x += w + 10.0f;
   }
@@ -338,16 +341,7 @@ void CreationApp::DrawSectionBar(float width) {
     ImGui::PushID(s);
     const bool clicked = ImGui::InvisibleButton("##section", ImVec2(w - pagesW, h));
     UiProbe::RecordLastItem(label);
-    const bool hovered = ImGui::IsItemHovered();
-    if (open) {
-      Theme::DrawShadow(dl, p, q, h * 0.5f, 10.0f, a);
-      dl->AddRectFilled(p, q, Theme::ToU32(ImVec4(1, 1, 1, 1), a), h * 0.5f);
-    } else {
-      dl->AddRectFilled(p, q, Theme::ToU32(ImVec4(1, 1, 1, hovered ? 0.16f : 0.08f), a), h * 0.5f);
-    }
-    const ImU32 ink = open ? Theme::ToU32(ImVec4(0.07f, 0.08f, 0.11f, 1), a) : Theme::ToU32(Theme::Palette::Text, a);
-    Icons::Draw(dl, icons[s], ImVec2(p.x + 14, p.y + 11), 24, ink);
-    dl->AddText(ImVec2(p.x + 46, p.y + (h - ImGui::GetFontSize()) * 0.5f), ink, label.c_str());
+    const ImU32 ink = pill(p, q, open, ImGui::IsItemHovered(), icons[s], label);
     if (clicked) OpenSection(s);
     if (open && counts[s] > 1) {
       for (int i = 0; i < counts[s]; ++i) {

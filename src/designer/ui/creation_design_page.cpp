@@ -8,11 +8,11 @@
 #include "designer/ui/creation_app.h"
 #include "platform/numbers.h"
 #include "platform/ui/fonts.h"
-#include "state/language_controller.h"
-#include "state/variables.h"
 #include "ui_kit/theme.h"
 #include "ui_kit/ui_probe.h"
 #include "ui_kit/widgets.h"
+#include "state/language_controller.h"
+#include "state/variables.h"
 
 namespace {
 
