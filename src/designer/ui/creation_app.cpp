@@ -378,7 +378,8 @@ void CreationApp::DrawBottomButtons(float width) {
 }
 
 void CreationApp::DrawPreviewColumn(float width, float height) {
-  const bool designing = creation_.CreationStarted() && creation_.Page() != 0;
+  // The live numbers show from the part picker on.
+  const bool designing = creation_.CreationStarted() && (creation_.Page() != 0 || creation_.InComponents());
   const int kind = creation_.OfficeID();
   if (!designing && kind >= 0 && (preview_.OfficeID() != kind || !creation_.CreationStarted())) {
     // The name page shows the look this design would start from.
