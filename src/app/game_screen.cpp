@@ -128,6 +128,14 @@ GameScreen::GameScreen() {
   };
   creation_ = std::make_unique<Creation>();
   creation_->hooks.osRecommendedPrice = [](int rate) { return OSUtility::GetOSRecommendedPrice(rate); };
+  creation_->hooks.osSystemRequirements = [](const std::vector<int>& levels) {
+    return OSUtility::GetOsSystemRequirements(levels);
+  };
+  creation_->hooks.startPartConversation = [p = partnership_.get()](int kind, int company, int id,
+                                                                    std::function<void(const std::string&)> text) {
+    p->StartCreationConversation(kind, company, id, std::move(text));
+  };
+  partnership_->hooks.hidePartnershipButton = [c = creation_.get()] { c->HidePartnershipButton(); };
   Creation::Instance = creation_.get();
   creationApp_ = std::make_unique<CreationApp>(*creation_);
   copies_ = std::make_unique<CopiesPanel>();

@@ -85,6 +85,8 @@ constexpr const char* kGalleryStates[] = {
     "designer-chars",
     "designer-design",
     "designer-price",
+    "designer-laptop-parts",
+    "designer-pc-parts",
     "employees",
     "research",
     "presentation",
@@ -320,6 +322,8 @@ bool PrepareGalleryState(const std::string& name) {
     if (name == "designer-chars") DesignerGallery::ShowCharacteristicsPage(*app);
     if (name == "designer-design") DesignerGallery::ShowDesignPage(*app);
     if (name == "designer-price") DesignerGallery::ShowPricePage(*app);
+    if (name == "designer-laptop-parts") DesignerGallery::ShowLaptopParts(*app);
+    if (name == "designer-pc-parts") DesignerGallery::ShowPcParts(*app);
   } else if (name == "employees") {
     ManagementGallery::PrepareEmployeesDemo();
     OpenAppSettled(*ui, AppTable::kEmployees);

@@ -27,11 +27,6 @@ int MotherboardSlot(int kind) {
   return kind == LAPTOP ? CreationTables::LAPTOP_MOTHERBOARD_SLOT : CreationTables::PC_MOTHERBOARD_SLOT;
 }
 
-template <size_t N>
-int TableAt(const std::array<int, N>& table, int level) {
-  return table[std::clamp(level, 0, static_cast<int>(N) - 1)];
-}
-
 // A rule that raised a level is followed by a recomputation; cooling and
 // power levels rise one step at a time up to the researched level, so this
 // many rounds always settle.
@@ -204,7 +199,8 @@ Creation::ConfirmResult Creation::ConfirmName() {
     CustomDebug::Log("Creation was already started!");
     _inCreation = true;
     if (IsDevice(_officeID)) {
-      _inComponents = true;
+      _clickDelay = 0.0f;
+      ClickComponentsButton();
     } else {
       ClickCreationSectionButton(SectionCharacteristics);
     }
@@ -237,8 +233,11 @@ Creation::ConfirmResult Creation::ConfirmName() {
   page = 0;
   _clickDelay = 0.0f;
   if (IsDevice(_officeID)) {
-    _inComponents = true;
-    _selButton = (_officeID == PC && _pcType != 2) ? CreationTables::PC_MOTHERBOARD_SLOT : 0;
+    // One disk, one memory module and one graphics card to begin with.
+    DiskSliderChanged(1);
+    RAMSliderChanged(0);
+    if (_officeID == PC) GpuSliderChanged(1);
+    ClickComponentsButton();
   } else {
     ClickCreationSectionButton(SectionCharacteristics);
   }
@@ -285,6 +284,17 @@ void Creation::ResetParts() {
   _componentsValues.clear();
   _componentsSelected = false;
   _inComponents = false;
+  _componentButtonIDs.clear();
+  _componentTypeCompanies.clear();
+  _partOffers.clear();
+  _partDetails.clear();
+  _partCaption.clear();
+  _selComponentOffice = -1;
+  _selCompanyButton = -1;
+  _selComponentButton = -1;
+  _selDiskButton = 0;
+  _partnershipButtonEnabled = false;
+  _ramSliderValue = 0;
   _disksNumber = 1;
   _ramNumber = 1;
   _gpuNumber = 1;
@@ -296,6 +306,7 @@ void Creation::ResetParts() {
   _componentCompanies.assign(slots, 0);
   _componentIDs.assign(slots, 0);
   _componentsSelectedArr.assign(slots, false);
+  _componentButtonIDs.assign(slots, 0);
   _componentsValues.assign(slots, std::nullopt);
   _componentsValues[MotherboardSlot(_officeID)] = std::vector<int>(Variables::ComponentKeys(2).size(), 0);
   _ramNumber = CreationTables::LaptopRamNumberValues[0];
@@ -432,17 +443,22 @@ void Creation::ApplyCountLimits() {
   const std::vector<int> mb = mbSlot < _componentsValues.size() && _componentsValues[mbSlot]
                                   ? *_componentsValues[mbSlot]
                                   : std::vector<int>(Variables::ComponentKeys(2).size(), 0);
-  const auto level = [&](size_t i) { return i < mb.size() ? mb[i] : 0; };
-  const auto value = [&](int i) { return Data::ComponentValue(2, i, level(i)); };
-  _disksMax = std::clamp(value(6) + value(8), 1, 3);
-  _disksNumber = std::min(_disksNumber, _disksMax);
-  _ramSliderMax = level(1);
-  const int modules = _officeID == PC ? TableAt(CreationTables::PcRamNumberValues, level(1))
-                                      : TableAt(CreationTables::LaptopRamNumberValues, level(1));
-  _ramNumber = std::min(_ramNumber, modules);
-  if (_officeID == PC) {
-    _gpuMax = level(10) + 1;
-    _gpuNumber = std::min({_gpuNumber, _gpuMax, 4});
+  const bool pc = _officeID == PC;
+  // The sliders' ends follow the board; a count above them comes down.
+  const DeviceCounts most = ProductFormulas::BoundDeviceCounts(pc, mb, {INT_MAX, INT_MAX, INT_MAX});
+  const DeviceCounts now = ProductFormulas::BoundDeviceCounts(pc, mb, {_ramNumber, _disksNumber, _gpuNumber});
+  _disksMax = most.disks;
+  _disksNumber = now.disks;
+  const int level = mb.size() > 1 ? mb[1] : 0;
+  const int last =
+      static_cast<int>(pc ? CreationTables::PcRamNumberValues.size() : CreationTables::LaptopRamNumberValues.size()) -
+      1;
+  _ramSliderMax = std::clamp(level, 0, last);
+  _ramSliderValue = std::min(_ramSliderValue, _ramSliderMax);
+  _ramNumber = now.ram;
+  if (pc) {
+    _gpuMax = most.gpu;
+    _gpuNumber = now.gpu;
   }
 }
 
@@ -511,11 +527,26 @@ std::string Creation::BandwidthText() const {
 // ---- Rules --------------------------------------------------------------------------
 
 bool Creation::CheckCompatibility() {
-  // The laptop's and the PC's own rules join later; until then a device is
-  // held by its parts coverage alone.
   if (IsDevice(_officeID)) {
-    _compatibility = {};
-    return false;
+    DeviceDesign d;
+    d.kind = _officeID;
+    d.pcType = _pcType;
+    d.values = &_values;
+    d.heatRelease = _heatRelease;
+    d.selected = _componentsSelectedArr;
+    d.companies = _componentCompanies;
+    d.ids = _componentIDs;
+    d.partLevels = _componentsValues;
+    d.ramNumber = _ramNumber;
+    d.disksNumber = _disksNumber;
+    d.maxCpuHeatRelease = _maxCpuHeatRelease;
+    d.maxGpuHeatRelease = _maxGpuHeatRelease;
+    d.designAvailable = _designAvailable;
+    d.maxRAMClockLevel = _maxRAMClockLevel;
+    d.osRequirements = hooks.osSystemRequirements;
+    _compatibility = CompatibilityRules::CheckDeviceCompatibility(d);
+    _maxRAMClockLevel = d.maxRAMClockLevel;
+    return _compatibility.HasError();
   }
   _compatibility =
       CompatibilityRules::CheckCompatibility(_officeID, _values, _heatRelease, _designAvailable, _designCompatible);

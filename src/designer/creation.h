@@ -21,8 +21,8 @@
 #include "designer/contracts.h"
 #include "designer/negotiation_settings.h"
 #include "designer/product_formulas.h"
-#include "state/news_component.h"
 #include "platform/event.h"
+#include "state/news_component.h"
 
 class Creation {
  public:
@@ -42,6 +42,11 @@ class Creation {
     std::function<void()> showHeatReleaseInfo;                  // the once-only heat explanation
     std::function<int(int)> osRecommendedPrice;                 // by technology rate
     std::function<std::vector<int>(int, int)> designMaxValues;  // by kind and PC type
+    // The haggle over rival `company`'s part `id` of kind `kind`; the callback
+    // adds the agreed price to the part's price text.
+    std::function<void(int, int, int, std::function<void(const std::string&)>)> startPartConversation;
+    // Levels an operating system asks of processor, graphics card, memory and disk.
+    std::function<std::vector<std::vector<int>>(const std::vector<int>&)> osSystemRequirements;
   };
 
   enum class SelectResult { Unchanged, Locked, Selected };
@@ -166,6 +171,23 @@ class Creation {
   void SetPcMonitorDesign(std::string design, std::vector<int> addValues);
 
   // ---- Parts of laptops and PCs ---------------------------------------------------
+  // One entry of the open slot's offer list.
+  struct PartOffer {
+    int id = 0;              // the product number within its kind and supplier
+    std::string name;        // white when it fits, red (a motherboard that does not) otherwise
+    std::string priceText;   // "120$", "120$ (60$)" with a contract, then " | 4.5★"
+    float techFill = 0.01f;  // the technology bar against the best of the kind
+    bool fits = true;
+  };
+  // One row of the chosen part's details: its title ("Cores: 4"), the share
+  // of the best of the kind ("87%"), the bar's fill and its rating score.
+  struct PartDetail {
+    std::string title;
+    std::string percent;
+    float fill = 0.1f;
+    float score = 1.0f;
+  };
+
   void SetComponent(int slot, int company, int id);
   void SetRamNumber(int n);
   void SetDisksNumber(int n);
@@ -173,6 +195,47 @@ class Creation {
   void SetHeatCaps(int maxCpu, int maxGpu);
   // Whether every required slot has a part.
   bool CheckComponentsSelected();
+
+  // The part picker. Opening a slot for the first time fills it with the
+  // first product of its first supplier; opening it again shows what it holds.
+  void ClickComponentsButton();
+  void SelectComponentSlot(int id);
+  void ClickDiskButton(int id);
+  // A supplier button (index into ComponentTypeCompanies) and an offer entry.
+  void SelectComponentCompany(int id);
+  void SelectComponent(int id);
+  // The haggle over the chosen rival part's price.
+  void PartnershipClick();
+  // A haggle has been had: the part offers no second one.
+  void HidePartnershipButton() { _partnershipButtonEnabled = false; }
+  // Slider handlers: the open slot's heat cap in percent, the memory slider's
+  // index into the kind's module counts, the disk and graphics-card counts.
+  void MaxHeatReleaseSliderChanged(int cap);
+  void RAMSliderChanged(int index);
+  void DiskSliderChanged(int count);
+  void GpuSliderChanged(int count);
+
+  int SelComponentOffice() const { return _selComponentOffice; }
+  const std::vector<int>& ComponentTypeCompanies() const { return _componentTypeCompanies; }
+  int SelCompanyButton() const { return _selCompanyButton; }
+  int SelComponentButton() const { return _selComponentButton; }
+  int SelDiskButton() const { return _selDiskButton; }
+  const std::vector<PartOffer>& PartOffers() const { return _partOffers; }
+  const std::vector<PartDetail>& PartDetails() const { return _partDetails; }
+  // "Manufacturer: Name" (for an operating system "Developer: Name").
+  const std::string& PartCaption() const { return _partCaption; }
+  bool PartnershipButtonEnabled() const { return _partnershipButtonEnabled; }
+  // Which sliders the open slot shows.
+  bool HeatCapSliderShown() const;
+  bool RamSliderShown() const;
+  bool DiskSliderShown() const;
+  bool GpuSliderShown() const;
+  int HeatCapSliderValue() const;
+  int RamSliderValue() const { return _ramSliderValue; }
+  // "100w (50%)": the capped heat of the open slot's part.
+  std::string HeatCapText() const;
+  // Supplier name: the player's company for -1.
+  static std::string SupplierName(int company);
 
   // ---- Price --------------------------------------------------------------------
   // The price slider: the price as a multiple of the production cost.
@@ -296,6 +359,10 @@ class Creation {
 
  private:
   void ResetParts();
+  int SlotKindOf(int slot) const;
+  void EmptyOpenSlot();
+  void FillPartDetails(const std::vector<int>& levels, int technologyRate, int heat);
+  std::string TechRateTitle(int technologyRate, int& shownRate) const;
   void ComputeNumbers();
   void ApplyCountLimits();
   void ComputeOsNumbers();
@@ -346,6 +413,17 @@ class Creation {
   std::vector<bool> _componentsSelectedArr;
   std::vector<std::optional<std::vector<int>>> _componentsValues;
   bool _componentsSelected = false;
+  std::vector<int> _componentButtonIDs;
+  std::vector<int> _componentTypeCompanies;
+  std::vector<PartOffer> _partOffers;
+  std::vector<PartDetail> _partDetails;
+  std::string _partCaption;
+  int _selComponentOffice = -1;
+  int _selCompanyButton = -1;
+  int _selComponentButton = -1;
+  int _selDiskButton = 0;
+  bool _partnershipButtonEnabled = false;
+  int _ramSliderValue = 0;
   int _disksNumber = 1;
   int _ramNumber = 1;
   int _gpuNumber = 1;

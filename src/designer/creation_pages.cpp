@@ -68,6 +68,11 @@ void Creation::ClickDesignPage(int id) {
 void Creation::ClickCreationSectionButton(int id) {
   if (_clickDelay > 0.0f) return;
   if (id == _selSection && !_inComponents && !_inSystemRequirements) return;
+  if (_inComponents) {
+    // Leaving the part picker: no haggle is offered outside it.
+    _partnershipButtonEnabled = false;
+    _selComponentOffice = -1;
+  }
   _inComponents = false;
   _inSystemRequirements = false;
   _selButton = -1;
@@ -113,11 +118,11 @@ void Creation::NextPage() {
     if (s == last) {
       if (CheckComponentsSelected()) ClickCreationSectionButton(SectionCharacteristics);
     } else if (s == firstDisk) {
-      _selButton = _disksNumber >= 2 ? firstDisk + 1 : afterDisks;
+      SelectComponentSlot(_disksNumber >= 2 ? firstDisk + 1 : afterDisks);
     } else if (s == firstDisk + 1) {
-      _selButton = _disksNumber >= 3 ? firstDisk + 2 : afterDisks;
+      SelectComponentSlot(_disksNumber >= 3 ? firstDisk + 2 : afterDisks);
     } else if (s >= 0) {
-      _selButton = s + 1;
+      SelectComponentSlot(s + 1);
     }
   } else if (_selSection == SectionDesign) {
     if (page + 1 <= P + D) {

@@ -419,3 +419,39 @@ AssembledParametrs ProductFormulas::GetPcParametrs(int pcType, int pcManufacture
   r.technologyRate = Narrow(sum.rate);
   return r;
 }
+
+DeviceCounts ProductFormulas::BoundDeviceCounts(bool pc, const std::vector<int32_t>& motherboard, DeviceCounts counts) {
+  const auto level = [&](int i) { return LevelAt(motherboard, static_cast<size_t>(i)); };
+  const auto value = [&](int i) { return static_cast<int64_t>(Data::ComponentValue(MOTHERBOARD, i, level(i))); };
+  const std::vector<int> table =
+      pc ? std::vector<int>(CreationTables::PcRamNumberValues.begin(), CreationTables::PcRamNumberValues.end())
+         : std::vector<int>(CreationTables::LaptopRamNumberValues.begin(), CreationTables::LaptopRamNumberValues.end());
+  const int limit = table[static_cast<size_t>(std::clamp(level(1), 0, static_cast<int>(table.size()) - 1))];
+  // The largest module count of the table that fits both the board and the count asked for.
+  int ram = table.front();
+  for (int n : table)
+    if (n <= limit && n <= counts.ram) ram = n;
+  counts.ram = ram;
+  counts.disks = std::clamp(counts.disks, 1, static_cast<int>(std::clamp<int64_t>(value(6) + value(8), 1, 3)));
+  counts.gpu = pc ? std::clamp(counts.gpu, 1, std::clamp(level(10) + 1, 1, 4)) : 1;
+  return counts;
+}
+
+DeviceCounts ProductFormulas::StoredDeviceCounts(int kind, int n) {
+  const bool pc = kind == PC;
+  const std::string& K = Variables::OfficeKeys[static_cast<size_t>(pc ? PC : LAPTOP)];
+  const std::string id = std::to_string(n);
+  const size_t slot = pc ? CreationTables::PC_MOTHERBOARD_SLOT : CreationTables::LAPTOP_MOTHERBOARD_SLOT;
+  const std::vector<int32_t> companies = Data::GetIntArray(K + "ComponentCompanies" + id);
+  const std::vector<int32_t> ids = Data::GetIntArray(K + "ComponentIDs" + id);
+  std::vector<int32_t> board;
+  if (slot < companies.size() && slot < ids.size()) {
+    board = companies[slot] < 0 ? Data::GetIntArray("MotherboardValues" + std::to_string(ids[slot]))
+                                : Data::GetNewComponent(MOTHERBOARD, companies[slot], ids[slot]).Values();
+  }
+  DeviceCounts c;
+  c.ram = Data::GetInt(K + "RAMNumber" + id, 1);
+  c.disks = Data::GetInt(K + "DisksNumber" + id, 1);
+  c.gpu = pc ? Data::GetInt("PCGpuNumber" + id, 1) : 1;
+  return BoundDeviceCounts(pc, board, c);
+}

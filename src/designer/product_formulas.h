@@ -35,8 +35,25 @@ struct AssembledParametrs {
   int32_t chassisTechnologyRate = 0;
 };
 
+// How many memory modules, disks and graphics cards a laptop or PC holds.
+struct DeviceCounts {
+  int ram = 1;
+  int disks = 1;
+  int gpu = 1;
+  bool operator==(const DeviceCounts&) const = default;
+};
+
 class ProductFormulas {
  public:
+  // The counts within what the motherboard of levels `motherboard` takes: as
+  // many modules as its memory slots allow (one of the kind's module counts),
+  // one to three disks as its SATA ports and M.2 slots allow, and for a PC
+  // one graphics card per PCIe x16 slot plus one, at most four. A count out
+  // of range (a damaged save) falls back to the nearest one allowed.
+  static DeviceCounts BoundDeviceCounts(bool pc, const std::vector<int32_t>& motherboard, DeviceCounts counts);
+  // The counts stored with the player's laptop (7) or PC (9) number `n`, bounded by its motherboard.
+  static DeviceCounts StoredDeviceCounts(int kind, int n);
+
   // Cost, heat and rate of a single component of kind `officeID` (any kind but
   // laptop and PC) at `values`, its level per characteristic.
   static ProductParametrs GetParametrs(const std::vector<int32_t>& values, int officeID, float factoryMultiplier);

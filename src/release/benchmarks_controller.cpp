@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "designer/creation_tables.h"
+#include "designer/product_formulas.h"
 #include "platform/numbers.h"
 #include "state/custom_debug.h"
 #include "state/data.h"
@@ -244,20 +245,22 @@ int BenchmarksController::GetPlayerBenchmarkPoints(int office, int id) {
   const std::string& K = Variables::OfficeKeys[static_cast<size_t>(office)];
   const std::string n = std::to_string(id);
   // A key the product never stored means "no limit" / "one of it", not zero.
+  // Counts beyond what the stored motherboard takes (a damaged save) fall back to ones it does.
   if (office == kPC) {
+    const DeviceCounts counts = ProductFormulas::StoredDeviceCounts(office, id);
     return GetPCBenchmarkPoints(
         Data::GetInt("PCType" + n, 0), Data::GetIntArray(K + "Values" + n),
-        Data::GetIntArray(K + "ComponentCompanies" + n), Data::GetIntArray(K + "ComponentIDs" + n),
-        Data::GetInt(K + "GpuNumber" + n, 1), Data::GetInt(K + "RAMNumber" + n, 1),
-        Data::GetInt(K + "DisksNumber" + n, 1), Data::GetInt(K + "MaxRAMClockLevel" + n, -1),
+        Data::GetIntArray(K + "ComponentCompanies" + n), Data::GetIntArray(K + "ComponentIDs" + n), counts.gpu,
+        counts.ram, counts.disks, Data::GetInt(K + "MaxRAMClockLevel" + n, -1),
         Data::GetInt(K + "MaxCpuHeatRelease" + n, 100), Data::GetInt(K + "MaxGpuHeatRelease" + n, 100));
   }
   if (office == kLaptop) {
+    const DeviceCounts counts = ProductFormulas::StoredDeviceCounts(office, id);
     return GetLaptopBenchmarkPoints(
         Data::GetIntArray(K + "Values" + n), Data::GetIntArray(K + "ComponentCompanies" + n),
-        Data::GetIntArray(K + "ComponentIDs" + n), Data::GetInt(K + "RAMNumber" + n, 1),
-        Data::GetInt(K + "DisksNumber" + n, 1), Data::GetInt(K + "MaxRAMClockLevel" + n, -1),
-        Data::GetInt(K + "MaxCpuHeatRelease" + n, 100), Data::GetInt(K + "MaxGpuHeatRelease" + n, 100));
+        Data::GetIntArray(K + "ComponentIDs" + n), counts.ram, counts.disks,
+        Data::GetInt(K + "MaxRAMClockLevel" + n, -1), Data::GetInt(K + "MaxCpuHeatRelease" + n, 100),
+        Data::GetInt(K + "MaxGpuHeatRelease" + n, 100));
   }
   return GetBenchmarkPoints(office, Data::GetIntArray(K + "Values" + n));
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "designer/creation_tables.h"
+#include "designer/product_formulas.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "simulation/time_controller.h"
@@ -326,7 +327,7 @@ void Rating::AddPartsTerms(RatingWork& w) {
   const bool laptop = k == kLaptop;
   const std::vector<int32_t> companies = Data::GetIntArray(K + "ComponentCompanies" + n);
   const std::vector<int32_t> ids = Data::GetIntArray(K + "ComponentIDs" + n);
-  const int32_t d = Data::GetInt(K + "DisksNumber" + n, 1);
+  const int32_t d = ProductFormulas::StoredDeviceCounts(k, w.id).disks;
   const int32_t pcType = laptop ? 0 : Data::GetInt("PCType" + n, 0);
   int osCompany = -2, osId = -1;
   const float R = RateParts(laptop, companies, ids, d, pcType, osCompany, osId);

@@ -18,6 +18,8 @@ class CreationTest : public DesignerTest {
     DesignerTest::SetUp();
     db.Set(CPU, 0, 0, 2, 100, 20, 30).Set(CPU, 0, 1, 4, 300, 60, 80).Set(CPU, 3, 0, 28).Set(CPU, 3, 1, 28);
     db.Values(CPU, 1, {1000, 2000, 3000, 4000}).Values(CPU, 2, {1000, 2000, 3000, 4000});
+    // A motherboard has a SATA port for a device's disk.
+    db.Values(2, 6, {1, 1, 1, 1});
     Install();
     for (const std::string& K : Variables::OfficeKeys) {
       Data::SetBool(K + "Unlocked", true);
@@ -281,6 +283,7 @@ TEST_F(CreationTest, AllInOnePcGoesFromItsLastCharacteristicsToThePrice) {
   StartDesign("Slab", "1");
   SelectAllParts();
   EXPECT_TRUE(c.InComponents());
+  c.Update(1.0f);  // the picker has just opened
   c.ClickCreationSectionButton(Creation::SectionCharacteristics);
   c.NextPage();
   EXPECT_EQ(c.Page(), 2);

@@ -100,6 +100,54 @@ class DesignerTest : public ::testing::Test {
     Install();
   }
 
+  // A released product of the player's: number 0 of `kind`.
+  static void AddOwnPart(int kind, const std::string& name, int cost, int price, int heat, int rate,
+                         std::vector<int> values) {
+    const std::string& K = Variables::OfficeKeys[kind];
+    Data::SetInt(K + "Amount", 1);
+    Data::SetInt(K + "RealAmount", 1);
+    Data::SetBool(K + "DevFinished0", true);
+    Data::SetString(K + "Name0", name);
+    Data::SetInt(K + "ProductionCost0", cost);
+    Data::SetInt(K + "Price0", price);
+    Data::SetInt(K + "HeatRelease0", heat);
+    Data::SetInt(K + "TechnologyRate0", rate);
+    Data::SetIntArray(K + "Values0", std::move(values));
+  }
+  // A device's worth of the player's parts, each fitting the others in the
+  // playable database (DeviceDb).
+  static void AddOwnDeviceParts() {
+    AddOwnPart(0, "Core A", 100, 150, 40, 30, std::vector<int>(11, 0));
+    AddOwnPart(1, "Vision A", 80, 120, 60, 20, std::vector<int>(17, 0));
+    Data::SetInt("GpuProductionCostNoCooling0", 50);
+    Data::SetInt("GpuPriceNoCooling0", 90);
+    std::vector<int> board(21, 0);
+    board[6] = 1;  // one SATA port
+    AddOwnPart(2, "Board A", 30, 45, 0, 10, board);
+    AddOwnPart(3, "Stick A", 20, 30, 0, 8, std::vector<int>(4, 0));
+    AddOwnPart(5, "Drive A", 10, 15, 0, 4, std::vector<int>(7, 0));
+    AddOwnPart(6, "System A", 0, 0, 0, 12, std::vector<int>(28, 0));
+    AddOwnPart(4, "Power A", 25, 40, 0, 6, std::vector<int>(7, 0));
+    AddOwnPart(8, "Screen A", 60, 90, 0, 9, std::vector<int>(17, 0));
+  }
+  // The playable database with room for a device: chassis cooling and
+  // power, PC case fans and cooler, a memory type the board takes and a
+  // board with room for the memory; then installed, every kind unlocked
+  // and a device's worth of the player's parts released.
+  void InstallDeviceDb() {
+    InstallPlayable();
+    db.Values(7, 25, {50, 100, 150, 200}).Values(7, 26, {50, 100, 150, 200});
+    db.Values(9, 1, {150, 300, 450, 600}).Values(9, 3, {1, 2, 3, 4}).Values(9, 4, {60, 80, 100, 120});
+    db.Values(4, 0, {500, 600, 700, 800}).Values(3, 0, {0, 1, 2, 3}).Values(2, 4, {64, 128, 256, 512});
+    Install();
+    Data::SetInt("LaptopCharLevel25", 2);
+    Data::SetInt("LaptopCharLevel26", 2);
+    Data::SetInt("PCCharLevel4", 3);
+    Data::SetInt("PCCharLevel3", 3);
+    for (const std::string& K : Variables::OfficeKeys) Data::SetBool(K + "Unlocked", true);
+    AddOwnDeviceParts();
+  }
+
   DesignerDb db;
 
  private:

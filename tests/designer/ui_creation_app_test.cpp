@@ -241,6 +241,14 @@ TEST_F(CreationAppTest, GalleryStatesShowEachPage) {
   Frame();
   EXPECT_EQ(creation.Page(), creation.PricePage());
   EXPECT_FALSE(creation.PriceCompetitorsText().empty());
+  DesignerGallery::ShowLaptopParts(app);
+  Frame();
+  EXPECT_TRUE(creation.InComponents());
+  EXPECT_EQ(creation.MaxCpuHeatRelease(), 70);
+  DesignerGallery::ShowPcParts(app);
+  Frame();
+  EXPECT_EQ(creation.OfficeID(), 9);
+  EXPECT_TRUE(creation.RamSliderShown());
 }
 
 }  // namespace

@@ -6,17 +6,18 @@
 #include <cmath>
 
 #include "designer/creation_tables.h"
+#include "os/os_utility.h"
 #include "platform/ui/fonts.h"
 #include "release/release_reveal.h"
-#include "ui_kit/icons.h"
-#include "ui_kit/theme.h"
-#include "ui_kit/ui_probe.h"
-#include "ui_kit/widgets.h"
 #include "shell/ui_controller.h"
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
+#include "ui_kit/icons.h"
+#include "ui_kit/theme.h"
+#include "ui_kit/ui_probe.h"
+#include "ui_kit/widgets.h"
 
 namespace {
 
@@ -63,6 +64,9 @@ void CreationApp::Start() {
     noticeTime_ = 3.0f;
   };
   if (!h.designMaxValues) h.designMaxValues = &ComponentDesigns::DesignMaxValues;
+  if (!h.osSystemRequirements) {
+    h.osSystemRequirements = [](const std::vector<int>& levels) { return OSUtility::GetOsSystemRequirements(levels); };
+  }
   creation_.Start();
 }
 
@@ -83,8 +87,8 @@ void CreationApp::Close() {
 // ---- Operations -------------------------------------------------------------------
 
 void CreationApp::SelectKind(int kind) {
-  // Laptops, PCs and operating systems have pages of their own that come later.
-  if (kind == 6 || kind == LAPTOP || kind == PC) return;
+  // Operating systems have pages of their own that come later.
+  if (kind == 6) return;
   creation_.SelectOffice(kind);
 }
 
@@ -109,6 +113,7 @@ void CreationApp::LoadLook(const std::string& designString) {
   preview_.UpdateDesign(kind, creation_.ProductName(), designString, nullptr);
   if (creation_.InCreation()) creation_.SetDesignValues(preview_.Design().designValues);
   RefreshPreview(false);
+  ReportPreviewFlags();
 }
 
 void CreationApp::Next() { creation_.ClickNextPage(); }
@@ -173,6 +178,9 @@ Creation::FinishResult CreationApp::StartDevelopment() {
     case Creation::FinishResult::CompatibilityError:
       notice_ = GetCapString("designer.fix_errors");
       break;
+    case Creation::FinishResult::PartsMissing:
+      notice_ = GetCapString("designer.parts_missing");
+      break;
     default:
       notice_ = GetCapString("designer.cannot_start");
       break;
@@ -209,6 +217,14 @@ void CreationApp::RefreshPreview(bool keepGeometry) {
   preview_.UpdateDesign(kind, creation_.ProductName(), d, !keepGeometry);
   preview_.UpdateHandles(creation_.Page());
   SyncDesignString();
+  ReportPreviewFlags();
+}
+
+void CreationApp::ReportPreviewFlags() {
+  // The rules read whether the look just drawn is unlocked and, for a
+  // monitor, whether its corners fit.
+  if (!creation_.InCreation() || preview_.OfficeID() != creation_.OfficeID()) return;
+  creation_.SetPreviewFlags(preview_.designAvailable, preview_.compatible);
 }
 
 void CreationApp::SyncDesignString() {
@@ -232,7 +248,8 @@ void CreationApp::Draw() {
   pageAlpha_ = std::min(1.0f, pageAlpha_ + dt / 0.25f);
   preview_.UpdateHandles(page);
 
-  const bool designing = creation_.CreationStarted() && page != 0;
+  const bool inParts = creation_.InComponents();
+  const bool designing = creation_.CreationStarted() && (page != 0 || inParts);
   const ImVec2 avail = ImGui::GetContentRegionAvail();
   if (designing) DrawSectionBar(avail.x);
   const float height = ImGui::GetContentRegionAvail().y;
@@ -245,6 +262,8 @@ void CreationApp::Draw() {
   const float pageH = ImGui::GetContentRegionAvail().y - (designing && page != creation_.PricePage() ? 64.0f : 0.0f);
   if (!designing) {
     DrawNamePage(leftW, pageH);
+  } else if (inParts) {
+    DrawPartsPage(leftW, pageH);
   } else if (page <= P) {
     DrawCharacteristicsPage(leftW, pageH);
   } else if (page <= P + D) {
@@ -252,7 +271,7 @@ void CreationApp::Draw() {
   } else {
     DrawPricePage(leftW, pageH);
   }
-  if (designing && page != creation_.PricePage()) DrawBottomButtons(leftW);
+  if (designing && (inParts || page != creation_.PricePage())) DrawBottomButtons(leftW);
   ImGui::EndChild();
   ImGui::PopStyleVar();
   ImGui::SameLine();
@@ -283,9 +302,36 @@ void CreationApp::DrawSectionBar(float width) {
   const Icon icons[3] = {Icon::Settings, Icon::Designer, Icon::Money};
   const int counts[3] = {creation_.CharacteristicPagesCount(), creation_.DesignPagesCount(), 0};
   float x = origin.x;
+  // A section button's pill, its icon and its label.
+  const auto pill = [&](ImVec2 p, ImVec2 q, bool open, bool hovered, Icon icon, const std::string& label) {
+    if (open) {
+      Theme::DrawShadow(dl, p, q, h * 0.5f, 10.0f, a);
+      dl->AddRectFilled(p, q, Theme::ToU32(ImVec4(1, 1, 1, 1), a), h * 0.5f);
+    } else {
+      dl->AddRectFilled(p, q, Theme::ToU32(ImVec4(1, 1, 1, hovered ? 0.16f : 0.08f), a), h * 0.5f);
+    }
+    const ImU32 ink = open ? Theme::ToU32(ImVec4(0.07f, 0.08f, 0.11f, 1), a) : Theme::ToU32(Theme::Palette::Text, a);
+    Icons::Draw(dl, icon, ImVec2(p.x + 14, p.y + 11), 24, ink);
+    dl->AddText(ImVec2(p.x + 46, p.y + (h - ImGui::GetFontSize()) * 0.5f), ink, label.c_str());
+    return ink;
+  };
+  const int kind = creation_.OfficeID();
+  if (kind == LAPTOP || kind == PC) {
+    // The part picker comes first for devices built from parts.
+    const std::string label = GetCapString("designer.parts");
+    const float w = 50.0f + ImGui::CalcTextSize(label.c_str()).x + 18.0f;
+    const ImVec2 p(x, origin.y), q(x + w, origin.y + h);
+    ImGui::SetCursorScreenPos(p);
+    const bool clicked = ImGui::InvisibleButton("##parts_section", ImVec2(w, h));
+    UiProbe::RecordLastItem(label);
+    pill(p, q, creation_.InComponents(), ImGui::IsItemHovered(), Icon::Products, label);
+    if (clicked) OpenParts();
+    x += w + 10.0f;
+  }
   for (int s = 0; s < 3; ++s) {
     if (s == 1 && counts[1] == 0) continue;
-    const bool open = creation_.SelSection() == s;
+    if (s == 1 && kind == PC && creation_.PcType() == 2) continue;
+    const bool open = creation_.SelSection() == s && !creation_.InComponents();
     const std::string label = GetCapString(keys[s]);
     const float labelW = ImGui::CalcTextSize(label.c_str()).x;
     const float pagesW = open && counts[s] > 1 ? counts[s] * 34.0f + 8.0f : 0.0f;
@@ -295,16 +341,7 @@ void CreationApp::DrawSectionBar(float width) {
     ImGui::PushID(s);
     const bool clicked = ImGui::InvisibleButton("##section", ImVec2(w - pagesW, h));
     UiProbe::RecordLastItem(label);
-    const bool hovered = ImGui::IsItemHovered();
-    if (open) {
-      Theme::DrawShadow(dl, p, q, h * 0.5f, 10.0f, a);
-      dl->AddRectFilled(p, q, Theme::ToU32(ImVec4(1, 1, 1, 1), a), h * 0.5f);
-    } else {
-      dl->AddRectFilled(p, q, Theme::ToU32(ImVec4(1, 1, 1, hovered ? 0.16f : 0.08f), a), h * 0.5f);
-    }
-    const ImU32 ink = open ? Theme::ToU32(ImVec4(0.07f, 0.08f, 0.11f, 1), a) : Theme::ToU32(Theme::Palette::Text, a);
-    Icons::Draw(dl, icons[s], ImVec2(p.x + 14, p.y + 11), 24, ink);
-    dl->AddText(ImVec2(p.x + 46, p.y + (h - ImGui::GetFontSize()) * 0.5f), ink, label.c_str());
+    const ImU32 ink = pill(p, q, open, ImGui::IsItemHovered(), icons[s], label);
     if (clicked) OpenSection(s);
     if (open && counts[s] > 1) {
       for (int i = 0; i < counts[s]; ++i) {
@@ -341,7 +378,8 @@ void CreationApp::DrawBottomButtons(float width) {
 }
 
 void CreationApp::DrawPreviewColumn(float width, float height) {
-  const bool designing = creation_.CreationStarted() && creation_.Page() != 0;
+  // The live numbers show from the part picker on.
+  const bool designing = creation_.CreationStarted() && (creation_.Page() != 0 || creation_.InComponents());
   const int kind = creation_.OfficeID();
   if (!designing && kind >= 0 && (preview_.OfficeID() != kind || !creation_.CreationStarted())) {
     // The name page shows the look this design would start from.

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "designer/creation.h"
 #include "designer/ui/component_designs.h"
@@ -60,6 +61,20 @@ class CreationApp : public App {
   // designer takes its choices); a malformed look gives the built-in one.
   void LoadLook(const std::string& designString);
 
+  // The part picker of a laptop or PC: its button, a slot, a supplier, an
+  // offer, a disk button and the price haggle.
+  void OpenParts();
+  void OpenPartSlot(int slot);
+  void ChooseSupplier(int index);
+  void ChoosePart(int index);
+  void ChooseDisk(int index);
+  void NegotiatePart();
+  // The slots that have a button of their own (disks 2 and 3 have disk buttons).
+  std::vector<int> PartSlotButtons() const;
+  std::string PartSlotLabel(int slot) const;
+  // The lowest heat cap the slider offers, in percent.
+  static constexpr int kMinHeatCap = 10;
+
   // Hides the short notice line (a locked kind, a started development).
   void DismissNotice() { noticeTime_ = 0; }
 
@@ -76,6 +91,7 @@ class CreationApp : public App {
  private:
   // Pages, each in its own file.
   void DrawNamePage(float width, float height);
+  void DrawPartsPage(float width, float height);
   void DrawCharacteristicsPage(float width, float height);
   void DrawCharacteristicRow(int id, float width);
   void DrawDesignPage(float width, float height);
@@ -92,6 +108,7 @@ class CreationApp : public App {
   // The preview follows the designer's levels (fan count, monitor size...).
   void RefreshPreview(bool keepGeometry = true);
   void SyncDesignString();
+  void ReportPreviewFlags();
   std::vector<int> AddValuesFromLevels() const;
 
   Creation& creation_;

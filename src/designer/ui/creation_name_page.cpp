@@ -7,13 +7,13 @@
 
 #include "designer/ui/creation_app.h"
 #include "platform/ui/fonts.h"
+#include "state/data.h"
+#include "state/language_controller.h"
+#include "state/variables.h"
 #include "ui_kit/icons.h"
 #include "ui_kit/theme.h"
 #include "ui_kit/ui_probe.h"
 #include "ui_kit/widgets.h"
-#include "state/data.h"
-#include "state/language_controller.h"
-#include "state/variables.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ void CreationApp::DrawNamePage(float width, float height) {
     const bool hovered = ImGui::IsItemHovered();
     UiProbe::RecordLastItem(Variables::OfficeTitle(k, true));
     ImGui::PopID();
-    const bool later = k == 6 || k == 7 || k == 9;
+    const bool later = k == 6;
     const bool unlocked = Data::GetBool(Variables::OfficeKeys[static_cast<size_t>(k)] + "Unlocked");
     const bool selected = creation_.OfficeID() == k;
     const ImVec4 kc = KindColor(k);
@@ -153,6 +153,20 @@ void CreationApp::DrawNamePage(float width, float height) {
     if (clicked && !later) SelectKind(k);
   }
   ImGui::Dummy(ImVec2(0, 12));
+
+  // A PC is a standard tower, a mini PC or an all-in-one with its own screen.
+  if (creation_.OfficeID() == 9) {
+    static const char* kTypes[3] = {"designer.pc_standard", "designer.pc_mini", "designer.pc_all_in_one"};
+    const float tw = (width - 4 - 16) / 3.0f;
+    for (int t = 0; t < 3; ++t) {
+      if (t) ImGui::SameLine(0, 8);
+      const bool sel = creation_.PcType() == t;
+      if (Widgets::PillButton(Cap(kTypes[t]).c_str(), ImVec2(tw, 38),
+                              sel ? Widgets::ButtonKind::Primary : Widgets::ButtonKind::Secondary))
+        creation_.SelectPCType(t);
+    }
+    ImGui::Dummy(ImVec2(0, 6));
+  }
 
   // Series: back and forward through the kind's series, the last position a new one.
   Widgets::Caption(Cap("designer.series").c_str());

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "designer/ui/creation_app.h"
-#include "state/news_component.h"
 #include "state/data.h"
+#include "state/news_component.h"
 #include "state/variables.h"
 
 namespace DesignerGallery {
@@ -130,6 +130,77 @@ void ShowPricePage(CreationApp& app) {
   app.OpenSection(Creation::SectionPrice);
   Settle(app);
   app.SetPriceMultiple(1.6f);
+}
+
+namespace {
+
+// The player's released parts of every kind a device takes, one each, so
+// the picker has the player's own column as well as the rivals'.
+void PrepareOwnParts() {
+  struct Own {
+    int kind;
+    const char* name;
+    int cost, price, heat, rate;
+    float rating;
+  };
+  const Own parts[] = {{0, "Falcon X100", 92, 164, 95, 210, 7.4f}, {1, "Vireo G2", 120, 210, 140, 190, 6.9f},
+                       {2, "Base B1", 40, 70, 0, 120, 6.1f},       {3, "Stream 8", 22, 39, 0, 80, 7.0f},
+                       {4, "Volt 650", 35, 60, 0, 60, 6.6f},       {5, "Vault 1T", 30, 55, 0, 70, 7.1f},
+                       {6, "Nova OS 1", 0, 0, 0, 150, 7.7f},       {8, "Vista 24", 95, 160, 0, 110, 6.8f}};
+  for (const Own& o : parts) {
+    const std::string& K = Variables::OfficeKeys[static_cast<size_t>(o.kind)];
+    if (Data::GetInt(K + "RealAmount") > 0) continue;
+    Data::SetInt(K + "Amount", 1);
+    Data::SetInt(K + "RealAmount", 1);
+    Data::SetBool(K + "DevFinished0", true);
+    Data::SetString(K + "Name0", o.name);
+    Data::SetInt(K + "ProductionCost0", o.cost);
+    Data::SetInt(K + "Price0", o.price);
+    if (o.kind == 1) {
+      Data::SetInt("GpuProductionCostNoCooling0", o.cost - 20);
+      Data::SetInt("GpuPriceNoCooling0", o.price - 30);
+    }
+    Data::SetInt(K + "HeatRelease0", o.heat);
+    Data::SetInt(K + "TechnologyRate0", o.rate);
+    Data::SetFloat(K + "Rating0", o.rating);
+    Data::SetIntArray(K + "Values0", std::vector<int>(Variables::ComponentKeys(o.kind).size(), 1));
+    if (Data::GetInt(K + "MaxTechRate", 1) < 2) Data::SetInt(K + "MaxTechRate", o.rate + 60);
+  }
+  for (int k : {7, 9}) Data::SetBool(Variables::OfficeKeys[static_cast<size_t>(k)] + "Unlocked", true);
+}
+
+void StartDevice(CreationApp& app, int kind, int pcType, const char* series, const char* model) {
+  PrepareDemo();
+  PrepareOwnParts();
+  Creation& c = app.Designer();
+  if (c.CreationStarted() && c.Page() != 0) app.Cancel();
+  Settle(app);
+  app.SelectKind(kind);
+  if (kind == 9) c.SelectPCType(pcType);
+  app.TypeSeries(series);
+  app.TypeModel(model);
+  app.Confirm();
+  Settle(app);
+  app.DismissNotice();
+}
+
+}  // namespace
+
+void ShowLaptopParts(CreationApp& app) {
+  StartDevice(app, 7, 0, "Aero", "14");
+  // The processor slot with a rival's offer and the heat limit lowered.
+  Creation& c = app.Designer();
+  if (c.ComponentTypeCompanies().size() > 1) app.ChooseSupplier(1);
+  c.MaxHeatReleaseSliderChanged(70);
+  Settle(app);
+}
+
+void ShowPcParts(CreationApp& app) {
+  StartDevice(app, 9, 0, "Tower", "T5");
+  Creation& c = app.Designer();
+  app.OpenPartSlot(4);  // memory
+  Settle(app);
+  c.RAMSliderChanged(1);
 }
 
 }  // namespace DesignerGallery

@@ -21,5 +21,8 @@ void ShowCharacteristicsPage(CreationApp& app);
 void ShowDesignPage(CreationApp& app);
 // The price page at 1.6 times the production cost.
 void ShowPricePage(CreationApp& app);
+// The part picker of a laptop (processor slot, heat limit) and of a PC (memory slot, module count).
+void ShowLaptopParts(CreationApp& app);
+void ShowPcParts(CreationApp& app);
 
 }  // namespace DesignerGallery

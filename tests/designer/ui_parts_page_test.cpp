@@ -1,0 +1,141 @@
+// The part-picking page of a laptop clicked as a player clicks it: every
+// slot, supplier and offer, the heat-limit, memory and disk sliders, the
+// disk buttons, the haggle, the parts button of the section bar, Esc and
+// closing.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <string>
+#include <vector>
+
+#include "designer/designer_test_support.h"
+#include "designer/ui/creation_app.h"
+#include "state/language_controller.h"
+#include "test_support/ui_harness.h"
+
+namespace {
+
+std::string L(const char* key) { return LanguageController::GetCapString(key); }
+
+class PartsPageTest : public DesignerTest {
+ protected:
+  void SetUp() override {
+    DesignerTest::SetUp();
+    InstallDeviceDb();
+    // A rival processor to haggle over.
+    NewsComponent cpu;
+    cpu.name = "Rival Core";
+    cpu.price = 200;
+    Data::SetIntArray("CpuCompanies", {0});
+    ASSERT_TRUE(Data::SetNewComponent(0, 0, 0, cpu));
+    Data::SetIntArray("Company0CpuOnSale", {0});
+    creation.hooks.startPartConversation = [this](int kind, int company, int id,
+                                                  std::function<void(const std::string&)>) {
+      haggles.push_back({kind, company, id});
+    };
+    app.Start();
+    app.Open();
+    ui.SetFrame([this](float dt) {
+      creation.Update(dt);
+      ImGui::SetNextWindowPos(ImVec2(0, 0));
+      ImGui::SetNextWindowSize(ImVec2(1400, 780));
+      ImGui::Begin("Designer");
+      app.Draw();
+      ImGui::End();
+    });
+    ui.RunFrames(2);
+    ASSERT_TRUE(ui.Click(Variables::OfficeTitle(7, true)));
+    ASSERT_TRUE(ui.Click("##series"));
+    ui.Type("Aero");
+    ASSERT_TRUE(ui.Click("##model"));
+    ui.Type("14");
+    ASSERT_TRUE(ui.Click(creation.ConfirmButtonText())) << ui.Drawn();
+    ui.RunSeconds(0.5f);
+    ASSERT_TRUE(creation.InComponents());
+  }
+  bool ClickSettled(const std::string& label) {
+    const bool ok = ui.Click(label);
+    ui.RunSeconds(0.3f);
+    return ok;
+  }
+
+  UiHarness ui;
+  Creation creation;
+  CreationApp app{creation};
+  std::vector<std::vector<int>> haggles;
+};
+
+TEST_F(PartsPageTest, EveryButtonOfThePickerDoesItsPart) {
+  // The processor slot: the rival first, the player's own part second.
+  EXPECT_TRUE(ui.Has("Rival Core")) << ui.Drawn();
+  ASSERT_TRUE(ClickSettled(L("designer.negotiate_price")));
+  EXPECT_EQ(haggles, (std::vector<std::vector<int>>{{0, 0, 0}}));
+  ASSERT_TRUE(ClickSettled(L("designer.your_company")));
+  ASSERT_TRUE(ClickSettled("Core A"));
+  EXPECT_EQ(creation.ComponentCompanies()[0], -1);
+  EXPECT_FALSE(ui.Has(L("designer.negotiate_price")));
+  // The heat limit moves by its step buttons.
+  ASSERT_TRUE(ClickSettled("##down"));
+  EXPECT_EQ(creation.MaxCpuHeatRelease(), 99);
+  ASSERT_TRUE(ClickSettled("##up"));
+  EXPECT_EQ(creation.MaxCpuHeatRelease(), 100);
+
+  // Every slot button opens its slot.
+  for (int slot : app.PartSlotButtons()) {
+    ASSERT_TRUE(ClickSettled(app.PartSlotLabel(slot))) << slot;
+    EXPECT_EQ(creation.SelButton(), slot);
+  }
+  // The disk slot: a second disk, its button and back to one.
+  std::vector<int> board(21, 0);
+  board[6] = 2;
+  Data::SetIntArray("MotherboardValues0", board);
+  ASSERT_TRUE(ClickSettled(app.PartSlotLabel(2)));
+  ASSERT_TRUE(ClickSettled(app.PartSlotLabel(4)));
+  ASSERT_TRUE(ClickSettled("##up"));
+  EXPECT_EQ(creation.DisksNumber(), 2);
+  ASSERT_TRUE(ClickSettled(L("disk") + " 2"));
+  EXPECT_EQ(creation.SelButton(), 5);
+  ASSERT_TRUE(ClickSettled(L("disk") + " 1"));
+  EXPECT_EQ(creation.SelButton(), 4);
+  ASSERT_TRUE(ClickSettled("##down"));
+  EXPECT_EQ(creation.DisksNumber(), 1);
+  // The memory slot's slider stays at one module on a board with one slot.
+  ASSERT_TRUE(ClickSettled(app.PartSlotLabel(3)));
+  EXPECT_TRUE(creation.RamSliderShown());
+  EXPECT_TRUE(ui.Has("##up"));
+
+  // Every slot filled: on to the characteristics, and back by the parts button.
+  ASSERT_TRUE(creation.ComponentsSelected());
+  ASSERT_TRUE(ClickSettled(L("designer.parts_done")));
+  EXPECT_FALSE(creation.InComponents());
+  EXPECT_EQ(creation.SelSection(), Creation::SectionCharacteristics);
+  ui.RunSeconds(0.6f);
+  ASSERT_TRUE(ClickSettled(L("designer.parts")));
+  EXPECT_TRUE(creation.InComponents());
+  // Next walks the slots to the characteristics.
+  for (int i = 0; i < 10 && creation.InComponents(); ++i) ASSERT_TRUE(ClickSettled(L("designer.next")));
+  EXPECT_EQ(creation.SelSection(), Creation::SectionCharacteristics);
+}
+
+TEST_F(PartsPageTest, EscLeavesThePickerForTheNamePageAndThenCloses) {
+  ASSERT_TRUE(ui.Has(L("cancel")));
+  ui.PressEscape();
+  ui.RunSeconds(0.6f);
+  EXPECT_FALSE(creation.InComponents());
+  EXPECT_EQ(creation.Page(), 0);
+  EXPECT_TRUE(ui.Has(Variables::OfficeTitle(7, true)));
+  ui.PressEscape();
+  ui.RunFrames(2);
+  EXPECT_TRUE(app.closeRequested);
+}
+
+TEST_F(PartsPageTest, CancelReturnsToTheNamePageAndContinueReopensThePicker) {
+  ASSERT_TRUE(ClickSettled(L("cancel")));
+  EXPECT_EQ(creation.Page(), 0);
+  EXPECT_FALSE(creation.InComponents());
+  ui.RunSeconds(0.6f);
+  ASSERT_TRUE(ClickSettled(L("designer.continue") + " " + creation.ProductName())) << ui.Drawn();
+  EXPECT_TRUE(creation.InComponents());
+}
+
+}  // namespace
