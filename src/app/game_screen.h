@@ -39,6 +39,10 @@ class Factory;
 class FactoryShopsView;
 class CompaniesRating;
 class CompaniesRatingApp;
+class RandomEvents;
+class RandomEventsPanel;
+class MiniGamesController;
+class HackerAttackView;
 
 class GameScreen : public Screen {
  public:
@@ -84,4 +88,8 @@ class GameScreen : public Screen {
   std::unique_ptr<AppsManager> apps_;
   std::unique_ptr<DesktopView> desktop_;
   std::unique_ptr<PartnershipPanel> partnershipPanel_;
+  std::unique_ptr<MiniGamesController> miniGames_;
+  std::unique_ptr<RandomEvents> randomEvents_;
+  std::unique_ptr<RandomEventsPanel> randomEventsPanel_;
+  std::unique_ptr<HackerAttackView> hackerView_;
 };
