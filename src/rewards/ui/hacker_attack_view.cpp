@@ -60,8 +60,7 @@ void HackerAttackView::Draw(float dt) {
   dl->AddRectFilled(ImVec2(0, 0), d, Theme::ToU32(ImVec4(0.02f, 0.04f, 0.03f, 0.96f), panelAlpha_));
   for (float y = 0; y < d.y; y += 4)
     dl->AddLine(ImVec2(0, y), ImVec2(d.x, y), Theme::ToU32(ImVec4(0.3f, 1.0f, 0.5f, 0.03f), panelAlpha_));
-  ImGui::SetCursorScreenPos(ImVec2(0, 0));
-  ImGui::InvisibleButton("##hacker_block", d);
+  // The window covers the screen, so nothing under it takes a click.
   ImGui::PushStyleVar(ImGuiStyleVar_Alpha, panelAlpha_);
 
   if (phase == Phase::Warning) {
