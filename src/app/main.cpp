@@ -29,6 +29,8 @@
 #include "management/factory.h"
 #include "management/learning.h"
 #include "management/marketing.h"
+#include "management/random_events.h"
+#include "management/ui/events_gallery.h"
 #include "management/ui/management_gallery.h"
 #include "management/upgrades.h"
 #include "platform/device.h"
@@ -41,6 +43,8 @@
 #include "release/presentation.h"
 #include "release/selling_component.h"
 #include "release/ui/release_gallery.h"
+#include "rewards/hacker_attack_mini_game.h"
+#include "rewards/ui/hacker_gallery.h"
 #include "shell/app_table.h"
 #include "shell/initialization_controller.h"
 #include "shell/main_menu_ui.h"
@@ -52,8 +56,8 @@
 #include "shell/ui_controller.h"
 #include "simulation/companies_rating.h"
 #include "simulation/initialization.h"
-#include "simulation/ui/companies_gallery.h"
 #include "simulation/partnership_controller.h"
+#include "simulation/ui/companies_gallery.h"
 #include "simulation/ui/deals_gallery.h"
 #include "simulation/ui/new_game_panel.h"
 #include "state/data.h"
@@ -68,40 +72,16 @@ namespace {
 // The game screen's demo states for the screenshot gallery: each starts a
 // fresh company on the game screen and then prepares what the picture shows.
 constexpr const char* kGalleryStates[] = {
-    "desktop",
-    "add-apps",
-    "app-window",
-    "notification",
-    "designer-name",
-    "designer-chars",
-    "designer-design",
-    "designer-price",
-    "employees",
-    "research",
-    "presentation",
-    "presentation-overview",
-    "production-run",
-    "reveal",
-    "benchmarks",
-    "sellings",
-    "sale-dialog",
-    "marketing",
-    "marketing-channels",
-    "factory",
-    "shops",
-    "upgrades",
-    "upgrades-new-offices",
-    "office-level-4",
-    "office-level-9",
-    "companies",
-    "company-page",
-    "company-products",
-    "company-offer",
-    "quarterly-report",
-    "deals-request",
-    "deals-conversation",
-    "deals-report",
-    "deals-part",
+    "desktop",        "add-apps",         "app-window",           "notification",
+    "designer-name",  "designer-chars",   "designer-design",      "designer-price",
+    "employees",      "research",         "presentation",         "presentation-overview",
+    "production-run", "reveal",           "benchmarks",           "sellings",
+    "sale-dialog",    "marketing",        "marketing-channels",   "factory",
+    "shops",          "upgrades",         "upgrades-new-offices", "office-level-4",
+    "office-level-9", "companies",        "company-page",         "company-products",
+    "company-offer",  "quarterly-report", "deals-request",        "deals-conversation",
+    "deals-report",   "deals-part",       "event-plain",          "event-dilemma",
+    "hacker-attack",
 };
 
 bool IsGalleryState(const std::string& name) {
@@ -319,6 +299,15 @@ bool PrepareGalleryState(const std::string& name) {
     if (name == "deals-conversation") DealsGallery::ShowConversation(*deals);
     if (name == "deals-report") DealsGallery::ShowReport(*deals);
     if (name == "deals-part") DealsGallery::ShowPartNegotiation(*deals);
+  } else if (name == "event-plain" || name == "event-dilemma") {
+    if (!RandomEvents::Instance) return false;
+    DesktopGallery::ShowDesktop(*ui);
+    if (name == "event-plain") EventsGallery::ShowPlainEvent(*RandomEvents::Instance);
+    if (name == "event-dilemma") EventsGallery::ShowDilemma(*RandomEvents::Instance);
+  } else if (name == "hacker-attack") {
+    if (!MiniGamesController::Instance) return false;
+    DesktopGallery::ShowDesktop(*ui);
+    HackerGallery::ShowTerminal(MiniGamesController::Instance->hackerAttack);
   } else if (name == "sellings" || name == "sale-dialog") {
     if (!ui->sellings) return false;
     DesktopGallery::ShowDesktop(*ui);

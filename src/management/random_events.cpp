@@ -420,8 +420,7 @@ bool RandomEvents::CheckGameRelease() {
   CustomDebug::Log("Game to release: " + g.title);
   const int64_t cpu = hooks.bestBenchmark ? hooks.bestBenchmark(0) : 0;
   const int64_t gpu = hooks.bestBenchmark ? hooks.bestBenchmark(1) : 0;
-  if (Num::SaturatingAdd(cpu, cpu) < g.cpuRequirement || Num::SaturatingAdd(gpu, gpu) < g.gpuRequirement)
-    return false;
+  if (Num::SaturatingAdd(cpu, cpu) < g.cpuRequirement || Num::SaturatingAdd(gpu, gpu) < g.gpuRequirement) return false;
   Pause();
   gameReleaseTitle = g.title;
   gameReleaseText = TextFormat::FormatOrRaw(Cap("x_is_released"), {g.title});
@@ -467,7 +466,8 @@ void RandomEvents::RestorePendingDilemma() {
   try {
     const int event = j.at("event").get<int>();
     const int variants = j.at("variants").get<int>();
-    if (event < 0 || event >= kEventCount || !_events[event].IsDilemma) return fail("no dilemma " + std::to_string(event));
+    if (event < 0 || event >= kEventCount || !_events[event].IsDilemma)
+      return fail("no dilemma " + std::to_string(event));
     if (variants < 1 || variants > 4) return fail("choices " + std::to_string(variants));
     const auto buttons = j.at("buttons").get<std::vector<std::string>>();
     if (buttons.size() != 4) return fail("buttons");

@@ -30,10 +30,32 @@ class RandomEvents {
   static constexpr int kEventCount = 26;
   // Event numbers: their places in the table, also in the stored weights.
   enum Index {
-    kFire = 0, kEcologicalCatastrophy, kHackerAtack, kDemand, kDowntime, kDefect, kMicrowaveRebel, kTaxDeduction,
-    kEconomicalCrysis, kOSBug, kEmployeeQuit, kCharity, kDataLeak, kExhibition, kBigInvestor,
-    kHighLaborMarketCompetition, kFinancialScandal, kEcologicalCertification, kEmployeesStrike, kOrganizeConference,
-    kInvestStartup, kSocialMedia, kGovernmentalOrder, kTeambuilding, kEmployeeMistake, kCryptoCurrency
+    kFire = 0,
+    kEcologicalCatastrophy,
+    kHackerAtack,
+    kDemand,
+    kDowntime,
+    kDefect,
+    kMicrowaveRebel,
+    kTaxDeduction,
+    kEconomicalCrysis,
+    kOSBug,
+    kEmployeeQuit,
+    kCharity,
+    kDataLeak,
+    kExhibition,
+    kBigInvestor,
+    kHighLaborMarketCompetition,
+    kFinancialScandal,
+    kEcologicalCertification,
+    kEmployeesStrike,
+    kOrganizeConference,
+    kInvestStartup,
+    kSocialMedia,
+    kGovernmentalOrder,
+    kTeambuilding,
+    kEmployeeMistake,
+    kCryptoCurrency
   };
   // Stored weights above this are scaled down a hundredfold.
   static constexpr int32_t kRescaleTotal = 100'000'000;
@@ -54,8 +76,12 @@ class RandomEvents {
     Event() = default;
     Event(int32_t chance, std::function<bool()> action, bool isDilemma, int32_t dilemmaVariants, bool miniGame,
           int32_t bg)
-        : Chance(chance), Action(std::move(action)), IsDilemma(isDilemma), DilemmaVariants(dilemmaVariants),
-          MiniGame(miniGame), Background(bg) {}
+        : Chance(chance),
+          Action(std::move(action)),
+          IsDilemma(isDilemma),
+          DilemmaVariants(dilemmaVariants),
+          MiniGame(miniGame),
+          Background(bg) {}
   };
 
   // A well-known game that the game tester may announce.
@@ -222,6 +248,7 @@ class RandomEvents {
   void StorePendingDilemma();
   void ClearPendingDilemma();
   void RestorePendingDilemma();
+  bool AskInvestment(const char* questionKey, int event);
   // Startup and cryptocurrency share their choice.
   void Invest(int id, const char* failedKey, const char* succeededKey, bool crypto);
   // Popularity of every product on sale times `f`, rounded up, within 1..100.

@@ -47,21 +47,50 @@ std::function<void(int)> RandomEvents::ChoiceAction(int event) {
   using Click = void (RandomEvents::*)(int);
   Click f = nullptr;
   switch (event) {
-    case kEconomicalCrysis: f = &RandomEvents::ClickCrysisDilemmaButton; break;
-    case kOSBug: f = &RandomEvents::ClickOSBugDilemmaButton; break;
-    case kEmployeeQuit: f = &RandomEvents::ClickEmployeeQuitDilemmaButton; break;
-    case kCharity: f = &RandomEvents::ClickCharityDilemmaButton; break;
-    case kDataLeak: f = &RandomEvents::ClickDataLeakDilemmaButton; break;
-    case kExhibition: f = &RandomEvents::ClickExhibitionDilemmaAction; break;
-    case kFinancialScandal: f = &RandomEvents::ClickFinancialScandalDilemmaButton; break;
-    case kEcologicalCertification: f = &RandomEvents::ClickEcologicalCertificationDilemmaButton; break;
-    case kEmployeesStrike: f = &RandomEvents::ClickEmployeesStrikeDilemmaButton; break;
-    case kOrganizeConference: f = &RandomEvents::ClickOrganizeConferenceDilemmaButton; break;
-    case kInvestStartup: f = &RandomEvents::ClickStartupDilemmaButton; break;
-    case kGovernmentalOrder: f = &RandomEvents::ClickGovernmentalOrderDilemmaButton; break;
-    case kTeambuilding: f = &RandomEvents::ClickTeambuildingDilemmaButton; break;
-    case kCryptoCurrency: f = &RandomEvents::ClickCryptocurrencyDilemmaButton; break;
-    default: return nullptr;
+    case kEconomicalCrysis:
+      f = &RandomEvents::ClickCrysisDilemmaButton;
+      break;
+    case kOSBug:
+      f = &RandomEvents::ClickOSBugDilemmaButton;
+      break;
+    case kEmployeeQuit:
+      f = &RandomEvents::ClickEmployeeQuitDilemmaButton;
+      break;
+    case kCharity:
+      f = &RandomEvents::ClickCharityDilemmaButton;
+      break;
+    case kDataLeak:
+      f = &RandomEvents::ClickDataLeakDilemmaButton;
+      break;
+    case kExhibition:
+      f = &RandomEvents::ClickExhibitionDilemmaAction;
+      break;
+    case kFinancialScandal:
+      f = &RandomEvents::ClickFinancialScandalDilemmaButton;
+      break;
+    case kEcologicalCertification:
+      f = &RandomEvents::ClickEcologicalCertificationDilemmaButton;
+      break;
+    case kEmployeesStrike:
+      f = &RandomEvents::ClickEmployeesStrikeDilemmaButton;
+      break;
+    case kOrganizeConference:
+      f = &RandomEvents::ClickOrganizeConferenceDilemmaButton;
+      break;
+    case kInvestStartup:
+      f = &RandomEvents::ClickStartupDilemmaButton;
+      break;
+    case kGovernmentalOrder:
+      f = &RandomEvents::ClickGovernmentalOrderDilemmaButton;
+      break;
+    case kTeambuilding:
+      f = &RandomEvents::ClickTeambuildingDilemmaButton;
+      break;
+    case kCryptoCurrency:
+      f = &RandomEvents::ClickCryptocurrencyDilemmaButton;
+      break;
+    default:
+      return nullptr;
   }
   return [this, f](int id) { (this->*f)(id); };
 }
@@ -193,10 +222,10 @@ bool RandomEvents::DataLeakEvent() {
   int64_t loss = Num::ToLong(Random::RangeInclusive(0.02f, 0.1f) * static_cast<float>(balance));
   loss = Thousands(std::clamp<int64_t>(loss, 10'000, 100'000'000));
   FinanceController::RemoveMoney(loss, "N", "Data leak", true, false);
-  InitializeDilemma(Text("data_leak_event", {Money(loss)}),
-                    {Text("leak_investigate"), Text("leak_report_to_police"), Text("leak_upgrade_security"),
-                     Text("do_nothing")},
-                    ChoiceAction(kDataLeak));
+  InitializeDilemma(
+      Text("data_leak_event", {Money(loss)}),
+      {Text("leak_investigate"), Text("leak_report_to_police"), Text("leak_upgrade_security"), Text("do_nothing")},
+      ChoiceAction(kDataLeak));
   Sound("virus");
   return true;
 }
@@ -282,8 +311,10 @@ void RandomEvents::ClickFinancialScandalDilemmaButton(int id) {
     ShowResult(Text(key, {Money(paid), Money(f)}));
   };
   switch (id) {
-    case 0: return settle(_compensationPrice, 15, 19, 5'000, 100'000, "financial_scandal_ignore_result");
-    case 1: return settle(_compensationPrice, 50, 99, 500, 10'000, "financial_scandal_pay_result");
+    case 0:
+      return settle(_compensationPrice, 15, 19, 5'000, 100'000, "financial_scandal_ignore_result");
+    case 1:
+      return settle(_compensationPrice, 50, 99, 500, 10'000, "financial_scandal_pay_result");
     case 2:
       return settle(Thousands(std::min(2 * _compensationPrice, Balance())), 5, 9, 10'000, 250'000,
                     "financial_scandal_hush_up_result");
@@ -368,10 +399,10 @@ void RandomEvents::ClickEmployeesStrikeDilemmaButton(int id) {
 
 bool RandomEvents::OrganizeConferenceEvent() {
   if (Fans() < 1'000'000 || Balance() < 100'000'000) return false;
-  InitializeDilemma(Text("organize_conference_event"),
-                    {Text("do_not_organize"), Text("small_conference"), Text("medium_conference"),
-                     Text("big_conference")},
-                    ChoiceAction(kOrganizeConference));
+  InitializeDilemma(
+      Text("organize_conference_event"),
+      {Text("do_not_organize"), Text("small_conference"), Text("medium_conference"), Text("big_conference")},
+      ChoiceAction(kOrganizeConference));
   return true;
 }
 
@@ -396,27 +427,21 @@ int32_t MinInvestment() {
 }
 }  // namespace
 
-bool RandomEvents::InvestStartupEvent() {
+// Start-up and cryptocurrency ask the same question of the balance.
+bool RandomEvents::AskInvestment(const char* questionKey, int event) {
   if (Balance() < 100'000'000) return false;
   _startupMinInvestment = MinInvestment();
   const int64_t m = _startupMinInvestment;
-  InitializeDilemma(Text("invest_in_startup_event"),
+  InitializeDilemma(Text(questionKey),
                     {Text("do_not_invest"), Text("startup_invest", {Money(m)}), Text("startup_invest", {Money(2 * m)}),
                      Text("startup_invest", {Money(5 * m)})},
-                    ChoiceAction(kInvestStartup));
+                    ChoiceAction(event));
   return true;
 }
 
-bool RandomEvents::CryptoCurrencyEvent() {
-  if (Balance() < 100'000'000) return false;
-  _startupMinInvestment = MinInvestment();
-  const int64_t m = _startupMinInvestment;
-  InitializeDilemma(Text("crypto_currency_event"),
-                    {Text("do_not_invest"), Text("startup_invest", {Money(m)}), Text("startup_invest", {Money(2 * m)}),
-                     Text("startup_invest", {Money(5 * m)})},
-                    ChoiceAction(kCryptoCurrency));
-  return true;
-}
+bool RandomEvents::InvestStartupEvent() { return AskInvestment("invest_in_startup_event", kInvestStartup); }
+
+bool RandomEvents::CryptoCurrencyEvent() { return AskInvestment("crypto_currency_event", kCryptoCurrency); }
 
 void RandomEvents::Invest(int id, const char* failedKey, const char* succeededKey, bool crypto) {
   if (id < 1 || id > 3) return CloseDilemma();
@@ -450,7 +475,8 @@ bool RandomEvents::GovernmentalOrderEvent() {
   if (StaffCount() < 30 || Fans() < 100'000 || Data::GetInt("OSPatchNeeded", 0) > 0) return false;
   const int64_t balance = Balance();
   _governmentalReward = static_cast<int64_t>(Random::RangeInclusive(1, 10)) * 5'000'000;
-  if (balance < _governmentalReward) _governmentalReward = std::max<int64_t>(balance / 5'000'000 * 5'000'000, 5'000'000);
+  if (balance < _governmentalReward)
+    _governmentalReward = std::max<int64_t>(balance / 5'000'000 * 5'000'000, 5'000'000);
   InitializeDilemma(Text("governmental_order_event", {Money(_governmentalReward)}), {Text("no"), Text("yes")},
                     ChoiceAction(kGovernmentalOrder));
   return true;

@@ -169,8 +169,8 @@ bool RandomEvents::BigInvestorEvent() {
 
 bool RandomEvents::HighLaborMarketCompetitionEvent() {
   const int p = 5 * Random::RangeInclusive(5, 10);
-  for (auto* list : {&EmployeeLists::MyEmployees, &EmployeeLists::FreeSearchEmployees,
-                     &EmployeeLists::PayedSearchEmployees})
+  for (auto* list :
+       {&EmployeeLists::MyEmployees, &EmployeeLists::FreeSearchEmployees, &EmployeeLists::PayedSearchEmployees})
     for (Employee& e : *list) RaiseSalary(e, p, kMaxSalary);
   const float m = Data::GetFloat("SalaryMultiplier", 1.0f);
   Data::SetFloat("SalaryMultiplier", m * static_cast<float>(100 + p) / 100.0f);
@@ -200,10 +200,8 @@ bool RandomEvents::EmployeeMistakeEvent() {
   const int32_t lost = std::max(0, std::min(Num::FloatToInt(f * static_cast<float>(needed)), produced));
   Data::SetInt("DevelopmentGenerated" + j, produced - lost);
   const int share = needed > 0 ? Num::FloatToInt(static_cast<float>(lost) / static_cast<float>(needed) * 100.0f) : 0;
-  const std::string name =
-      Data::GetString(Variables::ProductKey(Variables::OfficeKeys[kind], "Name",
-                                            Data::GetInt("DevelopmentComponent" + j, 0)),
-                      "");
+  const std::string name = Data::GetString(
+      Variables::ProductKey(Variables::OfficeKeys[kind], "Name", Data::GetInt("DevelopmentComponent" + j, 0)), "");
   ShowPlain(Text("employee_mistake_event", {name, std::to_string(share)}), 0);
   return true;
 }

@@ -21,7 +21,8 @@ const std::string kClose = "</color>";
 }  // namespace
 
 HackerAttackMiniGame::HackerAttackMiniGame() {
-  const std::vector<std::string> first0 = {"run", "dt", "rt", "cd", "delete", "finish", "start", "execute", "user", "git"};
+  const std::vector<std::string> first0 = {"run",    "dt",    "rt",      "cd",   "delete",
+                                           "finish", "start", "execute", "user", "git"};
   const std::vector<std::string> first1 = {"defence-tool", "invoke", "disconnect", "finish", "repair-tool",
                                            "start",        "run",    "execute",    "path",   "export"};
   const std::vector<std::string> first2 = {"check_system", "user321834", "analysis", "repair", "start",
@@ -251,6 +252,7 @@ void HackerAttackMiniGame::Update(float dt) {
     case Phase::Outcome:
       if (phaseSeconds_ >= kOutcomeSeconds) Finish();
       break;
-    case Phase::Idle: break;
+    case Phase::Idle:
+      break;
   }
 }

@@ -302,10 +302,7 @@ void KeepModalOnTop() {
     ImGui::BringWindowToDisplayFront(window);
 }
 
-// A centred card over a dark backdrop that holds every click meant for what
-// lies under it. Backdrop and card are one window, so the card's buttons
-// are never taken by the backdrop.
-void BeginModal(const char* id, ImVec2 size, float alpha) {
+void BeginScreenOverlay(const char* id) {
   const ImVec2 d = ImGui::GetIO().DisplaySize;
   ImGui::SetNextWindowPos(ImVec2(0, 0));
   ImGui::SetNextWindowSize(d);
@@ -315,6 +312,14 @@ void BeginModal(const char* id, ImVec2 size, float alpha) {
                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollWithMouse);
   ImGui::PopStyleVar();
   KeepModalOnTop();
+}
+
+// A centred card over a dark backdrop that holds every click meant for what
+// lies under it. Backdrop and card are one window, so the card's buttons
+// are never taken by the backdrop.
+void BeginModal(const char* id, ImVec2 size, float alpha) {
+  const ImVec2 d = ImGui::GetIO().DisplaySize;
+  BeginScreenOverlay(id);
   ImDrawList* dl = ImGui::GetWindowDrawList();
   dl->AddRectFilled(ImVec2(0, 0), d, Theme::ToU32(ImVec4(0, 0, 0, 0.55f), alpha));
   ImGui::InvisibleButton("##block", d);

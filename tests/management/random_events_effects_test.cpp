@@ -70,10 +70,10 @@ TEST_F(RandomEventsTest, ADefectNeverLosesSoldOrMissingCopies) {
     int cost;
     int64_t left;
   } cases[] = {
-      {1000, 1000, 1, 1000},           // everything sold: nothing to lose, never a copy more
-      {1000, 0, 3'000'000, 1000},      // dearer than any damage: no copy lost
-      {100'000, 99'990, 1, 99'991},    // at most the unsold copies but one
-      {100'000, 0, 1, 90'000},         // at most a tenth of what was made
+      {1000, 1000, 1, 1000},         // everything sold: nothing to lose, never a copy more
+      {1000, 0, 3'000'000, 1000},    // dearer than any damage: no copy lost
+      {100'000, 99'990, 1, 99'991},  // at most the unsold copies but one
+      {100'000, 0, 1, 90'000},       // at most a tenth of what was made
   };
   for (const Case& c : cases) {
     Data::ResetAll();
@@ -247,15 +247,14 @@ TEST_F(RandomEventsTest, InvestmentsAndOrdersFollowTheBalance) {
   struct Case {
     int64_t balance;
     int32_t minimum;
-  } cases[] = {{100'000'000, 5'000'000}, {2'000'000'000, 100'000'000}, {9'000'000'000, 100'000'000},
-               {123'456'789, 6'100'000}};
+  } cases[] = {
+      {100'000'000, 5'000'000}, {2'000'000'000, 100'000'000}, {9'000'000'000, 100'000'000}, {123'456'789, 6'100'000}};
   for (const Case& c : cases) {
     Data::SetLong("Balance", c.balance);
     ASSERT_TRUE(events->InvestStartupEvent());
     EXPECT_EQ(events->_startupMinInvestment, c.minimum) << c.balance;
-    EXPECT_EQ(events->dilemmaButtonTexts[3],
-              TextFormat::FormatOrRaw(LanguageController::GetCapString("startup_invest"),
-                                      {CustomMath::FormatInt(5LL * c.minimum)}));
+    EXPECT_EQ(events->dilemmaButtonTexts[3], TextFormat::FormatOrRaw(LanguageController::GetCapString("startup_invest"),
+                                                                     {CustomMath::FormatInt(5LL * c.minimum)}));
   }
   Staff(30);
   Data::SetLong("Fans", 200'000);

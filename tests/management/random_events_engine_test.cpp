@@ -220,3 +220,17 @@ TEST_F(RandomEventsTest, AWaitingDilemmaSurvivesAReload) {
     EXPECT_EQ(Data::GetString("RandomEventDilemma", ""), "") << bad;
   }
 }
+
+TEST_F(RandomEventsTest, TheDeveloperSwitchForcesAnEvent) {
+  Data::SetIntSetting(RandomEvents::kDebugEventSetting, RandomEvents::kCharity);
+  events->Start();
+  EXPECT_EQ(events->testEvent, RandomEvents::kCharity);
+  bool hacker = false;
+  events->hooks.startHackerAttack = [&] { hacker = true; };
+  Data::SetIntSetting(RandomEvents::kDebugEventSetting, RandomEvents::kHackerAtack);
+  events->testEvent = -1;
+  events->Start();
+  EXPECT_TRUE(hacker);
+  EXPECT_EQ(events->testEvent, -1);
+  Data::DeleteIntSetting(RandomEvents::kDebugEventSetting);
+}

@@ -26,16 +26,16 @@ class RandomEventsTest : public ::testing::Test {
     TimeController::Day = 10;
     TimeController::Month = 6;
     TimeController::Year = 2015;
-    for (auto* list : {&EmployeeLists::MyEmployees, &EmployeeLists::FreeSearchEmployees,
-                       &EmployeeLists::PayedSearchEmployees})
+    for (auto* list :
+         {&EmployeeLists::MyEmployees, &EmployeeLists::FreeSearchEmployees, &EmployeeLists::PayedSearchEmployees})
       list->clear();
     events = std::make_unique<RandomEvents>();
     events->Start();
   }
   void TearDown() override {
     events.reset();
-    for (auto* list : {&EmployeeLists::MyEmployees, &EmployeeLists::FreeSearchEmployees,
-                       &EmployeeLists::PayedSearchEmployees})
+    for (auto* list :
+         {&EmployeeLists::MyEmployees, &EmployeeLists::FreeSearchEmployees, &EmployeeLists::PayedSearchEmployees})
       list->clear();
     TimeController::Year = 2012;
     Data::ResetAll();

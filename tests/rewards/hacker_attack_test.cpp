@@ -1,8 +1,6 @@
 // The hacker attack: its terminal text, its timer and penalties, the
 // automatic defence, and the game played to a win and to a loss, first by
 // its operations and then with the mouse and keys on its screen.
-#include "rewards/hacker_attack_mini_game.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +8,7 @@
 #include "management/employee_lists.h"
 #include "platform/random.h"
 #include "platform/routine.h"
+#include "rewards/hacker_attack_mini_game.h"
 #include "rewards/ui/hacker_attack_view.h"
 #include "simulation/time_controller.h"
 #include "state/custom_math.h"

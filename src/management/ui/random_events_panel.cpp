@@ -134,8 +134,8 @@ void RandomEventsPanel::DrawDilemma() {
     if (i % 2 == 1) ImGui::SameLine(0, 12);
     ImGui::PushID(i);
     const std::string& label = e_.dilemmaButtonTexts[static_cast<size_t>(i)];
-    if (Widgets::PillButton(label.c_str(), ImVec2(bw, 44), i == 0 ? Widgets::ButtonKind::Secondary
-                                                                  : Widgets::ButtonKind::Primary))
+    if (Widgets::PillButton(label.c_str(), ImVec2(bw, 44),
+                            i == 0 ? Widgets::ButtonKind::Secondary : Widgets::ButtonKind::Primary))
       e_.ClickDilemmaButton(i);
     ImGui::PopID();
     if (!e_.dilemmaOpen) break;

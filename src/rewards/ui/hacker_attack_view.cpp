@@ -47,14 +47,7 @@ void HackerAttackView::Draw(float dt) {
   panelAlpha_ = shown ? std::min(1.0f, panelAlpha_ + dt / 0.25f) : std::max(0.0f, panelAlpha_ - dt / 0.25f);
   if (panelAlpha_ <= 0.0f) return;
   const ImVec2 d = ImGui::GetIO().DisplaySize;
-  ImGui::SetNextWindowPos(ImVec2(0, 0));
-  ImGui::SetNextWindowSize(d);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  ImGui::Begin("##hacker_attack", nullptr,
-               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-                   ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollWithMouse);
-  ImGui::PopStyleVar();
-  Widgets::KeepModalOnTop();
+  Widgets::BeginScreenOverlay("##hacker_attack");
   ImDrawList* dl = ImGui::GetWindowDrawList();
   // The panel: near-black with a faint scan-line pattern.
   dl->AddRectFilled(ImVec2(0, 0), d, Theme::ToU32(ImVec4(0.02f, 0.04f, 0.03f, 0.96f), panelAlpha_));
@@ -109,8 +102,7 @@ void HackerAttackView::DrawTerminal(float alpha) {
     dl->AddRectFilled(bar, ImVec2(bar.x + bw * fill, bar.y + 12),
                       Theme::ToU32(Theme::Mix(Pal::Warning, Pal::Negative, fill), alpha), 6);
   // The script.
-  const ImVec2 textSize =
-      RichText::DrawAt(dl, ImVec2(min.x + 24, min.y + 78), g_.InputText(), kTerminalText, w - 48);
+  const ImVec2 textSize = RichText::DrawAt(dl, ImVec2(min.x + 24, min.y + 78), g_.InputText(), kTerminalText, w - 48);
   ImGui::SetCursorScreenPos(ImVec2(min.x + 24, min.y + 78));
   ImGui::Dummy(ImVec2(std::max(textSize.x, 1.0f), std::max(textSize.y, 1.0f)));
   UiProbe::RecordLastItem(RichText::Strip(g_.InputText()));
@@ -127,8 +119,8 @@ void HackerAttackView::DrawTerminal(float alpha) {
     ImGui::PushStyleColor(ImGuiCol_ButtonActive, Theme::Lighten(c, 0.2f));
     ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.6f, 1.0f, 0.6f, 1.0f));
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 8);
-    const std::string id = std::to_string(k + 1) + "  " + labels[static_cast<size_t>(k)] + "##answer" +
-                           std::to_string(k);
+    const std::string id =
+        std::to_string(k + 1) + "  " + labels[static_cast<size_t>(k)] + "##answer" + std::to_string(k);
     if (ImGui::Button(id.c_str(), ImVec2(each, bh))) pressed = k;
     UiProbe::RecordLastItem(labels[static_cast<size_t>(k)]);
     ImGui::PopStyleVar();
