@@ -12,6 +12,7 @@
 #include "management/factory.h"
 #include "management/learning.h"
 #include "management/marketing.h"
+#include "management/random_events.h"
 #include "management/statistic.h"
 #include "management/ui/employees_app.h"
 #include "management/ui/factory_shops_view.h"
@@ -19,6 +20,7 @@
 #include "management/ui/marketing_app.h"
 #include "management/ui/office_view.h"
 #include "management/ui/statistics_app.h"
+#include "management/ui/random_events_panel.h"
 #include "management/ui/upgrades_app.h"
 #include "management/upgrades.h"
 #include "os/os_utility.h"
@@ -40,6 +42,8 @@
 #include "rewards/daily_quests.h"
 #include "rewards/path_to_glory.h"
 #include "rewards/ui/path_to_glory_app.h"
+#include "rewards/hacker_attack_mini_game.h"
+#include "rewards/ui/hacker_attack_view.h"
 #include "shell/app.h"
 #include "shell/app_table.h"
 #include "shell/apps_manager.h"
@@ -236,6 +240,18 @@ GameScreen::GameScreen() {
   desktop_->office = office_.get();
   partnershipPanel_ = std::make_unique<PartnershipPanel>(*partnership_);
   time_->steps.uiDaily = [this] { ui_->DailyUpdate(); };
+  // The company's surprises, and the hacker attack's mini-game that their
+  // developer switch may start.
+  miniGames_ = std::make_unique<MiniGamesController>();
+  miniGames_->hackerAttack.hooks.playSound = [](const std::string& key) { AudioController::PlaySound(key); };
+  randomEvents_ = std::make_unique<RandomEvents>();
+  randomEvents_->ConnectDayTick(time_->steps);
+  randomEvents_->hooks.isTraining = [this] { return time_->steps.isTraining && time_->steps.isTraining(); };
+  randomEvents_->hooks.playSound = [](const std::string& key) { AudioController::PlaySound(key); };
+  randomEvents_->hooks.uiDailyUpdate = [this] { ui_->DailyUpdate(); };
+  randomEvents_->hooks.startHackerAttack = [this] { miniGames_->hackerAttack.startAttack = true; };
+  randomEventsPanel_ = std::make_unique<RandomEventsPanel>(*randomEvents_);
+  hackerView_ = std::make_unique<HackerAttackView>(miniGames_->hackerAttack);
   // ---- End of managers and apps ---------------------------------------------
 }
 
@@ -243,6 +259,10 @@ GameScreen::~GameScreen() {
   // The objects in reverse order of creation: each stops its own routines
   // (the clock ends a running day tick and its save lock) and clears its
   // Instance. Whatever routine is left goes with them; none is resumed again.
+  hackerView_.reset();
+  randomEventsPanel_.reset();
+  randomEvents_.reset();
+  miniGames_.reset();
   partnershipPanel_.reset();
   desktop_.reset();
   apps_.reset();
@@ -312,6 +332,8 @@ void GameScreen::Start() {
   companies_->Start();
   companiesApp_->Start();
   createdListApp_->Start();
+  // With the staff loaded: a dilemma left waiting in the save opens again.
+  randomEvents_->Start();
   // Last: the hub's own start step (rows, first refresh, the taskbar), once
   // every app has registered.
   ui_->StartScreen();
@@ -327,6 +349,7 @@ void GameScreen::Frame(float dt) {
   ui_->Update(dt);
   time_->Update(dt);
   news_->Update();
+  miniGames_->hackerAttack.Update(dt);
   routines_.Update(dt);
   // The office's bubbles and seat buttons run on real time, paused or not.
   office_->Update(dt);
@@ -343,5 +366,7 @@ void GameScreen::Draw(float dt) {
   companiesApp_->DrawReport();
   // Deals with rivals above everything of the desktop: a request holds the day.
   partnershipPanel_->Draw(dt);
+  randomEventsPanel_->Draw(dt);
+  hackerView_->Draw(dt);
   animations_.DrawBlackHider();
 }

@@ -47,6 +47,10 @@ class CreatedList;
 class CreatedListApp;
 class NewsApp;
 class BenchmarksApp;
+class RandomEvents;
+class RandomEventsPanel;
+class MiniGamesController;
+class HackerAttackView;
 
 class GameScreen : public Screen {
  public:
@@ -100,4 +104,8 @@ class GameScreen : public Screen {
   std::unique_ptr<AppsManager> apps_;
   std::unique_ptr<DesktopView> desktop_;
   std::unique_ptr<PartnershipPanel> partnershipPanel_;
+  std::unique_ptr<MiniGamesController> miniGames_;
+  std::unique_ptr<RandomEvents> randomEvents_;
+  std::unique_ptr<RandomEventsPanel> randomEventsPanel_;
+  std::unique_ptr<HackerAttackView> hackerView_;
 };

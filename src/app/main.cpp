@@ -30,6 +30,8 @@
 #include "management/factory.h"
 #include "management/learning.h"
 #include "management/marketing.h"
+#include "management/random_events.h"
+#include "management/ui/events_gallery.h"
 #include "management/ui/management_gallery.h"
 #include "management/ui/statistics_app.h"
 #include "management/upgrades.h"
@@ -48,6 +50,8 @@
 #include "release/ui/release_gallery.h"
 #include "release/ui/rival_looks_gallery.h"
 #include "rewards/ui/rewards_gallery.h"
+#include "rewards/hacker_attack_mini_game.h"
+#include "rewards/ui/hacker_gallery.h"
 #include "shell/app_table.h"
 #include "shell/initialization_controller.h"
 #include "shell/main_menu_ui.h"
@@ -134,6 +138,9 @@ constexpr const char* kGalleryStates[] = {
     "statistics-total-earned",
     "level-track",
     "level-track-end",
+    "event-plain",
+    "event-dilemma",
+    "hacker-attack",
 };
 
 bool IsGalleryState(const std::string& name) {
@@ -459,6 +466,15 @@ bool PrepareGalleryState(const std::string& name) {
     if (name == "level-track") RewardsGallery::PrepareLevelTrackDemo();
     if (name == "level-track-end") RewardsGallery::PrepareLevelTrackEndDemo();
     OpenAppSettled(*ui, AppTable::kLevelTrack);
+  } else if (name == "event-plain" || name == "event-dilemma") {
+    if (!RandomEvents::Instance) return false;
+    DesktopGallery::ShowDesktop(*ui);
+    if (name == "event-plain") EventsGallery::ShowPlainEvent(*RandomEvents::Instance);
+    if (name == "event-dilemma") EventsGallery::ShowDilemma(*RandomEvents::Instance);
+  } else if (name == "hacker-attack") {
+    if (!MiniGamesController::Instance) return false;
+    DesktopGallery::ShowDesktop(*ui);
+    HackerGallery::ShowTerminal(MiniGamesController::Instance->hackerAttack);
   } else if (name == "sellings" || name == "sale-dialog") {
     if (!ui->sellings) return false;
     DesktopGallery::ShowDesktop(*ui);

@@ -302,6 +302,47 @@ void KeepModalOnTop() {
     ImGui::BringWindowToDisplayFront(window);
 }
 
+void BeginScreenOverlay(const char* id) {
+  const ImVec2 d = ImGui::GetIO().DisplaySize;
+  ImGui::SetNextWindowPos(ImVec2(0, 0));
+  ImGui::SetNextWindowSize(d);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+  ImGui::Begin(id, nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                   ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollWithMouse);
+  ImGui::PopStyleVar();
+  KeepModalOnTop();
+}
+
+// A centred card over a dark backdrop that holds every click meant for what
+// lies under it. Backdrop and card are one window, so the card's buttons
+// are never taken by the backdrop.
+void BeginModal(const char* id, ImVec2 size, float alpha) {
+  const ImVec2 d = ImGui::GetIO().DisplaySize;
+  BeginScreenOverlay(id);
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  dl->AddRectFilled(ImVec2(0, 0), d, Theme::ToU32(ImVec4(0, 0, 0, 0.55f), alpha));
+  ImGui::InvisibleButton("##block", d);
+  const ImVec2 p((d.x - size.x) * 0.5f, (d.y - size.y) * 0.5f);
+  dl->AddRectFilled(p, ImVec2(p.x + size.x, p.y + size.y), Theme::ToU32(Theme::Palette::PanelNoBlur, alpha), 18.0f);
+  dl->AddRect(p, ImVec2(p.x + size.x, p.y + size.y), Theme::ToU32(Theme::Palette::Border, alpha), 18.0f);
+  ImGui::SetCursorScreenPos(p);
+  ImGui::PushStyleVar(ImGuiStyleVar_Alpha, alpha);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(28, 24));
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0, 0, 0, 0));
+  std::string child = std::string(id) + "_card";
+  ImGui::BeginChild(
+      child.c_str(), size, false,
+      ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_AlwaysUseWindowPadding);
+}
+
+void EndModal() {
+  ImGui::EndChild();
+  ImGui::PopStyleColor();
+  ImGui::PopStyleVar(2);
+  ImGui::End();
+}
+
 bool EscapePressed() { return ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false); }
 
 namespace {

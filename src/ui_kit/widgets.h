@@ -61,6 +61,15 @@ void Dimmer(float alpha);
 // appears and stays in front of every other window after that, without
 // taking the focus again each frame (which would cancel every click on it).
 void KeepModalOnTop();
+// A window over the whole screen, without background or padding, in front of
+// every other window (so nothing under it takes a click); end it with ImGui::End().
+void BeginScreenOverlay(const char* id);
+// A centred card of `size` over a dark backdrop that holds every click meant
+// for what lies under it, faded by `alpha`; the card's contents follow, then
+// EndModal(). Backdrop and card are one window, so the card's buttons are
+// never taken by the backdrop.
+void BeginModal(const char* id, ImVec2 size, float alpha);
+void EndModal();
 // Esc went down this frame (a held key does not repeat).
 bool EscapePressed();
 // `text` cut between whole letters and ended with "..." so that it is at

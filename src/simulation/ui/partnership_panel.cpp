@@ -31,42 +31,6 @@ void Fade(float& alpha, bool shown, float dt) {
 
 ImU32 Col(ImVec4 c, float alpha) { return ImGui::GetColorU32(ImVec4(c.x, c.y, c.z, c.w * alpha)); }
 
-// A centred card over a dark backdrop that holds every click meant for what
-// lies under it. Backdrop and card are one window, so the card's buttons
-// are never taken by the backdrop.
-void BeginModal(const char* id, ImVec2 size, float alpha) {
-  const ImVec2 d = ImGui::GetIO().DisplaySize;
-  ImGui::SetNextWindowPos(ImVec2(0, 0));
-  ImGui::SetNextWindowSize(d);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  ImGui::Begin(id, nullptr,
-               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-                   ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollWithMouse);
-  ImGui::PopStyleVar();
-  Widgets::KeepModalOnTop();
-  ImDrawList* dl = ImGui::GetWindowDrawList();
-  dl->AddRectFilled(ImVec2(0, 0), d, Col(ImVec4(0, 0, 0, 0.55f), alpha));
-  ImGui::InvisibleButton("##block", d);
-  const ImVec2 p((d.x - size.x) * 0.5f, (d.y - size.y) * 0.5f);
-  dl->AddRectFilled(p, ImVec2(p.x + size.x, p.y + size.y), Col(Pal::PanelNoBlur, alpha), 18.0f);
-  dl->AddRect(p, ImVec2(p.x + size.x, p.y + size.y), Col(Pal::Border, alpha), 18.0f);
-  ImGui::SetCursorScreenPos(p);
-  ImGui::PushStyleVar(ImGuiStyleVar_Alpha, alpha);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(28, 24));
-  ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0, 0, 0, 0));
-  std::string child = std::string(id) + "_card";
-  ImGui::BeginChild(
-      child.c_str(), size, false,
-      ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_AlwaysUseWindowPadding);
-}
-
-void EndModal() {
-  ImGui::EndChild();
-  ImGui::PopStyleColor();
-  ImGui::PopStyleVar(2);
-  ImGui::End();
-}
-
 // The answer of a rival: a round badge, green with a tick or red with a
 // cross, and the answer's text beside it.
 void DrawOutcome(PartnershipController::Outcome outcome, const std::string& text, float alpha) {
@@ -134,7 +98,7 @@ void PartnershipPanel::Draw(float dt) {
 }
 
 void PartnershipPanel::DrawRequest() {
-  BeginModal("##partnership_request", ImVec2(620, 330), requestAlpha_);
+  Widgets::BeginModal("##partnership_request", ImVec2(620, 330), requestAlpha_);
   Widgets::Heading(Cap("partnership.title").c_str());
   ImGui::Dummy(ImVec2(0, 6));
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 564);
@@ -156,11 +120,11 @@ void PartnershipPanel::DrawRequest() {
     c_.DenyRequest();
   // Esc answers as the refuse button does.
   if (usable && Widgets::EscapePressed()) c_.DenyRequest();
-  EndModal();
+  Widgets::EndModal();
 }
 
 void PartnershipPanel::DrawConversation() {
-  BeginModal("##partnership_conversation", ImVec2(620, 400), conversationAlpha_);
+  Widgets::BeginModal("##partnership_conversation", ImVec2(620, 400), conversationAlpha_);
   Widgets::Heading(c_.ConversationTitle().c_str());
   ImGui::Dummy(ImVec2(0, 4));
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 564);
@@ -197,7 +161,7 @@ void PartnershipPanel::DrawConversation() {
     c_.CloseConversation();
   }
   if (Widgets::EscapePressed()) c_.LeaveConversation();
-  EndModal();
+  Widgets::EndModal();
 }
 
 void PartnershipPanel::DrawReport() {
@@ -205,7 +169,7 @@ void PartnershipPanel::DrawReport() {
   const float rowH = 50;
   const float listH = std::min(6.0f, static_cast<float>(rows.size())) * rowH + 8;
   const float h = 24 + 40 + 44 + listH + 48 + 46 + 24 + 12;
-  BeginModal("##deals_report", ImVec2(620, h), reportAlpha_);
+  Widgets::BeginModal("##deals_report", ImVec2(620, h), reportAlpha_);
   Widgets::Heading(Cap("partnership.deals_title").c_str());
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 564);
   Widgets::Caption(Cap("partnership.deals_caption").c_str());
@@ -238,11 +202,11 @@ void PartnershipPanel::DrawReport() {
   // Esc collects, as the button does: the report's money is never left behind.
   if (Widgets::PillButton(Cap("partnership.collect").c_str(), ImVec2(564, 46)) || Widgets::EscapePressed())
     c_.CollectDealsMoney();
-  EndModal();
+  Widgets::EndModal();
 }
 
 void PartnershipPanel::DrawCreationConversation() {
-  BeginModal("##part_conversation", ImVec2(620, 360), creationAlpha_);
+  Widgets::BeginModal("##part_conversation", ImVec2(620, 360), creationAlpha_);
   Widgets::Heading(Cap("partnership.part_title").c_str());
   ImGui::TextUnformatted(c_.CreationTitle().c_str());
   Widgets::Caption(Cap("partnership.part_caption").c_str());
@@ -277,5 +241,5 @@ void PartnershipPanel::DrawCreationConversation() {
   }
   // Esc leaves the haggle: before an offer nothing was agreed, after it the answer stands.
   if (Widgets::EscapePressed()) c_.CloseCreationConversation();
-  EndModal();
+  Widgets::EndModal();
 }

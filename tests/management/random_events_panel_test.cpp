@@ -1,0 +1,107 @@
+// The random events' panels clicked as a player clicks them: a plain event
+// closed with its button and with Esc, a dilemma's every choice, Esc on a
+// question (which waits for an answer), a refused payment, and the result's
+// close button.
+#include "management/ui/random_events_panel.h"
+
+#include <gtest/gtest.h>
+
+#include "random_events_fixture.h"
+#include "test_support/ui_harness.h"
+
+namespace {
+
+std::string L(const char* key) { return LanguageController::GetCapString(key); }
+
+class RandomEventsPanelTest : public RandomEventsTest {
+ protected:
+  void SetUp() override {
+    RandomEventsTest::SetUp();
+    panel = std::make_unique<RandomEventsPanel>(*events);
+    ui.SetFrame([this](float dt) { panel->Draw(dt); });
+  }
+  // Forces `event` and lets its panel fade in.
+  void Show(int event) {
+    Force(event);
+    ui.RunSeconds(0.4f);
+  }
+  std::unique_ptr<RandomEventsPanel> panel;
+  UiHarness ui;
+};
+
+TEST_F(RandomEventsPanelTest, APlainEventClosesWithItsButtonOrEsc) {
+  Show(RandomEvents::kDowntime);
+  ASSERT_TRUE(ui.Has(events->randomEventText)) << ui.Drawn();
+  ASSERT_TRUE(ui.Click(L("close"))) << ui.Drawn();
+  EXPECT_FALSE(events->randomEventOpen);
+  Data::SetInt("DowntimeTimer", 1);
+  events->DailyUpdate();
+  ui.RunSeconds(0.4f);
+  ASSERT_TRUE(ui.Has(L("downtime_end"))) << ui.Drawn();
+  ui.PressEscape();
+  EXPECT_FALSE(events->randomEventOpen);
+}
+
+TEST_F(RandomEventsPanelTest, EveryChoiceOfADilemma) {
+  OnSale(0, 0, 500, 40);
+  struct Case {
+    const char* button;
+    int64_t cost;
+  } cases[] = {{"exhibition_small_stand", 5'000'000},
+               {"exhibition_medium_stand", 10'000'000},
+               {"exhibition_big_stand", 25'000'000}};
+  for (const Case& c : cases) {
+    Data::SetLong("Balance", 30'000'000);
+    Data::SetIntArray("last_random_events", {-1, -1, -1, -1, -1});
+    Show(RandomEvents::kExhibition);
+    ASSERT_TRUE(events->dilemmaOpen);
+    // Esc does not answer the question.
+    ui.PressEscape();
+    EXPECT_TRUE(events->dilemmaOpen);
+    ASSERT_TRUE(ui.Click(L(c.button))) << ui.Drawn();
+    EXPECT_EQ(Data::GetLong("Balance"), 30'000'000 - c.cost);
+    EXPECT_TRUE(ui.Has(events->dilemmaText)) << ui.Drawn();
+    EXPECT_FALSE(ui.Has(L("do_not_participate")));
+    ASSERT_TRUE(ui.Click(L("close"))) << ui.Drawn();
+    EXPECT_FALSE(events->dilemmaOpen);
+    ui.RunSeconds(0.4f);
+  }
+  Data::SetLong("Balance", 30'000'000);
+  Data::SetIntArray("last_random_events", {-1, -1, -1, -1, -1});
+  Show(RandomEvents::kExhibition);
+  ASSERT_TRUE(ui.Click(L("do_not_participate"))) << ui.Drawn();
+  EXPECT_FALSE(events->dilemmaOpen);
+  EXPECT_EQ(Data::GetLong("Balance"), 30'000'000);
+}
+
+TEST_F(RandomEventsPanelTest, ARefusedPaymentIsShownAsRefused) {
+  Data::SetLong("Balance", 6'000'000);
+  Show(RandomEvents::kExhibition);
+  ASSERT_TRUE(ui.Click(L("exhibition_big_stand"))) << ui.Drawn();
+  EXPECT_TRUE(ui.Has(L("random_event_not_enough_money"))) << ui.Drawn();
+  EXPECT_EQ(Data::GetLong("Balance"), 6'000'000);
+  ASSERT_TRUE(ui.Click(L("exhibition_small_stand"))) << ui.Drawn();
+  EXPECT_EQ(Data::GetLong("Balance"), 1'000'000);
+  ui.PressEscape();
+  EXPECT_FALSE(events->dilemmaOpen);
+}
+
+TEST_F(RandomEventsPanelTest, YesAndNoQuestions) {
+  Staff(12);
+  Data::SetLong("Balance", 5'000'000);
+  Show(RandomEvents::kTeambuilding);
+  ASSERT_TRUE(ui.Click(L("yes"))) << ui.Drawn();
+  EXPECT_FALSE(events->dilemmaOpen);
+  EXPECT_EQ(Data::GetLong("Balance"), 5'000'000 - 1'200'000);
+  EXPECT_EQ(Data::GetInt("TeambuildingTimer"), 14);
+  events->timer = 0;
+  Data::SetIntArray("last_random_events", {-1, -1, -1, -1, -1});
+  Show(RandomEvents::kTeambuilding);
+  ASSERT_TRUE(ui.Click(L("no"))) << ui.Drawn();
+  EXPECT_FALSE(events->dilemmaOpen);
+  // "No" costs nothing and starts nothing: the running trip only counts down.
+  EXPECT_EQ(Data::GetLong("Balance"), 5'000'000 - 1'200'000);
+  EXPECT_EQ(Data::GetInt("TeambuildingTimer"), 13);
+}
+
+}  // namespace
