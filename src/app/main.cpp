@@ -42,6 +42,7 @@
 #include "release/presentation.h"
 #include "release/selling_component.h"
 #include "release/ui/browser_gallery.h"
+#include "release/ui/product_browser.h"
 #include "release/ui/release_gallery.h"
 #include "shell/app_table.h"
 #include "shell/initialization_controller.h"
@@ -54,8 +55,8 @@
 #include "shell/ui_controller.h"
 #include "simulation/companies_rating.h"
 #include "simulation/initialization.h"
-#include "simulation/ui/companies_gallery.h"
 #include "simulation/partnership_controller.h"
+#include "simulation/ui/companies_gallery.h"
 #include "simulation/ui/deals_gallery.h"
 #include "simulation/ui/new_game_panel.h"
 #include "state/data.h"
@@ -112,6 +113,18 @@ constexpr const char* kGalleryStates[] = {
     "browser-requirements",
     "browser-testing",
     "browser-laptop-parts",
+    "device-laptop-front",
+    "device-laptop-top",
+    "device-laptop-side",
+    "device-laptop-back",
+    "device-laptop-box",
+    "device-laptop-compact",
+    "device-laptop-compact-top",
+    "device-pc-tower",
+    "device-pc-mini",
+    "device-monitor",
+    "device-monitor-plain",
+    "device-full-screen",
 };
 
 bool IsGalleryState(const std::string& name) {
@@ -350,6 +363,38 @@ bool PrepareGalleryState(const std::string& name) {
     };
     for (const Shot& shot : kShots)
       if (name == shot.name) BrowserGallery::ShowSection(*CreatedList::Instance, shot.kind, shot.section);
+  } else if (name.rfind("device-", 0) == 0) {
+    // The laptop, PC and monitor looks in the product browser, lit and in full screen.
+    auto* app = ui->apps.size() > AppTable::kProductList
+                    ? dynamic_cast<CreatedListApp*>(ui->apps[AppTable::kProductList])
+                    : nullptr;
+    if (!CreatedList::Instance || !app) return false;
+    BrowserGallery::PrepareBrowserDemo();
+    OpenAppSettled(*ui, AppTable::kProductList);
+    struct Shot {
+      const char* name;
+      int kind, variant, view;
+      bool on, fullScreen;
+    };
+    static constexpr Shot kShots[] = {
+        {"device-laptop-front", 7, 0, 0, true, false},
+        {"device-laptop-top", 7, 0, 1, false, false},
+        {"device-laptop-side", 7, 0, 2, false, false},
+        {"device-laptop-back", 7, 0, 3, false, false},
+        {"device-laptop-box", 7, 0, 4, false, false},
+        {"device-laptop-compact", 7, 1, 0, false, false},
+        {"device-laptop-compact-top", 7, 1, 1, false, false},
+        {"device-pc-tower", 9, 1, 0, false, false},
+        {"device-pc-mini", 9, 2, 0, false, false},
+        {"device-monitor", 8, 0, 0, false, false},
+        {"device-monitor-plain", 8, 1, 0, false, false},
+        {"device-full-screen", 9, 0, 0, true, true},
+    };
+    for (const Shot& shot : kShots) {
+      if (name != shot.name) continue;
+      BrowserGallery::ShowDevice(*CreatedList::Instance, shot.kind, shot.variant, shot.on, shot.fullScreen);
+      app->CardLook().laptopView = shot.view;
+    }
   } else if (name == "sellings" || name == "sale-dialog") {
     if (!ui->sellings) return false;
     DesktopGallery::ShowDesktop(*ui);
