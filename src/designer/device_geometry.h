@@ -55,7 +55,7 @@ inline constexpr int kMinMonitorBottomBorder = 5, kMaxMonitorBottomBorder = 50;
 // The screen's place in the lid: it sits this far above the lid's middle.
 inline constexpr float kLaptopScreenY = 8.0f;
 // How much higher than a plain camera the camera styles 1 to 3 sit.
-inline constexpr float kLaptopAddCameraYs[4] = {0.0f, 0.0f, 10.0f, -18.0f};
+inline constexpr float kLaptopAddCameraYs[4] = {0.0f, 0.0f, 0.0f, -22.0f};
 // The speaker grilles' height in the top view.
 inline constexpr float kSpeakerHeight = 300.0f;
 

@@ -92,8 +92,14 @@ void DeviceView::DrawScreen(DevicePower& power, ImVec2 min, ImVec2 max, float ro
                 fitted.c_str());
     return;
   }
-  // The system's own look fills the screen, its name along the bottom.
-  osLook_.Draw(min, max, time);
+  // The system's own look fills the screen (its 640 x 480 desktop cut to
+  // the screen's shape), its name along the bottom.
+  const float fill = std::max(w / 640.0f, h / 480.0f);
+  const ImVec2 half(640.0f * fill / 0.92f * 0.5f, 480.0f * fill / 0.88f * 0.5f);
+  const ImVec2 mid((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
+  dl->PushClipRect(min, max, true);
+  osLook_.Draw(ImVec2(mid.x - half.x, mid.y - half.y), ImVec2(mid.x + half.x, mid.y + half.y), time);
+  dl->PopClipRect();
   const float bar = std::clamp(h * 0.1f, 14.0f, 28.0f);
   dl->AddRectFilled(ImVec2(min.x, max.y - bar), max, Theme::ToU32(ImVec4(0, 0, 0, 0.45f)), rounding,
                     ImDrawFlags_RoundCornersBottom);
