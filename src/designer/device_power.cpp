@@ -16,27 +16,17 @@ float Fade(float alpha, float target, float dt) {
 }
 }  // namespace
 
-void DevicePower::ClickLaptopPowerButton() {
+void DevicePower::Toggle(bool& screen) {
   if (!CanPower()) return;
-  laptopOn = !laptopOn;
+  screen = !screen;
   bootTime = 0.0f;
-  if (laptopOn) {
-    if (hooks.switchedOn) hooks.switchedOn();
-  } else if (hooks.switchedOff) {
-    hooks.switchedOff();
-  }
+  const std::function<void()>& hook = screen ? hooks.switchedOn : hooks.switchedOff;
+  if (hook) hook();
 }
 
-void DevicePower::ClickMonitorPowerButton() {
-  if (!CanPower()) return;
-  monitorOn = !monitorOn;
-  bootTime = 0.0f;
-  if (monitorOn) {
-    if (hooks.switchedOn) hooks.switchedOn();
-  } else if (hooks.switchedOff) {
-    hooks.switchedOff();
-  }
-}
+void DevicePower::ClickLaptopPowerButton() { Toggle(laptopOn); }
+
+void DevicePower::ClickMonitorPowerButton() { Toggle(monitorOn); }
 
 void DevicePower::ClickPcPowerButton() {
   if (!CanPower()) return;

@@ -63,6 +63,8 @@ class DevicePower {
 
  private:
   bool CanPower() const { return !hooks.canPower || hooks.canPower(); }
+  // Switches a laptop's or an all-in-one's screen on or off.
+  void Toggle(bool& screen);
 };
 
 // The operating system installed on a device: the part in its system slot,
