@@ -47,6 +47,7 @@
 #include "release/selling_component.h"
 #include "release/ui/browser_gallery.h"
 #include "release/ui/news_app.h"
+#include "release/ui/product_browser.h"
 #include "release/ui/release_gallery.h"
 #include "release/ui/rival_looks_gallery.h"
 #include "rewards/ui/rewards_gallery.h"
@@ -141,6 +142,18 @@ constexpr const char* kGalleryStates[] = {
     "event-plain",
     "event-dilemma",
     "hacker-attack",
+    "device-laptop-front",
+    "device-laptop-top",
+    "device-laptop-side",
+    "device-laptop-back",
+    "device-laptop-box",
+    "device-laptop-compact",
+    "device-laptop-compact-top",
+    "device-pc-tower",
+    "device-pc-mini",
+    "device-monitor",
+    "device-monitor-plain",
+    "device-full-screen",
 };
 
 bool IsGalleryState(const std::string& name) {
@@ -475,6 +488,38 @@ bool PrepareGalleryState(const std::string& name) {
     if (!MiniGamesController::Instance) return false;
     DesktopGallery::ShowDesktop(*ui);
     HackerGallery::ShowTerminal(MiniGamesController::Instance->hackerAttack);
+  } else if (name.rfind("device-", 0) == 0) {
+    // The laptop, PC and monitor looks in the product browser, lit and in full screen.
+    auto* app = ui->apps.size() > AppTable::kProductList
+                    ? dynamic_cast<CreatedListApp*>(ui->apps[AppTable::kProductList])
+                    : nullptr;
+    if (!CreatedList::Instance || !app) return false;
+    BrowserGallery::PrepareBrowserDemo();
+    OpenAppSettled(*ui, AppTable::kProductList);
+    struct Shot {
+      const char* name;
+      int kind, variant, view;
+      bool on, fullScreen;
+    };
+    static constexpr Shot kShots[] = {
+        {"device-laptop-front", 7, 0, 0, true, false},
+        {"device-laptop-top", 7, 0, 1, false, false},
+        {"device-laptop-side", 7, 0, 2, false, false},
+        {"device-laptop-back", 7, 0, 3, false, false},
+        {"device-laptop-box", 7, 0, 4, false, false},
+        {"device-laptop-compact", 7, 1, 0, false, false},
+        {"device-laptop-compact-top", 7, 1, 1, false, false},
+        {"device-pc-tower", 9, 1, 0, false, false},
+        {"device-pc-mini", 9, 2, 0, false, false},
+        {"device-monitor", 8, 0, 0, false, false},
+        {"device-monitor-plain", 8, 1, 0, false, false},
+        {"device-full-screen", 9, 0, 0, true, true},
+    };
+    for (const Shot& shot : kShots) {
+      if (name != shot.name) continue;
+      BrowserGallery::ShowDevice(*CreatedList::Instance, shot.kind, shot.variant, shot.on, shot.fullScreen);
+      app->CardLook().laptopView = shot.view;
+    }
   } else if (name == "sellings" || name == "sale-dialog") {
     if (!ui->sellings) return false;
     DesktopGallery::ShowDesktop(*ui);

@@ -36,6 +36,8 @@ int HeatLimit(int stored) { return stored == 0 ? 100 : stored; }
 CreatedList::CreatedList() {
   Instance = this;
   rows.resize(static_cast<size_t>(Variables::MaxCharsNumber() + 3));
+  // Every product in the browser is complete, so its power buttons always work.
+  power.hooks.switchedOn = [this] { ReadPowerOS(); };
 }
 
 CreatedList::~CreatedList() {
@@ -72,12 +74,6 @@ void CreatedList::CharRow(Row& row, int kind, int j, int level) {
   SetBar(row, RatingBar(static_cast<float>(Data::ComponentTechnologyRate(kind, j, level)),
                         static_cast<float>(
                             Data::GetInt(Variables::OfficeKeys[static_cast<size_t>(kind)] + "MaxTechRate" + N(j), 1))));
-}
-
-void CreatedList::SplitOsName(const std::string& name, std::string& series, std::string& version) {
-  const size_t space = name.rfind(' ');
-  series = space == std::string::npos ? "" : name.substr(0, space);
-  version = space == std::string::npos ? name : name.substr(space + 1);
 }
 
 bool CreatedList::ChooseFirstKind() {
@@ -190,10 +186,7 @@ void CreatedList::OpenAppComponent(int office, int id, int company) {
 
 // ---- Kinds, pages and sections ------------------------------------------------------------
 
-void CreatedList::SwitchScreensOff() {
-  if (_laptopOn) ClickLaptopPowerButton();
-  if (_monitorOn) ClickMonitorPowerButton();
-}
+void CreatedList::SwitchScreensOff() { power.SwitchScreensOff(); }
 
 void CreatedList::SelectOffice(int id) {
   if (!HasProducts(id)) return;
@@ -201,7 +194,7 @@ void CreatedList::SelectOffice(int id) {
   osSystemRequirementsButton = id == kOS;
   gameTestingResultsButton = componentsButton = id == kLaptop || id == kPC;
   SwitchScreensOff();
-  _pcPreviewOn = false;
+  power.pcPreviewOn = false;
   _componentKeys = Variables::ComponentKeys(id);
   _officeKey = Variables::OfficeKeys[static_cast<size_t>(id)];
   _officeID = id;
@@ -240,16 +233,16 @@ void CreatedList::SwitchPage(int step) {
     disksNumberText = "x" + N(_disksNumber);
     _maxCpuHeatRelease = HeatLimit(ReadInt("MaxCpuHeatRelease", 100));
     _maxGpuHeatRelease = HeatLimit(ReadInt("MaxGpuHeatRelease", 100));
-    if (_monitorOn) ClickMonitorPowerButton();
+    if (power.monitorOn) ClickMonitorPowerButton();
   } else if (_officeID == kMonitor) {
-    if (_monitorOn) ClickMonitorPowerButton();
+    if (power.monitorOn) ClickMonitorPowerButton();
   } else if (_officeID == kLaptop) {
     _disksNumber = std::max(1, ReadInt("DisksNumber", 1));
     ramNumberText = "x" + N(ReadInt("RAMNumber", 1));
     disksNumberText = "x" + N(_disksNumber);
     _maxCpuHeatRelease = HeatLimit(ReadInt("MaxCpuHeatRelease", 100));
     _maxGpuHeatRelease = HeatLimit(ReadInt("MaxGpuHeatRelease", 100));
-    if (_laptopOn) ClickLaptopPowerButton();
+    if (power.laptopOn) ClickLaptopPowerButton();
   }
   _disksNumber = std::min(_disksNumber, 3);
 
@@ -481,83 +474,46 @@ void CreatedList::ShowGraphs() {
 
 // ---- Full screen and power --------------------------------------------------------------------------
 
-void CreatedList::FullScreen() {
-  if (_officeID == kPC && _monitorFullScreen) {
-    ClickMonitorFullScreen();
-    return;
-  }
-  if (_officeID == kLaptop && _laptopFullScreen) {
-    ClickLaptopFullScreen();
-    return;
-  }
-  _fullScreen = !_fullScreen;
-  FullScreenEvent(_fullScreen);
-}
+void CreatedList::FullScreen() { power.FullScreen(); }
 
-void CreatedList::FullScreenEvent(bool on) {
-  _fullScreen = on;
-  if (!on) _laptopFullScreen = _monitorFullScreen = false;
-}
+void CreatedList::FullScreenEvent(bool on) { power.FullScreenEvent(on); }
 
-void CreatedList::ClickLaptopFullScreen() {
-  _laptopFullScreen = !_laptopFullScreen;
-  if (_laptopFullScreen && !_laptopOn) ClickLaptopPowerButton();
-}
+void CreatedList::ClickLaptopFullScreen() { power.ClickLaptopFullScreen(); }
 
-void CreatedList::ClickMonitorFullScreen() {
-  _monitorFullScreen = !_monitorFullScreen;
-  if (_monitorFullScreen && !_monitorOn) ClickMonitorPowerButton();
-}
+void CreatedList::ClickMonitorFullScreen() { power.ClickMonitorFullScreen(); }
 
 void CreatedList::ReadPowerOS() {
   osPreviewFound = false;
   osPreviewName.clear();
   osPreviewLook = Look{};
+  installedOs = InstalledOs{};
   if (_officeID != kLaptop && _officeID != kPC) return;
   const int slot = _officeID == kLaptop ? CreationTables::LAPTOP_OS_SLOT : CreationTables::PC_OS_SLOT;
   std::vector<int32_t> companies, ids;
   SlotArrays(companies, ids);
   const size_t s = static_cast<size_t>(slot);
   if (s >= companies.size() || s >= ids.size()) return;
-  const int c = companies[s], m = ids[s];
+  const InstalledOs os = FindInstalledOs(companies[s], ids[s]);
+  installedOs = os;
+  if (!os.found) return;
   osPreviewLook.kind = kOS;
   osPreviewLook.os = true;
-  if (c < 0) {
-    if (m < 0 || m >= Data::GetInt("OSAmount", 0)) return;
-    osPreviewName = Data::GetString("OSName" + N(m), "");
-    const std::vector<std::string> names = Data::GetStringArray("OSNames");
-    const int series = Data::GetInt("OSSeries" + N(m), 0);
-    osPreviewLook.osSeries =
-        series >= 0 && series < static_cast<int>(names.size()) ? names[static_cast<size_t>(series)] : "";
-    osPreviewLook.osVersion = Data::GetString("OSVersionName" + N(m), "");
-    osPreviewLook.design = Data::GetString("OSDesign" + N(m), "");
-  } else {
-    if (!ValidCompany(c) || m < 0 || m >= Data::GetComponentsNumber(kOS, c)) return;
-    osPreviewName = Data::GetNewComponent(kOS, c, m).name;
-    SplitOsName(osPreviewName, osPreviewLook.osSeries, osPreviewLook.osVersion);
-    osPreviewLook.company = c;
-  }
-  osPreviewLook.name = osPreviewName;
+  osPreviewLook.osSeries = os.series;
+  osPreviewLook.osVersion = os.version;
+  osPreviewLook.design = os.design;
+  osPreviewLook.company = os.company;
+  osPreviewLook.name = osPreviewName = os.name;
   osPreviewFound = true;
 }
 
-void CreatedList::ClickLaptopPowerButton() {
-  _laptopOn = !_laptopOn;
-  if (_laptopOn) ReadPowerOS();
-}
+void CreatedList::ClickLaptopPowerButton() { power.ClickLaptopPowerButton(); }
 
-void CreatedList::ClickMonitorPowerButton() {
-  _monitorOn = !_monitorOn;
-  if (_monitorOn) ReadPowerOS();
-}
+void CreatedList::ClickMonitorPowerButton() { power.ClickMonitorPowerButton(); }
 
-void CreatedList::ClickPcPowerButton() {
-  ReadPowerOS();
-  _pcPreviewOn = true;
-}
+void CreatedList::ClickPcPowerButton() { power.ClickPcPowerButton(); }
 
 void CreatedList::ClosePcPreview() {
-  _pcPreviewOn = false;
+  power.ClosePcPreview();
   SwitchPage(0);
 }
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "designer/device_power.h"
 #include "state/value_types.h"
 
 class CreatedList {
@@ -132,12 +133,8 @@ class CreatedList {
   int _maxGpuHeatRelease = 100;
   int _selComponent = 0;
   int _selDisk = 0;
-  bool _fullScreen = false;
-  bool _laptopFullScreen = false;
-  bool _monitorFullScreen = false;
-  bool _laptopOn = false;
-  bool _monitorOn = false;
-  bool _pcPreviewOn = false;
+  // The power buttons, the lit screens and full screen.
+  DevicePower power;
   bool _hasComponents = false;
   bool _openAppComponent = false;
   int _company = -1;  // the shown products' maker: -1 the player, else a rival
@@ -183,6 +180,7 @@ class CreatedList {
   std::string osPreviewName;
   Look osPreviewLook;
   bool osPreviewFound = false;
+  InstalledOs installedOs;
   // The device the game tester would run on: the parts' names per slot.
   std::vector<std::pair<std::string, std::string>> testDevice;
 
@@ -201,8 +199,6 @@ class CreatedList {
   // Fills `row` as characteristic `j` of kind `kind` at `level`.
   static void CharRow(Row& row, int kind, int j, int level);
   static void SetBar(Row& row, const Bar& bar);
-  // The series and version of a system named "series words version".
-  static void SplitOsName(const std::string& name, std::string& series, std::string& version);
   // Chooses the first kind with products; answers whether there was one.
   bool ChooseFirstKind();
   // The shown laptop's or PC's part slots: company and number of each.

@@ -261,7 +261,7 @@ TEST_F(CreatedListTest, SlotsNamingMissingProductsShowNothing) {
   list.SelectSection(CreatedList::kTesting);
   EXPECT_TRUE(list.testDevice.empty());
   list.ClickLaptopPowerButton();
-  EXPECT_TRUE(list._laptopOn);
+  EXPECT_TRUE(list.power.laptopOn);
   EXPECT_FALSE(list.osPreviewFound);
 }
 

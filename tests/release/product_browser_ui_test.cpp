@@ -143,20 +143,20 @@ TEST_F(ProductBrowserUiTest, PartAndDiskButtonsOfALaptop) {
 TEST_F(ProductBrowserUiTest, FullScreenPowerAndEscLeaveLayerByLayer) {
   ShowKind(7);
   ASSERT_TRUE(ui->Click(L("browser_power")));
-  EXPECT_TRUE(list->_laptopOn);
+  EXPECT_TRUE(list->power.laptopOn);
   EXPECT_TRUE(list->osPreviewFound);
   ASSERT_TRUE(ui->Click(L("browser_power")));
-  EXPECT_FALSE(list->_laptopOn);
+  EXPECT_FALSE(list->power.laptopOn);
   ASSERT_TRUE(ui->Click(L("browser_full_screen")));
-  EXPECT_TRUE(list->_fullScreen);
+  EXPECT_TRUE(list->power.fullScreen);
   ASSERT_TRUE(ui->Click(L("browser_zoom")));
-  EXPECT_TRUE(list->_laptopFullScreen);
-  EXPECT_TRUE(list->_laptopOn);  // zooming in switches the screen on
-  ui->PressEscape();             // out of the zoom first
-  EXPECT_FALSE(list->_laptopFullScreen);
-  EXPECT_TRUE(list->_fullScreen);
+  EXPECT_TRUE(list->power.laptopFullScreen);
+  EXPECT_TRUE(list->power.laptopOn);  // zooming in switches the screen on
+  ui->PressEscape();                  // out of the zoom first
+  EXPECT_FALSE(list->power.laptopFullScreen);
+  EXPECT_TRUE(list->power.fullScreen);
   ASSERT_TRUE(ui->Click(L("browser_leave_full_screen")));
-  EXPECT_FALSE(list->_fullScreen);
+  EXPECT_FALSE(list->power.fullScreen);
 
   // A PC boots its system over the window; its close button and Esc leave it.
   ShowKind(9);
@@ -164,12 +164,12 @@ TEST_F(ProductBrowserUiTest, FullScreenPowerAndEscLeaveLayerByLayer) {
   list->SwitchPage(0);
   ui->RunFrames(1);
   ASSERT_TRUE(ui->Click(L("browser_power")));
-  EXPECT_TRUE(list->_pcPreviewOn);
+  EXPECT_TRUE(list->power.pcPreviewOn);
   ASSERT_TRUE(ui->Click(L("close")));
-  EXPECT_FALSE(list->_pcPreviewOn);
+  EXPECT_FALSE(list->power.pcPreviewOn);
   ASSERT_TRUE(ui->Click(L("browser_power")));
   ui->PressEscape();
-  EXPECT_FALSE(list->_pcPreviewOn);
+  EXPECT_FALSE(list->power.pcPreviewOn);
   EXPECT_TRUE(WindowOpen());
   // Then Esc closes the window.
   ui->PressEscape();

@@ -9,6 +9,7 @@
 #include "designer/ui/component_looks.h"
 #include "platform/ui/fonts.h"
 #include "state/data.h"
+#include "state/language_controller.h"
 #include "ui_kit/builtin_logos.h"
 
 namespace {
@@ -100,7 +101,24 @@ void ComponentDesigns::UpdateDesign(int officeID, std::string name, const Produc
   _dragging = -1;
   // Every look drawn here is available: the looks offered are all free.
   designAvailable = true;
-  if (officeID == 8) compatible = true;
+  compatible = true;
+  _incompatibilities.clear();
+  // Devices take their shape from their levels; the corrections (a keypad
+  // lowered to fit, corners the border cannot hold) stay in the look.
+  if (officeID == 7) {
+    _laptop = DeviceGeometry::ComputeLaptop(_design.addValues);
+    for (const std::string& key : _laptop.problems) _incompatibilities.push_back(LanguageController::GetCapString(key));
+  } else if (officeID == 8) {
+    _monitor = DeviceGeometry::ComputeMonitor(_design.addValues);
+    compatible = _monitor.compatible;
+  }
+}
+
+bool ComponentDesigns::ScreenRect(ImVec2& min, ImVec2& max, float& rounding) const {
+  min = _screenMin;
+  max = _screenMax;
+  rounding = _screenRounding;
+  return _hasScreen;
 }
 
 std::string ComponentDesigns::GetDesignString() const { return DesignString::Write(_officeID, _design); }
@@ -142,11 +160,17 @@ void ComponentDesigns::UpdateHandles(int page) {
       show(1, page == 10);
       show(2, page == 11);
       show(3, page == 11);
+      // The title and logo are on the back, the box texts on the box.
+      if (HandleShown(0) || HandleShown(1)) laptopView = kBack;
+      if (HandleShown(2)) laptopView = kBox;
       break;
-    case 8:
-      show(0, page == 6);
-      show(1, page == 6);
+    case 8: {
+      // Only the chin's shown title and logo can be moved.
+      const int bottom = _design.designValues.size() > 1 ? ((_design.designValues[1] % 4) + 4) % 4 : 0;
+      show(0, page == 6 && (bottom == 2 || bottom == 3));
+      show(1, page == 6 && (bottom == 1 || bottom == 3));
       break;
+    }
     default:
       break;
   }
@@ -182,7 +206,11 @@ void ComponentDesigns::Draw(ImVec2 min, ImVec2 max, float time, bool interactive
   f.cv.diskType = diskType;
   f.cv.kind = _officeID;
   f.cv.animate = backlightAnimation;
-  f.cv.sizes = Looks::Boards(_officeID, _design);
+  f.cv.laptop = &_laptop;
+  f.cv.monitor = &_monitor;
+  laptopView = std::clamp(laptopView, 0, kLaptopViews - 1);
+  f.cv.laptopView = laptopView;
+  f.cv.sizes = Looks::Boards(f.cv);
   if (f.cv.sizes.empty()) return;
   // Boards side by side with a gap, scaled to fit with a margin.
   const float gap = 70.0f;
@@ -204,6 +232,10 @@ void ComponentDesigns::Draw(ImVec2 min, ImVec2 max, float time, bool interactive
   s_logoCompany = logoCompany;
   DrawKind(f, time);
   s_logoCompany = -1;
+  _hasScreen = f.cv.hasScreen;
+  _screenMin = f.cv.screenMin;
+  _screenMax = f.cv.screenMax;
+  _screenRounding = f.cv.screenRounding;
   for (size_t i = 0; i < _movableMin.size(); ++i)
     Looks::MovableRect(f.cv, static_cast<int>(i), _movableMin[i], _movableMax[i]);
   DrawHandles(f, interactive && isCreation);
@@ -255,6 +287,7 @@ void ComponentDesigns::DrawHandles(Frame& f, bool interactive) {
   for (int i = 0; i < static_cast<int>(_handles.size()); ++i) {
     if (!_handles[static_cast<size_t>(i)]) continue;
     const ImVec2 a = _movableMin[static_cast<size_t>(i)], b = _movableMax[static_cast<size_t>(i)];
+    if (b.x - a.x < 1 && b.y - a.y < 1) continue;  // not in the view shown
     // Dashed outline with a square grip at each corner.
     const float dash = 6.0f;
     for (float x = a.x; x < b.x; x += dash * 2) {
@@ -371,8 +404,8 @@ void ComponentDesigns::DrawLogoMark(ImDrawList* dl, ImVec2 min, ImVec2 max, ImU3
 
 namespace Looks {
 
-std::vector<BoardSize> Boards(int kind, const ProductDesign& d) {
-  switch (kind) {
+std::vector<BoardSize> Boards(const Canvas& cv) {
+  switch (cv.kind) {
     case 0:
       return {{400, 400}, {500, 500}};
     case 1:
@@ -387,18 +420,30 @@ std::vector<BoardSize> Boards(int kind, const ProductDesign& d) {
       return {{420, 560}, {500, 500}};
     case 6:
       return {{640, 480}};
-    case 7:
-      return {{860, 600}, {600, 420}};
+    case 7: {
+      static const DeviceGeometry::Laptop kNone;
+      const DeviceGeometry::Laptop& g = cv.laptop && cv.laptop->valid ? *cv.laptop : kNone;
+      const float W = std::max(g.W, 1115.0f), H = std::max(g.H, 649.0f);
+      switch (cv.laptopView) {
+        case 0:
+          return {{W * 1.25f + 60.0f, H + 2.0f * g.T + 80.0f}};
+        case 1:
+          return {{W + 60.0f, H + g.L + 80.0f}};
+        case 2:
+          return {{H + 260.0f, H + g.T + 120.0f}};
+        case 3:
+          return {{W + 60.0f, H + 60.0f}};
+        default:
+          return {{1300, 860}};
+      }
+    }
     case 8: {
-      const auto level = [&](size_t i, int kindChar) {
-        const int m = Data::ComponentMaxLevel(8, kindChar);
-        const int v = i < d.addValues.size() ? d.addValues[i] : 0;
-        return m > 0 ? std::clamp(static_cast<float>(v) / static_cast<float>(m), 0.0f, 1.0f) : 0.0f;
-      };
-      return {{800.0f + 420.0f * level(0, 0) + 40.0f, 480.0f + 200.0f * level(1, 1) + 300.0f}};
+      static const DeviceGeometry::Monitor kDefault;
+      const DeviceGeometry::Monitor& g = cv.monitor ? *cv.monitor : kDefault;
+      return {{g.w + 2.0f * g.c + 120.0f, g.h + g.c + g.d + 380.0f}};
     }
     case 9:
-      return {{440, 640}};
+      return {{500, 680}};
     default:
       return {};
   }
@@ -419,7 +464,7 @@ std::vector<int> MovableBoards(int kind) {
     case 6:
       return {0, 0, 0, 0};
     case 7:
-      return {0, 0, 1, 1};
+      return {0, 0, 0, 0};
     case 8:
       return {0, 0};
     default:

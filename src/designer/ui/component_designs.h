@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "designer/device_geometry.h"
 #include "designer/ui/design_string.h"
 
 class ComponentDesigns {
@@ -45,6 +46,16 @@ class ComponentDesigns {
   bool backlightAnimation = false;
   // Whose logo the product carries: the player's below 0, else the rival's.
   int logoCompany = -1;
+  // The laptop's view: front, top, side, back (title and logo) or box.
+  enum LaptopView { kFront = 0, kTop = 1, kSide = 2, kBack = 3, kBox = 4 };
+  static constexpr int kLaptopViews = 5;
+  int laptopView = kFront;
+  // What of the laptop shown does not fit (camera, speakers, keypad), as the
+  // player reads it; the shown look already carries the corrected keypad.
+  const std::vector<std::string>& Incompatibilities() const { return _incompatibilities; }
+  // Where the device's screen was drawn last (a laptop's front view or a
+  // monitor); false when the look shows no screen.
+  bool ScreenRect(ImVec2& min, ImVec2& max, float& rounding) const;
 
   // Reads `text` (a malformed one gives the kind's built-in look) and shows
   // it for kind `officeID`; `addValues`, when given, replace the string's.
@@ -93,4 +104,10 @@ class ComponentDesigns {
   std::vector<ImVec2> _movableMin, _movableMax;
   int _dragging = -1;
   bool _resizing = false;
+  DeviceGeometry::Laptop _laptop;
+  DeviceGeometry::Monitor _monitor;
+  std::vector<std::string> _incompatibilities;
+  bool _hasScreen = false;
+  ImVec2 _screenMin{0, 0}, _screenMax{0, 0};
+  float _screenRounding = 0.0f;
 };

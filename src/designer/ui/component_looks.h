@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "designer/device_geometry.h"
 #include "designer/ui/design_string.h"
 
 namespace Looks {
@@ -32,6 +33,15 @@ struct Canvas {
   int diskType = 0;
   int kind = -1;
   bool animate = false;  // backlights turn
+  // Laptops, monitors and PCs: their shape worked out from the levels, and
+  // the laptop's view (front, top, side, back, box).
+  const DeviceGeometry::Laptop* laptop = nullptr;
+  const DeviceGeometry::Monitor* monitor = nullptr;
+  int laptopView = 0;
+  // Where a device's screen was drawn (pixels), for a system to light it.
+  bool hasScreen = false;
+  ImVec2 screenMin{0, 0}, screenMax{0, 0};
+  float screenRounding = 0.0f;
 
   // A point of board `b` (units from its centre, y up) in pixels.
   ImVec2 P(int b, float x, float y) const { return ImVec2(centres[b].x + x * scale, centres[b].y - y * scale); }
@@ -74,7 +84,7 @@ void ShadedRect(const Canvas& cv, ImVec2 min, ImVec2 max, const ImVec4& base, fl
 void DropShadow(const Canvas& cv, ImVec2 min, ImVec2 max, float rounding);
 
 // Per kind: the boards and which board each movable text or logo sits on.
-std::vector<BoardSize> Boards(int kind, const ProductDesign& d);
+std::vector<BoardSize> Boards(const Canvas& cv);
 std::vector<int> MovableBoards(int kind);
 
 // The looks, one per kind.
@@ -98,11 +108,8 @@ void MovableRect(const Canvas& cv, int index, ImVec2& min, ImVec2& max);
 // The point of its board (units) that a movable's position counts from.
 ImVec2 MovableOrigin(const Canvas& cv, int index);
 
-// A monitor's frame in units of its board: the screen, the bezel and the
-// chin whose centre the monitor's text and logo count from.
-struct MonitorGeometry {
-  float screenW, screenH, side, top, bottom, rounding, boardTop, chinY, standTop;
-};
-MonitorGeometry Monitor(const Canvas& cv);
+// A monitor's chin (the middle of its bottom border) in units of its board:
+// the monitor's text and logo count from it.
+float MonitorChinY(const Canvas& cv);
 
 }  // namespace Looks

@@ -28,7 +28,8 @@ ImVec2 MovableOrigin(const Canvas& cv, int index) {
   if (index < 0 || index >= static_cast<int>(boards.size())) return ImVec2(0, 0);
   const int b = boards[static_cast<size_t>(index)];
   if (BoxBoard(cv.kind, b)) return BoxFrontCentre(cv, b);
-  if (cv.kind == 8) return ImVec2(0, Monitor(cv).chinY);
+  if (cv.kind == 7 && index >= 2) return BoxFrontCentre(cv, 0);  // the laptop's box view
+  if (cv.kind == 8) return ImVec2(0, MonitorChinY(cv));
   return ImVec2(0, 0);
 }
 
@@ -41,6 +42,8 @@ void MovableRect(const Canvas& cv, int index, ImVec2& min, ImVec2& max) {
   // Stored geometry is outside input: keep it within reach of the board.
   const Vector2 pos = i < cv.design->positions.size() ? cv.design->positions[i] : Vector2{};
   const Vector2 size = i < cv.design->sizes.size() ? cv.design->sizes[i] : Vector2{100, 40};
+  // A laptop shows its title and logo on the back, the box's on the box.
+  if (cv.kind == 7 && cv.laptopView != (index < 2 ? 3 : 4)) return;
   const ImVec2 o = MovableOrigin(cv, index);
   const float px = std::clamp(pos.x, -4000.0f, 4000.0f), py = std::clamp(pos.y, -4000.0f, 4000.0f);
   cv.Rect(b, o.x + px, o.y + py, std::clamp(size.x, 1.0f, 4000.0f), std::clamp(size.y, 1.0f, 4000.0f), min, max);

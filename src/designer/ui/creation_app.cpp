@@ -33,6 +33,24 @@ CreationApp::CreationApp(Creation& creation) : creation_(creation) {
   appID = kAppId;
   appKey = "app_designer";
   preview_.isCreation = true;
+  // A device boots only with every part chosen; full screen is refused on the
+  // name and price pages and on a laptop's or PC's parts page.
+  power_.fullScreenCooldownSeconds = 0.5f;
+  power_.hooks.canPower = [this] { return creation_.ComponentsSelected(); };
+  power_.hooks.fullScreenAllowed = [this] {
+    const int page = creation_.Page();
+    const bool device = creation_.OfficeID() == LAPTOP || creation_.OfficeID() == PC;
+    return creation_.CreationStarted() && page != 0 && page != creation_.PricePage() &&
+           !(device && creation_.InComponents());
+  };
+  power_.hooks.switchedOn = [this] {
+    const size_t slot = static_cast<size_t>(creation_.OfficeID() == LAPTOP ? CreationTables::LAPTOP_OS_SLOT
+                                                                           : CreationTables::PC_OS_SLOT);
+    const std::vector<int>& companies = creation_.ComponentCompanies();
+    const std::vector<int>& ids = creation_.ComponentIDs();
+    device_.SetSystem(slot < companies.size() && slot < ids.size() ? FindInstalledOs(companies[slot], ids[slot])
+                                                                   : InstalledOs{});
+  };
 }
 
 CreationApp::~CreationApp() {
@@ -241,9 +259,21 @@ void CreationApp::Draw() {
   time_ += dt;
   noticeTime_ = std::max(0.0f, noticeTime_ - dt);
   const int page = creation_.Page();
+  power_.Update(dt);
   if (page != lastPage_) {
     lastPage_ = page;
     pageAlpha_ = 0.0f;
+    // Another page, or the parts page, switches the device's screen off.
+    power_.SwitchScreensOff();
+  }
+  // Opening the parts page, or another product, leaves every device layer.
+  const bool partsPage = creation_.InComponents();
+  if ((partsPage && !lastInComponents_) || creation_.OfficeID() != lastKind_) power_.Reset();
+  lastInComponents_ = partsPage;
+  lastKind_ = creation_.OfficeID();
+  if (power_.fullScreen || power_.pcPreviewOn) {
+    DrawFullScreen(ImGui::GetContentRegionAvail());
+    return;
   }
   pageAlpha_ = std::min(1.0f, pageAlpha_ + dt / 0.25f);
   preview_.UpdateHandles(page);
@@ -401,7 +431,7 @@ void CreationApp::DrawPreviewColumn(float width, float height) {
                   0.10f * a);
   const int page = creation_.Page();
   const bool onDesignPage = designing && page > creation_.CharacteristicPagesCount() && page < creation_.PricePage();
-  preview_.Draw(ImVec2(p.x + 12, p.y + 12), ImVec2(q.x - 12, q.y - 12), time_, onDesignPage);
+  DrawPreviewLook(ImVec2(p.x + 12, p.y + 12), ImVec2(q.x - 12, q.y - 12), onDesignPage);
   if (onDesignPage) SyncDesignString();
   if (onDesignPage && creation_.DesignTip()) {
     // nothing: the tip shows once, handled by its own panel
@@ -417,6 +447,48 @@ void CreationApp::DrawPreviewColumn(float width, float height) {
     DrawLiveParameters(width);
     DrawProblems(width);
   }
+}
+
+void CreationApp::DrawPreviewLook(ImVec2 min, ImVec2 max, bool interactive) {
+  const int kind = creation_.OfficeID();
+  const bool device = (kind == LAPTOP || kind == PC) && creation_.CreationStarted() && creation_.Page() != 0;
+  if (!device) {
+    preview_.Draw(min, max, time_, interactive);
+    return;
+  }
+  // A laptop's view tabs over the look, the device's buttons under it.
+  const float tabsH = kind == LAPTOP && !power_.laptopFullScreen ? 34.0f : 0.0f;
+  if (tabsH > 0) DeviceView::ViewTabs(preview_, min, tabsH);
+  const float buttonsH = 40.0f;
+  ImGui::PushID("designer_device");
+  device_.Draw(preview_, power_, ImVec2(min.x, min.y + tabsH + 6), ImVec2(max.x, max.y - buttonsH - 8), time_,
+               interactive);
+  device_.Buttons(power_, kind, creation_.PcType(), ImVec2(min.x, max.y - buttonsH), buttonsH);
+  ImGui::PopID();
+}
+
+void CreationApp::DrawFullScreen(ImVec2 size) {
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const float a = ImGui::GetStyle().Alpha;
+  const ImVec2 p = ImGui::GetCursorScreenPos(), q(p.x + size.x, p.y + size.y);
+  if (power_.pcPreviewOn) {
+    device_.DrawPcSystem(power_, p, q, time_);
+  } else {
+    Theme::DrawGradientPanel(dl, p, q, ImVec4(0.16f, 0.19f, 0.27f, 0.98f), ImVec4(0.07f, 0.08f, 0.12f, 0.98f),
+                             Theme::PanelRounding, a);
+    DrawPreviewLook(ImVec2(p.x + 16, p.y + 16), ImVec2(q.x - 16, q.y - 16), false);
+  }
+  // Esc leaves the innermost layer: the PC's system, the zoom, full screen.
+  if (ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) && Widgets::EscapePressed()) {
+    if (power_.pcPreviewOn) {
+      power_.ClosePcPreview();
+    } else {
+      power_.fullScreenCooldown = 0.0f;
+      power_.FullScreen();
+    }
+  }
+  ImGui::SetCursorScreenPos(p);
+  ImGui::Dummy(size);
 }
 
 void CreationApp::DrawLiveParameters(float width) {

@@ -16,6 +16,7 @@
 
 #include "designer/creation.h"
 #include "designer/ui/component_designs.h"
+#include "designer/ui/device_view.h"
 #include "shell/app.h"
 
 class CreationApp : public App {
@@ -79,6 +80,8 @@ class CreationApp : public App {
   void DismissNotice() { noticeTime_ = 0; }
 
   const ComponentDesigns& Preview() const { return preview_; }
+  // The power buttons and full screen of the laptop or PC being designed.
+  DevicePower& Power() { return power_; }
   Creation& Designer() { return creation_; }
 
   // Runs after a finished design was stored (the main screen adds its row).
@@ -102,6 +105,9 @@ class CreationApp : public App {
   // Shared parts of the window.
   void DrawSectionBar(float width);
   void DrawPreviewColumn(float width, float height);
+  // The device over the whole window (full screen, or a PC's booted system).
+  void DrawFullScreen(ImVec2 size);
+  void DrawPreviewLook(ImVec2 min, ImVec2 max, bool interactive);
   void DrawLiveParameters(float width);
   void DrawProblems(float width);
   void DrawBottomButtons(float width);
@@ -113,6 +119,10 @@ class CreationApp : public App {
 
   Creation& creation_;
   ComponentDesigns preview_;
+  DevicePower power_;
+  DeviceView device_;
+  bool lastInComponents_ = false;
+  int lastKind_ = -1;
   float time_ = 0;
   int lastPage_ = -1;
   float pageAlpha_ = 1.0f;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "designer/ui/design_string.h"
 #include "release/created_list.h"
 #include "release/rating_analysis.h"
 #include "release/ui/release_gallery.h"
@@ -122,6 +123,58 @@ int PrepareBrowserDemo() {
   Data::SetIntArray("PCComponentCompanies" + N(pc), {-1, -1, -1, 2, -1, -1, -1, -1, -1, -1});
   Data::SetIntArray("PCComponentIDs" + N(pc), {monitor, 0, cpu, rivalGpu, 0, 0, 0, 0, 0, os});
   return cpu;
+}
+
+namespace {
+
+// A look of `kind` from the built-in one with these choices, colours and levels.
+std::string DemoLook(int kind, const std::vector<int>& values, const std::vector<Color>& colors,
+                     const std::vector<int>& add) {
+  ProductDesign d = DesignString::ParseForKind(kind, "");
+  for (size_t i = 0; i < values.size() && i < d.designValues.size(); ++i) d.designValues[i] = values[i];
+  for (size_t i = 0; i < colors.size() && i < d.colors.size(); ++i) d.colors[i] = colors[i];
+  d.addValues = add;
+  return DesignString::Write(kind, d);
+}
+
+}  // namespace
+
+void ShowDevice(CreatedList& list, int kind, int variant, bool on, bool fullScreen) {
+  // The demo's first product of the kind is the one shown.
+  const std::string n = N(0);
+  const Color silver{0.80f, 0.82f, 0.85f, 1}, graphite{0.20f, 0.21f, 0.24f, 1}, blue{0.16f, 0.42f, 0.86f, 1},
+      teal{0.10f, 0.75f, 0.70f, 1}, white{0.97f, 0.97f, 0.97f, 1}, dark{0.08f, 0.08f, 0.10f, 1},
+      orange{1.0f, 0.52f, 0.16f, 1};
+  if (kind == 7) {
+    const int m = Data::ComponentMaxLevel(7, 10);
+    Data::SetString("LaptopDesign" + n,
+                    variant == 0
+                        ? DemoLook(7, {2, 3, 1, 1, 5, 3},
+                                   {silver, blue, teal, dark, teal, blue, white, white, white, blue, teal, dark, blue},
+                                   {7, 7, 6, 8, 6, 9, 9, 4, m, 6, 1, 2, 4, 4, 2, 1, 4, 4, 4, 1, 1, 3})
+                        : DemoLook(7, {6, 1, 0, 0, 8, 1},
+                                   {graphite, orange, dark, dark, orange, orange, orange, orange, dark, orange,
+                                    graphite, white, orange},
+                                   {2, 3, 1, 2, 2, 3, 3, 1, 0, 2, 2, 0, 2, 2, 1, 0, 1, 2, 1, 0, 1, 0}));
+  } else if (kind == 9 && variant > 0) {
+    Data::SetInt("PCType" + n, variant == 1 ? 0 : 1);
+    Data::SetString("PCDesign" + n, DemoLook(9, {variant == 1 ? 3 : 1}, {variant == 1 ? graphite : white, teal},
+                                             {variant == 1 ? 0 : 1, 1, 1, 1, 1}));
+  } else if (kind == 8) {
+    const auto M = [](int c) { return Data::ComponentMaxLevel(8, c); };
+    Data::SetString("MonitorDesign" + n,
+                    variant == 0 ? DemoLook(8, {4, 3, 1}, {graphite, silver, white, teal},
+                                            {M(0), M(1), M(2), M(3), M(4) / 2, M(5), M(6), 1, 1})
+                                 : DemoLook(8, {0, 1, 0}, {white, silver, dark, dark}, {0, 0, 0, 0, 0, 1, 1, 2, 0}));
+  }
+  ShowSection(list, kind, CreatedList::kInfo);
+  if (fullScreen) list.FullScreen();
+  if (on) {
+    if (kind == 7) list.ClickLaptopPowerButton();
+    if (kind == 9 && list._pcType == 2) list.ClickMonitorPowerButton();
+    if (kind == 9 && list._pcType != 2) list.ClickPcPowerButton();
+    list.power.bootTime = DevicePower::kBootSeconds + 1.0f;
+  }
 }
 
 void ShowSection(CreatedList& list, int kind, int section) {

@@ -110,9 +110,9 @@ void CreatedListApp::Apply(ComponentDesigns& designs, CreatedList::Look& shown, 
 
 void CreatedListApp::HandleEscape() {
   if (!Widgets::EscapePressed()) return;
-  if (list_._pcPreviewOn) {
+  if (list_.power.pcPreviewOn) {
     list_.ClosePcPreview();
-  } else if (list_._fullScreen) {
+  } else if (list_.power.fullScreen) {
     list_.FullScreen();
   } else if (UIController::Instance) {
     UIController::Instance->CloseApp();
@@ -138,9 +138,12 @@ void CreatedListApp::Draw() {
     if (Widgets::EscapePressed() && UIController::Instance) UIController::Instance->CloseApp();
     return;
   }
-  if (list_._pcPreviewOn) {
-    DrawPcPreview(o, end);
-  } else if (list_._fullScreen) {
+  if (!(device_.System() == list_.installedOs)) device_.SetSystem(list_.installedOs);
+  list_.power.Update(dt);
+  if (list_.power.pcPreviewOn) {
+    device_.DrawPcSystem(list_.power, o, end, time_);
+    if (!list_.power.pcPreviewOn) list_.ClosePcPreview();
+  } else if (list_.power.fullScreen) {
     DrawFullScreen(o, end);
   } else {
     const float kindsH = S(64);
@@ -233,10 +236,8 @@ void CreatedListApp::DrawCard(ImVec2 min, ImVec2 max) {
   DrawLook(lookMin, lookMax, false);
   float x = min.x + pad;
   const float y = max.y - pad - buttonsH;
-  if (Tab(Cap("browser_full_screen"), ImVec2(x, y), ImVec2(x + S(150), y + buttonsH), false)) list_.FullScreen();
-  x += S(160);
   const int kind = list_._officeID;
-  x += PowerButton(ImVec2(x, y), buttonsH);
+  x += DeviceButtons(ImVec2(x, y), buttonsH);
   // Part counts: "x2" beside small kind badges.
   auto count = [&](int k, const std::string& text) {
     if (x + S(70) > max.x - pad) return;
@@ -251,21 +252,12 @@ void CreatedListApp::DrawCard(ImVec2 min, ImVec2 max) {
   }
 }
 
-float CreatedListApp::PowerButton(ImVec2 at, float h) {
+float CreatedListApp::DeviceButtons(ImVec2 at, float h) {
   const int kind = list_._officeID;
-  if (kind != 7 && kind != 9) return 0.0f;
-  // A laptop or an all-in-one lights its own screen; a tower boots over the window.
-  const bool ownScreen = kind == 7 || list_._pcType == 2;
-  const bool on = ownScreen && (kind == 7 ? list_._laptopOn : list_._monitorOn);
-  if (Tab(Cap("browser_power"), at, ImVec2(at.x + S(110), at.y + h), on, "##power")) {
-    if (kind == 7)
-      list_.ClickLaptopPowerButton();
-    else if (ownScreen)
-      list_.ClickMonitorPowerButton();
-    else
-      list_.ClickPcPowerButton();
-  }
-  return S(120);
+  if (kind == 7 || kind == 9) return device_.Buttons(list_.power, kind, list_._pcType, at, h);
+  const std::string label = Cap(list_.power.fullScreen ? "browser_leave_full_screen" : "browser_full_screen");
+  if (Tab(label, at, ImVec2(at.x + S(200), at.y + h), false)) list_.FullScreen();
+  return S(210);
 }
 
 void CreatedListApp::DrawLook(ImVec2 min, ImVec2 max, bool fullScreen) {
@@ -277,35 +269,21 @@ void CreatedListApp::DrawLook(ImVec2 min, ImVec2 max, bool fullScreen) {
   Apply(card_, cardShown_, list_.look);
   if (cardShown_.kind >= 0) {
     ImGui::PushID(fullScreen ? "full" : "card");
-    card_.Draw(min, max, time_);
+    // A laptop or PC is drawn with its lit screen and zoom; a laptop has its views.
+    const bool device = list_._officeID == 7 || list_._officeID == 9;
+    const float tabsH = card_.OfficeID() == 7 && !list_.power.laptopFullScreen ? S(32) : 0.0f;
+    if (tabsH > 0) DeviceView::ViewTabs(card_, min, tabsH);
+    const ImVec2 lookMin(min.x, min.y + tabsH);
+    if (device)
+      device_.Draw(card_, list_.power, lookMin, max, time_);
+    else
+      card_.Draw(lookMin, max, time_);
     ImGui::PopID();
   } else {
     const std::string t = Cap("browser_part_missing");
     Line(dl, Fonts::Regular, S(17), ImVec2(min.x + S(10), (min.y + max.y) * 0.5f), Col(Pal::TextDim), t,
          max.x - min.x - S(20));
   }
-  const bool on = (list_._officeID == 7 && list_._laptopOn) || (list_._officeID == 9 && list_._monitorOn);
-  if (on && list_._section != CreatedList::kParts) {
-    const ImVec2 c((min.x + max.x) * 0.5f, (min.y + max.y) * 0.45f);
-    const ImVec2 h((max.x - min.x) * 0.28f, (max.y - min.y) * 0.24f);
-    DrawScreenOS(ImVec2(c.x - h.x, c.y - h.y), ImVec2(c.x + h.x, c.y + h.y));
-  }
-}
-
-void CreatedListApp::DrawScreenOS(ImVec2 min, ImVec2 max) {
-  ImDrawList* dl = ImGui::GetWindowDrawList();
-  dl->AddRectFilled(min, max, Col(ImVec4(0.02f, 0.03f, 0.06f, 0.96f)), S(6));
-  if (!list_.osPreviewFound) {
-    Line(dl, Fonts::Regular, S(15), ImVec2(min.x + S(8), (min.y + max.y) * 0.5f - S(8)), Col(Pal::TextDim),
-         Cap("browser_no_os"), max.x - min.x - S(16));
-    return;
-  }
-  Apply(os_, osShown_, list_.osPreviewLook);
-  ImGui::PushID("os_screen");
-  os_.Draw(ImVec2(min.x + S(4), min.y + S(4)), ImVec2(max.x - S(4), max.y - S(22)), time_);
-  ImGui::PopID();
-  Line(dl, Fonts::Bold, S(14), ImVec2(min.x + S(8), max.y - S(20)), Col(Pal::Text), list_.osPreviewName,
-       max.x - min.x - S(16));
 }
 
 void CreatedListApp::DrawFullScreen(ImVec2 min, ImVec2 max) {
@@ -313,32 +291,7 @@ void CreatedListApp::DrawFullScreen(ImVec2 min, ImVec2 max) {
   Theme::DrawPanel(dl, min, max, Pal::PanelNoBlur, S(14));
   const float bh = S(44);
   DrawLook(ImVec2(min.x + S(20), min.y + S(20)), ImVec2(max.x - S(20), max.y - bh - S(30)), true);
-  const float y = max.y - bh - S(14);
-  float x = min.x + S(20);
-  if (Tab(Cap("browser_leave_full_screen"), ImVec2(x, y), ImVec2(x + S(200), y + bh), false)) list_.FullScreen();
-  x += S(210);
-  const int kind = list_._officeID;
-  if (kind == 7 || (kind == 9 && list_._pcType == 2)) {
-    const bool zoom = kind == 7 ? list_._laptopFullScreen : list_._monitorFullScreen;
-    if (Tab(Cap("browser_zoom"), ImVec2(x, y), ImVec2(x + S(120), y + bh), zoom)) {
-      if (kind == 7)
-        list_.ClickLaptopFullScreen();
-      else
-        list_.ClickMonitorFullScreen();
-    }
-    x += S(130);
-  }
-  PowerButton(ImVec2(x, y), bh);
-}
-
-void CreatedListApp::DrawPcPreview(ImVec2 min, ImVec2 max) {
-  ImDrawList* dl = ImGui::GetWindowDrawList();
-  dl->AddRectFilled(min, max, Col(ImVec4(0.02f, 0.03f, 0.06f, 1)), S(14));
-  const float bh = S(44);
-  DrawScreenOS(ImVec2(min.x + S(20), min.y + S(20)), ImVec2(max.x - S(20), max.y - bh - S(30)));
-  const float y = max.y - bh - S(14);
-  if (Tab(Cap("close"), ImVec2(max.x - S(180), y), ImVec2(max.x - S(20), y + bh), false, "##os_close"))
-    list_.ClosePcPreview();
+  DeviceButtons(ImVec2(min.x + S(20), max.y - bh - S(14)), bh);
 }
 
 // ---- Sections ---------------------------------------------------------------------------------

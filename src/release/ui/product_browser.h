@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "designer/ui/component_designs.h"
+#include "designer/ui/device_view.h"
 #include "release/created_list.h"
 #include "release/rating_analysis.h"
 #include "shell/app.h"
@@ -27,6 +28,8 @@ class CreatedListApp : public App {
   void Draw() override;
 
   CreatedList& List() { return list_; }
+  // The product's look on the card (the gallery turns a laptop's view).
+  ComponentDesigns& CardLook() { return card_; }
   const GraphChartController& Chart() const { return chart_; }
   bool AnalysisOpen() const { return analysis_.has_value(); }
   // What an operating system asks of the hardware: per kind its title and lines.
@@ -37,7 +40,6 @@ class CreatedListApp : public App {
   void DrawKinds(ImVec2 min, ImVec2 max);
   void DrawCard(ImVec2 min, ImVec2 max);
   void DrawLook(ImVec2 min, ImVec2 max, bool fullScreen);
-  void DrawScreenOS(ImVec2 min, ImVec2 max);
   void DrawSections(ImVec2 min, ImVec2 max);
   void DrawInfo(ImVec2 min, ImVec2 max);
   void DrawRows(ImVec2 min, ImVec2 max);
@@ -47,16 +49,16 @@ class CreatedListApp : public App {
   void DrawRequirements(ImVec2 min, ImVec2 max);
   void DrawTesting(ImVec2 min, ImVec2 max);
   void DrawFullScreen(ImVec2 min, ImVec2 max);
-  void DrawPcPreview(ImVec2 min, ImVec2 max);
-  // The power button of a laptop or PC at `at`; answers the width it took.
-  float PowerButton(ImVec2 at, float h);
+  // The full-screen switch (with a device's zoom and power) at `at`; answers the width.
+  float DeviceButtons(ImVec2 at, float h);
   void DrawNoProducts(ImVec2 min, ImVec2 max);
   void Apply(ComponentDesigns& designs, CreatedList::Look& shown, const CreatedList::Look& wanted);
   void HandleEscape();
 
   CreatedList& list_;
-  ComponentDesigns card_, part_, os_;
-  CreatedList::Look cardShown_, partShown_, osShown_;
+  ComponentDesigns card_, part_;
+  CreatedList::Look cardShown_, partShown_;
+  DeviceView device_;
   GraphChartController chart_;
   int chartRevision_ = -1;
   float markerX_ = -200.0f;
