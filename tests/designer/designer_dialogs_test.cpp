@@ -9,6 +9,7 @@
 #include <string>
 
 #include "designer/designer_test_support.h"
+#include "designer/designer_ui_support.h"
 #include "designer/ui/creation_app.h"
 #include "state/language_controller.h"
 #include "test_support/ui_harness.h"
@@ -26,25 +27,9 @@ class DesignerDialogsTest : public DesignerTest {
     InstallPlayable();
     for (const std::string& K : Variables::OfficeKeys) Data::SetBool(K + "Unlocked", true);
     Data::SetInt("OfficesUnlocked", 2);  // a second office offers the negotiations
-    app.Start();
-    app.Open();
-    ui.SetFrame([this](float dt) {
-      creation.Update(dt);
-      ImGui::SetNextWindowPos(ImVec2(0, 0));
-      ImGui::SetNextWindowSize(ImVec2(1400, 780));
-      ImGui::Begin("Designer");
-      app.Draw();
-      ImGui::End();
-    });
-    ui.RunFrames(2);
+    ShowDesignerWindow(ui, creation, app);
     // A processor named and its design started.
-    ASSERT_TRUE(ui.Click(Variables::OfficeTitle(0, true)));
-    ASSERT_TRUE(ui.Click("##series"));
-    ui.Type("Falcon");
-    ASSERT_TRUE(ui.Click("##model"));
-    ui.Type("X1");
-    ASSERT_TRUE(ui.Click(creation.ConfirmButtonText())) << ui.Drawn();
-    ui.RunSeconds(0.5f);
+    ASSERT_NO_FATAL_FAILURE(NameDesign(ui, creation, 0, "Falcon", "X1"));
     ASSERT_TRUE(creation.InCreation());
   }
   // Presses Next until `done` holds (the designer ignores a second press

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "designer/designer_test_support.h"
+#include "designer/designer_ui_support.h"
 #include "designer/ui/creation_app.h"
 #include "state/language_controller.h"
 #include "test_support/ui_harness.h"
@@ -33,24 +34,8 @@ class PartsPageTest : public DesignerTest {
                                                   std::function<void(const std::string&)>) {
       haggles.push_back({kind, company, id});
     };
-    app.Start();
-    app.Open();
-    ui.SetFrame([this](float dt) {
-      creation.Update(dt);
-      ImGui::SetNextWindowPos(ImVec2(0, 0));
-      ImGui::SetNextWindowSize(ImVec2(1400, 780));
-      ImGui::Begin("Designer");
-      app.Draw();
-      ImGui::End();
-    });
-    ui.RunFrames(2);
-    ASSERT_TRUE(ui.Click(Variables::OfficeTitle(7, true)));
-    ASSERT_TRUE(ui.Click("##series"));
-    ui.Type("Aero");
-    ASSERT_TRUE(ui.Click("##model"));
-    ui.Type("14");
-    ASSERT_TRUE(ui.Click(creation.ConfirmButtonText())) << ui.Drawn();
-    ui.RunSeconds(0.5f);
+    ShowDesignerWindow(ui, creation, app);
+    ASSERT_NO_FATAL_FAILURE(NameDesign(ui, creation, 7, "Aero", "14"));
     ASSERT_TRUE(creation.InComponents());
   }
   bool ClickSettled(const std::string& label) {
