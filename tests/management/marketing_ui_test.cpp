@@ -20,6 +20,7 @@
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "test_support/desktop_fixture.h"
+#include "test_support/fresh_game.h"
 #include "test_support/ui_harness.h"
 #include "ui_kit/rich_text.h"
 
@@ -30,11 +31,6 @@ std::string L(const char* key) { return LanguageController::GetCapString(key); }
 class MarketingWindowTest : public ::testing::Test, public DesktopObjects {
  protected:
   void SetUp() override {
-    Data::ResetAll();
-    Data::StartFreshSave();
-    languageWasLoaded = LanguageController::Inited();
-    LanguageController::UpdateLanguage();
-    Presentation::InPresentation = false;
     MakeLogic();
     marketing = std::make_unique<Marketing>();
     marketing->Start();
@@ -51,12 +47,10 @@ class MarketingWindowTest : public ::testing::Test, public DesktopObjects {
     Destroy();
     app.reset();
     marketing.reset();
-    Data::ResetAll();
-    if (!languageWasLoaded) LanguageController::Reset();
   }
 
   UiHarness ui;
-  bool languageWasLoaded = false;
+  FreshGame fresh;
   std::unique_ptr<Marketing> marketing;
   std::unique_ptr<MarketingApp> app;
 };
@@ -122,17 +116,7 @@ TEST_F(MarketingWindowTest, BudgetsChannelsAndEveryWayOut) {
 // The sections drawn in a window as the upgrades app places them.
 class FactoryShopsViewTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Data::ResetAll();
-    Data::StartFreshSave();
-    languageWasLoaded = LanguageController::Inited();
-    LanguageController::UpdateLanguage();
-    factory.StartFactories();
-  }
-  void TearDown() override {
-    Data::ResetAll();
-    if (!languageWasLoaded) LanguageController::Reset();
-  }
+  void SetUp() override { factory.StartFactories(); }
   void Show(bool factorySection) {
     ui.SetFrame([this, factorySection](float) {
       ImGui::SetNextWindowPos(ImVec2(0, 0));
@@ -149,7 +133,7 @@ class FactoryShopsViewTest : public ::testing::Test {
   std::string Button() const { return RichText::Strip(view.FactoryButtonText()); }
 
   UiHarness ui;
-  bool languageWasLoaded = false;
+  FreshGame fresh;
   Factory factory;
   FactoryShopsView view{factory};
 };

@@ -14,14 +14,11 @@
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
+#include "test_support/fresh_game.h"
 
 class RandomEventsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Data::ResetAll();
-    Data::StartFreshSave();
-    languageWasLoaded = LanguageController::Inited();
-    LanguageController::UpdateLanguage();
     Random::Seed(11);
     TimeController::Day = 10;
     TimeController::Month = 6;
@@ -38,8 +35,6 @@ class RandomEventsTest : public ::testing::Test {
          {&EmployeeLists::MyEmployees, &EmployeeLists::FreeSearchEmployees, &EmployeeLists::PayedSearchEmployees})
       list->clear();
     TimeController::Year = 2012;
-    Data::ResetAll();
-    if (!languageWasLoaded) LanguageController::Reset();
   }
 
   static void Staff(int n, int32_t salary = 20'000) {
@@ -73,5 +68,5 @@ class RandomEventsTest : public ::testing::Test {
   }
 
   std::unique_ptr<RandomEvents> events;
-  bool languageWasLoaded = false;
+  FreshGame fresh;
 };

@@ -8,25 +8,18 @@
 #include "management/statistic.h"
 #include "state/data.h"
 #include "state/language_controller.h"
+#include "test_support/fresh_game.h"
 
 namespace {
 
 class StatisticsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Data::ResetAll();
-    Data::StartFreshSave();
-    languageWasLoaded = LanguageController::Inited();
-    LanguageController::UpdateLanguage();
-    Statistic::achievements.clear();
-  }
+  void SetUp() override { Statistic::achievements.clear(); }
   void TearDown() override {
     Statistic::achievements.clear();
     Statistic::_totalTechnologies = 0;
-    Data::ResetAll();
-    if (!languageWasLoaded) LanguageController::Reset();
   }
-  bool languageWasLoaded = false;
+  FreshGame fresh;
 };
 
 std::vector<Statistic::ChartPair> Pairs(std::initializer_list<int64_t> values) {

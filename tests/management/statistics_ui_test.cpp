@@ -15,6 +15,7 @@
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "test_support/desktop_fixture.h"
+#include "test_support/fresh_game.h"
 #include "test_support/ui_harness.h"
 
 namespace {
@@ -24,11 +25,6 @@ std::string L(std::string_view key) { return LanguageController::GetCapString(ke
 class StatisticsWindowTest : public ::testing::Test, public DesktopObjects {
  protected:
   void SetUp() override {
-    Data::ResetAll();
-    Data::StartFreshSave();
-    languageWasLoaded = LanguageController::Inited();
-    LanguageController::UpdateLanguage();
-    Presentation::InPresentation = false;
     // Three years of history, recorded by the statistics' own steps, except
     // the fans, whose weekly history is one entry short of a chart.
     for (int week = 0; week < 156; ++week) {
@@ -57,12 +53,10 @@ class StatisticsWindowTest : public ::testing::Test, public DesktopObjects {
   void TearDown() override {
     Destroy();
     app.reset();
-    Data::ResetAll();
-    if (!languageWasLoaded) LanguageController::Reset();
   }
 
   UiHarness ui;
-  bool languageWasLoaded = false;
+  FreshGame fresh;
   std::unique_ptr<StatisticsApp> app;
 };
 

@@ -15,6 +15,7 @@
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "test_support/desktop_fixture.h"
+#include "test_support/fresh_game.h"
 #include "test_support/ui_harness.h"
 
 namespace {
@@ -24,10 +25,6 @@ std::string L(const char* key) { return LanguageController::GetCapString(key); }
 class UpgradesAppTest : public ::testing::Test, public DesktopObjects {
  protected:
   void SetUp() override {
-    Data::ResetAll();
-    Data::StartFreshSave();
-    languageWasLoaded = LanguageController::Inited();
-    LanguageController::UpdateLanguage();
     // A new game's premises, and the new offices earned.
     Data::SetInt("OfficeLevel", 0);
     Data::SetInt("OfficeCapacity", 1);
@@ -53,8 +50,6 @@ class UpgradesAppTest : public ::testing::Test, public DesktopObjects {
     Destroy();
     Upgrades::levelTrackInGame = false;
     Upgrades::gemsInGame = false;
-    Data::ResetAll();
-    if (!languageWasLoaded) LanguageController::Reset();
   }
   void Open(int id) {
     hub->_appDelay = 0;
@@ -68,7 +63,7 @@ class UpgradesAppTest : public ::testing::Test, public DesktopObjects {
   Learning research;
   LearningApp learningApp{research};
   UiHarness ui;
-  bool languageWasLoaded = false;
+  FreshGame fresh;
 };
 
 TEST_F(UpgradesAppTest, TheOfficeSectionBuysTheNextLevelAndTheArrowsBrowse) {

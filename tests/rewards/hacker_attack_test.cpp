@@ -15,6 +15,7 @@
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/text_format.h"
+#include "test_support/fresh_game.h"
 #include "test_support/ui_harness.h"
 
 namespace {
@@ -22,18 +23,10 @@ namespace {
 class HackerAttackTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Data::ResetAll();
-    Data::StartFreshSave();
-    languageWasLoaded = LanguageController::Inited();
-    LanguageController::UpdateLanguage();
     Random::Seed(5);
     EmployeeLists::MyEmployees.clear();
   }
-  void TearDown() override {
-    EmployeeLists::MyEmployees.clear();
-    Data::ResetAll();
-    if (!languageWasLoaded) LanguageController::Reset();
-  }
+  void TearDown() override { EmployeeLists::MyEmployees.clear(); }
   // Starts an attack and lets the warning pass.
   void Open(int64_t damage) {
     game.StartHackersAttack(damage);
@@ -43,7 +36,7 @@ class HackerAttackTest : public ::testing::Test {
   int Wrong() const { return (game.CorrectButton() + 1) % 4; }
 
   HackerAttackMiniGame game;
-  bool languageWasLoaded = false;
+  FreshGame fresh;
 };
 
 TEST_F(HackerAttackTest, TheTerminalShowsTypedWordsInGreenAndTheNextInWhite) {

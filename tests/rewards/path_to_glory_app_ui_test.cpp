@@ -15,6 +15,7 @@
 #include "state/gem_wallet.h"
 #include "state/language_controller.h"
 #include "test_support/desktop_fixture.h"
+#include "test_support/fresh_game.h"
 #include "test_support/ui_harness.h"
 
 namespace {
@@ -26,10 +27,6 @@ std::string Collect(const char* row) { return L("collect") + "##" + row; }
 class PathToGloryAppTest : public ::testing::Test, public DesktopObjects {
  protected:
   void SetUp() override {
-    Data::ResetAll();
-    Data::StartFreshSave();
-    languageWasLoaded = LanguageController::Inited();
-    LanguageController::UpdateLanguage();
     PathToGlory::ResetLevels();
     MakeLogic();
     app.Start();
@@ -40,11 +37,7 @@ class PathToGloryAppTest : public ::testing::Test, public DesktopObjects {
     ui.SetFrame([this](float dt) { Draw(dt); });
     ui.RunSeconds(0.5f);
   }
-  void TearDown() override {
-    Destroy();
-    Data::ResetAll();
-    if (!languageWasLoaded) LanguageController::Reset();
-  }
+  void TearDown() override { Destroy(); }
   void Open() {
     hub->_appDelay = 0;
     hub->OpenApp(app.appID);
@@ -56,7 +49,7 @@ class PathToGloryAppTest : public ::testing::Test, public DesktopObjects {
   PathToGlory track;
   PathToGloryApp app{track, wallet};
   UiHarness ui;
-  bool languageWasLoaded = false;
+  FreshGame fresh;
 };
 
 TEST_F(PathToGloryAppTest, EveryProfileHasTheTrackOnItsTaskbar) {

@@ -20,6 +20,7 @@
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "test_support/desktop_fixture.h"
+#include "test_support/fresh_game.h"
 #include "test_support/ui_harness.h"
 #include "ui_kit/theme.h"
 
@@ -28,11 +29,6 @@ namespace {
 class CompaniesAppTest : public ::testing::Test, public DesktopObjects {
  protected:
   void SetUp() override {
-    Data::ResetAll();
-    Data::StartFreshSave();
-    languageWasLoaded = LanguageController::Inited();
-    LanguageController::UpdateLanguage();
-    Presentation::InPresentation = false;
     MakeLogic();
     rating = std::make_unique<CompaniesRating>();
     rating->ConnectDayTick(clock->steps);
@@ -53,8 +49,6 @@ class CompaniesAppTest : public ::testing::Test, public DesktopObjects {
     app.reset();
     rating.reset();
     Destroy();
-    Data::ResetAll();
-    if (!languageWasLoaded) LanguageController::Reset();
   }
   ::testing::AssertionResult Press(const std::string& label) {
     if (!ui.WaitFor(label, 3.0f)) return ::testing::AssertionFailure() << "no \"" << label << "\" in " << ui.Drawn();
@@ -81,7 +75,7 @@ class CompaniesAppTest : public ::testing::Test, public DesktopObjects {
   UiHarness ui;
   std::unique_ptr<CompaniesRating> rating;
   std::unique_ptr<CompaniesRatingApp> app;
-  bool languageWasLoaded = false;
+  FreshGame fresh;
 };
 
 TEST_F(CompaniesAppTest, TheRankingOpensFromTheTaskbarAndEveryPanelStepsBack) {

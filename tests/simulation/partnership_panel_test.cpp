@@ -18,6 +18,7 @@
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
+#include "test_support/fresh_game.h"
 #include "test_support/ui_harness.h"
 
 namespace {
@@ -31,10 +32,6 @@ Routine Ask(PartnershipController& c, std::optional<float>& out, int id, float w
 class PartnershipPanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Data::ResetAll();
-    Data::StartFreshSave();
-    languageWasLoaded = LanguageController::Inited();
-    LanguageController::UpdateLanguage();
     Data::SetLong("Balance", 1'000'000);
     for (int n = 0; n < 4; ++n) {
       const std::string id = std::to_string(n);
@@ -55,8 +52,6 @@ class PartnershipPanelTest : public ::testing::Test {
     scheduler.StopAll();
     panel.reset();
     controller.reset();
-    Data::ResetAll();
-    if (!languageWasLoaded) LanguageController::Reset();
   }
   // A request for product `id` shown and faded in.
   void Open(int id, float wanted = 0.8f, float minimum = 0.9f) {
@@ -72,7 +67,7 @@ class PartnershipPanelTest : public ::testing::Test {
   std::unique_ptr<PartnershipPanel> panel;
   UiHarness ui;
   std::optional<float> answer;
-  bool languageWasLoaded = false;
+  FreshGame fresh;
 };
 
 TEST_F(PartnershipPanelTest, TheRequestIsAcceptedRefusedOrLeftWithEsc) {
