@@ -241,6 +241,13 @@ class RandomEvents {
   void Sound(const char* key);
   // A payment of a choice; false (and the panel says so) when refused.
   bool Pay(int64_t amount, const char* reason);
+  // The three paid choices of an event that draws a crowd.
+  struct CrowdChoices {
+    std::array<int64_t, 3> cost;
+    std::array<int64_t, 3> fans;
+    std::array<float, 3> lift;
+  };
+  void CrowdEventChoice(int id, const CrowdChoices& choices, const char* expense, const char* resultKey);
   void ShowResult(const std::string& text);
   std::function<void(int)> ChoiceAction(int event);
   // The waiting dilemma in the save, written when one is shown and removed

@@ -259,6 +259,20 @@ void RandomEvents::ClickDataLeakDilemmaButton(int id) {
   StoreChances();
 }
 
+// ---- Crowd events (exhibition, conference) -------------------------------------------
+
+// Choice 0 declines; choices 1 to 3 pay their cost, bring their fans and
+// scale every product's popularity.
+void RandomEvents::CrowdEventChoice(int id, const CrowdChoices& choices, const char* expense, const char* resultKey) {
+  if (id < 1 || id > 3) return CloseDilemma();
+  const size_t i = static_cast<size_t>(id - 1);
+  if (!Pay(choices.cost[i], expense)) return;
+  FinanceController::AddFans(choices.fans[i]);
+  ScalePopularities(choices.lift[i]);
+  ShowResult(Text(resultKey, {Money(choices.fans[i])}));
+  Sound("crowd");
+}
+
 // ---- Exhibition ----------------------------------------------------------------------
 
 bool RandomEvents::ExhibitionEvent() {
@@ -271,15 +285,9 @@ bool RandomEvents::ExhibitionEvent() {
 }
 
 void RandomEvents::ClickExhibitionDilemmaAction(int id) {
-  if (id < 1 || id > 3) return CloseDilemma();
-  static constexpr int64_t kCost[] = {0, 5'000'000, 10'000'000, 25'000'000};
-  static constexpr int64_t kFans[] = {0, 10'000, 25'000, 50'000};
-  static constexpr float kLift[] = {1.0f, 1.1f, 1.15f, 1.2f};
-  if (!Pay(kCost[id], "Exhibition")) return;
-  FinanceController::AddFans(kFans[id]);
-  ScalePopularities(kLift[id]);
-  ShowResult(Text("exhibition_results", {Money(kFans[id])}));
-  Sound("crowd");
+  static constexpr CrowdChoices kChoices = {
+      {5'000'000, 10'000'000, 25'000'000}, {10'000, 25'000, 50'000}, {1.1f, 1.15f, 1.2f}};
+  CrowdEventChoice(id, kChoices, "Exhibition", "exhibition_results");
 }
 
 // ---- Financial scandal ----------------------------------------------------------------
@@ -407,15 +415,9 @@ bool RandomEvents::OrganizeConferenceEvent() {
 }
 
 void RandomEvents::ClickOrganizeConferenceDilemmaButton(int id) {
-  if (id < 1 || id > 3) return CloseDilemma();
-  static constexpr int64_t kCost[] = {0, 50'000'000, 100'000'000, 250'000'000};
-  static constexpr int64_t kFans[] = {0, 100'000, 250'000, 500'000};
-  static constexpr float kLift[] = {1.0f, 1.5f, 0.75f, 2.0f};
-  if (!Pay(kCost[id], "Conference")) return;
-  FinanceController::AddFans(kFans[id]);
-  ScalePopularities(kLift[id]);
-  ShowResult(Text("conference_results", {Money(kFans[id])}));
-  Sound("crowd");
+  static constexpr CrowdChoices kChoices = {
+      {50'000'000, 100'000'000, 250'000'000}, {100'000, 250'000, 500'000}, {1.5f, 0.75f, 2.0f}};
+  CrowdEventChoice(id, kChoices, "Conference", "conference_results");
 }
 
 // ---- Start-up and cryptocurrency --------------------------------------------------------
