@@ -41,6 +41,7 @@
 #include "release/ui/release_art.h"
 #include "rewards/daily_quests.h"
 #include "rewards/path_to_glory.h"
+#include "rewards/ui/gem_games_panel.h"
 #include "rewards/ui/path_to_glory_app.h"
 #include "rewards/hacker_attack_mini_game.h"
 #include "rewards/ui/hacker_attack_view.h"
@@ -224,6 +225,8 @@ GameScreen::GameScreen() {
   levelTrack_->ConnectExperience(&time_->steps, employees_.get(), learning_.get(), upgrades_.get(), factory_.get(),
                                  creation_.get(), presentation_.get());
   levelTrackApp_ = std::make_unique<PathToGloryApp>(*levelTrack_, *wallet_);
+  gemGames_ = std::make_unique<GemGamesPanel>(*wallet_);
+  levelTrackApp_->openGemGames = [this] { gemGames_->Open(); };
   AppsManager::AppObjects objects;
   objects.upgrades = upgrades_.get();
   objects.creation = creation_.get();
@@ -268,6 +271,7 @@ GameScreen::~GameScreen() {
   apps_.reset();
   levelTrackApp_.reset();
   levelTrack_.reset();
+  gemGames_.reset();
   wallet_.reset();
   factoryShopsView_.reset();
   factory_.reset();
@@ -350,6 +354,7 @@ void GameScreen::Frame(float dt) {
   time_->Update(dt);
   news_->Update();
   miniGames_->hackerAttack.Update(dt);
+  wallet_->Update(dt);
   routines_.Update(dt);
   // The office's bubbles and seat buttons run on real time, paused or not.
   office_->Update(dt);
@@ -368,5 +373,6 @@ void GameScreen::Draw(float dt) {
   partnershipPanel_->Draw(dt);
   randomEventsPanel_->Draw(dt);
   hackerView_->Draw(dt);
+  gemGames_->Draw(dt);
   animations_.DrawBlackHider();
 }

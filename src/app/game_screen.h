@@ -51,6 +51,7 @@ class RandomEvents;
 class RandomEventsPanel;
 class MiniGamesController;
 class HackerAttackView;
+class GemGamesPanel;
 
 class GameScreen : public Screen {
  public:
@@ -108,4 +109,5 @@ class GameScreen : public Screen {
   std::unique_ptr<RandomEvents> randomEvents_;
   std::unique_ptr<RandomEventsPanel> randomEventsPanel_;
   std::unique_ptr<HackerAttackView> hackerView_;
+  std::unique_ptr<GemGamesPanel> gemGames_;
 };

@@ -50,6 +50,8 @@
 #include "release/ui/product_browser.h"
 #include "release/ui/release_gallery.h"
 #include "release/ui/rival_looks_gallery.h"
+#include "rewards/daily_quests.h"
+#include "rewards/ui/gem_games_panel.h"
 #include "rewards/ui/rewards_gallery.h"
 #include "rewards/hacker_attack_mini_game.h"
 #include "rewards/ui/hacker_gallery.h"
@@ -142,6 +144,8 @@ constexpr const char* kGalleryStates[] = {
     "event-plain",
     "event-dilemma",
     "hacker-attack",
+    "gem-slot-machine",
+    "gem-lottery",
     "device-laptop-front",
     "device-laptop-top",
     "device-laptop-side",
@@ -484,6 +488,13 @@ bool PrepareGalleryState(const std::string& name) {
     DesktopGallery::ShowDesktop(*ui);
     if (name == "event-plain") EventsGallery::ShowPlainEvent(*RandomEvents::Instance);
     if (name == "event-dilemma") EventsGallery::ShowDilemma(*RandomEvents::Instance);
+  } else if (name == "gem-slot-machine" || name == "gem-lottery") {
+    if (!GemGamesPanel::Instance || !DailyQuests::Instance) return false;
+    DesktopGallery::ShowDesktop(*ui);
+    if (name == "gem-slot-machine")
+      RewardsGallery::ShowSlotMachineSpinning(*GemGamesPanel::Instance, *DailyQuests::Instance);
+    else
+      RewardsGallery::ShowLotteryWon(*GemGamesPanel::Instance, *DailyQuests::Instance);
   } else if (name == "hacker-attack") {
     if (!MiniGamesController::Instance) return false;
     DesktopGallery::ShowDesktop(*ui);

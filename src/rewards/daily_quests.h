@@ -1,13 +1,16 @@
 // The gem wallet of the game screen: adds and takes the profile's gems
 // (through GemWallet, so the balance saturates and negative amounts are
 // refused), keeps every gem readout of the screen up to date and plays the
-// refusal sound when a payment cannot be covered. The daily quests and gifts
+// refusal sound when a payment cannot be covered. It runs the slot machine
+// and the lottery (rewards/gem_games.h). The daily quests and gifts
 // the wallet once carried are switched off: none is ever available.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "rewards/gem_games.h"
 
 class DailyQuests {
  public:
@@ -46,6 +49,14 @@ class DailyQuests {
   static bool QuestsAvailable() { return false; }
   static bool CheckGiftConnection() { return false; }
 
+  // The games of chance, once a frame.
+  void Update(float dt) {
+    slotMachine.Update(dt);
+    lottery.Update(dt);
+  }
+
   std::vector<GemText> gemTexts;
   Hooks hooks;
+  SlotMachine slotMachine{*this};
+  Lottery lottery{*this};
 };

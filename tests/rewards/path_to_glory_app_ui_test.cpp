@@ -148,4 +148,14 @@ TEST_F(PathToGloryAppTest, TheLevelUpBannerOpensTheTrack) {
   EXPECT_TRUE(ui.Has(Collect("free0")));
 }
 
+TEST_F(PathToGloryAppTest, TheGemButtonOpensTheGamesOfChance) {
+  Open();
+  EXPECT_FALSE(ui.Has(L("gem_games.title")));  // no games wired, no button
+  int opened = 0;
+  app.openGemGames = [&] { ++opened; };
+  ui.RunFrames(2);
+  ASSERT_TRUE(ui.Click(L("gem_games.title"))) << ui.Drawn();
+  EXPECT_EQ(opened, 1);
+}
+
 }  // namespace

@@ -171,6 +171,10 @@ void PathToGloryApp::DrawHeader(float width) {
   const std::string gems =
       wallet_.gemTexts.empty() ? std::to_string(GemWallet::Balance()) + "^" : wallet_.gemTexts.front().text;
   RichText::Draw(gems);
+  if (openGemGames) {
+    ImGui::SameLine(0, 10);
+    if (Widgets::IconButton("##gem_games", Icon::Gem, 40, Cap("gem_games.title").c_str())) openGemGames();
+  }
   ImGui::SameLine(width - 100);
   if (Widgets::IconButton("##track_left", Icon::ArrowLeft, 40)) ScrollBy(-3);
   ImGui::SameLine(0, 8);

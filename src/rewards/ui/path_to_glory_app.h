@@ -6,6 +6,7 @@
 // over the track (Close or Esc leaves it); Esc otherwise closes the window.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "rewards/daily_quests.h"
@@ -40,6 +41,9 @@ class PathToGloryApp : public App {
   void ShowRewardInfo(const std::string& key);
   // Scrolls the track by `cards` cards (negative: back).
   void ScrollBy(int cards);
+
+  // The button beside the balance: the games of chance (unset: no button).
+  std::function<void()> openGemGames;
 
   std::string infoText;
   // The explanation shown over the track ("" none).

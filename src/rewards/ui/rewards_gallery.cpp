@@ -1,9 +1,11 @@
 #include "rewards/ui/rewards_gallery.h"
 
+#include <cstdint>
 #include <string>
 
 #include "rewards/daily_quests.h"
 #include "rewards/path_to_glory.h"
+#include "rewards/ui/gem_games_panel.h"
 #include "state/data.h"
 
 namespace {
@@ -42,6 +44,29 @@ void PrepareLevelTrackEndDemo() {
   Data::SetIntSetting("ptg_free_rewards", 4);
   Data::SetIntSetting("ptg_premium_rewards", 2);
   Refresh();
+}
+
+void ShowSlotMachineSpinning(GemGamesPanel& panel, DailyQuests& wallet) {
+  Data::SetIntSetting("Gems", 245);
+  wallet.slotMachine.Seed(7);
+  wallet.slotMachine.SpinGems();
+  // A moment in: the reels still turn when the picture is taken.
+  for (int i = 0; i < 12; ++i) wallet.slotMachine.Update(1.0f / 30.0f);
+  panel.Open(GemGamesPanel::kSlotMachine);
+}
+
+void ShowLotteryWon(GemGamesPanel& panel, DailyQuests& wallet) {
+  Data::SetIntSetting("Gems", 5000);
+  // The first seeded five-ticket draw that pays, played to its end.
+  for (uint32_t seed = 1; seed < 500; ++seed) {
+    wallet.lottery.Seed(seed);
+    if (!wallet.lottery.Play(2)) break;
+    wallet.lottery.Update(10.0f);
+    for (int i = 0; i < 60; ++i) wallet.lottery.Update(0.1f);
+    if (wallet.lottery.Paid() > 0) break;
+  }
+  Data::SetIntSetting("Gems", 1260);
+  panel.Open(GemGamesPanel::kLottery);
 }
 
 }  // namespace RewardsGallery

@@ -1,6 +1,10 @@
 // Demo states for the screenshot gallery: the level track of a profile a
-// few levels in, with some rewards collected and others waiting.
+// few levels in, with some rewards collected and others waiting, and the
+// games of chance.
 #pragma once
+
+class DailyQuests;
+class GemGamesPanel;
 
 namespace RewardsGallery {
 
@@ -9,5 +13,10 @@ namespace RewardsGallery {
 void PrepareLevelTrackDemo();
 // Past the last level, every level collected and extra gems waiting.
 void PrepareLevelTrackEndDemo();
+
+// The games of chance: the reels a moment into a spin; a five-ticket
+// lottery drawn to its end with a prize.
+void ShowSlotMachineSpinning(GemGamesPanel& panel, DailyQuests& wallet);
+void ShowLotteryWon(GemGamesPanel& panel, DailyQuests& wallet);
 
 }  // namespace RewardsGallery
