@@ -19,12 +19,14 @@
 #include "state/language_controller.h"
 #include "state/variables.h"
 
-const std::array<std::string, 18> Rating::NicknameFirst = {
-    "Quorvane", "Vexlo", "Oculus", "Techno", "Electro", "PC",   "First", "Cyber", "Future",
-    "Agent",    "The",   "Old",    "Test",   "Web",     "Mega", "Super", "Best",  "Stupid"};
+// Word pairs that read like the handles people pick online: "lazy.owl",
+// "CrimsonPilot", "turbo_fox42". No word names a real brand or a placeholder.
+const std::array<std::string, 18> Rating::NicknameFirst = {"Pixel",  "Vexlo", "Neon",  "Techno",   "Electro", "Turbo",
+                                                           "Silent", "Cyber", "Retro", "Midnight", "Quantum", "Old",
+                                                           "Binary", "Lazy",  "Mega",  "Frosty",   "Crimson", "Rusty"};
 const std::array<std::string, 19> Rating::NicknameSecond = {
-    "Boy",  "Lover",  "Com",  "Man", "Girl",  "Guy",   "Dude",   "Finder", "Reviewer", "Critic",
-    "News", "Portal", "Site", "Fan", "Games", "Gamer", "Player", "User",   "Ogre"};
+    "Byte",  "Lover", "Fox",    "Bear", "Wolf",  "Guy",   "Dude",  "Finder", "Owl", "Critic",
+    "Hound", "Pilot", "Wizard", "Fan",  "Ninja", "Gamer", "Rider", "Smith",  "Ogre"};
 
 namespace {
 

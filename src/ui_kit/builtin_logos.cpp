@@ -104,6 +104,10 @@ void DrawMark(ImDrawList* dl, int shape, ImVec2 c, float r, ImU32 ink, ImU32 hol
       dl->PathArcTo(c, r * 0.62f, -kPi / 2, kPi / 2, 24);
       dl->PathFillConvex(hole);
       break;
+    case 10:  // four dots round a diamond
+      RegularPolygon(dl, c, r * 0.36f, 4, 0, ink);
+      for (int i = 0; i < 4; ++i) dl->AddCircleFilled(At(c, r * 0.68f, kPi / 4 + kPi / 2 * i), r * 0.22f, ink, 20);
+      break;
     default:  // rounded plus
       dl->AddRectFilled(ImVec2(c.x - r * 0.28f, c.y - r * 0.9f), ImVec2(c.x + r * 0.28f, c.y + r * 0.9f), ink,
                         r * 0.12f);
@@ -150,7 +154,10 @@ namespace BuiltinLogos {
 void Draw(ImDrawList* dl, ImVec2 min, float size, int id, float alpha) {
   id = ((id % COUNT) + COUNT) % COUNT;
   const bool light = id >= 10;
-  const int shape = light ? (id * 7 + 3) % 10 : id;
+  int shape = light ? (id * 7 + 3) % 10 : id;
+  // A coloured plus on a white tile reads as a protected emblem; the light
+  // tile that would get one carries a mark of its own.
+  if (light && shape == 9) shape = 10;
   const TilePalette& pal = kPalettes[static_cast<size_t>(light ? (id + 3) % 10 : id)];
   const ImVec2 max(min.x + size, min.y + size);
   const float rounding = size * 0.22f;

@@ -198,7 +198,7 @@ TEST_F(CreatedListTest, LaptopPartsShowOwnAndRivalPartsWithTheirHeatLimit) {
   EXPECT_FALSE(list.performanceBarBg);
   // Slot 0: the player's processor, its heat and rate held back to 80 %.
   EXPECT_EQ(list._selComponent, 0);
-  EXPECT_EQ(list.nameText, "Nova Core i7 Extreme Edition 9800XT");
+  EXPECT_EQ(list.nameText, "Nova Quark Q7 Extreme Edition 9800XT");
   const CreatedList::Row* heat = RowOf(L("heat_release"));
   ASSERT_NE(heat, nullptr);
   EXPECT_EQ(heat->title, L("heat_release") + ": 95w (76w, 80%)");
@@ -208,7 +208,7 @@ TEST_F(CreatedListTest, LaptopPartsShowOwnAndRivalPartsWithTheirHeatLimit) {
   EXPECT_NE(list.partPriceText.find(" | 389$ (150$)"), std::string::npos) << list.partPriceText;
   // Slot 1: a rival's card, its price without "$" and its price without the cooler.
   list.SelectLaptopComponent(1);
-  EXPECT_EQ(list.nameText, "Mvidia Titan Z");
+  EXPECT_EQ(list.nameText, "Mvidia Tessera Z");
   EXPECT_NE(list.partPriceText.find(" | 899 (859$)"), std::string::npos) << list.partPriceText;
   // Two disks: the arrows, dimmed at the ends; a dimmed arrow changes nothing.
   list.SelectLaptopComponent(4);
@@ -224,7 +224,7 @@ TEST_F(CreatedListTest, LaptopPartsShowOwnAndRivalPartsWithTheirHeatLimit) {
   EXPECT_LT(list.nextDiskAlpha, 1.0f);
   // Leaving the section gives the card back to the laptop.
   list.SelectSection(CreatedList::kInfo);
-  EXPECT_EQ(list.nameText, "Aero Book 14 Pro");
+  EXPECT_EQ(list.nameText, "Skylark Book 14 Pro");
   EXPECT_TRUE(list.performanceBarBg);
   EXPECT_FALSE(list.laptopComponentButtons);
 }

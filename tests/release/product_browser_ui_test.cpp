@@ -137,7 +137,7 @@ TEST_F(ProductBrowserUiTest, PartAndDiskButtonsOfALaptop) {
   ASSERT_TRUE(ui->Click(L("browser_previous_disk")));
   EXPECT_EQ(list->_selComponent, 4);
   ASSERT_TRUE(ui->Click("##part " + Variables::OfficeTitle(6, true)));
-  EXPECT_EQ(list->nameText, "Horizon 3");
+  EXPECT_EQ(list->nameText, "Meridian 3");
 }
 
 TEST_F(ProductBrowserUiTest, FullScreenPowerAndEscLeaveLayerByLayer) {
@@ -199,12 +199,12 @@ TEST_F(ProductBrowserUiTest, TheCloseButtonClosesAndTheSaleRowOpensOnItsProduct)
   hub->sellings->hooks.openInBrowser = [this](int kind, int id) { list->OpenAppComponent(kind, id); };
   hub->sellings->DailyUpdate(0);
   ui->RunFrames(2);
-  ASSERT_TRUE(ui->Click("Horizon 3")) << ui->Drawn();
+  ASSERT_TRUE(ui->Click("Meridian 3")) << ui->Drawn();
   ASSERT_TRUE(ui->Click(L("open_in_list"))) << ui->Drawn();
   ui->RunSeconds(0.6f);
   EXPECT_TRUE(WindowOpen());
   EXPECT_EQ(list->_officeID, 6);
-  EXPECT_EQ(list->nameText, "Horizon 3");
+  EXPECT_EQ(list->nameText, "Meridian 3");
 }
 
 // Every item of the window stays inside it, at both sizes.

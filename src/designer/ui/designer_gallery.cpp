@@ -146,7 +146,7 @@ void PrepareOwnParts() {
   const Own parts[] = {{0, "Falcon X100", 92, 164, 95, 210, 7.4f}, {1, "Vireo G2", 120, 210, 140, 190, 6.9f},
                        {2, "Base B1", 40, 70, 0, 120, 6.1f},       {3, "Stream 8", 22, 39, 0, 80, 7.0f},
                        {4, "Volt 650", 35, 60, 0, 60, 6.6f},       {5, "Vault 1T", 30, 55, 0, 70, 7.1f},
-                       {6, "Nova OS 1", 0, 0, 0, 150, 7.7f},       {8, "Vista 24", 95, 160, 0, 110, 6.8f}};
+                       {6, "Nova OS 1", 0, 0, 0, 150, 7.7f},       {8, "Vantage 24", 95, 160, 0, 110, 6.8f}};
   for (const Own& o : parts) {
     const std::string& K = Variables::OfficeKeys[static_cast<size_t>(o.kind)];
     if (Data::GetInt(K + "RealAmount") > 0) continue;

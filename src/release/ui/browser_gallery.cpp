@@ -71,7 +71,7 @@ int PrepareBrowserDemo() {
   for (const auto& [K, best] : std::vector<std::pair<std::string, int>>{{"Cpu", 300}, {"Gpu", 380}, {"Laptop", 700}})
     if (Data::GetInt(K + "MaxTechRate", 1) < best) Data::SetInt(K + "MaxTechRate", best);
 
-  const int cpu = ReleaseGallery::StoreDemoProduct(0, "Nova Core i7 Extreme Edition 9800XT", 389, 150, 265);
+  const int cpu = ReleaseGallery::StoreDemoProduct(0, "Nova Quark Q7 Extreme Edition 9800XT", 389, 150, 265);
   Release(0, cpu, 8.4f, 73, 400000, {1200, 2600, 4100, 5200, 6100, 6400, 6300, 5900, 5400, 5000}, 12);
   Data::SetInt("CpuOriginalPrice" + N(cpu), 449);
   RatingAnalysisMap analysis;
@@ -80,7 +80,7 @@ int PrepareBrowserDemo() {
   analysis.Set("popularity", {0.6f, 1.0f, 0.0f});
   Data::SetString("CpuRatingAnalysis" + N(cpu), RatingAnalysis::ToString(analysis));
 
-  const int gpu = ReleaseGallery::StoreDemoProduct(1, "Vortex RX 580", 649, 240, 310);
+  const int gpu = ReleaseGallery::StoreDemoProduct(1, "Vortex VX 580", 649, 240, 310);
   Release(1, gpu, 7.9f, 66, 150000, {300, 800, 1300, 1500, 1450, 1300, 1100, 0, 0, 0}, 7);
   Data::SetInt("GpuBandwidth" + N(gpu), 2304);
   Data::SetInt("GpuMaxBandwidth", 3072);
@@ -88,22 +88,22 @@ int PrepareBrowserDemo() {
   Data::SetBool("GpuBacklightAnimation" + N(gpu), true);
 
   std::vector<std::string> series = Data::GetStringArray("OSNames");
-  series.push_back("Horizon");
+  series.push_back("Meridian");
   Data::SetStringArray("OSNames", series);
-  const int os = ReleaseGallery::StoreDemoProduct(6, "Horizon 3", 0, 0, 420);
+  const int os = ReleaseGallery::StoreDemoProduct(6, "Meridian 3", 0, 0, 420);
   Data::SetInt("OSSeries" + N(os), static_cast<int>(series.size()) - 1);
-  Data::SetString("OSSeries" + N(os), "Horizon");
+  Data::SetString("OSSeries" + N(os), "Meridian");
   Data::SetString("OSVersionName" + N(os), "3");
-  Data::SetString("OSName" + N(os), "Horizon 3");
+  Data::SetString("OSName" + N(os), "Meridian 3");
   Data::SetInt("OSLicenseType" + N(os), 2);
   Data::SetInt("OSPrice" + N(os), 99);
   Release(6, os, 8.1f, 80, 0, {9000, 21000, 30000, 34000, 0, 0, 0, 0, 0, 0}, 4);
 
-  const int rivalGpu = RivalProduct(1, 2, "Mvidia Titan Z", 899, 360, 210);
-  const int rivalCpu = RivalProduct(0, 0, "Infel Core Ultra", 429, 290, 125);
+  const int rivalGpu = RivalProduct(1, 2, "Mvidia Tessera Z", 899, 360, 210);
+  const int rivalCpu = RivalProduct(0, 0, "Infel Corvex Ultra", 429, 290, 125);
   (void)rivalCpu;
 
-  const int laptop = ReleaseGallery::StoreDemoProduct(7, "Aero Book 14 Pro", 1299, 610, 540);
+  const int laptop = ReleaseGallery::StoreDemoProduct(7, "Skylark Book 14 Pro", 1299, 610, 540);
   Release(7, laptop, 8.0f, 58, 60000, {400, 900, 1400, 1700, 1800, 1750, 1600, 1500, 1450, 1400}, 10);
   Data::SetInt("LaptopHeatRelease" + N(laptop), 140);
   Data::SetInt("LaptopDisksNumber" + N(laptop), 2);

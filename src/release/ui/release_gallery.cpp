@@ -27,9 +27,9 @@ struct DemoProduct {
 };
 
 const DemoProduct kFinished[] = {
-    {1, "Vortex RX 580", 649, 240, 310},
-    {0, "Nova Core i7", 389, 150, 265},
-    {7, "Aero Book 14", 1299, 610, 540},
+    {1, "Vortex VX 580", 649, 240, 310},
+    {0, "Nova Quark Q7", 389, 150, 265},
+    {7, "Skylark Book 14", 1299, 610, 540},
 };
 
 std::string N(int n) { return std::to_string(n); }
@@ -162,11 +162,11 @@ void PrepareSellingsDemo(SellingsPanel& sellings, bool saleDialog) {
     int discount;
   };
   const OnSale products[] = {
-      {1, "Vortex RX 480", 599, 230, 78, 180000, {120, 340, 520, 610, 580, 540, 470, 420, 380, 330}, 0},
-      {0, "Nova Core i5", 249, 95, 64, 300000, {80, 150, 260, 300, 310, 280, 260, 240, 230, 210}, 20},
+      {1, "Vortex VX 480", 599, 230, 78, 180000, {120, 340, 520, 610, 580, 540, 470, 420, 380, 330}, 0},
+      {0, "Nova Quark Q5", 249, 95, 64, 300000, {80, 150, 260, 300, 310, 280, 260, 240, 230, 210}, 20},
       {3, "Flux DDR4 16G", 89, 30, 52, 500000, {30, 55, 90, 120, 140, 150, 145, 130, 120, 110}, 0},
       {8, "Panorama 27", 329, 140, 41, 90000, {40, 70, 95, 100, 90, 80, 70, 60, 55, 50}, 0},
-      {6, "Horizon OS 2", 0, 0, 88, 0, {900, 1800, 2600, 3100, 3300, 3400, 3350, 3300, 3200, 3150}, 0},
+      {6, "Meridian OS 2", 0, 0, 88, 0, {900, 1800, 2600, 3100, 3300, 3400, 3350, 3300, 3200, 3150}, 0},
   };
   for (const OnSale& p : products) {
     const int n = StoreDemoProduct(p.kind, p.name, p.price, p.cost, 200);
@@ -260,7 +260,7 @@ void PrepareNewsDemo() {
   const int board = StoreRivalProduct(2, 2, Data::COMPANY_NAMES[2] + " Z-Pro", 189, 7.0f, 44, 150, 0.5f, "01.04.2014");
   const int ram = StoreRivalProduct(3, 4, Data::COMPANY_NAMES[4] + " Flux 16GB", 89, 6.9f, 40, 120, 0.5f, "20.08.2014");
   const int disk = StoreRivalProduct(5, 5, Data::COMPANY_NAMES[5] + " Swift 1TB", 99, 6.2f, 35, 90, 0.5f, "11.09.2014");
-  const int os = StoreRivalProduct(6, 6, "Horizon OS 9", 0, 7.7f, 60, 200, 0.6f, "05.10.2014");
+  const int os = StoreRivalProduct(6, 6, "Meridian OS 9", 0, 7.7f, 60, 200, 0.6f, "05.10.2014");
   NewsFeed::AddRivalPresentation(6, 6, "05.10.2014", {Entry(6, os)});
   // A laptop of rival parts (its three disk slots share one disk).
   NewsComponent laptop;

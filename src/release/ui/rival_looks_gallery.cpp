@@ -24,7 +24,7 @@ struct Demo {
 };
 // A processor, a graphics card, a laptop and a monitor of four rivals.
 constexpr std::array<Demo, 4> kDemos = {
-    {{0, 1, " Ryzen 7 3020"}, {1, 2, " G 75"}, {7, 19, " Legion 14"}, {8, 21, " Odyssey 3"}}};
+    {{0, 1, " Vyrn 7 3020"}, {1, 2, " G 75"}, {7, 19, " Lancer 14"}, {8, 21, " Vantis 3"}}};
 
 // Levels two thirds up every characteristic of the kind.
 std::vector<int32_t> Levels(int kind) {
