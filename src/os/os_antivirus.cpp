@@ -4,9 +4,12 @@
 #include <algorithm>
 
 const std::array<const char*, OsAntivirus::kScanLineCount> OsAntivirus::kScanLines = {
-    "\u2022 Updating database...\n",         "\u2022 Checking local files...\n",
-    "\u2022 Analyzing system files...\n",    "\u2022 Checking the system registry...\n",
-    "\u2022 Scanning network connections...\n", "\u2022 Checking running services...",
+    "\u2022 Updating database...\n",
+    "\u2022 Checking local files...\n",
+    "\u2022 Analyzing system files...\n",
+    "\u2022 Checking the system registry...\n",
+    "\u2022 Scanning network connections...\n",
+    "\u2022 Checking running services...",
 };
 
 namespace {

@@ -21,7 +21,8 @@ bool OsCalendar::IsValid(OsDate d) {
 int OsCalendar::DaysInMonth(int year, int month) {
   using namespace std::chrono;
   if (month < 1 || month > 12) return 0;
-  const year_month_day_last last{std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} / std::chrono::last};
+  const year_month_day_last last{std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
+                                 std::chrono::last};
   return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 

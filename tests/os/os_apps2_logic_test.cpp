@@ -159,11 +159,11 @@ TEST(OsCalendarTest, GridsStartOnMondayAndEndOnTheLastDay) {
     float spacing;
   };
   for (const Case& c : {
-           Case{2026, 6, 30, {2026, 6, 1}, 10},    // begins on a Monday
-           Case{2026, 3, 37, {2026, 2, 23}, 5},    // 31 days from a Sunday: six rows
-           Case{2027, 2, 28, {2027, 2, 1}, 10},    // Monday the 1st, not a leap year
-           Case{2024, 2, 32, {2024, 1, 29}, 10},   // a leap February
-           Case{2026, 12, 32, {2026, 11, 30}, 10}, // December 2026
+           Case{2026, 6, 30, {2026, 6, 1}, 10},     // begins on a Monday
+           Case{2026, 3, 37, {2026, 2, 23}, 5},     // 31 days from a Sunday: six rows
+           Case{2027, 2, 28, {2027, 2, 1}, 10},     // Monday the 1st, not a leap year
+           Case{2024, 2, 32, {2024, 1, 29}, 10},    // a leap February
+           Case{2026, 12, 32, {2026, 11, 30}, 10},  // December 2026
        }) {
     const auto cells = OsCalendar::MonthCells(c.year, c.month);
     ASSERT_EQ(cells.size(), c.cells) << c.year << "-" << c.month;
@@ -259,9 +259,10 @@ TEST_F(OsNotesTest, DamagedStoredNotesAreSetAsideOrDropped) {
   EXPECT_EQ(Data::GetString(OsNotes::kUnreadableKey), "[{\"date\":\"2026-12-17\",\"note\":\"kept\"}");
   EXPECT_FALSE(Stored(OsNotes::kSaveKey));
 
-  Data::SetString(OsNotes::kSaveKey,
-                  "[{\"date\":\"2026-12-17\",\"note\":\"kept\"},{\"date\":\"2026-13-01\",\"note\":\"bad month\"},"
-                  "{\"date\":7,\"note\":\"x\"},\"loose\",{\"date\":\"2026-12-18\"},{\"date\":\"2026-12-19\",\"note\":\"\"}]");
+  Data::SetString(
+      OsNotes::kSaveKey,
+      "[{\"date\":\"2026-12-17\",\"note\":\"kept\"},{\"date\":\"2026-13-01\",\"note\":\"bad month\"},"
+      "{\"date\":7,\"note\":\"x\"},\"loose\",{\"date\":\"2026-12-18\"},{\"date\":\"2026-12-19\",\"note\":\"\"}]");
   notes.Load();
   ASSERT_EQ(notes.All().size(), 1u);
   EXPECT_EQ(notes.All()[0].note, "kept");
@@ -308,7 +309,8 @@ TEST(OsFileTreeTest, SectionsAndFavourites) {
   tree.ClickSection(1);
   EXPECT_EQ(tree.Rows().size(), 21u);
   int icons = 0;
-  for (const auto& row : tree.Rows()) icons += std::string(OsFileTree::Entries()[static_cast<size_t>(row.entry)].name) == "app_icon.png";
+  for (const auto& row : tree.Rows())
+    icons += std::string(OsFileTree::Entries()[static_cast<size_t>(row.entry)].name) == "app_icon.png";
   EXPECT_EQ(icons, 6);
 
   // A favourite folder opens from the favourites section.

@@ -21,12 +21,13 @@ const char* const kSectionKeys[3] = {"os_av_fast_scan", "os_av_cloud", "os_av_cl
 
 // A shield with a tick: the scan's emblem.
 void DrawShield(ImDrawList* dl, ImVec2 c, float r, ImU32 color) {
-  const ImVec2 pts[6] = {{c.x, c.y - r},           {c.x + r * 0.8f, c.y - r * 0.7f}, {c.x + r * 0.7f, c.y + r * 0.2f},
-                         {c.x, c.y + r},           {c.x - r * 0.7f, c.y + r * 0.2f}, {c.x - r * 0.8f, c.y - r * 0.7f}};
+  const ImVec2 pts[6] = {{c.x, c.y - r}, {c.x + r * 0.8f, c.y - r * 0.7f}, {c.x + r * 0.7f, c.y + r * 0.2f},
+                         {c.x, c.y + r}, {c.x - r * 0.7f, c.y + r * 0.2f}, {c.x - r * 0.8f, c.y - r * 0.7f}};
   dl->AddConvexPolyFilled(pts, 6, color);
-  dl->AddLine(ImVec2(c.x - r * 0.35f, c.y), ImVec2(c.x - r * 0.05f, c.y + r * 0.3f), IM_COL32(255, 255, 255, 255), r * 0.14f);
-  dl->AddLine(ImVec2(c.x - r * 0.05f, c.y + r * 0.3f), ImVec2(c.x + r * 0.4f, c.y - r * 0.3f), IM_COL32(255, 255, 255, 255),
+  dl->AddLine(ImVec2(c.x - r * 0.35f, c.y), ImVec2(c.x - r * 0.05f, c.y + r * 0.3f), IM_COL32(255, 255, 255, 255),
               r * 0.14f);
+  dl->AddLine(ImVec2(c.x - r * 0.05f, c.y + r * 0.3f), ImVec2(c.x + r * 0.4f, c.y - r * 0.3f),
+              IM_COL32(255, 255, 255, 255), r * 0.14f);
 }
 
 void DrawCloudGlyph(ImDrawList* dl, ImVec2 c, float r, ImU32 color) {
@@ -39,10 +40,10 @@ void DrawCloudGlyph(ImDrawList* dl, ImVec2 c, float r, ImU32 color) {
 // A broom's sweep: three sparkles.
 void DrawSparkles(ImDrawList* dl, ImVec2 c, float r, ImU32 color) {
   auto sparkle = [&](ImVec2 p, float s) {
-    dl->AddQuadFilled(ImVec2(p.x, p.y - s), ImVec2(p.x + s * 0.3f, p.y), ImVec2(p.x, p.y + s), ImVec2(p.x - s * 0.3f, p.y),
-                      color);
-    dl->AddQuadFilled(ImVec2(p.x - s, p.y), ImVec2(p.x, p.y - s * 0.3f), ImVec2(p.x + s, p.y), ImVec2(p.x, p.y + s * 0.3f),
-                      color);
+    dl->AddQuadFilled(ImVec2(p.x, p.y - s), ImVec2(p.x + s * 0.3f, p.y), ImVec2(p.x, p.y + s),
+                      ImVec2(p.x - s * 0.3f, p.y), color);
+    dl->AddQuadFilled(ImVec2(p.x - s, p.y), ImVec2(p.x, p.y - s * 0.3f), ImVec2(p.x + s, p.y),
+                      ImVec2(p.x, p.y + s * 0.3f), color);
   };
   sparkle(ImVec2(c.x - r * 0.2f, c.y + r * 0.1f), r * 0.6f);
   sparkle(ImVec2(c.x + r * 0.5f, c.y - r * 0.45f), r * 0.3f);
@@ -85,8 +86,8 @@ void OsAntivirusApp::DrawSections(const OsAppStyle& s, float height) {
     const bool selected = antivirus.Section() == i;
     if (HitArea(label.c_str(), ImVec2(size, size))) antivirus.SelectSection(i);
     const bool hovered = ImGui::IsItemHovered();
-    dl->AddRectFilled(at, ImVec2(at.x + size, at.y + size),
-                      selected ? s.accent : Shade(s, hovered ? 30.0f : 0.0f), Rounding(s, 8));
+    dl->AddRectFilled(at, ImVec2(at.x + size, at.y + size), selected ? s.accent : Shade(s, hovered ? 30.0f : 0.0f),
+                      Rounding(s, 8));
     const ImU32 glyph = selected ? IM_COL32(255, 255, 255, 255) : TextColor(s, 0.8f);
     const ImVec2 c(at.x + size * 0.5f, at.y + size * 0.5f);
     if (i == 0) DrawShield(dl, c, size * 0.32f, glyph);
@@ -121,7 +122,8 @@ void OsAntivirusApp::DrawFastScan(const OsAppStyle& s, ImVec2 size) {
     dl->AddText(ImVec2(x, c.y - 70 * s.scale), TextColor(s, antivirus.ScanTextAlpha()), antivirus.ScanText().c_str());
   if (antivirus.FinishedAlpha() > 0.01f) {
     const std::string done = LanguageController::GetString("os_av_scan_done");
-    DrawShield(dl, ImVec2(x + 20 * s.scale, c.y), 18 * s.scale, MixColor(0, IM_COL32(60, 190, 110, 255), antivirus.FinishedAlpha()));
+    DrawShield(dl, ImVec2(x + 20 * s.scale, c.y), 18 * s.scale,
+               MixColor(0, IM_COL32(60, 190, 110, 255), antivirus.FinishedAlpha()));
     dl->AddText(ImVec2(x + 48 * s.scale, c.y - 8 * s.scale), TextColor(s, antivirus.FinishedAlpha()), done.c_str());
   }
 }
@@ -156,7 +158,8 @@ void OsAntivirusApp::DrawCleaning(const OsAppStyle& s, ImVec2 size) {
     dl->PathStroke(color, 0, 6 * s.scale);
   }
   DrawSparkles(dl, c, 36 * s.scale, color);
-  const std::string text = LanguageController::GetString(antivirus.CleaningRunning() ? "os_av_cleaning_now" : "os_av_clean");
+  const std::string text =
+      LanguageController::GetString(antivirus.CleaningRunning() ? "os_av_cleaning_now" : "os_av_clean");
   const ImVec2 ts = ImGui::CalcTextSize(text.c_str());
   dl->AddText(ImVec2(c.x - ts.x * 0.5f, c.y + (r + 18) * s.scale), TextColor(s), text.c_str());
 }

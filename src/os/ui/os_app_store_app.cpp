@@ -81,7 +81,8 @@ void OsAppStoreApp::DrawRow(const OsAppStyle& s, int id, float width) {
   dl->AddText(ImVec2(tx, p.y + pad + 2 * s.scale), TextColor(s), app.title);
   const std::string info = Widgets::FitText(ImGui::GetFont(), ImGui::GetFontSize(), store.AdditionalInfo(id),
                                             width - controls - (tx - p.x) - 2 * pad);
-  dl->AddText(ImVec2(tx, p.y + h * 0.5f + 2 * s.scale), TextColor(s, s.appsDesignLevel > 0 ? 200.0f / 255 : 1), info.c_str());
+  dl->AddText(ImVec2(tx, p.y + h * 0.5f + 2 * s.scale), TextColor(s, s.appsDesignLevel > 0 ? 200.0f / 255 : 1),
+              info.c_str());
   ImGui::SetCursorScreenPos(ImVec2(p.x + width - controls - pad, p.y + (h - 30 * s.scale) * 0.5f));
   DrawInstallControls(s, id, "", controls);
   ImGui::SetCursorScreenPos(ImVec2(p.x, p.y + h + 8 * s.scale));
@@ -113,8 +114,10 @@ void OsAppStoreApp::DrawInfoPage(const OsAppStyle& s, ImVec2 size) {
   DrawInstallControls(s, id, "page", 180 * s.scale);
   ImGui::SetCursorScreenPos(ImVec2(p.x + pad, p.y + logo + pad));
   ImGui::PushStyleColor(ImGuiCol_Text, TextColor(s, 200.0f / 255));
-  const std::string description = *app.description ? app.description : LanguageController::GetString("os_store_no_description");
-  RichText::Draw(EscapeRichText(description), size.x - 2 * pad, ImGui::ColorConvertU32ToFloat4(TextColor(s, 200.0f / 255)));
+  const std::string description =
+      *app.description ? app.description : LanguageController::GetString("os_store_no_description");
+  RichText::Draw(EscapeRichText(description), size.x - 2 * pad,
+                 ImGui::ColorConvertU32ToFloat4(TextColor(s, 200.0f / 255)));
   ImGui::PopStyleColor();
 }
 

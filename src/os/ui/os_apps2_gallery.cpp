@@ -27,7 +27,8 @@ int PlainDesktop::AppLevel(int appIndex) const {
 
 void PlainDesktop::SetLevel(int appIndex, int level) {
   if (appIndex < 0) return;
-  if (look.appLevels.size() <= static_cast<size_t>(appIndex)) look.appLevels.resize(static_cast<size_t>(appIndex) + 1, 0);
+  if (look.appLevels.size() <= static_cast<size_t>(appIndex))
+    look.appLevels.resize(static_cast<size_t>(appIndex) + 1, 0);
   look.appLevels[static_cast<size_t>(appIndex)] = level;
 }
 
@@ -148,8 +149,8 @@ void PrepareEmail(Picture& p, bool preview) {
 
 const std::vector<std::string>& States() {
   static const std::vector<std::string> kStates = {
-      "os-app-store",  "os-app-store-info", "os-antivirus", "os-antivirus-cloud", "os-calendar",
-      "os-notes",      "os-files",          "os-files-images", "os-email",       "os-email-preview",
+      "os-app-store", "os-app-store-info", "os-antivirus",    "os-antivirus-cloud", "os-calendar",
+      "os-notes",     "os-files",          "os-files-images", "os-email",           "os-email-preview",
   };
   return kStates;
 }

@@ -17,8 +17,7 @@ namespace OsApps2Gallery {
 class PlainDesktop : public OsDesktop {
  public:
   PlainDesktop();
-  void ShowNotification(const std::string& title, const std::string&, int, bool, bool,
-                        std::function<void()>) override {
+  void ShowNotification(const std::string& title, const std::string&, int, bool, bool, std::function<void()>) override {
     notifications.push_back(title);
   }
   void OpenApp(int appIndex) override { opened.push_back(appIndex); }

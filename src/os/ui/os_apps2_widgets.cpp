@@ -93,8 +93,8 @@ void DrawBar(ImDrawList* dl, ImVec2 min, ImVec2 max, float fill, ImU32 back, ImU
 }
 
 void DrawFileIcon(ImDrawList* dl, ImVec2 p, float s, OsFileType type, ImU32 tint, bool colored) {
-  static const ImU32 kColours[OsFileTree::kTypeCount] = {Rgb(255, 196, 61),  Rgb(72, 186, 120), Rgb(80, 140, 235),
-                                                         Rgb(236, 92, 140),  Rgb(150, 90, 230), Rgb(60, 190, 220),
+  static const ImU32 kColours[OsFileTree::kTypeCount] = {Rgb(255, 196, 61), Rgb(72, 186, 120), Rgb(80, 140, 235),
+                                                         Rgb(236, 92, 140), Rgb(150, 90, 230), Rgb(60, 190, 220),
                                                          Rgb(230, 140, 60)};
   const ImU32 body = colored ? kColours[static_cast<int>(type)] : tint;
   const ImU32 mark = colored ? IM_COL32(255, 255, 255, 235) : IM_COL32(0, 0, 0, 0);
@@ -121,8 +121,8 @@ void DrawFileIcon(ImDrawList* dl, ImVec2 p, float s, OsFileType type, ImU32 tint
       break;
     case OsFileType::Text:
       for (int i = 0; i < 4; ++i)
-        dl->AddLine(P(0.3f, 0.3f + 0.14f * static_cast<float>(i)), P(i == 3 ? 0.55f : 0.7f, 0.3f + 0.14f * static_cast<float>(i)),
-                    sign, w);
+        dl->AddLine(P(0.3f, 0.3f + 0.14f * static_cast<float>(i)),
+                    P(i == 3 ? 0.55f : 0.7f, 0.3f + 0.14f * static_cast<float>(i)), sign, w);
       break;
     case OsFileType::Music:
       dl->AddCircleFilled(P(0.4f, 0.7f), s * 0.09f, sign);
@@ -153,17 +153,18 @@ void DrawStoreLogo(ImDrawList* dl, ImVec2 p, float s, int id, bool square) {
     ImU32 from, to;
   };
   static const Look kLooks[10] = {
-      {Rgb(40, 60, 140), Rgb(110, 70, 210)}, {Rgb(30, 90, 120), Rgb(40, 160, 190)}, {Rgb(40, 150, 230), Rgb(90, 200, 250)},
-      {Rgb(230, 50, 60), Rgb(250, 110, 80)}, {Rgb(250, 250, 250), Rgb(225, 230, 240)}, {Rgb(40, 40, 60), Rgb(70, 80, 110)},
-      {Rgb(30, 190, 100), Rgb(20, 130, 80)}, {Rgb(250, 170, 40), Rgb(240, 100, 60)}, {Rgb(120, 190, 80), Rgb(70, 150, 70)},
-      {Rgb(230, 60, 200), Rgb(90, 60, 230)},
+      {Rgb(40, 60, 140), Rgb(110, 70, 210)},    {Rgb(30, 90, 120), Rgb(40, 160, 190)},
+      {Rgb(40, 150, 230), Rgb(90, 200, 250)},   {Rgb(230, 50, 60), Rgb(250, 110, 80)},
+      {Rgb(250, 250, 250), Rgb(225, 230, 240)}, {Rgb(40, 40, 60), Rgb(70, 80, 110)},
+      {Rgb(30, 190, 100), Rgb(20, 130, 80)},    {Rgb(250, 170, 40), Rgb(240, 100, 60)},
+      {Rgb(120, 190, 80), Rgb(70, 150, 70)},    {Rgb(230, 60, 200), Rgb(90, 60, 230)},
   };
   id = std::clamp(id, 0, 9);
   const float r = square ? 0.0f : s * 0.22f;
   const ImVec2 q(p.x + s, p.y + s);
   dl->AddRectFilled(p, q, kLooks[id].from, r);
-  dl->AddRectFilledMultiColor(ImVec2(p.x + r * 0.3f, p.y + s * 0.5f), ImVec2(q.x - r * 0.3f, q.y - r * 0.3f), 0,
-                              0, kLooks[id].to & 0x90FFFFFF, kLooks[id].to & 0x90FFFFFF);
+  dl->AddRectFilledMultiColor(ImVec2(p.x + r * 0.3f, p.y + s * 0.5f), ImVec2(q.x - r * 0.3f, q.y - r * 0.3f), 0, 0,
+                              kLooks[id].to & 0x90FFFFFF, kLooks[id].to & 0x90FFFFFF);
   const ImU32 w = IM_COL32(255, 255, 255, 240);
   auto P = [&](float x, float y) { return ImVec2(p.x + x * s, p.y + y * s); };
   const float line = std::max(1.5f, s * 0.07f);
@@ -216,10 +217,10 @@ void DrawStoreLogo(ImDrawList* dl, ImVec2 p, float s, int id, bool square) {
       break;
     default:  // a diamond with a pulse line
       dl->AddQuadFilled(P(0.5f, 0.2f), P(0.78f, 0.5f), P(0.5f, 0.8f), P(0.22f, 0.5f), w);
-      dl->AddPolyline(std::array<ImVec2, 5>{P(0.3f, 0.52f), P(0.42f, 0.52f), P(0.48f, 0.38f), P(0.55f, 0.64f),
-                                            P(0.7f, 0.52f)}
-                          .data(),
-                      5, kLooks[9].to, 0, line * 0.6f);
+      dl->AddPolyline(
+          std::array<ImVec2, 5>{P(0.3f, 0.52f), P(0.42f, 0.52f), P(0.48f, 0.38f), P(0.55f, 0.64f), P(0.7f, 0.52f)}
+              .data(),
+          5, kLooks[9].to, 0, line * 0.6f);
       break;
   }
 }

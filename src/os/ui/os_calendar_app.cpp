@@ -91,8 +91,9 @@ void OsCalendarApp::DrawMonth(const OsAppStyle& s, ImVec2 size) {
   const std::string heading = calendar.Heading();
   ImGui::SetWindowFontScale(1.25f);
   const ImVec2 hs = ImGui::CalcTextSize(heading.c_str());
-  dl->AddText(ImGui::GetFont(), ImGui::GetFontSize(), ImVec2(top.x + (size.x - hs.x) * 0.5f, top.y + pad * 0.5f + (arrow - hs.y) * 0.5f),
-              TextColor(s), heading.c_str());
+  dl->AddText(ImGui::GetFont(), ImGui::GetFontSize(),
+              ImVec2(top.x + (size.x - hs.x) * 0.5f, top.y + pad * 0.5f + (arrow - hs.y) * 0.5f), TextColor(s),
+              heading.c_str());
   ImGui::SetWindowFontScale(1.0f);
 
   // The grid, moved sideways by the drag.
@@ -103,12 +104,15 @@ void OsCalendarApp::DrawMonth(const OsAppStyle& s, ImVec2 size) {
   const int rows = static_cast<int>((cells.size() + 6) / 7);
   const float rowGap = calendar.RowSpacing() * s.scale;
   const float labelH = ImGui::GetFontSize() + 6 * s.scale;
-  const float cellH = std::max(18.0f * s.scale, (size.y - (gridTop - top.y) - labelH - pad - rowGap * static_cast<float>(rows - 1)) /
-                                                    static_cast<float>(std::max(rows, 1)));
+  const float cellH =
+      std::max(18.0f * s.scale, (size.y - (gridTop - top.y) - labelH - pad - rowGap * static_cast<float>(rows - 1)) /
+                                    static_cast<float>(std::max(rows, 1)));
   const float x0 = top.x + pad + dragX_;
   for (int d = 0; d < 7; ++d)
-    dl->AddText(ImVec2(x0 + static_cast<float>(d) * (cellW + gap) + cellW * 0.5f - ImGui::CalcTextSize(kWeekdays[d]).x * 0.5f, gridTop),
-                TextColor(s, 0.6f), kWeekdays[d]);
+    dl->AddText(
+        ImVec2(x0 + static_cast<float>(d) * (cellW + gap) + cellW * 0.5f - ImGui::CalcTextSize(kWeekdays[d]).x * 0.5f,
+               gridTop),
+        TextColor(s, 0.6f), kWeekdays[d]);
   const OsDate today = today_();
   const float y0 = gridTop + labelH;
   for (size_t i = 0; i < cells.size(); ++i) {
@@ -117,7 +121,8 @@ void OsCalendarApp::DrawMonth(const OsAppStyle& s, ImVec2 size) {
     const ImVec2 p(x0 + static_cast<float>(col) * (cellW + gap), y0 + static_cast<float>(row) * (cellH + rowGap));
     ImGui::SetCursorScreenPos(p);
     const std::string label = std::to_string(date.day) + "##cell" + std::to_string(i);
-    if (HitArea(label.c_str(), ImVec2(cellW, cellH), true) && level_ >= 3 && std::abs(dragX_) < 2) ClickCell(static_cast<int>(i));
+    if (HitArea(label.c_str(), ImVec2(cellW, cellH), true) && level_ >= 3 && std::abs(dragX_) < 2)
+      ClickCell(static_cast<int>(i));
     const bool hovered = ImGui::IsItemHovered();
     const float corner = s.appsDesignLevel == 0 ? 0.0f : (s.appsDesignLevel == 1 ? 4.0f : 9.0f) * s.scale;
     dl->AddRectFilled(p, ImVec2(p.x + cellW, p.y + cellH), Shade(s, hovered && level_ >= 3 ? 35.0f : 18.0f), corner);
@@ -144,7 +149,8 @@ void OsCalendarApp::DrawMonth(const OsAppStyle& s, ImVec2 size) {
   // Dragging the page sideways changes the month (from level 2).
   if (level_ >= 2) {
     const ImVec2 min(top.x, gridTop), max(top.x + size.x, top.y + size.y);
-    const bool inside = ImGui::IsMouseHoveringRect(min, max) && ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
+    const bool inside =
+        ImGui::IsMouseHoveringRect(min, max) && ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
     if (!dragging_ && inside && ImGui::IsMouseDragging(ImGuiMouseButton_Left, 6 * s.scale)) dragging_ = true;
     if (dragging_) {
       if (ImGui::IsMouseDown(ImGuiMouseButton_Left)) {
@@ -186,7 +192,8 @@ void OsCalendarApp::DrawEditor(const OsAppStyle& s, ImVec2 size) {
   ImGui::PopStyleColor(2);
   if (editorText_.empty()) {
     const ImVec2 hintAt(start.x + 8 * s.scale, start.y + 30 * s.scale + pad + 6 * s.scale);
-    ImGui::GetWindowDrawList()->AddText(hintAt, TextColor(s, 0.45f), LanguageController::GetString("os_cal_note_hint").c_str());
+    ImGui::GetWindowDrawList()->AddText(hintAt, TextColor(s, 0.45f),
+                                        LanguageController::GetString("os_cal_note_hint").c_str());
   }
 }
 

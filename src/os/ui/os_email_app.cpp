@@ -18,8 +18,9 @@ constexpr ImU32 kMarkColor = IM_COL32(0, 161, 255, 255);
 
 // The sender's initial in a coloured circle.
 void DrawAvatar(ImDrawList* dl, ImVec2 c, float r, const char* name) {
-  static const ImU32 kColours[5] = {IM_COL32(90, 120, 230, 255), IM_COL32(230, 120, 70, 255), IM_COL32(60, 170, 120, 255),
-                                    IM_COL32(190, 80, 170, 255), IM_COL32(70, 160, 200, 255)};
+  static const ImU32 kColours[5] = {IM_COL32(90, 120, 230, 255), IM_COL32(230, 120, 70, 255),
+                                    IM_COL32(60, 170, 120, 255), IM_COL32(190, 80, 170, 255),
+                                    IM_COL32(70, 160, 200, 255)};
   unsigned hash = 0;
   for (const char* p = name; *p; ++p) hash = hash * 31u + static_cast<unsigned char>(*p);
   dl->AddCircleFilled(c, r, kColours[hash % 5], 32);
@@ -58,7 +59,8 @@ void OsEmailApp::DrawSections(const OsAppStyle& s) {
   if (mailbox.HasFavourites() && mailbox.Section() == OsMailbox::kFavourites) {
     ImGui::SameLine(0, 10 * s.scale);
     const ImVec2 p = ImGui::GetCursorScreenPos();
-    DrawStar(ImGui::GetWindowDrawList(), ImVec2(p.x + 12 * s.scale, p.y + 16 * s.scale), 10 * s.scale, kMarkColor, true);
+    DrawStar(ImGui::GetWindowDrawList(), ImVec2(p.x + 12 * s.scale, p.y + 16 * s.scale), 10 * s.scale, kMarkColor,
+             true);
     ImGui::NewLine();
   }
   ImGui::Dummy(ImVec2(1, 6 * s.scale));
@@ -78,7 +80,10 @@ void OsEmailApp::DrawList(const OsAppStyle& s, ImVec2 size) {
     const std::string label = std::string(mail.title) + "##mail" + std::to_string(row);
     ImGui::SetCursorScreenPos(ImVec2(p.x + (marks ? 40 * s.scale : 0), p.y));
     const bool open = HitArea(label.c_str(), ImVec2(width - (marks ? 40 * s.scale : 0), h));
-    dl->AddRectFilled(p, ImVec2(p.x + width, p.y + h), Shade(s, ImGui::IsItemHovered() ? 35.0f : s.isLight ? 20.0f : 15.0f),
+    dl->AddRectFilled(p, ImVec2(p.x + width, p.y + h),
+                      Shade(s, ImGui::IsItemHovered() ? 35.0f
+                               : s.isLight            ? 20.0f
+                                                      : 15.0f),
                       Rounding(s, 8));
     DrawAvatar(dl, ImVec2(textX - 24 * s.scale, p.y + h * 0.5f), 16 * s.scale, mail.nickname);
     const float textW = p.x + width - pad - textX;

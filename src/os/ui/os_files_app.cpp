@@ -55,10 +55,12 @@ void OsFilesApp::DrawPane(const OsAppStyle& s, float height) {
     const ImU32 chosen = s.isLight ? IM_COL32(200, 200, 200, 255) : IM_COL32(255, 255, 255, 50);
     dl->AddRectFilled(p, ImVec2(p.x + size.x, p.y + size.y), selected ? chosen : base,
                       s.appsDesignLevel == 0 ? 0.0f : 6 * s.scale);
-    DrawFileIcon(dl, ImVec2(p.x + 4 * s.scale, p.y + 3 * s.scale), size.y - 6 * s.scale, OsFileType::Folder, IconTint(s),
-                 s.appsDesignLevel == 2);
-    const std::string name = Widgets::FitText(ImGui::GetFont(), ImGui::GetFontSize(), folder.name, size.x - size.y - 8 * s.scale);
-    dl->AddText(ImVec2(p.x + size.y + 4 * s.scale, p.y + (size.y - ImGui::GetFontSize()) * 0.5f), TextColor(s), name.c_str());
+    DrawFileIcon(dl, ImVec2(p.x + 4 * s.scale, p.y + 3 * s.scale), size.y - 6 * s.scale, OsFileType::Folder,
+                 IconTint(s), s.appsDesignLevel == 2);
+    const std::string name =
+        Widgets::FitText(ImGui::GetFont(), ImGui::GetFontSize(), folder.name, size.x - size.y - 8 * s.scale);
+    dl->AddText(ImVec2(p.x + size.y + 4 * s.scale, p.y + (size.y - ImGui::GetFontSize()) * 0.5f), TextColor(s),
+                name.c_str());
     ImGui::SetCursorScreenPos(ImVec2(cursor.x, p.y + size.y + 4 * s.scale));
   }
   ImGui::Dummy(ImVec2(1, 1));
@@ -69,7 +71,8 @@ void OsFilesApp::DrawSections(const OsAppStyle& s, float width) {
   const ImVec2 p = ImGui::GetCursorScreenPos();
   const float h = 40 * s.scale;
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  dl->AddRectFilled(p, ImVec2(p.x + width, p.y + h), s.isLight ? IM_COL32(255, 255, 255, 255) : IM_COL32(255, 255, 255, 20),
+  dl->AddRectFilled(p, ImVec2(p.x + width, p.y + h),
+                    s.isLight ? IM_COL32(255, 255, 255, 255) : IM_COL32(255, 255, 255, 20),
                     s.appsDesignLevel == 0 ? 0.0f : 6 * s.scale);
   for (int id = 0; id < OsFileTree::kTypeCount; ++id) {
     const ImVec2 at(p.x + 6 * s.scale + static_cast<float>(id) * (h + 4 * s.scale), p.y + 3 * s.scale);
@@ -109,23 +112,29 @@ void OsFilesApp::DrawListing(const OsAppStyle& s, ImVec2 size) {
     const bool hasMark = tree.Level() >= 3;
     const float markX = p.x + width - (e.size[0] == '?' ? 30.0f : 135.0f) * s.scale;
     const std::string label = name + "##file" + std::to_string(i);
-    if (HitArea(label.c_str(), ImVec2(hasMark ? markX - p.x - 16 * s.scale : width, h))) tree.ClickRow(static_cast<int>(i));
+    if (HitArea(label.c_str(), ImVec2(hasMark ? markX - p.x - 16 * s.scale : width, h)))
+      tree.ClickRow(static_cast<int>(i));
     if (collapse < 1) dl->PushClipRect(p, ImVec2(p.x + width, p.y + h), true);
-    dl->AddRectFilled(p, ImVec2(p.x + width, p.y + h), Shade(s, ImGui::IsItemHovered() ? 40.0f : s.isLight ? 30.0f : 20.0f),
+    dl->AddRectFilled(p, ImVec2(p.x + width, p.y + h),
+                      Shade(s, ImGui::IsItemHovered() ? 40.0f
+                               : s.isLight            ? 30.0f
+                                                      : 20.0f),
                       s.appsDesignLevel == 0 ? 0.0f : 6 * s.scale);
     const float icon = 32 * s.scale;
-    DrawFileIcon(dl, ImVec2(p.x + 8 * s.scale, p.y + (kRowHeight - 6) * s.scale * 0.5f - icon * 0.5f), icon, e.type, IconTint(s),
-                 s.appsDesignLevel == 2);
+    DrawFileIcon(dl, ImVec2(p.x + 8 * s.scale, p.y + (kRowHeight - 6) * s.scale * 0.5f - icon * 0.5f), icon, e.type,
+                 IconTint(s), s.appsDesignLevel == 2);
     const float textY = p.y + ((kRowHeight - 6) * s.scale - ImGui::GetFontSize()) * 0.5f;
-    const std::string shown = Widgets::FitText(ImGui::GetFont(), ImGui::GetFontSize(), name,
-                                               (hasMark ? markX : p.x + width - 110 * s.scale) - p.x - icon - 30 * s.scale);
+    const std::string shown =
+        Widgets::FitText(ImGui::GetFont(), ImGui::GetFontSize(), name,
+                         (hasMark ? markX : p.x + width - 110 * s.scale) - p.x - icon - 30 * s.scale);
     dl->AddText(ImVec2(p.x + icon + 18 * s.scale, textY), TextColor(s), shown.c_str());
     if (e.size[0] != '?') dl->AddText(ImVec2(p.x + width - 100 * s.scale, textY), TextColor(s, 0.7f), e.size);
     if (collapse < 1) dl->PopClipRect();
     if (hasMark) {
       ImGui::SetCursorScreenPos(ImVec2(markX - 12 * s.scale, p.y + h * 0.5f - 12 * s.scale));
       const std::string mark = "##favourite" + std::to_string(i);
-      if (HitArea(mark.c_str(), ImVec2(24 * s.scale, 24 * s.scale * collapse))) tree.ToggleFavourite(static_cast<int>(i));
+      if (HitArea(mark.c_str(), ImVec2(24 * s.scale, 24 * s.scale * collapse)))
+        tree.ToggleFavourite(static_cast<int>(i));
       const bool favourite = tree.IsFavourite(row.entry);
       DrawStar(dl, ImVec2(markX, p.y + h * 0.5f), 10 * s.scale * collapse,
                favourite ? kFavouriteColor : (s.isLight ? IM_COL32(0, 0, 0, 30) : IM_COL32(255, 255, 255, 20)), true);
