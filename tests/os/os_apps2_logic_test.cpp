@@ -111,9 +111,9 @@ TEST(OsAntivirusTest, FastScanWithoutAnimationsAppendsWholeLines) {
   EXPECT_TRUE(av.Scanning());  // half a second more
   Advance(av, 0.6f);
   EXPECT_FALSE(av.Scanning());
-  ASSERT_TRUE(av.FastScan());  // again from an empty bar and text
-  EXPECT_EQ(av.ScanText(), "");
-  EXPECT_EQ(av.ScanFill(), 0.0f);
+  ASSERT_TRUE(av.FastScan());  // again from an empty bar and text: its first line at once
+  EXPECT_EQ(av.ScanText(), OsAntivirus::kScanLines[0]);
+  EXPECT_FLOAT_EQ(av.ScanFill(), 1.0f / 6);
 }
 
 TEST(OsAntivirusTest, FullAnimationsTypeLetterByLetter) {

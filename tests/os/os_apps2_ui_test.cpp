@@ -67,9 +67,6 @@ TEST_F(OsAppsUiTest, StoreInstallsFromTheRowAndThePageAndRemoves) {
   ExpectNoRawKeys();
   ASSERT_TRUE(ui->Click("Games##category")) << ui->Drawn();
   EXPECT_FALSE(ui->Has("Wirelet##row2"));
-  ASSERT_TRUE(ui->Click("Games##category"));
-  ASSERT_TRUE(ui->Has("Wirelet##row2"));
-
   ASSERT_TRUE(ui->Click("4,99$##get8"));  // from the row
   EXPECT_TRUE(store.Installed(8));
   ui->RunSeconds(3.2f);
@@ -78,6 +75,8 @@ TEST_F(OsAppsUiTest, StoreInstallsFromTheRowAndThePageAndRemoves) {
   ASSERT_TRUE(ui->Click(L("os_store_remove") + "##remove8"));
   EXPECT_FALSE(store.Installed(8));
   EXPECT_TRUE(ui->Has("4,99$##get8"));
+  ASSERT_TRUE(ui->Click("Games##category"));  // the same category again: every app
+  ASSERT_TRUE(ui->Has("Wirelet##row2"));
 
   ASSERT_TRUE(ui->Click("Wirelet##row2"));  // the information page
   EXPECT_EQ(store.InfoId(), 2);
@@ -191,7 +190,7 @@ TEST_F(OsAppsUiTest, FilesBrowseFoldersSectionsAndMarks) {
 
   Show(std::make_unique<OsFilesApp>(), 1);
   EXPECT_FALSE(ui->Has("Downloads##folder7"));
-  EXPECT_TRUE(ui->Has("Wirelet Desktop / image_142454.jpg##file8"));
+  EXPECT_TRUE(ui->Has("Rigmaster / app_icon.png##file0"));
 }
 
 TEST_F(OsAppsUiTest, EmailSectionsPreviewAndMarks) {

@@ -37,7 +37,7 @@ void OsAppStoreApp::DrawCategories(const OsAppStyle& s) {
 }
 
 // Get (the price), the bar while installing, then Open and Remove.
-void OsAppStoreApp::DrawInstallControls(const OsAppStyle& s, int id, const char* suffix, float width) {
+void OsAppStoreApp::DrawInstallControls(const OsAppStyle& s, int id, const char* suffix, float width, bool removable) {
   const OsStoreEntry& app = OsAppStore::Catalogue()[static_cast<size_t>(id)];
   const std::string n = std::to_string(id) + suffix;
   const ImVec2 button(width, 30 * s.scale);
@@ -47,14 +47,17 @@ void OsAppStoreApp::DrawInstallControls(const OsAppStyle& s, int id, const char*
     if (TextButton((std::string(app.price) + "##get" + n).c_str(), button, s, false, true, store.GetButtonAlpha(id)))
       store.Install(id);
   } else if (store.InstalledButtonsAlpha(id) > 0.01f) {
-    const float half = (width - 6 * s.scale) * 0.5f;
+    // The row offers Open and Remove, the information page Open alone.
+    const float open = removable ? (width - 6 * s.scale) * 0.5f : width;
     const float a = store.InstalledButtonsAlpha(id);
-    TextButton((LanguageController::GetString("os_store_open") + "##open" + n).c_str(), ImVec2(half, button.y), s,
+    TextButton((LanguageController::GetString("os_store_open") + "##open" + n).c_str(), ImVec2(open, button.y), s,
                false, true, a);  // opening an installed app does nothing in this system
-    ImGui::SameLine(0, 6 * s.scale);
-    if (TextButton((LanguageController::GetString("os_store_remove") + "##remove" + n).c_str(), ImVec2(half, button.y),
-                   s, false, false, a))
-      store.Remove(id);
+    if (removable) {
+      ImGui::SameLine(0, 6 * s.scale);
+      if (TextButton((LanguageController::GetString("os_store_remove") + "##remove" + n).c_str(),
+                     ImVec2(open, button.y), s, false, false, a))
+        store.Remove(id);
+    }
   } else {
     ImGui::Dummy(button);
   }
@@ -84,7 +87,7 @@ void OsAppStoreApp::DrawRow(const OsAppStyle& s, int id, float width) {
   dl->AddText(ImVec2(tx, p.y + h * 0.5f + 2 * s.scale), TextColor(s, s.appsDesignLevel > 0 ? 200.0f / 255 : 1),
               info.c_str());
   ImGui::SetCursorScreenPos(ImVec2(p.x + width - controls - pad, p.y + (h - 30 * s.scale) * 0.5f));
-  DrawInstallControls(s, id, "", controls);
+  DrawInstallControls(s, id, "", controls, true);
   ImGui::SetCursorScreenPos(ImVec2(p.x, p.y + h + 8 * s.scale));
   ImGui::Dummy(ImVec2(width, 0));
 }
@@ -111,7 +114,7 @@ void OsAppStoreApp::DrawInfoPage(const OsAppStyle& s, ImVec2 size) {
   ImGui::TextUnformatted(store.AdditionalInfo(id).c_str());
   ImGui::PopStyleColor();
   ImGui::SetCursorScreenPos(ImVec2(tx, ImGui::GetCursorScreenPos().y + 6 * s.scale));
-  DrawInstallControls(s, id, "page", 180 * s.scale);
+  DrawInstallControls(s, id, "page", 180 * s.scale, false);
   ImGui::SetCursorScreenPos(ImVec2(p.x + pad, p.y + logo + pad));
   ImGui::PushStyleColor(ImGuiCol_Text, TextColor(s, 200.0f / 255));
   const std::string description =

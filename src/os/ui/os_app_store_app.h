@@ -19,7 +19,7 @@ class OsAppStoreApp : public OsAppContent {
  private:
   void DrawCategories(const OsAppStyle& s);
   void DrawRow(const OsAppStyle& s, int id, float width);
-  void DrawInstallControls(const OsAppStyle& s, int id, const char* suffix, float width);
+  void DrawInstallControls(const OsAppStyle& s, int id, const char* suffix, float width, bool removable);
   void DrawInfoPage(const OsAppStyle& s, ImVec2 size);
   // The level is read from the desktop at the first frame after an opening.
   void ApplyOpening(OsDesktop& desktop);
