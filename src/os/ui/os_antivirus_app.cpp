@@ -60,18 +60,11 @@ bool RoundButton(const char* label, ImVec2 center, float r, float scale) {
 
 int OsAntivirusApp::AppIndex() const { return OsApps::kAntivirus; }
 std::string OsAntivirusApp::Title() const { return LanguageController::GetString("os_av_title"); }
-void OsAntivirusApp::OnAppOpened(int, bool) { opening_ = true; }
-
-void OsAntivirusApp::ApplyOpening(OsDesktop& desktop) {
-  if (!opening_) return;
-  opening_ = false;
+void OsAntivirusApp::Opened(OsDesktop& desktop) {
   antivirus.Open(desktop.AppLevel(OsApps::kAntivirus), desktop.Look().animationsLevel);
 }
 
-void OsAntivirusApp::Update(OsDesktop& desktop, float dt) {
-  ApplyOpening(desktop);
-  antivirus.Update(dt);
-}
+void OsAntivirusApp::Tick(float dt) { antivirus.Update(dt); }
 
 void OsAntivirusApp::DrawSections(const OsAppStyle& s, float height) {
   const ImVec2 p = ImGui::GetCursorScreenPos();
@@ -164,10 +157,7 @@ void OsAntivirusApp::DrawCleaning(const OsAppStyle& s, ImVec2 size) {
   dl->AddText(ImVec2(c.x - ts.x * 0.5f, c.y + (r + 18) * s.scale), TextColor(s), text.c_str());
 }
 
-void OsAntivirusApp::Draw(OsDesktop& desktop, ImVec2 size) {
-  ApplyOpening(desktop);
-  const OsAppStyle& s = desktop.Style();
-  if (s.font) ImGui::PushFont(s.font);
+void OsAntivirusApp::DrawClient(const OsAppStyle& s, ImVec2 size) {
   const ImVec2 origin = ImGui::GetCursorScreenPos();
   float left = 0;
   if (antivirus.SectionCount() > 1) {
@@ -189,7 +179,6 @@ void OsAntivirusApp::Draw(OsDesktop& desktop, ImVec2 size) {
       break;
   }
   ImGui::PopStyleVar();
-  if (s.font) ImGui::PopFont();
 }
 
 OsAppPtr MakeOsAntivirusApp() { return std::make_unique<OsAntivirusApp>(); }

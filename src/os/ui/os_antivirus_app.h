@@ -4,25 +4,25 @@
 #pragma once
 
 #include "os/os_antivirus.h"
-#include "os/ui/os_app_content.h"
+#include "os/ui/os_levelled_app.h"
 
-class OsAntivirusApp : public OsAppContent {
+class OsAntivirusApp : public OsLevelledApp {
  public:
   int AppIndex() const override;
   std::string Title() const override;
-  void OnAppOpened(int appsDesignLevel, bool isLight) override;
-  void Draw(OsDesktop& desktop, ImVec2 size) override;
-  void Update(OsDesktop& desktop, float dt) override;
 
   OsAntivirus antivirus;
 
+ protected:
+  void Opened(OsDesktop& desktop) override;
+  void DrawClient(const OsAppStyle& s, ImVec2 size) override;
+  void Tick(float dt) override;
+
  private:
-  void ApplyOpening(OsDesktop& desktop);
   void DrawSections(const OsAppStyle& s, float height);
   void DrawFastScan(const OsAppStyle& s, ImVec2 size);
   void DrawCloud(const OsAppStyle& s, ImVec2 size);
   void DrawCleaning(const OsAppStyle& s, ImVec2 size);
-  bool opening_ = true;
 };
 
 OsAppPtr MakeOsAntivirusApp();

@@ -14,18 +14,9 @@ using namespace OsApps2;
 int OsAppStoreApp::AppIndex() const { return OsApps::kAppStore; }
 std::string OsAppStoreApp::Title() const { return LanguageController::GetString("os_store_title"); }
 
-void OsAppStoreApp::OnAppOpened(int, bool) { opening_ = true; }
+void OsAppStoreApp::Opened(OsDesktop& desktop) { store.Open(desktop.AppLevel(OsApps::kAppStore)); }
 
-void OsAppStoreApp::ApplyOpening(OsDesktop& desktop) {
-  if (!opening_) return;
-  opening_ = false;
-  store.Open(desktop.AppLevel(OsApps::kAppStore));
-}
-
-void OsAppStoreApp::Update(OsDesktop& desktop, float dt) {
-  ApplyOpening(desktop);
-  store.Update(dt);
-}
+void OsAppStoreApp::Tick(float dt) { store.Update(dt); }
 
 void OsAppStoreApp::DrawCategories(const OsAppStyle& s) {
   for (int c = 0; c < OsAppStore::kCategoryCount; ++c) {
@@ -124,10 +115,7 @@ void OsAppStoreApp::DrawInfoPage(const OsAppStyle& s, ImVec2 size) {
   ImGui::PopStyleColor();
 }
 
-void OsAppStoreApp::Draw(OsDesktop& desktop, ImVec2 size) {
-  ApplyOpening(desktop);
-  const OsAppStyle& s = desktop.Style();
-  if (s.font) ImGui::PushFont(s.font);
+void OsAppStoreApp::DrawClient(const OsAppStyle& s, ImVec2 size) {
   if (store.InfoId() >= 0) {
     DrawInfoPage(s, size);
   } else {
@@ -138,7 +126,6 @@ void OsAppStoreApp::Draw(OsDesktop& desktop, ImVec2 size) {
       if (store.Shown(id)) DrawRow(s, id, width);
     ImGui::EndChild();
   }
-  if (s.font) ImGui::PopFont();
 }
 
 OsAppPtr MakeOsAppStoreApp() { return std::make_unique<OsAppStoreApp>(); }

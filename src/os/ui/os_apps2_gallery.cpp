@@ -86,6 +86,7 @@ void PrepareStore(Picture& p, bool info) {
   app->store.Install(6);
   app->store.Install(8);
   if (info) app->store.OpenInfo(0);
+  if (!info) app->store.SelectCategory(1);  // the games, two of them paid
   p.app = std::move(app);
   Settle(p, 3.5f);
   if (!info) {

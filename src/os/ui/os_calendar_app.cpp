@@ -34,15 +34,11 @@ OsCalendarApp::OsCalendarApp(TodayFn today)
 int OsCalendarApp::AppIndex() const { return OsApps::kCalendar; }
 std::string OsCalendarApp::Title() const { return LanguageController::GetString("os_cal_title"); }
 
-void OsCalendarApp::OnAppOpened(int, bool) { opening_ = true; }
-
 void OsCalendarApp::OnAppClosed() {
   if (editing_) HideNotes();
 }
 
-void OsCalendarApp::ApplyOpening(OsDesktop& desktop) {
-  if (!opening_) return;
-  opening_ = false;
+void OsCalendarApp::Opened(OsDesktop& desktop) {
   level_ = desktop.AppLevel(OsApps::kCalendar);
   // The slot's notebook as stored (another slot may have been loaded meanwhile).
   if (!editing_) notes.Load();
@@ -50,8 +46,7 @@ void OsCalendarApp::ApplyOpening(OsDesktop& desktop) {
   dragging_ = false;
 }
 
-void OsCalendarApp::Update(OsDesktop& desktop, float dt) {
-  ApplyOpening(desktop);
+void OsCalendarApp::Tick(float dt) {
   // The page springs back to rest once let go.
   if (!dragging_ && dragX_ != 0) {
     const float step = std::max(0.0f, dt) * 1200.0f;
@@ -197,15 +192,11 @@ void OsCalendarApp::DrawEditor(const OsAppStyle& s, ImVec2 size) {
   }
 }
 
-void OsCalendarApp::Draw(OsDesktop& desktop, ImVec2 size) {
-  ApplyOpening(desktop);
-  const OsAppStyle& s = desktop.Style();
-  if (s.font) ImGui::PushFont(s.font);
+void OsCalendarApp::DrawClient(const OsAppStyle& s, ImVec2 size) {
   if (editing_)
     DrawEditor(s, size);
   else
     DrawMonth(s, size);
-  if (s.font) ImGui::PopFont();
 }
 
 OsAppPtr MakeOsCalendarApp() { return std::make_unique<OsCalendarApp>(); }

@@ -8,9 +8,9 @@
 
 #include "os/os_calendar.h"
 #include "os/os_notes.h"
-#include "os/ui/os_app_content.h"
+#include "os/ui/os_levelled_app.h"
 
-class OsCalendarApp : public OsAppContent {
+class OsCalendarApp : public OsLevelledApp {
  public:
   using TodayFn = std::function<OsDate()>;
   // `today` gives the device's local date (the real clock when empty).
@@ -18,11 +18,8 @@ class OsCalendarApp : public OsAppContent {
 
   int AppIndex() const override;
   std::string Title() const override;
-  void OnAppOpened(int appsDesignLevel, bool isLight) override;
   // Closing with the editor open keeps the note, as leaving it does.
   void OnAppClosed() override;
-  void Draw(OsDesktop& desktop, ImVec2 size) override;
-  void Update(OsDesktop& desktop, float dt) override;
   ImVec2 MinSize() const override { return {420, 380}; }
 
   // A day cell was clicked: from level 3 its note opens.
@@ -36,12 +33,15 @@ class OsCalendarApp : public OsAppContent {
   OsCalendar calendar;
   OsNotes notes;
 
+ protected:
+  void Opened(OsDesktop& desktop) override;
+  void DrawClient(const OsAppStyle& s, ImVec2 size) override;
+  void Tick(float dt) override;
+
  private:
-  void ApplyOpening(OsDesktop& desktop);
   void DrawMonth(const OsAppStyle& s, ImVec2 size);
   void DrawEditor(const OsAppStyle& s, ImVec2 size);
   TodayFn today_;
-  bool opening_ = true;
   int level_ = 1;
   bool editing_ = false;
   OsDate editDate_;

@@ -39,15 +39,7 @@ std::string FirstLine(const char* text) {
 
 int OsEmailApp::AppIndex() const { return OsApps::kEmail; }
 std::string OsEmailApp::Title() const { return LanguageController::GetString("os_mail_title"); }
-void OsEmailApp::OnAppOpened(int, bool) { opening_ = true; }
-
-void OsEmailApp::ApplyOpening(OsDesktop& desktop) {
-  if (!opening_) return;
-  opening_ = false;
-  mailbox.Open(std::max(1, desktop.AppLevel(OsApps::kEmail)));
-}
-
-void OsEmailApp::Update(OsDesktop& desktop, float) { ApplyOpening(desktop); }
+void OsEmailApp::Opened(OsDesktop& desktop) { mailbox.Open(std::max(1, desktop.AppLevel(OsApps::kEmail))); }
 
 void OsEmailApp::DrawSections(const OsAppStyle& s) {
   for (int i = 0; i < mailbox.SectionCount(); ++i) {
@@ -137,10 +129,7 @@ void OsEmailApp::DrawPreview(const OsAppStyle& s, ImVec2 size) {
   ImGui::EndChild();
 }
 
-void OsEmailApp::Draw(OsDesktop& desktop, ImVec2 size) {
-  ApplyOpening(desktop);
-  const OsAppStyle& s = desktop.Style();
-  if (s.font) ImGui::PushFont(s.font);
+void OsEmailApp::DrawClient(const OsAppStyle& s, ImVec2 size) {
   const ImVec2 origin = ImGui::GetCursorScreenPos();
   if (mailbox.OpenedMail() >= 0) {
     DrawPreview(s, size);
@@ -149,7 +138,6 @@ void OsEmailApp::Draw(OsDesktop& desktop, ImVec2 size) {
     const float used = ImGui::GetCursorScreenPos().y - origin.y;
     DrawList(s, ImVec2(size.x, size.y - used));
   }
-  if (s.font) ImGui::PopFont();
 }
 
 OsAppPtr MakeOsEmailApp() { return std::make_unique<OsEmailApp>(); }

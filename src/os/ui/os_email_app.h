@@ -4,24 +4,23 @@
 #pragma once
 
 #include "os/os_mailbox.h"
-#include "os/ui/os_app_content.h"
+#include "os/ui/os_levelled_app.h"
 
-class OsEmailApp : public OsAppContent {
+class OsEmailApp : public OsLevelledApp {
  public:
   int AppIndex() const override;
   std::string Title() const override;
-  void OnAppOpened(int appsDesignLevel, bool isLight) override;
-  void Draw(OsDesktop& desktop, ImVec2 size) override;
-  void Update(OsDesktop& desktop, float dt) override;
 
   OsMailbox mailbox;
 
+ protected:
+  void Opened(OsDesktop& desktop) override;
+  void DrawClient(const OsAppStyle& s, ImVec2 size) override;
+
  private:
-  void ApplyOpening(OsDesktop& desktop);
   void DrawSections(const OsAppStyle& s);
   void DrawList(const OsAppStyle& s, ImVec2 size);
   void DrawPreview(const OsAppStyle& s, ImVec2 size);
-  bool opening_ = true;
 };
 
 OsAppPtr MakeOsEmailApp();

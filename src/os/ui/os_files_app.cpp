@@ -25,28 +25,21 @@ ImU32 IconTint(const OsAppStyle& s) { return s.appsDesignLevel == 2 ? IM_COL32(2
 
 int OsFilesApp::AppIndex() const { return OsApps::kFiles; }
 std::string OsFilesApp::Title() const { return LanguageController::GetString("os_files_title"); }
-void OsFilesApp::OnAppOpened(int, bool) { opening_ = true; }
+void OsFilesApp::Opened(OsDesktop& desktop) { tree.Open(std::max(1, desktop.AppLevel(OsApps::kFiles))); }
 
-void OsFilesApp::ApplyOpening(OsDesktop& desktop) {
-  if (!opening_) return;
-  opening_ = false;
-  tree.Open(std::max(1, desktop.AppLevel(OsApps::kFiles)));
-}
-
-void OsFilesApp::Update(OsDesktop& desktop, float dt) {
-  ApplyOpening(desktop);
-  tree.Update(dt);
-}
+void OsFilesApp::Tick(float dt) { tree.Update(dt); }
 
 void OsFilesApp::DrawPane(const OsAppStyle& s, float height) {
   ImGui::BeginChild("##folderPane", ImVec2(kPaneWidth * s.scale - 10 * s.scale, height), false);
   ImDrawList* dl = ImGui::GetWindowDrawList();
+  // Rows are 240 units wide less 40 a layer, in whatever width the scroll bar leaves.
+  const float unit = (ImGui::GetContentRegionAvail().x - ImGui::GetStyle().ScrollbarSize) / 240.0f;
   for (int k = 0; k < OsFileTree::kFolderCount; ++k) {
     const OsFileEntry& folder = OsFileTree::Entries()[static_cast<size_t>(OsFileTree::FolderEntry(k))];
-    const float indent = 40.0f * static_cast<float>(folder.layer) * s.scale;
+    const float indent = 40.0f * static_cast<float>(folder.layer) * unit;
     const ImVec2 cursor = ImGui::GetCursorScreenPos();
     const ImVec2 p(cursor.x + indent, cursor.y);
-    const ImVec2 size((240.0f - 40.0f * static_cast<float>(folder.layer)) * s.scale, 30 * s.scale);
+    const ImVec2 size((240.0f - 40.0f * static_cast<float>(folder.layer)) * unit, 30 * s.scale);
     ImGui::SetCursorScreenPos(p);
     const std::string label = std::string(folder.name) + "##folder" + std::to_string(k);
     if (HitArea(label.c_str(), size)) tree.ClickFolder(k);
@@ -150,10 +143,7 @@ void OsFilesApp::DrawListing(const OsAppStyle& s, ImVec2 size) {
   ImGui::EndChild();
 }
 
-void OsFilesApp::Draw(OsDesktop& desktop, ImVec2 size) {
-  ApplyOpening(desktop);
-  const OsAppStyle& s = desktop.Style();
-  if (s.font) ImGui::PushFont(s.font);
+void OsFilesApp::DrawClient(const OsAppStyle& s, ImVec2 size) {
   const ImVec2 origin = ImGui::GetCursorScreenPos();
   float left = 0;
   if (tree.Level() >= 2) {
@@ -168,7 +158,6 @@ void OsFilesApp::Draw(OsDesktop& desktop, ImVec2 size) {
   }
   ImGui::SetCursorScreenPos(ImVec2(origin.x + left, origin.y + top));
   DrawListing(s, ImVec2(size.x - left, size.y - top));
-  if (s.font) ImGui::PopFont();
 }
 
 OsAppPtr MakeOsFilesApp() { return std::make_unique<OsFilesApp>(); }

@@ -4,24 +4,24 @@
 #pragma once
 
 #include "os/os_file_tree.h"
-#include "os/ui/os_app_content.h"
+#include "os/ui/os_levelled_app.h"
 
-class OsFilesApp : public OsAppContent {
+class OsFilesApp : public OsLevelledApp {
  public:
   int AppIndex() const override;
   std::string Title() const override;
-  void OnAppOpened(int appsDesignLevel, bool isLight) override;
-  void Draw(OsDesktop& desktop, ImVec2 size) override;
-  void Update(OsDesktop& desktop, float dt) override;
 
   OsFileTree tree;
 
+ protected:
+  void Opened(OsDesktop& desktop) override;
+  void DrawClient(const OsAppStyle& s, ImVec2 size) override;
+  void Tick(float dt) override;
+
  private:
-  void ApplyOpening(OsDesktop& desktop);
   void DrawPane(const OsAppStyle& s, float height);
   void DrawSections(const OsAppStyle& s, float width);
   void DrawListing(const OsAppStyle& s, ImVec2 size);
-  bool opening_ = true;
 };
 
 OsAppPtr MakeOsFilesApp();
