@@ -35,6 +35,7 @@
 #include "management/ui/management_gallery.h"
 #include "management/ui/statistics_app.h"
 #include "management/upgrades.h"
+#include "os/ui/os_apps2_gallery.h"
 #include "platform/device.h"
 #include "platform/frame_pacer.h"
 #include "platform/game_service.h"
@@ -161,7 +162,8 @@ constexpr const char* kGalleryStates[] = {
 };
 
 bool IsGalleryState(const std::string& name) {
-  return std::any_of(std::begin(kGalleryStates), std::end(kGalleryStates), [&](const char* s) { return name == s; });
+  return std::any_of(std::begin(kGalleryStates), std::end(kGalleryStates), [&](const char* s) { return name == s; }) ||
+         OsApps2Gallery::IsState(name);
 }
 
 struct Options {
@@ -237,6 +239,7 @@ int Parse(int argc, char** argv, Options& o) {
           o.screen != "loading" && o.screen != "settings" && o.screen != "saves" && !IsGalleryState(o.screen)) {
         std::string names;
         for (const char* g : kGalleryStates) names += std::string(", ") + g;
+        for (const std::string& g : OsApps2Gallery::States()) names += ", " + g;
         std::fprintf(stderr, "--screen wants boot, menu, newgame, settings, saves, game, loading%s\n", names.c_str());
         return 0;
       }
@@ -330,6 +333,9 @@ bool PrepareGalleryState(const std::string& name) {
 
   if (name == "desktop") {
     DesktopGallery::ShowDesktop(*ui);
+  } else if (OsApps2Gallery::IsState(name)) {
+    DesktopGallery::ShowDesktop(*ui);
+    return OsApps2Gallery::Prepare(name);
   } else if (name == "add-apps") {
     DesktopGallery::ShowAddApps(*ui);
   } else if (name == "app-window") {
@@ -659,6 +665,7 @@ int main(int argc, char** argv) {
     Data::Update(dt);
     scenes.Frame(dt);
     if (options.screen == "rival-looks") RivalLooksGallery::Draw(static_cast<float>(runTime));
+    if (OsApps2Gallery::IsState(options.screen)) OsApps2Gallery::Draw(static_cast<float>(runTime));
     LoadingCover::Draw(scenes, static_cast<float>(runTime));
     // A frame that looks like the one on screen is not rendered again; events
     // (a window uncovered or resized) and the last frame always are. Past the
