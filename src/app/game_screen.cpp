@@ -19,8 +19,8 @@
 #include "management/ui/learning_app.h"
 #include "management/ui/marketing_app.h"
 #include "management/ui/office_view.h"
-#include "management/ui/statistics_app.h"
 #include "management/ui/random_events_panel.h"
+#include "management/ui/statistics_app.h"
 #include "management/ui/upgrades_app.h"
 #include "management/upgrades.h"
 #include "os/os_utility.h"
@@ -40,11 +40,13 @@
 #include "release/ui/product_browser.h"
 #include "release/ui/release_art.h"
 #include "rewards/daily_quests.h"
+#include "rewards/hacker_attack_mini_game.h"
+#include "rewards/leaderboards.h"
 #include "rewards/path_to_glory.h"
 #include "rewards/ui/gem_games_panel.h"
-#include "rewards/ui/path_to_glory_app.h"
-#include "rewards/hacker_attack_mini_game.h"
 #include "rewards/ui/hacker_attack_view.h"
+#include "rewards/ui/leaderboards_panel.h"
+#include "rewards/ui/path_to_glory_app.h"
 #include "shell/app.h"
 #include "shell/app_table.h"
 #include "shell/apps_manager.h"
@@ -226,6 +228,8 @@ GameScreen::GameScreen() {
                                  creation_.get(), presentation_.get());
   levelTrackApp_ = std::make_unique<PathToGloryApp>(*levelTrack_, *wallet_);
   gemGames_ = std::make_unique<GemGamesPanel>(*wallet_);
+  leaderboards_ = std::make_unique<LeaderboardsController>();
+  leaderboardsPanel_ = std::make_unique<LeaderboardsPanel>();
   levelTrackApp_->openGemGames = [this] { gemGames_->Open(); };
   AppsManager::AppObjects objects;
   objects.upgrades = upgrades_.get();
@@ -271,6 +275,8 @@ GameScreen::~GameScreen() {
   apps_.reset();
   levelTrackApp_.reset();
   levelTrack_.reset();
+  leaderboardsPanel_.reset();
+  leaderboards_.reset();
   gemGames_.reset();
   wallet_.reset();
   factoryShopsView_.reset();
@@ -355,6 +361,7 @@ void GameScreen::Frame(float dt) {
   news_->Update();
   miniGames_->hackerAttack.Update(dt);
   wallet_->Update(dt);
+  leaderboards_->Update(dt);
   routines_.Update(dt);
   // The office's bubbles and seat buttons run on real time, paused or not.
   office_->Update(dt);
@@ -374,5 +381,6 @@ void GameScreen::Draw(float dt) {
   randomEventsPanel_->Draw(dt);
   hackerView_->Draw(dt);
   gemGames_->Draw(dt);
+  leaderboardsPanel_->Draw(dt);
   animations_.DrawBlackHider();
 }

@@ -52,6 +52,8 @@ class RandomEventsPanel;
 class MiniGamesController;
 class HackerAttackView;
 class GemGamesPanel;
+class LeaderboardsController;
+class LeaderboardsPanel;
 
 class GameScreen : public Screen {
  public:
@@ -110,4 +112,6 @@ class GameScreen : public Screen {
   std::unique_ptr<RandomEventsPanel> randomEventsPanel_;
   std::unique_ptr<HackerAttackView> hackerView_;
   std::unique_ptr<GemGamesPanel> gemGames_;
+  std::unique_ptr<LeaderboardsController> leaderboards_;
+  std::unique_ptr<LeaderboardsPanel> leaderboardsPanel_;
 };

@@ -53,6 +53,7 @@
 #include "release/ui/rival_looks_gallery.h"
 #include "rewards/daily_quests.h"
 #include "rewards/ui/gem_games_panel.h"
+#include "rewards/ui/leaderboards_panel.h"
 #include "rewards/ui/rewards_gallery.h"
 #include "rewards/hacker_attack_mini_game.h"
 #include "rewards/ui/hacker_gallery.h"
@@ -147,6 +148,7 @@ constexpr const char* kGalleryStates[] = {
     "hacker-attack",
     "gem-slot-machine",
     "gem-lottery",
+    "leaderboards",
     "device-laptop-front",
     "device-laptop-top",
     "device-laptop-side",
@@ -501,6 +503,11 @@ bool PrepareGalleryState(const std::string& name) {
       RewardsGallery::ShowSlotMachineSpinning(*GemGamesPanel::Instance, *DailyQuests::Instance);
     else
       RewardsGallery::ShowLotteryWon(*GemGamesPanel::Instance, *DailyQuests::Instance);
+  } else if (name == "leaderboards") {
+    if (!LeaderboardsPanel::Instance) return false;
+    DesktopGallery::ShowDesktop(*ui);
+    RewardsGallery::PrepareLeaderboardsDemo();
+    LeaderboardsPanel::Instance->Open();
   } else if (name == "hacker-attack") {
     if (!MiniGamesController::Instance) return false;
     DesktopGallery::ShowDesktop(*ui);

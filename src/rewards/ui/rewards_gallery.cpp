@@ -69,4 +69,13 @@ void ShowLotteryWon(GemGamesPanel& panel, DailyQuests& wallet) {
   panel.Open(GemGamesPanel::kLottery);
 }
 
+void PrepareLeaderboardsDemo() {
+  Data::SetIntSetting("PTGLeaderboardLevel", 14);
+  Data::SetLongSetting("CompanyPriceLeaderboard", 1'845'000'000);
+  Data::SetLongSetting("TotalEarnedLeaderboard", 3'210'500'000);
+  Data::SetLongSetting("CompanyPriceHardLevelLeaderboard", 402'750'000);
+  Data::SetLongSetting("TotalEarnedHardLevelLeaderboard", 655'000'000);
+  Data::SetIntSetting("MinCompletionDays", 5'842);
+}
+
 }  // namespace RewardsGallery

@@ -19,4 +19,7 @@ void PrepareLevelTrackEndDemo();
 void ShowSlotMachineSpinning(GemGamesPanel& panel, DailyQuests& wallet);
 void ShowLotteryWon(GemGamesPanel& panel, DailyQuests& wallet);
 
+// Records on most boards; the hard-mode completion board still empty.
+void PrepareLeaderboardsDemo();
+
 }  // namespace RewardsGallery
