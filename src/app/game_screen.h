@@ -51,6 +51,10 @@ class RandomEvents;
 class RandomEventsPanel;
 class MiniGamesController;
 class HackerAttackView;
+class TrainingController;
+class InvitationController;
+class InvitationPanel;
+class TutorialView;
 
 class GameScreen : public Screen {
  public:
@@ -108,4 +112,8 @@ class GameScreen : public Screen {
   std::unique_ptr<RandomEvents> randomEvents_;
   std::unique_ptr<RandomEventsPanel> randomEventsPanel_;
   std::unique_ptr<HackerAttackView> hackerView_;
+  std::unique_ptr<TrainingController> training_;
+  std::unique_ptr<TutorialView> tutorialView_;
+  std::unique_ptr<InvitationController> invitation_;
+  std::unique_ptr<InvitationPanel> invitationPanel_;
 };

@@ -102,6 +102,8 @@ TEST_F(ClickingRoadTest, FromTheMainMenuToAProductOnSale) {
   ASSERT_TRUE(ui.RunUntil([] { return SceneController::CurrentScene == SceneController::kGameScene; }, 10.0f));
   ui.RunSeconds(2.0f);
   ASSERT_NE(UIController::Instance, nullptr);
+  // A first game starts the tutorial; this player knows the game and skips it.
+  ASSERT_TRUE(Press("Skip tutorial"));
   EXPECT_EQ(Data::GetString("CompanyName"), "Click Works");
   EXPECT_EQ(TimeController::GetDateString(), "01.01.2012");
 

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "designer/creation.h"
 #include "rewards/daily_quests.h"
+#include "rewards/invitation.h"
 #include "rewards/path_to_glory.h"
+#include "rewards/tutorial.h"
 #include "state/data.h"
 
 namespace {
@@ -42,6 +45,25 @@ void PrepareLevelTrackEndDemo() {
   Data::SetIntSetting("ptg_free_rewards", 4);
   Data::SetIntSetting("ptg_premium_rewards", 2);
   Refresh();
+}
+
+void PrepareTutorialDemo(int step) {
+  TrainingController* t = TrainingController::Instance;
+  if (!t) return;
+  if (step == 2 && Creation::Instance) {
+    Creation::Instance->SelectOffice(0);
+    Creation::Instance->SetSeriesText("Nova");
+  }
+  if (step == 15) Data::SetInt("ResearchPoints", 40);
+  t->ShowStep(step);
+}
+
+void ShowInvitationPanel() {
+  InvitationController* c = InvitationController::Instance;
+  if (!c) return;
+  c->panelOpen = true;
+  c->inviteCode = "QW2E8R";
+  c->InviteInputFieldValueChanged();
 }
 
 }  // namespace RewardsGallery

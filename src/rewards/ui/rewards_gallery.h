@@ -10,4 +10,10 @@ void PrepareLevelTrackDemo();
 // Past the last level, every level collected and extra gems waiting.
 void PrepareLevelTrackEndDemo();
 
+// The tutorial on step `step`, with the state that step points at: the
+// designer's name page half filled (step 2), research points to spend (15).
+void PrepareTutorialDemo(int step);
+// The invitation-code panel with a friend's complete code typed in.
+void ShowInvitationPanel();
+
 }  // namespace RewardsGallery
