@@ -278,6 +278,7 @@ GameScreen::GameScreen() {
   marketing_->hooks.showMarketingInfo = [t = training_.get()] { t->ShowMarketingInfo(); };
   companies_->hooks.showCompaniesInfo = [t = training_.get()] { t->ShowCompaniesInfo(); };
   creation_->hooks.showHeatReleaseInfo = [t = training_.get()] { t->ShowHeatReleaseInfo(); };
+  creation_->hooks.showPriceCategoryInfo = [t = training_.get()] { t->ShowPriceCategoryInfo(); };
   finance_->hooks.showSellingEndingInfo = [t = training_.get()] { t->ShowSellingEndingInfo(); };
   tutorialView_ = std::make_unique<TutorialView>(*training_);
   // The invitation panel: invitations are off, so nothing of the game opens it.

@@ -238,7 +238,8 @@ void TutorialView::DrawStepPanel(float dt) {
   const ImVec2 d = ImGui::GetIO().DisplaySize;
   const float x = d.x - kPanelWidth - 24;
   if (panelAtTop_) {
-    ImGui::SetNextWindowPos(ImVec2(x, 90));
+    // Below the title bar of an app window, so its close button stays free.
+    ImGui::SetNextWindowPos(ImVec2(x, d.y * 0.15f));
   } else {
     ImGui::SetNextWindowPos(ImVec2(x, d.y - 140), ImGuiCond_Always, ImVec2(0, 1));
   }
