@@ -5,32 +5,23 @@
 // back at a step that can still be done), to the end of the tutorial.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
+#include <vector>
 
-#include "app/screen_factory.h"
 #include "designer/creation.h"
 #include "management/learning.h"
-#include "platform/key_value_store.h"
-#include "platform/resources.h"
 #include "release/copies_panel.h"
-#include "release/presentation.h"
-#include "rewards/path_to_glory.h"
 #include "rewards/tutorial.h"
 #include "rewards/ui/tutorial_view.h"
 #include "shell/app_table.h"
 #include "shell/scene_controller.h"
-#include "shell/ui/main_menu.h"
 #include "shell/ui_controller.h"
-#include "simulation/initialization.h"
 #include "simulation/sellings_list.h"
 #include "simulation/time_controller.h"
-#include "simulation/ui/new_game_panel.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
-#include "test_support/ui_harness.h"
+#include "test_support/clicking_game.h"
 #include "ui_kit/ui_probe.h"
 
 namespace {
@@ -38,41 +29,8 @@ namespace {
 std::string L(const char* key) { return LanguageController::GetCapString(key); }
 std::string App(int id) { return L(std::string(AppTable::TitleKey(id)).c_str()); }
 
-class TutorialRoadTest : public ::testing::Test {
+class TutorialRoadTest : public ClickingGame {
  protected:
-  void SetUp() override {
-    previousAssets_ = Resources::AssetsDir();
-    languageWasLoaded_ = LanguageController::Inited();
-    Resources::SetAssetsDir(std::filesystem::path(SD_TEST_FIXTURES).parent_path().parent_path() / "assets");
-    KeyValueStore::Instance().DeleteAll();
-    Data::ResetAll();
-    Data::LockSave = false;
-    Presentation::InPresentation = false;
-    Data::Initialize();
-    SceneController::CurrentScene = SceneController::kMenuScene;
-    scenes = std::make_unique<SceneController>(MakeGameScreen);
-    scenes->ShowDirectly(SceneController::kMenuScene);
-    ui.SetFrame([this](float dt) {
-      Data::Update(dt);
-      scenes->Frame(dt);
-    });
-  }
-  void TearDown() override {
-    scenes.reset();
-    Presentation::InPresentation = false;
-    TrainingController::IsTraining = false;
-    Data::ResetAll();
-    KeyValueStore::Instance().DeleteAll();
-    SceneController::CurrentScene = 0;
-    if (!languageWasLoaded_) LanguageController::Reset();
-    Resources::SetAssetsDir(previousAssets_);
-  }
-
-  ::testing::AssertionResult Press(const std::string& label, float wait = 5.0f) {
-    if (!ui.WaitFor(label, wait)) return ::testing::AssertionFailure() << "no \"" << label << "\" in " << ui.Drawn();
-    if (!ui.Click(label)) return ::testing::AssertionFailure() << "\"" << label << "\" took no click";
-    return ::testing::AssertionSuccess();
-  }
   // The tutorial's Go on, and the step it must lead to.
   ::testing::AssertionResult GoOn(int expected) {
     auto pressed = Press(L("tutorial_go_on"));
@@ -85,36 +43,11 @@ class TutorialRoadTest : public ::testing::Test {
     return ::testing::AssertionSuccess();
   }
   TrainingController& Tutorial() { return *TrainingController::Instance; }
-
-  UiHarness ui;
-  std::unique_ptr<SceneController> scenes;
-  std::filesystem::path previousAssets_;
-  bool languageWasLoaded_ = false;
 };
 
 TEST_F(TutorialRoadTest, ANewPlayerFollowsTheTutorialToItsEnd) {
   // ---- A new company: the tutorial greets it --------------------------------------
-  auto* menu = dynamic_cast<MainMenuScreen*>(scenes->CurrentScreen());
-  ASSERT_NE(menu, nullptr);
-  const Initialization& newGame = menu->NewGame().Controller();
-  ASSERT_TRUE(Press("English"));
-  ASSERT_TRUE(Press("New game"));
-  ASSERT_TRUE(Press("##company_name"));
-  ui.Type("First Steps");
-  ASSERT_TRUE(Press("Next"));
-  ASSERT_TRUE(Press("Next"));
-  ASSERT_TRUE(Press("Normal"));
-  ASSERT_TRUE(Press("Normal"));
-  if (newGame.CurrentStep() == Initialization::Step::Length) {
-    ASSERT_TRUE(Press("Normal"));
-    ASSERT_TRUE(Press("Normal"));
-  }
-  if (newGame.CurrentStep() == Initialization::Step::Component) {
-    ASSERT_TRUE(Press(Variables::OfficeTitle(0, true)));
-    ASSERT_TRUE(Press("Start the game"));
-  }
-  ASSERT_TRUE(ui.RunUntil([] { return SceneController::CurrentScene == SceneController::kGameScene; }, 10.0f));
-  ui.RunSeconds(1.0f);
+  ASSERT_TRUE(FoundCompany("First Steps"));
   ASSERT_NE(TrainingController::Instance, nullptr);
   EXPECT_TRUE(TrainingController::IsTraining);
   EXPECT_EQ(Tutorial().Step(), 0);
