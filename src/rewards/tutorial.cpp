@@ -176,12 +176,17 @@ void TrainingController::After(float seconds, std::function<void()> action) {
   _delayed.push_back({seconds, std::move(action)});
 }
 
-void TrainingController::EndPart(bool finished) {
-  _panelShown = false;
+void TrainingController::LayerOffLater() {
+  // Once the last panel has faded, unless something opened meanwhile.
   After(kLayerOff, [this] {
     if (!_panelShown && std::none_of(_pages.begin(), _pages.end(), [](const PageState& p) { return p.open; }))
       _layerOn = false;
   });
+}
+
+void TrainingController::EndPart(bool finished) {
+  _panelShown = false;
+  LayerOffLater();
   if (finished) {
     if (hooks.showAddAppsButton) hooks.showAddAppsButton(true);
     Data::SetBoolSetting("TrainingFinished", true);
@@ -383,8 +388,5 @@ void TrainingController::SwitchPriceCategoryPage() {
 
 void TrainingController::ClosePage(Page page) {
   _pages[Index(page)].open = false;
-  After(kLayerOff, [this] {
-    if (!_panelShown && std::none_of(_pages.begin(), _pages.end(), [](const PageState& p) { return p.open; }))
-      _layerOn = false;
-  });
+  LayerOffLater();
 }

@@ -155,6 +155,7 @@ class TrainingController {
   void EnterStep(int step);
   void LimitTaskbar();
   void EndPart(bool finished);
+  void LayerOffLater();
   void StoreStep();
   void After(float seconds, std::function<void()> action);
 
