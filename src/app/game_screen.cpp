@@ -41,12 +41,16 @@
 #include "release/ui/release_art.h"
 #include "rewards/daily_quests.h"
 #include "rewards/hacker_attack_mini_game.h"
+#include "rewards/invitation.h"
 #include "rewards/leaderboards.h"
 #include "rewards/path_to_glory.h"
+#include "rewards/tutorial.h"
 #include "rewards/ui/gem_games_panel.h"
 #include "rewards/ui/hacker_attack_view.h"
+#include "rewards/ui/invitation_panel.h"
 #include "rewards/ui/leaderboards_panel.h"
 #include "rewards/ui/path_to_glory_app.h"
+#include "rewards/ui/tutorial_view.h"
 #include "shell/app.h"
 #include "shell/app_table.h"
 #include "shell/apps_manager.h"
@@ -259,6 +263,34 @@ GameScreen::GameScreen() {
   randomEvents_->hooks.startHackerAttack = [this] { miniGames_->hackerAttack.startAttack = true; };
   randomEventsPanel_ = std::make_unique<RandomEventsPanel>(*randomEvents_);
   hackerView_ = std::make_unique<HackerAttackView>(miniGames_->hackerAttack);
+  // The tutorial: its daily step, the parts of the game that behave
+  // differently while its first part runs, and the info pages other apps open.
+  training_ = std::make_unique<TrainingController>();
+  training_->hooks.startApps = [this] { ui_->StartApps(); };
+  training_->hooks.addApp = [this](int id) { ui_->AddApp(id); };
+  training_->hooks.closeApp = [this] { ui_->CloseApp(); };
+  training_->hooks.updateResearchPoints = [this] { ui_->UpdateResearchPoints(); };
+  training_->hooks.showAddAppsButton = [this](bool shown) { ui_->addAppsButtonShown = shown; };
+  training_->hooks.scrollLevelTrackToStart = [this] { levelTrackApp_->pendingScroll = 0; };
+  time_->steps.tutorialDaily = [t = training_.get()] { t->DailyUpdate(); };
+  const auto training = [] { return TrainingController::IsTraining; };
+  time_->steps.isTraining = training;
+  copies_->hooks.isTraining = training;
+  creation_->hooks.isTraining = training;
+  levelTrack_->hooks.isTraining = training;
+  presentation_->hooks.showPresentationInfo = [t = training_.get()] { t->ShowPresentationInfo(); };
+  upgrades_->hooks.showNewOfficeInfo = [t = training_.get()] { t->ShowNewOffice(); };
+  upgrades_->hooks.showFactoryInfo = [t = training_.get()] { t->ShowFactoryInfo(); };
+  learning_->hooks.showAddResearchPriceInfo = [t = training_.get()] { t->ShowAddResearchPriceInfo(); };
+  marketing_->hooks.showMarketingInfo = [t = training_.get()] { t->ShowMarketingInfo(); };
+  companies_->hooks.showCompaniesInfo = [t = training_.get()] { t->ShowCompaniesInfo(); };
+  creation_->hooks.showHeatReleaseInfo = [t = training_.get()] { t->ShowHeatReleaseInfo(); };
+  creation_->hooks.showPriceCategoryInfo = [t = training_.get()] { t->ShowPriceCategoryInfo(); };
+  finance_->hooks.showSellingEndingInfo = [t = training_.get()] { t->ShowSellingEndingInfo(); };
+  tutorialView_ = std::make_unique<TutorialView>(*training_);
+  // The invitation panel: invitations are off, so nothing of the game opens it.
+  invitation_ = std::make_unique<InvitationController>();
+  invitationPanel_ = std::make_unique<InvitationPanel>(*invitation_);
   // ---- End of managers and apps ---------------------------------------------
 }
 
@@ -266,6 +298,10 @@ GameScreen::~GameScreen() {
   // The objects in reverse order of creation: each stops its own routines
   // (the clock ends a running day tick and its save lock) and clears its
   // Instance. Whatever routine is left goes with them; none is resumed again.
+  invitationPanel_.reset();
+  invitation_.reset();
+  tutorialView_.reset();
+  training_.reset();
   hackerView_.reset();
   randomEventsPanel_.reset();
   randomEvents_.reset();
@@ -347,6 +383,9 @@ void GameScreen::Start() {
   // Last: the hub's own start step (rows, first refresh, the taskbar), once
   // every app has registered.
   ui_->StartScreen();
+  // After the taskbar is built: the tutorial may cut it down to its first apps.
+  training_->Start();
+  invitationPanel_->companyName = Data::GetString("CompanyName");
   // The sale rows' list button opens the product in the browser.
   if (ui_->sellings)
     ui_->sellings->hooks.openInBrowser = [](int kind, int id) {
@@ -362,6 +401,7 @@ void GameScreen::Frame(float dt) {
   miniGames_->hackerAttack.Update(dt);
   wallet_->Update(dt);
   leaderboards_->Update(dt);
+  training_->Update(dt);
   routines_.Update(dt);
   // The office's bubbles and seat buttons run on real time, paused or not.
   office_->Update(dt);
@@ -382,5 +422,8 @@ void GameScreen::Draw(float dt) {
   hackerView_->Draw(dt);
   gemGames_->Draw(dt);
   leaderboardsPanel_->Draw(dt);
+  // The tutorial over everything of the desktop, under the black fades.
+  invitationPanel_->Draw(dt);
+  tutorialView_->Draw(dt);
   animations_.DrawBlackHider();
 }

@@ -54,6 +54,10 @@ class HackerAttackView;
 class GemGamesPanel;
 class LeaderboardsController;
 class LeaderboardsPanel;
+class TrainingController;
+class InvitationController;
+class InvitationPanel;
+class TutorialView;
 
 class GameScreen : public Screen {
  public:
@@ -114,4 +118,8 @@ class GameScreen : public Screen {
   std::unique_ptr<GemGamesPanel> gemGames_;
   std::unique_ptr<LeaderboardsController> leaderboards_;
   std::unique_ptr<LeaderboardsPanel> leaderboardsPanel_;
+  std::unique_ptr<TrainingController> training_;
+  std::unique_ptr<TutorialView> tutorialView_;
+  std::unique_ptr<InvitationController> invitation_;
+  std::unique_ptr<InvitationPanel> invitationPanel_;
 };

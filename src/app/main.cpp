@@ -52,11 +52,11 @@
 #include "release/ui/release_gallery.h"
 #include "release/ui/rival_looks_gallery.h"
 #include "rewards/daily_quests.h"
+#include "rewards/hacker_attack_mini_game.h"
 #include "rewards/ui/gem_games_panel.h"
+#include "rewards/ui/hacker_gallery.h"
 #include "rewards/ui/leaderboards_panel.h"
 #include "rewards/ui/rewards_gallery.h"
-#include "rewards/hacker_attack_mini_game.h"
-#include "rewards/ui/hacker_gallery.h"
 #include "shell/app_table.h"
 #include "shell/initialization_controller.h"
 #include "shell/main_menu_ui.h"
@@ -149,6 +149,10 @@ constexpr const char* kGalleryStates[] = {
     "gem-slot-machine",
     "gem-lottery",
     "leaderboards",
+    "tutorial-welcome",
+    "tutorial-designer",
+    "tutorial-research",
+    "invitation",
     "device-laptop-front",
     "device-laptop-top",
     "device-laptop-side",
@@ -491,6 +495,17 @@ bool PrepareGalleryState(const std::string& name) {
     if (name == "level-track") RewardsGallery::PrepareLevelTrackDemo();
     if (name == "level-track-end") RewardsGallery::PrepareLevelTrackEndDemo();
     OpenAppSettled(*ui, AppTable::kLevelTrack);
+  } else if (name.rfind("tutorial-", 0) == 0) {
+    DesktopGallery::ShowDesktop(*ui);
+    if (name == "tutorial-designer") OpenAppSettled(*ui, AppTable::kDesigner);
+    if (name == "tutorial-research") {
+      ManagementGallery::PrepareResearchDemo();
+      OpenAppSettled(*ui, AppTable::kResearch);
+    }
+    RewardsGallery::PrepareTutorialDemo(name == "tutorial-designer" ? 2 : name == "tutorial-research" ? 15 : 0);
+  } else if (name == "invitation") {
+    DesktopGallery::ShowDesktop(*ui);
+    RewardsGallery::ShowInvitationPanel();
   } else if (name == "event-plain" || name == "event-dilemma") {
     if (!RandomEvents::Instance) return false;
     DesktopGallery::ShowDesktop(*ui);
@@ -619,6 +634,11 @@ int main(int argc, char** argv) {
       scenes.ShowDirectly(SceneController::kGameScene);
     } else if (IsGalleryState(options.screen)) {
       PrepareGame();
+      // The tutorial's pictures run it from its start; every other picture
+      // shows a profile that has been through it.
+      const bool tutorialShot = options.screen.rfind("tutorial-", 0) == 0;
+      Data::SetBoolSetting("TrainingFinished", !tutorialShot);
+      Data::SetBoolSetting("BaseTrainingPassed", !tutorialShot);
       scenes.ShowDirectly(SceneController::kGameScene);
       if (!PrepareGalleryState(options.screen)) {
         std::fprintf(stderr, "The game screen cannot show %s yet\n", options.screen.c_str());

@@ -40,6 +40,7 @@ class Creation {
     std::function<void(int)> showClosedOfficePanel;             // a locked kind was chosen
     std::function<bool()> isTraining;                           // the tutorial runs
     std::function<void()> showHeatReleaseInfo;                  // the once-only heat explanation
+    std::function<void()> showPriceCategoryInfo;                // the once-only price-category explanation
     std::function<int(int)> osRecommendedPrice;                 // by technology rate
     std::function<std::vector<int>(int, int)> designMaxValues;  // by kind and PC type
     // The haggle over rival `company`'s part `id` of kind `kind`; the callback

@@ -5,6 +5,7 @@
 
 #include "designer/creation.h"
 #include "designer/creation_tables.h"
+#include "state/data.h"
 
 namespace {
 
@@ -88,6 +89,13 @@ void Creation::ClickCreationSectionButton(int id) {
       break;
     case SectionPrice:
       page = PricePage();
+      // Once the market has a few processors, the first price page explains
+      // the price categories (not in the tutorial, which has its own texts).
+      if (_officeID != OS && Data::GetInt("CpuAmount", 0) > 2 && !(hooks.isTraining && hooks.isTraining()) &&
+          !Data::GetBoolSetting("PriceCategoryInfo")) {
+        Data::SetBoolSetting("PriceCategoryInfo", true);
+        if (hooks.showPriceCategoryInfo) hooks.showPriceCategoryInfo();
+      }
       break;
     default:
       page = 0;

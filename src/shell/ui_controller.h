@@ -229,6 +229,8 @@ class UIController {
 
   std::vector<AppItem> _addApps;
   AddAppsPanel addAppsPanel;
+  // The add-apps button: hidden while the tutorial runs or waits for its second part.
+  bool addAppsButtonShown = true;
   bool _addAppsPanelOpened = false;
   std::vector<AddFly> addFlies;
   // The taskbar drag: its vertical position (85 up, -75 pulled down).

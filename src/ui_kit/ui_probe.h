@@ -31,4 +31,12 @@ void RecordLastItem(std::string_view label, bool enabled = true);
 // The items drawn in the frame so far, in drawing order.
 const std::vector<Item>& Items();
 
+// Pointers at controls (the tutorial's spotlight) in the game, where the
+// list is off: the items recorded under one of `ids` (their whole label or
+// the part shown) keep their rectangle. An empty list costs one test a record.
+void Watch(std::vector<std::string> ids);
+// The rectangle watched item `id` had when it was last drawn, if that was in
+// this frame or the one before; false otherwise.
+bool Watched(std::string_view id, ImVec2& min, ImVec2& max);
+
 }  // namespace UiProbe

@@ -473,3 +473,29 @@ TEST_F(OsCreationTest, PriceScoreAgainstTheRecommendedPrice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CreationTest, ThePricePageExplainsPriceCategoriesOnceOutsideTheTutorial) {
+  int shown = 0;
+  bool training = true;
+  c.hooks.showPriceCategoryInfo = [&] { ++shown; };
+  c.hooks.isTraining = [&] { return training; };
+  Data::SetInt("CpuAmount", 3);
+  StartDesign("Zen", "1");
+  const auto visitPrice = [&] {
+    c.Update(1.0f);
+    c.ClickCreationSectionButton(Creation::SectionCharacteristics);
+    c.Update(1.0f);
+    c.ClickCreationSectionButton(Creation::SectionPrice);
+    ASSERT_EQ(c.Page(), c.PricePage());
+  };
+  visitPrice();
+  EXPECT_EQ(shown, 0);  // the tutorial has its own texts
+  training = false;
+  visitPrice();
+  visitPrice();
+  EXPECT_EQ(shown, 1);
+}
+
+}  // namespace

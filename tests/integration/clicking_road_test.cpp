@@ -6,102 +6,31 @@
 // left stops the story where a player would be stuck.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "app/screen_factory.h"
 #include "designer/creation.h"
 #include "designer/developments_list.h"
-#include "platform/key_value_store.h"
-#include "platform/resources.h"
 #include "release/copies_panel.h"
 #include "release/menu_development.h"
 #include "release/presentation.h"
 #include "shell/scene_controller.h"
-#include "shell/ui/main_menu.h"
 #include "shell/ui_controller.h"
-#include "simulation/initialization.h"
 #include "simulation/sellings_list.h"
 #include "simulation/time_controller.h"
-#include "simulation/ui/new_game_panel.h"
 #include "state/data.h"
-#include "state/language_controller.h"
 #include "state/variables.h"
-#include "test_support/ui_harness.h"
+#include "test_support/clicking_game.h"
 
 namespace {
 
-class ClickingRoadTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    previousAssets_ = Resources::AssetsDir();
-    languageWasLoaded_ = LanguageController::Inited();
-    Resources::SetAssetsDir(std::filesystem::path(SD_TEST_FIXTURES).parent_path().parent_path() / "assets");
-    KeyValueStore::Instance().DeleteAll();
-    Data::ResetAll();
-    Data::LockSave = false;
-    Presentation::InPresentation = false;
-    // The game's start-up: settings, the slot, the texts, the rival names.
-    Data::Initialize();
-    SceneController::CurrentScene = SceneController::kMenuScene;
-    scenes = std::make_unique<SceneController>(MakeGameScreen);
-    scenes->ShowDirectly(SceneController::kMenuScene);
-    ui.SetFrame([this](float dt) {
-      Data::Update(dt);
-      scenes->Frame(dt);
-    });
-  }
-  void TearDown() override {
-    scenes.reset();
-    Presentation::InPresentation = false;
-    Data::ResetAll();
-    KeyValueStore::Instance().DeleteAll();
-    SceneController::CurrentScene = 0;
-    if (!languageWasLoaded_) LanguageController::Reset();
-    Resources::SetAssetsDir(previousAssets_);
-  }
-
-  // Clicks `label` once it is drawn and enabled (a screen may still be fading in).
-  ::testing::AssertionResult Press(const std::string& label, float wait = 5.0f) {
-    if (!ui.WaitFor(label, wait)) return ::testing::AssertionFailure() << "no \"" << label << "\" in " << ui.Drawn();
-    if (!ui.Click(label)) return ::testing::AssertionFailure() << "\"" << label << "\" took no click";
-    return ::testing::AssertionSuccess();
-  }
-
-  UiHarness ui;
-  std::unique_ptr<SceneController> scenes;
-  std::filesystem::path previousAssets_;
-  bool languageWasLoaded_ = false;
-};
+using ClickingRoadTest = ClickingGame;
 
 TEST_F(ClickingRoadTest, FromTheMainMenuToAProductOnSale) {
   // ---- 1. A new company from the main menu -----------------------------------
-  auto* menu = dynamic_cast<MainMenuScreen*>(scenes->CurrentScreen());
-  ASSERT_NE(menu, nullptr);
-  const Initialization& newGame = menu->NewGame().Controller();
-  // A first start asks for the language before anything else.
-  ASSERT_TRUE(Press("English"));
-  EXPECT_EQ(Data::GetIntSetting("Language", -1), 0);
-  ASSERT_TRUE(Press("New game"));
-  ASSERT_TRUE(Press("##company_name"));
-  ui.Type("Click Works");
-  ASSERT_TRUE(Press("Next"));
-  ASSERT_TRUE(Press("Next"));  // the logo offered first
-  ASSERT_TRUE(Press("Normal"));
-  ASSERT_TRUE(Press("Normal"));  // a second click confirms the mode
-  // The length and the first office are asked only once they are unlocked.
-  if (newGame.CurrentStep() == Initialization::Step::Length) {
-    ASSERT_TRUE(Press("Normal"));
-    ASSERT_TRUE(Press("Normal"));
-  }
-  if (newGame.CurrentStep() == Initialization::Step::Component) {
-    ASSERT_TRUE(Press(Variables::OfficeTitle(0, true)));
-    ASSERT_TRUE(Press("Start the game"));
-  }
-  ASSERT_TRUE(ui.RunUntil([] { return SceneController::CurrentScene == SceneController::kGameScene; }, 10.0f));
-  ui.RunSeconds(2.0f);
+  ASSERT_TRUE(FoundCompany("Click Works"));
   ASSERT_NE(UIController::Instance, nullptr);
+  // A first game starts the tutorial; this player knows the game and skips it.
+  ASSERT_TRUE(Press("Skip tutorial"));
   EXPECT_EQ(Data::GetString("CompanyName"), "Click Works");
   EXPECT_EQ(TimeController::GetDateString(), "01.01.2012");
 

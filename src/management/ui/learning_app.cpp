@@ -26,7 +26,6 @@
 using namespace StaffUi;
 using Theme::Palette::Accent;
 
-
 LearningApp::LearningApp(Learning& research) : research_(research) {
   appID = Learning::kAppId;
   appKey = "research";
@@ -170,6 +169,8 @@ void LearningApp::DrawRow(int row, float width, float height) {
   const ImVec2 p = ImGui::GetCursorScreenPos();
   ImGui::PushID(row);
   const bool clicked = ImGui::InvisibleButton("##row", ImVec2(width, height));
+  // The tutorial's spotlight finds the rows by these names.
+  UiProbe::RecordLastItem("##tech_row" + std::to_string(row));
   if (ImGui::IsItemActivated()) research_.PointerDown(row);
   const int before = item.upgrades;
   if (clicked) research_.OnClick(row);

@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "designer/creation.h"
 #include "rewards/daily_quests.h"
+#include "rewards/invitation.h"
 #include "rewards/path_to_glory.h"
+#include "rewards/tutorial.h"
 #include "rewards/ui/gem_games_panel.h"
 #include "state/data.h"
 
@@ -76,6 +79,25 @@ void PrepareLeaderboardsDemo() {
   Data::SetLongSetting("CompanyPriceHardLevelLeaderboard", 402'750'000);
   Data::SetLongSetting("TotalEarnedHardLevelLeaderboard", 655'000'000);
   Data::SetIntSetting("MinCompletionDays", 5'842);
+}
+
+void PrepareTutorialDemo(int step) {
+  TrainingController* t = TrainingController::Instance;
+  if (!t) return;
+  if (step == 2 && Creation::Instance) {
+    Creation::Instance->SelectOffice(0);
+    Creation::Instance->SetSeriesText("Nova");
+  }
+  if (step == 15) Data::SetInt("ResearchPoints", 40);
+  t->ShowStep(step);
+}
+
+void ShowInvitationPanel() {
+  InvitationController* c = InvitationController::Instance;
+  if (!c) return;
+  c->panelOpen = true;
+  c->inviteCode = "QW2E8R";
+  c->InviteInputFieldValueChanged();
 }
 
 }  // namespace RewardsGallery

@@ -21,5 +21,10 @@ void ShowLotteryWon(GemGamesPanel& panel, DailyQuests& wallet);
 
 // Records on most boards; the hard-mode completion board still empty.
 void PrepareLeaderboardsDemo();
+// The tutorial on step `step`, with the state that step points at: the
+// designer's name page half filled (step 2), research points to spend (15).
+void PrepareTutorialDemo(int step);
+// The invitation-code panel with a friend's complete code typed in.
+void ShowInvitationPanel();
 
 }  // namespace RewardsGallery

@@ -86,20 +86,23 @@ void DesktopView::DrawTaskbar() {
   }
 
   // The add-apps button.
-  const float as = S(UIController::kButtonSize);
-  const ImVec2 amin(x, cy - as * 0.5f);
-  addButtonCenter_ = ImVec2(x + as * 0.5f, cy);
-  ImGui::SetCursorScreenPos(amin);
-  const bool clicked = ImGui::InvisibleButton("##add_apps", ImVec2(as, as));
-  const bool hovered = ImGui::IsItemHovered();
-  dl->AddRectFilled(amin, ImVec2(amin.x + as, amin.y + as), Col(ImVec4(1, 1, 1, hovered ? 0.16f : 0.08f)), S(22));
-  dl->AddRect(amin, ImVec2(amin.x + as, amin.y + as), Col(ImVec4(1, 1, 1, 0.18f)), S(22), 0, S(1.5f));
-  Icons::Draw(dl, Icon::Plus, ImVec2(amin.x + as * 0.28f, amin.y + as * 0.28f), as * 0.44f,
-              Col(ui_._addAppsPanelOpened ? Pal::Accent : Pal::Text));
-  if (hovered) Widgets::Tooltip(T("desktop_add_apps").c_str());
-  if (clicked) {
-    AudioController::PlaySound("select");
-    ui_.ClickAddApps();
+  if (ui_.addAppsButtonShown) {
+    const float as = S(UIController::kButtonSize);
+    const ImVec2 amin(x, cy - as * 0.5f);
+    addButtonCenter_ = ImVec2(x + as * 0.5f, cy);
+    ImGui::SetCursorScreenPos(amin);
+    const bool clicked = ImGui::InvisibleButton("##add_apps", ImVec2(as, as));
+    UiProbe::RecordLastItem("##add_apps");
+    const bool hovered = ImGui::IsItemHovered();
+    dl->AddRectFilled(amin, ImVec2(amin.x + as, amin.y + as), Col(ImVec4(1, 1, 1, hovered ? 0.16f : 0.08f)), S(22));
+    dl->AddRect(amin, ImVec2(amin.x + as, amin.y + as), Col(ImVec4(1, 1, 1, 0.18f)), S(22), 0, S(1.5f));
+    Icons::Draw(dl, Icon::Plus, ImVec2(amin.x + as * 0.28f, amin.y + as * 0.28f), as * 0.44f,
+                Col(ui_._addAppsPanelOpened ? Pal::Accent : Pal::Text));
+    if (hovered) Widgets::Tooltip(T("desktop_add_apps").c_str());
+    if (clicked) {
+      AudioController::PlaySound("select");
+      ui_.ClickAddApps();
+    }
   }
 
   // Pulled down: a handle to pull it back up.
