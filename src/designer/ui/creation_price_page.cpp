@@ -18,6 +18,10 @@ std::string Cap(std::string_view key) { return LanguageController::GetCapString(
 }  // namespace
 
 void CreationApp::DrawPricePage(float width, float height) {
+  if (creation_.OfficeID() == 6) {
+    DrawOsPricePage(width, height);
+    return;
+  }
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const float a = ImGui::GetStyle().Alpha;
   Widgets::Heading(Cap("designer.price").c_str());
