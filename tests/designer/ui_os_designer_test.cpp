@@ -154,8 +154,8 @@ TEST_F(OsDesignerUiTest, ALockedLookIsBoughtWithGemsOrItsPanelLeft) {
   ASSERT_TRUE(ui.Click(L("cancel"))) << ui.Drawn();
   EXPECT_FALSE(app.UnlockOpen());
   // Without gems the purchase is refused.
-  const std::string buy =
-      L("unlock") + " (-" + std::to_string(DesignUnlocks::Price(DesignUnlocks::CpuDesign, 6)) + " " + L("gems") + ")";
+  const std::string buy = L("unlock") + " (-" + std::to_string(DesignUnlocks::Price(DesignUnlocks::CpuDesign, 6)) +
+                          " " + LanguageController::GetString("gems") + ")";
   ASSERT_TRUE(ui.Click(L("unlock")));
   ASSERT_TRUE(ui.Click(buy)) << ui.Drawn();
   EXPECT_TRUE(app.UnlockOpen());

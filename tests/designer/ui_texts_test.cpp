@@ -89,7 +89,8 @@ TEST(DesignerTextsTest, EveryLabelOfTheDesignerHasItsEnglishText) {
                                    "designer.unlock_title",
                                    "designer.unlock_caption",
                                    "designer.cannot_unlock",
-                                   "designer.your_gems"};
+                                   "designer.your_gems",
+                                   "designer.not_enough_gems"};
   for (int kind = 0; kind < Variables::KIND_COUNT; ++kind) {
     keys.insert(keys.end(), Variables::CHAR_KEYS[kind].begin(), Variables::CHAR_KEYS[kind].end());
     keys.insert(keys.end(), Variables::DesignKeys[kind].begin(), Variables::DesignKeys[kind].end());

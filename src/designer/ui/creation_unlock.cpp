@@ -56,6 +56,8 @@ void CreationApp::DrawUnlockPanel() {
   ImGui::SetNextWindowSize(ImVec2(460, 0));
   ImGui::PushStyleColor(ImGuiCol_PopupBg, Theme::Palette::PanelNoBlur);
   ImGui::PushStyleColor(ImGuiCol_ModalWindowDimBg, ImVec4(0, 0, 0, 0.55f));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(20, 18));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, Theme::PanelRounding);
   if (ImGui::BeginPopupModal("##unlock_look", nullptr,
                              ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                                  ImGuiWindowFlags_AlwaysAutoResize)) {
@@ -75,17 +77,18 @@ void CreationApp::DrawUnlockPanel() {
       const std::string have = Cap("designer.your_gems") + ": " + std::to_string(balance);
       Widgets::IconValue(Icon::Gem, Theme::Palette::Gem, have.c_str());
       ImGui::Dummy(ImVec2(0, 6));
-      const std::string buy = Cap("unlock") + " (-" + std::to_string(price) + " " + Cap("gems") + ")";
-      // Too few gems: the price shows red and the purchase is refused.
-      if (balance < price) ImGui::PushStyleColor(ImGuiCol_Text, Theme::Palette::Negative);
-      const bool clicked = Widgets::PillButton(buy.c_str(), ImVec2(420, 44));
-      if (balance < price) ImGui::PopStyleColor();
-      if (clicked) BuyUnlock();
+      // Too few gems: the panel says so, and the purchase is refused.
+      if (balance < price) ImGui::TextColored(Theme::Palette::Negative, "%s", Cap("designer.not_enough_gems").c_str());
+      ImGui::Dummy(ImVec2(0, 4));
+      const std::string buy =
+          Cap("unlock") + " (-" + std::to_string(price) + " " + LanguageController::GetString("gems") + ")";
+      if (Widgets::PillButton(buy.c_str(), ImVec2(420, 44))) BuyUnlock();
       close = Widgets::PillButton(Cap("cancel").c_str(), ImVec2(420, 40), Widgets::ButtonKind::Secondary);
     }
     if (close || Widgets::EscapePressed()) unlockPart_ = -1;
     if (unlockPart_ < 0) ImGui::CloseCurrentPopup();
     ImGui::EndPopup();
   }
+  ImGui::PopStyleVar(2);
   ImGui::PopStyleColor(2);
 }
