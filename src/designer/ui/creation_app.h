@@ -135,6 +135,8 @@ class CreationApp : public App {
   void DrawColorPicker();
   void DrawPricePage(float width, float height);
   void DrawNegotiationPanel();
+  // The price page's foot: negotiation settings, cancel and the start button.
+  void DrawPriceFooter(float width, float height, const std::string& startLabel);
   void DrawOsNamePanel(float width, float height);
   void DrawSystemRequirementsPage(float width, float height);
   void DrawOsPricePage(float width, float height);

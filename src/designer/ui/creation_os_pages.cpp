@@ -237,20 +237,7 @@ void CreationApp::DrawOsPricePage(float width, float height) {
   ImGui::TextColored(short_ ? Theme::Palette::Negative : Theme::Palette::TextDim, "%s", cost.c_str());
 
   // Negotiation settings for a system that is sold, then the create button.
-  ImGui::SetCursorPosY(std::max(ImGui::GetCursorPosY() + 10.0f, height - 112.0f));
-  if (creation_.NegotiationButtonShown()) {
-    if (Widgets::PillButton(Cap("designer.negotiation_settings").c_str(), ImVec2(width - 8, 40),
-                            Widgets::ButtonKind::Secondary))
-      OpenNegotiationSettings();
-  } else {
-    ImGui::Dummy(ImVec2(0, 40));
-  }
-  const float half = (width - 8 - 10) * 0.5f;
-  if (Widgets::PillButton(Cap("cancel").c_str(), ImVec2(half, 50), Widgets::ButtonKind::Secondary)) Cancel();
-  ImGui::SameLine(0, 10);
-  const std::string create = Cap("create") + " (-" + CustomMath::FormatInt(creation_.OsDevelopmentPrice()) + "$)";
-  if (Widgets::PillButton(create.c_str(), ImVec2(half, 50), Widgets::ButtonKind::Primary, creation_.Errors().empty()))
-    StartDevelopment();
+  DrawPriceFooter(width, height, Cap("create") + " (-" + CustomMath::FormatInt(creation_.OsDevelopmentPrice()) + "$)");
 }
 
 // ---- Preview --------------------------------------------------------------------------
