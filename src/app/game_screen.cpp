@@ -139,6 +139,10 @@ GameScreen::GameScreen() {
   };
   creation_ = std::make_unique<Creation>();
   creation_->hooks.osRecommendedPrice = [](int rate) { return OSUtility::GetOSRecommendedPrice(rate); };
+  // An operating system is paid for in full when its development starts.
+  creation_->hooks.payOsDevelopment = [](int64_t price) {
+    return FinanceController::RemoveMoney(price, "OS", "OS development", true, false);
+  };
   creation_->hooks.osSystemRequirements = [](const std::vector<int>& levels) {
     return OSUtility::GetOsSystemRequirements(levels);
   };

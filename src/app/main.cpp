@@ -96,6 +96,13 @@ constexpr const char* kGalleryStates[] = {
     "designer-price",
     "designer-laptop-parts",
     "designer-pc-parts",
+    "designer-os-name",
+    "designer-os-design",
+    "designer-os-requirements",
+    "designer-os-price",
+    "designer-locked-look",
+    "designer-unlock-panel",
+    "designer-unlocked-look",
     "employees",
     "research",
     "presentation",
@@ -354,12 +361,7 @@ bool PrepareGalleryState(const std::string& name) {
     DesignerGallery::PrepareDemo();
     // Opening the designer starts it on its first page, so the page comes after.
     OpenAppSettled(*ui, AppTable::kDesigner);
-    if (name == "designer-name") DesignerGallery::ShowNamePage(*app);
-    if (name == "designer-chars") DesignerGallery::ShowCharacteristicsPage(*app);
-    if (name == "designer-design") DesignerGallery::ShowDesignPage(*app);
-    if (name == "designer-price") DesignerGallery::ShowPricePage(*app);
-    if (name == "designer-laptop-parts") DesignerGallery::ShowLaptopParts(*app);
-    if (name == "designer-pc-parts") DesignerGallery::ShowPcParts(*app);
+    DesignerGallery::Show(*app, name);
   } else if (name == "employees") {
     ManagementGallery::PrepareEmployeesDemo();
     OpenAppSettled(*ui, AppTable::kEmployees);

@@ -70,6 +70,7 @@ void Creation::Open() {
   _modelInput.clear();
   if (_officeID == OS) {
     osCreationType = -1;
+    UpdateOSName();
   } else {
     _seriesOrderID = 0;
     ChangeSeries(0);
@@ -110,6 +111,7 @@ Creation::SelectResult Creation::SelectOffice(int id) {
   _creationStarted = false;
   if (id == OS) {
     osCreationType = -1;
+    UpdateOSName();
   } else {
     _seriesOrderID = 0;
     ChangeSeries(0);
@@ -245,38 +247,6 @@ Creation::ConfirmResult Creation::ConfirmName() {
   return ConfirmResult::Started;
 }
 
-void Creation::StartOSCreation() {
-  if (_officeID != OS && SelectOffice(OS) != SelectResult::Selected) return;
-  if (osCreationType < 0) return;
-  _negotiationButtonShown = Data::GetInt("OfficesUnlocked", 1) > 1;
-  _currentNegotiationsSettings = NegotiationsSettings{};
-  _inCreation = true;
-  if (_creationStarted) {
-    ClickCreationSectionButton(SectionCharacteristics);
-    return;
-  }
-  LoadDesign();
-  _pageChars = CreationTables::PageChars(OS, 0);
-  _designChars = CreationTables::DesignChars(OS);
-  const size_t count = Variables::ComponentKeys(OS).size();
-  if (osCreationType == 1) {
-    _values = Data::GetIntArray("OSSeriesValues" + std::to_string(_osSelected));
-    _values.resize(count, 0);
-    for (int& v : _values) v = std::max(v, 0);
-    osMinValues = _values;
-  } else {
-    _values.assign(count, 0);
-    osMinValues.assign(count, 0);
-  }
-  if (hooks.designMaxValues) _designMaxValues = hooks.designMaxValues(OS, 0);
-  ResetParts();
-  _creationStarted = true;
-  UpdateParametrs();
-  _selSection = SectionNone;
-  _clickDelay = 0.0f;
-  ClickCreationSectionButton(SectionCharacteristics);
-}
-
 void Creation::ResetParts() {
   _componentCompanies.clear();
   _componentIDs.clear();
@@ -354,7 +324,7 @@ void Creation::SetValue(int id, int value) {
   value = std::clamp(value, MinLevel(id), MaxLevel(id));
   if (_officeID == OS) {
     if (id == 5 && _designMaxValues.size() > 1) {
-      _designMaxValues[1] = Data::ComponentValue(OS, 5, value) - 1;
+      _designMaxValues[1] = std::max(Data::ComponentValue(OS, 5, value) - 1, 0);
       SetDesignValue(1, _designMaxValues[1]);
     }
     if (id == 4 && !_designMaxValues.empty()) {

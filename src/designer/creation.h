@@ -48,6 +48,8 @@ class Creation {
     std::function<void(int, int, int, std::function<void(const std::string&)>)> startPartConversation;
     // Levels an operating system asks of processor, graphics card, memory and disk.
     std::function<std::vector<std::vector<int>>(const std::vector<int>&)> osSystemRequirements;
+    // The once-only page that explains operating systems.
+    std::function<void()> showOsInfo;
   };
 
   enum class SelectResult { Unchanged, Locked, Selected };
@@ -165,7 +167,8 @@ class Creation {
   const std::string& DesignString() const { return _designString; }
   void SetDesignValue(int id, int value);
   // The design values the preview read from the loaded look.
-  void SetDesignValues(std::vector<int> values) { _designValues = std::move(values); }
+  // An operating system's choices are kept within its highest ones.
+  void SetDesignValues(std::vector<int> values);
   // Flags the preview reports after each redraw; the rules read them.
   void SetPreviewFlags(bool designAvailable, bool compatible);
   void OnDesignAnimationToggle(bool on) { _backlightAnimation = on; }
@@ -292,15 +295,54 @@ class Creation {
   void LoadContracts();
   void SaveContracts() const;
 
-  // ---- Operating-system path (set by its naming page) -------------------------
-  // The path (0 a new system, 1 an update of series `selected`) and the
-  // names its page has validated.
+  // ---- Operating-system path ----------------------------------------------------
+  // An operating system is named by its path: a new system (a series name and
+  // its first version) or an update of a series (a new version that starts
+  // from the series' latest levels and may only improve on them).
+  // The develop (0) and update (1) buttons; pressing the chosen one again
+  // clears the choice.
+  void SelectOSCreationType(int id);
+  // The series arrows of an update: -1, +1 (wrapping around), 0 refreshes.
+  void ChangeOSSeries(int id);
+  void SetOsNameText(std::string text);
+  void SetOsVersionText(std::string text);
+  // Validates the name; the reason, if any, goes on the create button.
+  void UpdateOSName();
+  // Path, series and typed texts at once (as the name page would set them).
   void SetOsCreation(int creationType, int selected, std::string seriesName, std::string versionName);
-  void SetOsLicenseType(int type) { _osLicenseType = type; }
-  // Sets an operating-system design up from the path chosen with
-  // SetOsCreation: an update starts from its series' latest levels, which
-  // are also its floor; a new system from zeros.
-  void StartOSCreation();
+  // The create button: sets an operating-system design up from the path
+  // chosen; false while the name is not correct. An update starts from its
+  // series' latest levels, which are also its floor; a new system from zeros.
+  bool StartOSCreation();
+  // The three licence buttons: 0 private (only in the player's own devices,
+  // never sold), 1 free, 2 paid (the only one with a price).
+  void SelectOSLicenseType(int id);
+  void SetOsLicenseType(int type) { SelectOSLicenseType(type); }
+  // The price step buttons of a paid system.
+  void AddOSPrice(int add);
+  // The system-requirements view, between the look and the price.
+  void ClickOsSystemRequirements();
+  // The OS price slider's range, in dollars.
+  static constexpr int kOsMinPrice = 1;
+  static constexpr int kOsMaxPrice = 500;
+
+  int OsCreationType() const { return osCreationType; }
+  int OsSelected() const { return _osSelected; }
+  int OsLicenseType() const { return _osLicenseType; }
+  // The update path is offered once a system has been designed.
+  bool OsUpdateOffered() const;
+  int OsSeriesCount() const;
+  // "Series (latest version)" of the series chosen for an update.
+  std::string OsSeriesDisplay() const;
+  const std::string& OsNameText() const { return _osNameInput; }
+  const std::string& OsVersionText() const { return _osVersionInput; }
+  bool OsNameCorrect() const { return _osNameCorrect; }
+  const std::string& OsNameMessage() const { return _osNameMessage; }
+  const std::string& OsSeriesName() const { return _osSeriesName; }
+  const std::string& OsVersionName() const { return _osVersionName; }
+  // The create button: the reason's text, or "Create <full name>".
+  std::string OsConfirmButtonText() const;
+  const std::vector<int>& OsMinValues() const { return osMinValues; }
 
   // ---- State the screen reads -------------------------------------------------
   int OfficeID() const { return _officeID; }
@@ -372,6 +414,7 @@ class Creation {
   int DevelopmentPointsNeeded() const;
   void StoreSeries(int n, const std::string& design);
   void StoreOs(int n, const std::string& design);
+  void ClampDesignValues();
 
   int _officeID = -1;
   std::string _officeKey;
@@ -440,6 +483,11 @@ class Creation {
   int _osLicenseType = 0;
   std::string _osSeriesName;
   std::string _osVersionName;
+  std::string _osNameInput;
+  std::string _osVersionInput;
+  std::string _osFullName;
+  std::string _osNameMessage;
+  bool _osNameCorrect = false;
   std::vector<int> osMinValues;
   int _addTechRate = 0;
   int _osDevelopmentPrice = 0;

@@ -8,6 +8,7 @@
 
 #include "designer/creation.h"
 #include "designer/creation_tables.h"
+#include "designer/design_unlocks.h"
 #include "designer/developments_list.h"
 #include "designer/product_names.h"
 #include "platform/numbers.h"
@@ -21,14 +22,6 @@ constexpr int GPU = 1, RAM = 3, DISK = 5, OS = 6, LAPTOP = 7, PC = 9;
 std::string N(int n) { return std::to_string(n); }
 
 }  // namespace
-
-void Creation::SetOsCreation(int creationType, int selected, std::string seriesName, std::string versionName) {
-  if (creationType != osCreationType || selected != _osSelected) _creationStarted = false;
-  osCreationType = creationType;
-  _osSelected = selected;
-  _osSeriesName = std::move(seriesName);
-  _osVersionName = std::move(versionName);
-}
 
 int Creation::DevelopmentPointsNeeded() const {
   const float m = CreationTables::_officeDevMultipliers[_officeID];
@@ -190,6 +183,7 @@ Creation::FinishResult Creation::FinishCreation() {
   _inCreation = false;
   _creationStarted = false;
   if (hooks.closeApp) hooks.closeApp();
+  DesignUnlocks::freeDesignUnlocked = false;
   if (hooks.clearFreeDesign) hooks.clearFreeDesign();
   return FinishResult::Stored;
 }

@@ -43,6 +43,10 @@ inline bool SlotFitted(bool laptop, size_t slot, int pcType, int disksNumber) {
   return !(slot == firstDisk + 2 && disksNumber < 3);
 }
 
+// The operating-system logos built into the game: a system's logo choice k
+// above 0 shows built-in logo k - 1 (0 is the company's own).
+inline constexpr int OS_BUILT_IN_LOGOS = 6;
+
 // Most memory modules a motherboard takes, by its "memory_slots" level.
 inline constexpr std::array<int, 4> LaptopRamNumberValues = {1, 2, 4, 8};
 inline constexpr std::array<int, 5> PcRamNumberValues = {1, 2, 4, 8, 16};

@@ -53,3 +53,17 @@ struct OsLook {
   int installLevel = 0;
   int loginLevel = 0;
 };
+
+// The look of a system from its stored arrays: `additionalValues` are its 28
+// characteristic levels, `designValues` and `colors` its look's choices and
+// colours. Everything is bounded as it is read: a choice, level or
+// wallpaper outside its range takes the built-in look's value, so a damaged
+// save or rival record still gives a system that can be shown.
+OsLook MakeOsLook(const std::string& title, const std::vector<int>& additionalValues,
+                  const std::vector<int>& designValues, const std::vector<Color>& colors, int companyLogo);
+// The player's operating system number `n` (its name, look and levels as
+// stored); a number that names no system gives the built-in look.
+OsLook PlayerOsLook(int n);
+// Rival `company`'s released system number `n` of the market catalogue,
+// drawn with the rival's look and logo.
+OsLook RivalOsLook(int company, int n);

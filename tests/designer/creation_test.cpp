@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "designer/creation_tables.h"
+#include "designer/design_string.h"
 #include "designer/designer_test_support.h"
+#include "designer/developments_list.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -393,6 +395,15 @@ TEST_F(CreationTest, LockedKindOpensTheClosedOfficePanelInstead) {
 
 namespace {
 
+TEST_F(CreationTest, AStoredLookWithChoicesOutOfRangeStartsFromTheBuiltInChoices) {
+  c.hooks.designMaxValues = [](int, int) { return std::vector<int>{7, 9, 11, 9}; };
+  StartDesign("Zen", "1");
+  c.SetDesignValues({99, -1, 3, 2});
+  const ProductDesign builtIn = DesignString::ParseForKind(CPU, CreationTables::DefaultDesignString(CPU));
+  ASSERT_GE(builtIn.designValues.size(), 2u);
+  EXPECT_EQ(c.DesignValues(), (std::vector<int>{builtIn.designValues[0], builtIn.designValues[1], 3, 2}));
+}
+
 constexpr int OS_KIND = 6;
 
 class OsCreationTest : public CreationTest {
@@ -445,8 +456,13 @@ TEST_F(OsCreationTest, NewSystemAndUpdateWriteTheirSeriesAndLicence) {
   EXPECT_EQ(Data::GetStringArray("OSSeriesDesigns"), std::vector<std::string>{CreationTables::DefaultDesignString(6)});
   EXPECT_TRUE(Data::GetStringArray("OSSeries").empty());
 
+  // One version of a series at a time: while the first is in development
+  // the update is refused, once its job has left the list it is allowed.
   c.SetOsCreation(1, 0, "Doors", "2");
-  c.StartOSCreation();
+  EXPECT_FALSE(c.StartOSCreation());
+  EXPECT_EQ(c.OsNameMessage(), "os_in_development");
+  ASSERT_TRUE(DevelopmentsList::Remove(0));
+  ASSERT_TRUE(c.StartOSCreation()) << c.OsNameMessage();
   EXPECT_EQ(c.GetValue(0), 1);  // the series' latest levels, and their floor
   c.SetValue(0, 0);
   EXPECT_EQ(c.GetValue(0), 1);
@@ -458,7 +474,113 @@ TEST_F(OsCreationTest, NewSystemAndUpdateWriteTheirSeriesAndLicence) {
   EXPECT_EQ(Data::GetInt("OSPrice1"), 49);
   EXPECT_EQ(Data::GetStringArray("OSNames").size(), 1u);
   EXPECT_EQ(Data::GetString("OSSeries1"), "Doors");
-  EXPECT_EQ(Data::GetInt("DevelopmentNeeded1"), Num::FloatToInt(5.0f * Num::Pow(6.0f * 300.0f, 0.7f)));
+  // The first job has left the list, so the update's job is the only one.
+  EXPECT_EQ(Data::GetInt("DevelopmentNeeded0"), Num::FloatToInt(5.0f * Num::Pow(6.0f * 300.0f, 0.7f)));
+}
+
+// A save with series "Doors" (versions "1" and "2") and "Gates".
+void StoreTwoSeries() {
+  Data::SetStringArray("OSNames", {"Doors", "Gates"});
+  Data::SetString("OSVersion0", "2");
+  Data::SetString("OSVersion1", "1");
+  Data::SetInt("OSAmount", 3);
+  const char* names[3] = {"Doors 1", "Doors 2", "Gates 1"};
+  for (int n = 0; n < 3; ++n) {
+    Data::SetString("OSName" + std::to_string(n), names[n]);
+    Data::SetInt("OSSeries" + std::to_string(n), n < 2 ? 0 : 1);
+  }
+}
+
+TEST_F(OsCreationTest, TheNamePanelOffersAnUpdateOnlyOnceASystemExists) {
+  c.SelectOSCreationType(1);
+  EXPECT_EQ(c.OsCreationType(), -1);
+  c.SelectOSCreationType(0);
+  EXPECT_EQ(c.OsCreationType(), 0);
+  c.SelectOSCreationType(0);  // the same path again clears the choice
+  EXPECT_EQ(c.OsCreationType(), -1);
+  EXPECT_FALSE(c.OsNameCorrect());
+  // A damaged save that counts systems but lists no series offers no update.
+  Data::SetInt("OSAmount", 2);
+  EXPECT_FALSE(c.OsUpdateOffered());
+  c.ChangeOSSeries(1);
+  EXPECT_EQ(c.OsSelected(), 0);
+  StoreTwoSeries();
+  c.SelectOSCreationType(1);
+  EXPECT_EQ(c.OsCreationType(), 1);
+  EXPECT_EQ(c.OsSeriesDisplay(), "Doors (2)");
+}
+
+TEST_F(OsCreationTest, TheSeriesArrowsWrapAroundBothWays) {
+  StoreTwoSeries();
+  c.SelectOSCreationType(1);
+  c.ChangeOSSeries(-1);
+  EXPECT_EQ(c.OsSelected(), 1);
+  c.ChangeOSSeries(1);
+  EXPECT_EQ(c.OsSelected(), 0);
+  c.ChangeOSSeries(1);
+  c.ChangeOSSeries(1);
+  EXPECT_EQ(c.OsSelected(), 0);
+}
+
+TEST_F(OsCreationTest, NamesAreCheckedInTheirOrder) {
+  StoreTwoSeries();
+  struct Case {
+    int path, series;
+    const char *name, *version, *message;
+  };
+  const Case cases[] = {
+      {0, 0, "", "1", "enter_os_name"},     {0, 0, "Horizon", " ", "enter_os_version"},
+      {0, 0, "Doors", "9", "os_name_used"}, {1, 0, "", "", "enter_os_version"},
+      {1, 0, "", "2", "version_name_used"}, {1, 1, "", "1", "version_name_used"},
+      {0, 0, "Horizon", "1", ""},           {1, 1, "", "2", ""},
+  };
+  for (const Case& k : cases) {
+    c.SetOsCreation(k.path, k.series, k.name, k.version);
+    EXPECT_EQ(c.OsNameMessage(), k.message) << k.path << " " << k.name << " " << k.version;
+    EXPECT_EQ(c.OsNameCorrect(), std::string(k.message).empty());
+  }
+  EXPECT_EQ(c.OsSeriesName(), "Gates");
+}
+
+TEST_F(OsCreationTest, ANewSystemStartsFromZerosWithinItsLookRangesAndShowsItsInfoOnce) {
+  int infoShown = 0;
+  c.hooks.showOsInfo = [&] { ++infoShown; };
+  c.hooks.designMaxValues = [](int, int) { return std::vector<int>{0, 0, 9, 9, 360, 6, 360, 4, 9}; };
+  c.hooks.osRecommendedPrice = [](int) { return 40; };
+  Data::SetIntArray("OSSeriesValues0", {3, 3, 3});  // a new system takes nothing of a series
+  c.SetOsCreation(0, 0, "Horizon", "1");
+  ASSERT_TRUE(c.StartOSCreation());
+  EXPECT_EQ(c.Values(), std::vector<int>(28, 0));
+  EXPECT_EQ(c.Price(), 40);  // a paid licence starts at the recommended price
+  // A look whose choices are out of range (dark theme without the level,
+  // a logo past the built-in ones) is brought back within them.
+  c.SetDesignValues({1, 4, 3, 2, 45, 99, -5, 1, 2});
+  EXPECT_EQ(c.DesignValues(), (std::vector<int>{0, 0, 3, 2, 45, 6, 0, 1, 2}));
+  EXPECT_EQ(infoShown, 1);
+  c.ClickCancelCreation();
+  c.SetOsCreation(0, 0, "Horizon", "2");
+  ASSERT_TRUE(c.StartOSCreation());
+  EXPECT_EQ(infoShown, 1);
+}
+
+TEST_F(OsCreationTest, TheLicenceDecidesPriceAndNegotiations) {
+  Data::SetInt("OfficesUnlocked", 2);
+  c.SetOsCreation(0, 0, "Horizon", "1");
+  c.SelectOSLicenseType(0);
+  ASSERT_TRUE(c.StartOSCreation());
+  EXPECT_FALSE(c.NegotiationButtonShown());  // a private system is never sold
+  c.SelectOSLicenseType(1);
+  EXPECT_TRUE(c.NegotiationButtonShown());
+  c.SelectOSLicenseType(2);
+  c.OsPriceSliderChanged(10);
+  c.AddOSPrice(-100);
+  EXPECT_EQ(c.Price(), Creation::kOsMinPrice);
+  c.AddOSPrice(100000);
+  EXPECT_EQ(c.Price(), Creation::kOsMaxPrice);
+  c.SelectOSLicenseType(1);
+  ASSERT_EQ(c.FinishCreation(), Creation::FinishResult::Stored);
+  EXPECT_EQ(Data::GetInt("OSLicenseType0"), 1);
+  EXPECT_FALSE(Data::HasInt("OSPrice0"));  // a free system is sold without a price
 }
 
 TEST_F(OsCreationTest, PriceScoreAgainstTheRecommendedPrice) {

@@ -151,13 +151,15 @@ TEST_F(CreationAppTest, ADamagedLastLookFallsBackToTheBuiltInOne) {
   app.LoadLook("|||||||");
   EXPECT_EQ(app.Preview().Design().designValues, builtIn.designValues);
   Frame();
-  // Choices far outside the looks offered and absurd geometry still draw.
+  // Choices far outside the looks offered take the built-in look's, and
+  // absurd geometry still draws.
   std::string colors;
   for (int i = 0; i < 28; ++i) colors += (i ? ";" : "") + std::string("2");
   const std::string huge = "100000000000000000000000000000.5";
   app.LoadLook("999;-5;2147483647;-2147483648|" + colors + "|" + huge + ";-" + huge + ";0;0;5;5|" + huge + ";" + huge +
                ";-7;3;0;0");
-  EXPECT_EQ(app.Preview().Design().designValues[0], 999);
+  EXPECT_EQ(app.Preview().Design().designValues, builtIn.designValues);
+  EXPECT_EQ(creation.DesignValues(), builtIn.designValues);
   Frame();
 }
 

@@ -11,6 +11,7 @@
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "ui_kit/builtin_logos.h"
+#include "ui_kit/icons.h"
 
 namespace {
 // The logo company of the look being drawn (DrawLogoMark is called from deep
@@ -59,7 +60,9 @@ std::vector<int> ComponentDesigns::DesignMaxValues(int kind, int pcType) {
     case 5:
       return {box, fonts};
     case 6:
-      return {0, 0, fonts, 4, 360, 9, 360, 4, fonts};
+      // Theme and wallpaper follow the system's levels (the designer sets
+      // them); logo background shapes 0..8 and 9 for none.
+      return {0, 0, fonts, 9, 360, kOsLogos, 360, 4, fonts};
     case 7:
       return {kCoverDesigns - 1, fonts, 1, 1, box, fonts};
     case 8:
@@ -99,8 +102,9 @@ void ComponentDesigns::UpdateDesign(int officeID, std::string name, const Produc
   _movableMin.assign(static_cast<size_t>(movables), ImVec2(0, 0));
   _movableMax.assign(static_cast<size_t>(movables), ImVec2(0, 0));
   _dragging = -1;
-  // Every look drawn here is available: the looks offered are all free.
-  designAvailable = true;
+  // Only the designer asks whether the look is unlocked: elsewhere a product
+  // keeps the look it was designed with.
+  RefreshUnlocks();
   compatible = true;
   _incompatibilities.clear();
   // Devices take their shape from their levels; the corrections (a keypad
@@ -111,6 +115,30 @@ void ComponentDesigns::UpdateDesign(int officeID, std::string name, const Produc
   } else if (officeID == 8) {
     _monitor = DeviceGeometry::ComputeMonitor(_design.addValues);
     compatible = _monitor.compatible;
+  }
+}
+
+void ComponentDesigns::RefreshUnlocks() {
+  _lockedParts.clear();
+  const int pcType = _officeID == 9 && !_design.addValues.empty() ? _design.addValues[0] : 0;
+  designAvailable = !isCreation || DesignUnlocks::Check(_officeID, pcType, _design.designValues, &_lockedParts);
+}
+
+void ComponentDesigns::DrawLockMarks(Frame& f) {
+  // A padlock badge in the top corner of the board the locked look is on:
+  // the retail box for a box look, the product for its own look.
+  for (DesignUnlocks::Part part : _lockedParts) {
+    const bool box = DesignUnlocks::Info(part).box && f.cv.sizes.size() > 1;
+    const int b = box ? 1 : 0;
+    const Looks::BoardSize bs = f.cv.sizes[static_cast<size_t>(b)];
+    const ImVec2 corner = f.cv.P(b, bs.w * 0.5f, bs.h * 0.5f);
+    const float r = std::clamp(f.cv.S(std::min(bs.w, bs.h) * 0.09f), 12.0f, 30.0f);
+    const ImVec2 c(corner.x - r * 1.2f, corner.y + r * 1.2f);
+    ImDrawList* dl = f.cv.dl;
+    dl->AddCircleFilled(ImVec2(c.x, c.y + r * 0.12f), r * 1.08f, f.cv.U(ImVec4(0, 0, 0, 0.35f)), 32);
+    dl->AddCircleFilled(c, r, f.cv.U(ImVec4(0.98f, 0.76f, 0.22f, 1)), 32);
+    dl->AddCircle(c, r, f.cv.U(ImVec4(1, 1, 1, 0.8f)), 32, std::max(1.5f, r * 0.08f));
+    Icons::DrawPadlock(dl, c, r * 1.1f, f.cv.U(ImVec4(0.16f, 0.12f, 0.05f, 1)));
   }
 }
 
@@ -151,10 +179,16 @@ void ComponentDesigns::UpdateHandles(int page) {
       show(0, page == 4);
       show(1, page == 4);
       break;
-    case 6:
-      show(0, page == 9);
-      for (int i = 1; i <= 3; ++i) show(i, page == 10);
+    case 6: {
+      // The logo on its page, and each title text its style shows on the
+      // title page.
+      const int style = _design.designValues.size() > 7 ? _design.designValues[7] : 0;
+      show(0, page == 11);
+      show(1, page == 12 && style == 1);
+      show(2, page == 12 && (style == 2 || style == 4));
+      show(3, page == 12 && (style == 3 || style == 4));
       break;
+    }
     case 7:
       show(0, page == 9);
       show(1, page == 10);
@@ -204,6 +238,9 @@ void ComponentDesigns::Draw(ImVec2 min, ImVec2 max, float time, bool interactive
                    ? Data::COMPANY_NAMES[static_cast<size_t>(logoCompany)]
                    : Data::GetString("CompanyName");
   f.cv.diskType = diskType;
+  f.cv.logoCompany = logoCompany;
+  f.cv.osSeries = osSeries;
+  f.cv.osVersion = osVersion;
   f.cv.kind = _officeID;
   f.cv.animate = backlightAnimation;
   f.cv.laptop = &_laptop;
@@ -238,6 +275,7 @@ void ComponentDesigns::Draw(ImVec2 min, ImVec2 max, float time, bool interactive
   _screenRounding = f.cv.screenRounding;
   for (size_t i = 0; i < _movableMin.size(); ++i)
     Looks::MovableRect(f.cv, static_cast<int>(i), _movableMin[i], _movableMax[i]);
+  if (isCreation) DrawLockMarks(f);
   DrawHandles(f, interactive && isCreation);
   f.cv.dl->PopClipRect();
   ImGui::SetCursorScreenPos(cursor);

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "designer/creation_tables.h"
+#include "designer/design_unlocks.h"
 #include "designer/device_geometry.h"
 #include "designer/ui/design_string.h"
 
@@ -23,14 +25,16 @@ class ComponentDesigns {
  public:
   // Number of looks offered per lockable part (chip, card, module, box,
   // stand, case, cover) and of text styles; the designer's highest choices.
-  static constexpr int kChipDesigns = 8;
-  static constexpr int kCardDesigns = 8;
-  static constexpr int kModuleDesigns = 8;
-  static constexpr int kBoxDesigns = 12;
-  static constexpr int kStandDesigns = 6;
-  static constexpr int kCaseDesigns = 6;
-  static constexpr int kCoverDesigns = 8;
+  static constexpr int kChipDesigns = DesignUnlocks::kChipDesigns;
+  static constexpr int kCardDesigns = DesignUnlocks::kCardDesigns;
+  static constexpr int kModuleDesigns = DesignUnlocks::kModuleDesigns;
+  static constexpr int kBoxDesigns = DesignUnlocks::kBoxDesigns;
+  static constexpr int kStandDesigns = DesignUnlocks::kStandDesigns;
+  static constexpr int kCaseDesigns = DesignUnlocks::kCaseDesigns;
+  static constexpr int kCoverDesigns = DesignUnlocks::kCoverDesigns;
   static constexpr int kFonts = 10;
+  // The built-in operating-system logos (a system's logo choice 1..n).
+  static constexpr int kOsLogos = CreationTables::OS_BUILT_IN_LOGOS;
   // The designer's highest choice of each design value of a kind (PC by type).
   static std::vector<int> DesignMaxValues(int kind, int pcType);
 
@@ -40,12 +44,19 @@ class ComponentDesigns {
   // its corner rounding.
   bool designAvailable = true;
   bool compatible = true;
+  // In the designer: the lockable parts of the look drawn that this profile
+  // has not unlocked (each shows a padlock).
+  const std::vector<DesignUnlocks::Part>& LockedParts() const { return _lockedParts; }
+  // Runs the unlock test again on the look as it stands (a choice changed).
+  void RefreshUnlocks();
   // For a disk: the drive drawn is a hard disk (0) or a solid-state one.
   int diskType = 0;
   // Graphics-card and memory backlights turn.
   bool backlightAnimation = false;
   // Whose logo the product carries: the player's below 0, else the rival's.
   int logoCompany = -1;
+  // An operating system's series and version, for its title styles.
+  std::string osSeries, osVersion;
   // The laptop's view: front, top, side, back (title and logo) or box.
   enum LaptopView { kFront = 0, kTop = 1, kSide = 2, kBack = 3, kBox = 4 };
   static constexpr int kLaptopViews = 5;
@@ -94,6 +105,7 @@ class ComponentDesigns {
   struct Frame;
   void DrawKind(Frame& f, float time);
   void DrawHandles(Frame& f, bool interactive);
+  void DrawLockMarks(Frame& f);
 
   int _officeID = -1;
   std::string _componentName;
@@ -107,6 +119,7 @@ class ComponentDesigns {
   DeviceGeometry::Laptop _laptop;
   DeviceGeometry::Monitor _monitor;
   std::vector<std::string> _incompatibilities;
+  std::vector<DesignUnlocks::Part> _lockedParts;
   bool _hasScreen = false;
   ImVec2 _screenMin{0, 0}, _screenMax{0, 0};
   float _screenRounding = 0.0f;

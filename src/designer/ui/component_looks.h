@@ -10,6 +10,7 @@
 
 #include "designer/device_geometry.h"
 #include "designer/ui/design_string.h"
+#include "os/os_look.h"
 
 namespace Looks {
 
@@ -29,7 +30,10 @@ struct Canvas {
   std::vector<BoardSize> sizes;
   const ProductDesign* design = nullptr;
   std::string name;
-  std::string maker;  // the maker's company name, for fine print
+  std::string maker;     // the maker's company name, for fine print
+  int logoCompany = -1;  // whose logo the product carries (the player's below 0)
+  // An operating system's series and version (its title styles show them apart).
+  std::string osSeries, osVersion;
   int diskType = 0;
   int kind = -1;
   bool animate = false;  // backlights turn
@@ -98,6 +102,14 @@ void DrawMonitor(Canvas& cv);
 void DrawPc(Canvas& cv);
 void DrawLaptop(Canvas& cv);
 void DrawOs(Canvas& cv);
+
+// An operating system's logo: `logo` 0 the company's, 1..n a built-in one,
+// coloured by a gradient from `from` to `to` at `degrees`.
+void DrawOsLogo(ImDrawList* dl, int logo, int company, ImVec2 min, ImVec2 max, ImVec4 from, ImVec4 to, float degrees,
+                float alpha);
+// A plain desktop of a system (wallpaper, taskbar with its apps, logo and
+// name), drawn where the in-game operating system does not draw itself.
+void DrawOsDesktop(ImDrawList* dl, const OsLook& look, ImVec2 min, ImVec2 max, float alpha);
 
 // The movable texts and logos every look draws the same way: a text shows
 // the product name in a style and colour, a logo the company mark.

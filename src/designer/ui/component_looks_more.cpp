@@ -1,5 +1,4 @@
-// The looks of memory, power supplies and disks, and the plain first look
-// of operating systems.
+// The looks of memory, power supplies and disks.
 #include <algorithm>
 #include <cmath>
 
@@ -62,13 +61,51 @@ void DrawRam(Canvas& cv) {
       dl->AddLine(at(0.03f + i * 0.05f, 0.02f), at(0.03f + i * 0.05f, 0.16f), cv.U(Shade(main, -0.3f)), cv.S(3));
   }
   dl->PopClipRect();
-  // The light bar along the top edge.
-  if (cv.Value(1) != 0) {
+  // The light bar along the top edge (any value but 0 lights it), shaped by
+  // the module design: one bar, lit segments, two thin rails or a crown.
+  const bool lit = cv.Value(1) != 0;
+  if (lit) {
     const float angle = static_cast<float>(cv.Value(2)) + (cv.animate ? cv.time * 100.0f : 0.0f);
     ImVec2 b0, b1;
     cv.Rect(0, 0, top + 12, 840, 26, b0, b1);
     Theme::DrawGlow(dl, ImVec2((b0.x + b1.x) * 0.5f, b0.y), cv.S(160), cv.C(2), 0.3f * cv.alpha);
-    Theme::DrawAngledGradient(dl, b0, b1, cv.C(2), cv.C(3), angle, cv.S(8), cv.alpha);
+    const ImU32 gap = cv.U(Shade(main, -0.45f));
+    switch (design % 4) {
+      case 1:  // segments: dark gaps across the bar
+        Theme::DrawAngledGradient(dl, b0, b1, cv.C(2), cv.C(3), angle, cv.S(4), cv.alpha);
+        for (int i = 1; i < 10; ++i) {
+          const float x = b0.x + (b1.x - b0.x) * static_cast<float>(i) / 10.0f;
+          dl->AddRectFilled(ImVec2(x - cv.S(4), b0.y), ImVec2(x + cv.S(4), b1.y), gap);
+        }
+        break;
+      case 2: {  // two thin rails
+        const float mid = (b0.y + b1.y) * 0.5f;
+        Theme::DrawAngledGradient(dl, b0, ImVec2(b1.x, mid - cv.S(3)), cv.C(2), cv.C(3), angle, cv.S(3), cv.alpha);
+        Theme::DrawAngledGradient(dl, ImVec2(b0.x, mid + cv.S(3)), b1, cv.C(2), cv.C(3), angle, cv.S(3), cv.alpha);
+        break;
+      }
+      case 3: {  // a crown rising in the middle
+        Theme::DrawAngledGradient(dl, b0, b1, cv.C(2), cv.C(3), angle, cv.S(8), cv.alpha);
+        ImVec2 c0, c1;
+        cv.Rect(0, 0, top + 30, 300, 30, c0, c1);
+        Theme::DrawAngledGradient(dl, c0, c1, cv.C(3), cv.C(2), angle, cv.S(10), cv.alpha);
+        break;
+      }
+      default:
+        Theme::DrawAngledGradient(dl, b0, b1, cv.C(2), cv.C(3), angle, cv.S(8), cv.alpha);
+        break;
+    }
+    // A lit module throws a soft shadow under its name and mark.
+    for (int k = 1; k <= 3; ++k) {
+      ImVec2 t0, t1, l0, l1;
+      MovableRect(cv, 0, t0, t1);
+      MovableRect(cv, 1, l0, l1);
+      const ImVec2 o(cv.S(1.5f * k), cv.S(2.5f * k));
+      StyledText(cv, cv.Value(3), cv.name, ImVec2(t0.x + o.x, t0.y + o.y), ImVec2(t1.x + o.x, t1.y + o.y),
+                 cv.U(ImVec4(0, 0, 0, 0.16f)));
+      ComponentDesigns::DrawLogoMark(dl, ImVec2(l0.x + o.x, l0.y + o.y), ImVec2(l1.x + o.x, l1.y + o.y),
+                                     cv.U(ImVec4(0, 0, 0, 0.16f)));
+    }
   } else {
     ImVec2 b0, b1;
     cv.Rect(0, 0, top + 6, 840, 12, b0, b1);
@@ -189,30 +226,6 @@ void DrawDisk(Canvas& cv) {
   RetailBox(cv, 1, cv.Choice(0, ComponentDesigns::kBoxDesigns), cv.C(0), cv.C(1), cv.C(2));
   MovableText(cv, 0, cv.Value(1), cv.C(3));
   MovableLogo(cv, 1, cv.C(4));
-}
-
-// ---- Operating system -------------------------------------------------------------
-
-void DrawOs(Canvas& cv) {
-  ImDrawList* dl = cv.dl;
-  ImVec2 a, b;
-  cv.Rect(0, 0, 0, 640, 480, a, b);
-  DropShadow(cv, a, b, cv.S(16));
-  dl->AddRectFilledMultiColor(a, b, cv.U(Opaque(cv.C(0))), cv.U(Shade(Opaque(cv.C(0)), 0.25f)),
-                              cv.U(Shade(Opaque(cv.C(0)), -0.3f)), cv.U(Shade(Opaque(cv.C(0)), -0.1f)));
-  dl->AddRectFilled(ImVec2(a.x, b.y - cv.S(40)), b, cv.U(Opaque(cv.C(1)), 0.85f));
-  for (int i = 0; i < 5; ++i)
-    dl->AddRectFilled(ImVec2(a.x + cv.S(20 + i * 40.0f), b.y - cv.S(32)),
-                      ImVec2(a.x + cv.S(46 + i * 40.0f), b.y - cv.S(8)), cv.U(cv.C(2)), cv.S(6));
-  ImVec2 l0, l1;
-  MovableRect(cv, 0, l0, l1);
-  Theme::DrawAngledGradient(dl, l0, l1, cv.C(3), cv.C(4), static_cast<float>(cv.Value(4)), cv.S(30), cv.alpha);
-  const ImVec2 m0(l0.x + (l1.x - l0.x) * 0.2f, l0.y + (l1.y - l0.y) * 0.2f);
-  const ImVec2 m1(l1.x - (l1.x - l0.x) * 0.2f, l1.y - (l1.y - l0.y) * 0.2f);
-  ComponentDesigns::DrawLogoMark(dl, m0, m1, cv.U(cv.C(5)));
-  ImVec2 n0, n1;
-  cv.Rect(0, 0, -150, 400, 40, n0, n1);
-  StyledText(cv, cv.Value(8), cv.name, n0, n1, cv.U(cv.C(7)));
 }
 
 }  // namespace Looks

@@ -215,6 +215,16 @@ void DrawGpu(Canvas& cv) {
   // The shroud: a dark body painted with the two colours by the card design.
   ImVec2 s0, s1;
   cv.Rect(0, 15, 20, 930, 330, s0, s1);
+  // Only 1 switches the light on; designs 4 to 7 are lit from below, so
+  // their light sits under the shroud.
+  const bool backlight = cv.Value(1) == 1;
+  const bool underLit = design >= 4;
+  const float angle = static_cast<float>(cv.Value(2)) + (cv.animate ? cv.time * 100.0f : 0.0f);
+  if (backlight && underLit) {
+    const ImVec2 u0(s0.x + cv.S(30), s1.y - cv.S(14)), u1(s1.x - cv.S(30), s1.y + cv.S(12));
+    Theme::DrawGlow(dl, ImVec2((u0.x + u1.x) * 0.5f, u1.y), cv.S(260), cv.C(3), 0.35f * cv.alpha);
+    Theme::DrawAngledGradient(dl, u0, u1, cv.C(2), cv.C(3), angle, cv.S(8), cv.alpha);
+  }
   DropShadow(cv, s0, s1, cv.S(26));
   const float round = cv.S(design % 2 ? 40 : 18);
   ShadedRect(cv, s0, s1, ImVec4(0.13f, 0.13f, 0.15f, 1), round, 0.06f);
@@ -256,10 +266,9 @@ void DrawGpu(Canvas& cv) {
   dl->PopClipRect();
   dl->AddRect(s0, s1, cv.U(ImVec4(1, 1, 1, 0.10f)), round, 0, cv.S(2));
 
-  // Backlight: a strip along the top edge in the two gradient colours.
-  const bool backlight = cv.Value(1) == 1;
-  const float angle = static_cast<float>(cv.Value(2)) + (cv.animate ? cv.time * 100.0f : 0.0f);
-  if (backlight) {
+  // Backlight: a strip along the top edge in the two gradient colours (the
+  // under-lit designs have theirs below the shroud instead).
+  if (backlight && !underLit) {
     const ImVec2 b0 = at(0.06f, -0.03f), b1 = at(0.94f, 0.025f);
     Theme::DrawGlow(dl, ImVec2((b0.x + b1.x) * 0.5f, b0.y), cv.S(140), cv.C(2), 0.35f * cv.alpha);
     Theme::DrawAngledGradient(dl, b0, b1, cv.C(2), cv.C(3), angle, cv.S(6), cv.alpha);
@@ -277,18 +286,43 @@ void DrawGpu(Canvas& cv) {
     Fan(cv, c, cv.S(radius), extra, ImVec4(0.16f, 0.16f, 0.18f, 1), 0.25f, static_cast<float>(i));
   }
   // The card's own name and mark sit where the card design puts them.
+  // Each card design lays its name and mark out anew for each fan set: a
+  // single fan leaves room beside it, three fans only the top rail.
   struct Template {
-    float x, y, w, rot;
+    float x, y, w, rot;  // the title
+    float lx, ly;        // the mark
   };
-  static const Template kTitles[4] = {{-250, 160, 360, 0}, {230, 160, 380, 0}, {0, 162, 460, 0}, {-420, 20, 260, 90}};
-  const Template t = kTitles[design % 4];
+  static const Template kTemplates[3][4] = {
+      {{-300, 40, 300, 0, -300, -40},
+       {260, 40, 320, 0, 260, -40},
+       {0, 162, 460, 0, 400, 160},
+       {-420, 20, 260, 90, 430, 20}},
+      {{-250, 160, 360, 0, 380, 160},
+       {230, 160, 380, 0, -330, 160},
+       {0, 162, 460, 0, 380, 160},
+       {-420, 20, 260, 90, 430, 20}},
+      {{-270, 163, 320, 0, 390, 163},
+       {250, 163, 340, 0, -360, 163},
+       {-60, 163, 420, 0, 400, 163},
+       {-428, 20, 240, 90, 436, 20}},
+  };
+  const Template t = kTemplates[fans - 1][design % 4];
   const float fontUnits = std::clamp(static_cast<float>(cv.Value(4)), 6.0f, 50.0f) * 1.6f;
   ImVec2 t0, t1;
   cv.Rect(0, t.x, t.y, t.w, 40, t0, t1);
-  StyledText(cv, cv.Value(3), cv.name, t0, t1, cv.U(cv.C(4)), t.rot, cv.S(fontUnits));
   ImVec2 l0, l1;
-  const float lx = design % 4 == 1 ? -330 : design % 4 == 3 ? 430 : 380;
-  cv.Rect(0, lx, design % 4 == 3 ? 20 : 160, 36, 36, l0, l1);
+  cv.Rect(0, t.lx, t.ly, 36, 36, l0, l1);
+  // A lit card throws a soft shadow under its name and mark.
+  if (backlight) {
+    for (int k = 1; k <= 3; ++k) {
+      const ImVec2 o(cv.S(1.5f * k), cv.S(2.5f * k));
+      StyledText(cv, cv.Value(3), cv.name, ImVec2(t0.x + o.x, t0.y + o.y), ImVec2(t1.x + o.x, t1.y + o.y),
+                 cv.U(ImVec4(0, 0, 0, 0.16f)), t.rot, cv.S(fontUnits));
+      ComponentDesigns::DrawLogoMark(dl, ImVec2(l0.x + o.x, l0.y + o.y), ImVec2(l1.x + o.x, l1.y + o.y),
+                                     cv.U(ImVec4(0, 0, 0, 0.16f)));
+    }
+  }
+  StyledText(cv, cv.Value(3), cv.name, t0, t1, cv.U(cv.C(4)), t.rot, cv.S(fontUnits));
   ComponentDesigns::DrawLogoMark(dl, l0, l1, cv.U(cv.C(5)));
 
   RetailBox(cv, 1, cv.Choice(5, ComponentDesigns::kBoxDesigns), cv.C(6), cv.C(7), cv.C(8));

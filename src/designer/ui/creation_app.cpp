@@ -23,7 +23,7 @@ namespace {
 
 std::string GetCapString(std::string_view key) { return LanguageController::GetCapString(key); }
 
-constexpr int GPU = 1, DISK = 5, LAPTOP = 7, MONITOR = 8, PC = 9;
+constexpr int GPU = 1, DISK = 5, OS = 6, LAPTOP = 7, MONITOR = 8, PC = 9;
 
 ImVec4 ToVec(const Color& c) { return ImVec4(c.r, c.g, c.b, c.a); }
 
@@ -104,17 +104,21 @@ void CreationApp::Close() {
 
 // ---- Operations -------------------------------------------------------------------
 
-void CreationApp::SelectKind(int kind) {
-  // Operating systems have pages of their own that come later.
-  if (kind == 6) return;
-  creation_.SelectOffice(kind);
-}
+void CreationApp::SelectKind(int kind) { creation_.SelectOffice(kind); }
 
 void CreationApp::TypeSeries(std::string text) { creation_.SetSeriesText(std::move(text)); }
 
 void CreationApp::TypeModel(std::string text) { creation_.SetModelText(std::move(text)); }
 
 Creation::ConfirmResult CreationApp::Confirm() {
+  if (creation_.OfficeID() == OS) {
+    // An operating system is named by its path; a started one continues.
+    const bool started = creation_.CreationStarted();
+    if (!creation_.StartOSCreation()) return Creation::ConfirmResult::NameNotCorrect;
+    if (started) return Creation::ConfirmResult::Continued;
+    LoadLook(creation_.DesignString());
+    return Creation::ConfirmResult::Started;
+  }
   const Creation::ConfirmResult r = creation_.ConfirmName();
   if (r == Creation::ConfirmResult::Started) {
     backlightAnimation_ = false;
@@ -128,8 +132,14 @@ void CreationApp::LoadLook(const std::string& designString) {
   const int kind = creation_.OfficeID();
   preview_.diskType = creation_.GetValue(0);
   preview_.backlightAnimation = backlightAnimation_;
+  preview_.osSeries = creation_.OsSeriesName();
+  preview_.osVersion = creation_.OsVersionName();
   preview_.UpdateDesign(kind, creation_.ProductName(), designString, nullptr);
-  if (creation_.InCreation()) creation_.SetDesignValues(preview_.Design().designValues);
+  if (creation_.InCreation()) {
+    // The designer keeps the choices within its ranges; the preview shows them so.
+    creation_.SetDesignValues(preview_.Design().designValues);
+    preview_.MutableDesign().designValues = creation_.DesignValues();
+  }
   RefreshPreview(false);
   ReportPreviewFlags();
 }
@@ -152,6 +162,8 @@ void CreationApp::OpenPage(int index) {
 void CreationApp::SetLevel(int id, int level) {
   if (!creation_.InCreation()) return;
   creation_.SetValue(id, level);
+  // A system's theme and wallpaper choices follow its levels.
+  if (creation_.OfficeID() == OS) preview_.MutableDesign().designValues = creation_.DesignValues();
   RefreshPreview();
 }
 
@@ -159,7 +171,10 @@ void CreationApp::SetDesignValue(int id, int value) {
   if (!creation_.InCreation() || id < 0) return;
   creation_.SetDesignValue(id, value);
   preview_.MutableDesign().designValues = creation_.DesignValues();
+  preview_.RefreshUnlocks();
+  preview_.UpdateHandles(creation_.Page());
   SyncDesignString();
+  ReportPreviewFlags();
 }
 
 void CreationApp::SetColor(int slot, const Color& color) {
@@ -221,6 +236,8 @@ std::vector<int> CreationApp::AddValuesFromLevels() const {
     }
     case PC:
       return {c.PcType(), c.GetValue(10), c.GetValue(11), c.GetValue(12), c.GetValue(9)};
+    case OS:
+      return c.Values();
     default:
       return preview_.Design().addValues;
   }
@@ -279,7 +296,7 @@ void CreationApp::Draw() {
   preview_.UpdateHandles(page);
 
   const bool inParts = creation_.InComponents();
-  const bool designing = creation_.CreationStarted() && (page != 0 || inParts);
+  const bool designing = creation_.CreationStarted() && (page != 0 || inParts || creation_.InSystemRequirements());
   const ImVec2 avail = ImGui::GetContentRegionAvail();
   if (designing) DrawSectionBar(avail.x);
   const float height = ImGui::GetContentRegionAvail().y;
@@ -289,11 +306,16 @@ void CreationApp::Draw() {
   ImGui::PushStyleVar(ImGuiStyleVar_Alpha, ImGui::GetStyle().Alpha * (0.35f + 0.65f * pageAlpha_));
   ImGui::BeginChild("##designer_left", ImVec2(leftW, height), false, ImGuiWindowFlags_NoScrollbar);
   const int P = creation_.CharacteristicPagesCount(), D = creation_.DesignPagesCount();
-  const float pageH = ImGui::GetContentRegionAvail().y - (designing && page != creation_.PricePage() ? 64.0f : 0.0f);
+  // The bottom buttons show everywhere in a design but on the price page.
+  const bool bottomButtons =
+      designing && (inParts || creation_.InSystemRequirements() || page != creation_.PricePage());
+  const float pageH = ImGui::GetContentRegionAvail().y - (bottomButtons ? 64.0f : 0.0f);
   if (!designing) {
     DrawNamePage(leftW, pageH);
   } else if (inParts) {
     DrawPartsPage(leftW, pageH);
+  } else if (creation_.InSystemRequirements()) {
+    DrawSystemRequirementsPage(leftW, pageH);
   } else if (page <= P) {
     DrawCharacteristicsPage(leftW, pageH);
   } else if (page <= P + D) {
@@ -301,7 +323,7 @@ void CreationApp::Draw() {
   } else {
     DrawPricePage(leftW, pageH);
   }
-  if (designing && (inParts || page != creation_.PricePage())) DrawBottomButtons(leftW);
+  if (bottomButtons) DrawBottomButtons(leftW);
   ImGui::EndChild();
   ImGui::PopStyleVar();
   ImGui::SameLine();
@@ -311,9 +333,10 @@ void CreationApp::Draw() {
 
   // An Esc that closes the colour picker or the negotiation settings does
   // not also leave the designer.
-  const bool dialogOpen = colorSlot_ >= 0 || negotiationOpen_;
+  const bool dialogOpen = colorSlot_ >= 0 || negotiationOpen_ || unlockPart_ >= 0;
   DrawColorPicker();
   DrawNegotiationPanel();
+  DrawUnlockPanel();
   if (ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) && Widgets::EscapePressed() && !dialogOpen) {
     if (designing) {
       Cancel();
@@ -361,7 +384,7 @@ void CreationApp::DrawSectionBar(float width) {
   for (int s = 0; s < 3; ++s) {
     if (s == 1 && counts[1] == 0) continue;
     if (s == 1 && kind == PC && creation_.PcType() == 2) continue;
-    const bool open = creation_.SelSection() == s && !creation_.InComponents();
+    const bool open = creation_.SelSection() == s && !creation_.InComponents() && !creation_.InSystemRequirements();
     const std::string label = GetCapString(keys[s]);
     const float labelW = ImGui::CalcTextSize(label.c_str()).x;
     const float pagesW = open && counts[s] > 1 ? counts[s] * 34.0f + 8.0f : 0.0f;
@@ -394,6 +417,18 @@ void CreationApp::DrawSectionBar(float width) {
     }
     ImGui::PopID();
     x += w + 10.0f;
+    if (s == 1 && kind == OS) {
+      // An operating system shows what it asks of the hardware before its price.
+      const std::string req = GetCapString("designer.system_requirements");
+      const float rw = 50.0f + ImGui::CalcTextSize(req.c_str()).x + 18.0f;
+      const ImVec2 rp(x, origin.y), rq(x + rw, origin.y + h);
+      ImGui::SetCursorScreenPos(rp);
+      const bool reqClicked = ImGui::InvisibleButton("##requirements_section", ImVec2(rw, h));
+      UiProbe::RecordLastItem(req);
+      pill(rp, rq, creation_.InSystemRequirements(), ImGui::IsItemHovered(), Icon::Info, req);
+      if (reqClicked) OpenSystemRequirements();
+      x += rw + 10.0f;
+    }
   }
   (void)width;
   ImGui::SetCursorScreenPos(ImVec2(origin.x, origin.y + h + 12.0f));
@@ -409,9 +444,12 @@ void CreationApp::DrawBottomButtons(float width) {
 
 void CreationApp::DrawPreviewColumn(float width, float height) {
   // The live numbers show from the part picker on.
-  const bool designing = creation_.CreationStarted() && (creation_.Page() != 0 || creation_.InComponents());
+  const bool designing = creation_.CreationStarted() &&
+                         (creation_.Page() != 0 || creation_.InComponents() || creation_.InSystemRequirements());
   const int kind = creation_.OfficeID();
-  if (!designing && kind >= 0 && (preview_.OfficeID() != kind || !creation_.CreationStarted())) {
+  if (!designing && kind == OS) {
+    ShowOsStartLook();
+  } else if (!designing && kind >= 0 && (preview_.OfficeID() != kind || !creation_.CreationStarted())) {
     // The name page shows the look this design would start from.
     std::string name = creation_.NameCorrect() ? creation_.ProductName() : Variables::ComponentTitle(kind, true);
     const std::string prefix = creation_.SeriesPrefix();
@@ -451,6 +489,10 @@ void CreationApp::DrawPreviewColumn(float width, float height) {
 
 void CreationApp::DrawPreviewLook(ImVec2 min, ImVec2 max, bool interactive) {
   const int kind = creation_.OfficeID();
+  if (kind == OS) {
+    DrawOsPreview(min, max, interactive);
+    return;
+  }
   const bool device = (kind == LAPTOP || kind == PC) && creation_.CreationStarted() && creation_.Page() != 0;
   if (!device) {
     preview_.Draw(min, max, time_, interactive);
@@ -506,11 +548,22 @@ void CreationApp::DrawLiveParameters(float width) {
     ImFont* big = Fonts::Large ? Fonts::Large : ImGui::GetFont();
     dl->AddText(big, big->FontSize, ImVec2(c.x, c.y + 34), Theme::ToU32(Theme::Palette::Text, a), value.c_str());
   };
-  cell(0, Icon::Money, Theme::Palette::Money, GetCapString("designer.production_cost"),
-       std::to_string(creation_.ProductionCost()) + "$");
-  const bool hot = creation_.HeatIconRed();
-  cell(1, Icon::Warning, hot ? ImVec4(1, 0, 0, 1) : ImVec4(1, 1, 1, 1), GetCapString("heat_release"),
-       CustomMath::WattsString(creation_.HeatRelease()));
+  if (creation_.OfficeID() == OS) {
+    // A system is paid for once, when its development starts; an update
+    // pays only for what it adds.
+    const int64_t price = creation_.OsDevelopmentPrice();
+    const bool short_ = Data::GetLong("Balance") < price;
+    cell(0, Icon::Money, short_ ? Theme::Palette::Negative : Theme::Palette::Money,
+         GetCapString("designer.development_price"), CustomMath::FormatInt3Symbols(price) + "$");
+    cell(1, Icon::Research, Theme::Palette::Research, GetCapString("designer.added_rate"),
+         "+" + std::to_string(creation_.AddTechRate()));
+  } else {
+    cell(0, Icon::Money, Theme::Palette::Money, GetCapString("designer.production_cost"),
+         std::to_string(creation_.ProductionCost()) + "$");
+    const bool hot = creation_.HeatIconRed();
+    cell(1, Icon::Warning, hot ? ImVec4(1, 0, 0, 1) : ImVec4(1, 1, 1, 1), GetCapString("heat_release"),
+         CustomMath::WattsString(creation_.HeatRelease()));
+  }
   cell(2, Icon::Research, Theme::Palette::Research, GetCapString("technology_rate"),
        std::to_string(creation_.TechnologyRate()));
   // The technology bar against the best product of the kind so far.

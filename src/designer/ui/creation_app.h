@@ -17,6 +17,7 @@
 #include "designer/creation.h"
 #include "designer/ui/component_designs.h"
 #include "designer/ui/device_view.h"
+#include "os/os_look.h"
 #include "shell/app.h"
 
 class CreationApp : public App {
@@ -76,6 +77,38 @@ class CreationApp : public App {
   // The lowest heat cap the slider offers, in percent.
   static constexpr int kMinHeatCap = 10;
 
+  // The operating-system path: the develop / update buttons, the series
+  // arrows, the name and version fields, the licence buttons, the price
+  // steps of a paid system and the system-requirements button.
+  void ChooseOsPath(int path);
+  void StepOsSeries(int step);
+  void TypeOsName(std::string text);
+  void TypeOsVersion(std::string text);
+  void ChooseLicense(int type);
+  void StepOsPrice(int dollars);
+  void SetOsPrice(float dollars);
+  void OpenSystemRequirements();
+  // The system being designed as its desktop shows it.
+  OsLook DesignedOsLook() const;
+
+  // A locked look: its unlock panel, the purchase with gems and the close
+  // button. The panel shows the price, or that the look cannot be bought.
+  void OpenUnlock(DesignUnlocks::Part part);
+  bool UnlockOpen() const { return unlockPart_ >= 0; }
+  // Answers whether the look was bought.
+  bool BuyUnlock();
+  void CloseUnlock() { unlockPart_ = -1; }
+
+  // What the game screen wires to the in-game operating system: the
+  // designed system's desktop drawn into the preview, and news of every
+  // change of its look or levels. While unset the preview draws a plain
+  // desktop of its own.
+  struct UiHooks {
+    std::function<void(const OsLook&, ImVec2 min, ImVec2 max)> drawOsPreview;
+    std::function<void(const OsLook&)> osPreviewChanged;
+  };
+  UiHooks uiHooks;
+
   // Hides the short notice line (a locked kind, a started development).
   void DismissNotice() { noticeTime_ = 0; }
 
@@ -102,6 +135,16 @@ class CreationApp : public App {
   void DrawColorPicker();
   void DrawPricePage(float width, float height);
   void DrawNegotiationPanel();
+  // The price page's foot: negotiation settings, cancel and the start button.
+  void DrawPriceFooter(float width, float height, const std::string& startLabel);
+  void DrawOsNamePanel(float width, float height);
+  void DrawSystemRequirementsPage(float width, float height);
+  void DrawOsPricePage(float width, float height);
+  void DrawOsPreview(ImVec2 min, ImVec2 max, bool interactive);
+  void DrawLockedLooks(float width);
+  void DrawUnlockPanel();
+  // The preview shows the look this system would start from on the name page.
+  void ShowOsStartLook();
   // Shared parts of the window.
   void DrawSectionBar(float width);
   void DrawPreviewColumn(float width, float height);
@@ -135,4 +178,7 @@ class CreationApp : public App {
   bool backlightAnimation_ = false;
   std::string notice_;
   float noticeTime_ = 0;
+  int unlockPart_ = -1;  // the part whose unlock panel is open (-1 none)
+  int unlockValue_ = 0;
+  std::string lastOsLook_;  // what the desktop was last told of
 };

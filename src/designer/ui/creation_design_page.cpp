@@ -8,11 +8,11 @@
 #include "designer/ui/creation_app.h"
 #include "platform/numbers.h"
 #include "platform/ui/fonts.h"
+#include "state/language_controller.h"
+#include "state/variables.h"
 #include "ui_kit/theme.h"
 #include "ui_kit/ui_probe.h"
 #include "ui_kit/widgets.h"
-#include "state/language_controller.h"
-#include "state/variables.h"
 
 namespace {
 
@@ -53,6 +53,7 @@ void CreationApp::DrawDesignPage(float width, float height) {
     if (Widgets::Toggle("##backlight_animation", &on)) SetBacklightAnimation(on);
     ImGui::Dummy(ImVec2(0, 4));
   }
+  DrawLockedLooks(width - 8);
   for (const Creation::DesignRow& row : rows) DrawDesignRow(row, width - 8);
   ImGui::EndChild();
 }

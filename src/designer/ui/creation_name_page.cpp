@@ -119,7 +119,6 @@ void CreationApp::DrawNamePage(float width, float height) {
     const bool hovered = ImGui::IsItemHovered();
     UiProbe::RecordLastItem(Variables::OfficeTitle(k, true));
     ImGui::PopID();
-    const bool later = k == 6;
     const bool unlocked = Data::GetBool(Variables::OfficeKeys[static_cast<size_t>(k)] + "Unlocked");
     const bool selected = creation_.OfficeID() == k;
     const ImVec4 kc = KindColor(k);
@@ -127,11 +126,11 @@ void CreationApp::DrawNamePage(float width, float height) {
       Theme::DrawShadow(dl, p, q, 14.0f, 10.0f, a);
       Theme::DrawGradientPanel(dl, p, q, Theme::Lighten(kc, 0.15f), kc, 14.0f, a);
     } else {
-      const float f = later ? 0.08f : unlocked ? (hovered ? 0.40f : 0.24f) : 0.12f;
+      const float f = unlocked ? (hovered ? 0.40f : 0.24f) : 0.12f;
       Theme::DrawGradientPanel(dl, p, q, Theme::WithAlpha(kc, f + 0.1f), Theme::WithAlpha(kc, f), 14.0f, a);
     }
-    const ImU32 ink = Theme::ToU32(
-        selected ? ImVec4(0.05f, 0.06f, 0.09f, 1) : ImVec4(1, 1, 1, later || !unlocked ? 0.35f : 0.95f), a);
+    const ImU32 ink =
+        Theme::ToU32(selected ? ImVec4(0.05f, 0.06f, 0.09f, 1) : ImVec4(1, 1, 1, !unlocked ? 0.35f : 0.95f), a);
     KindGlyph(dl, k, ImVec2(p.x + tile * 0.5f, p.y + tile * 0.38f), tile * 0.46f, ink);
     // The kind's name under its glyph, centred, on two lines when long.
     const std::string title = Variables::OfficeTitle(k, true);
@@ -148,11 +147,16 @@ void CreationApp::DrawNamePage(float width, float height) {
       dl->AddText(small, fs, ImVec2(p.x + std::max(4.0f, (tile - lw) * 0.5f), ly), ink, line.c_str());
       ly += fs;
     }
-    if (!unlocked && !later) DrawLock(dl, ImVec2(q.x - 16, p.y + 16), 18, Theme::ToU32(ImVec4(1, 1, 1, 0.8f), a));
-    if (hovered && later) Widgets::Tooltip(Cap("designer.kind_later").c_str());
-    if (clicked && !later) SelectKind(k);
+    if (!unlocked) DrawLock(dl, ImVec2(q.x - 16, p.y + 16), 18, Theme::ToU32(ImVec4(1, 1, 1, 0.8f), a));
+    if (clicked) SelectKind(k);
   }
   ImGui::Dummy(ImVec2(0, 12));
+
+  // An operating system is named by its path: a new system or an update.
+  if (creation_.OfficeID() == 6) {
+    DrawOsNamePanel(width, height);
+    return;
+  }
 
   // A PC is a standard tower, a mini PC or an all-in-one with its own screen.
   if (creation_.OfficeID() == 9) {

@@ -18,6 +18,10 @@ std::string Cap(std::string_view key) { return LanguageController::GetCapString(
 }  // namespace
 
 void CreationApp::DrawPricePage(float width, float height) {
+  if (creation_.OfficeID() == 6) {
+    DrawOsPricePage(width, height);
+    return;
+  }
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const float a = ImGui::GetStyle().Alpha;
   Widgets::Heading(Cap("designer.price").c_str());
@@ -84,7 +88,11 @@ void CreationApp::DrawPricePage(float width, float height) {
   ImGui::TextUnformatted(creation_.PriceCompetitorsText().c_str());
   ImGui::PopTextWrapPos();
 
-  // Negotiation settings, then the start button (hidden while the design has an error).
+  DrawPriceFooter(width, height, Cap("designer.start_development"));
+}
+
+void CreationApp::DrawPriceFooter(float width, float height, const std::string& startLabel) {
+  // Negotiation settings, then the start button (unusable while the design has an error).
   ImGui::SetCursorPosY(std::max(ImGui::GetCursorPosY() + 10.0f, height - 112.0f));
   if (creation_.NegotiationButtonShown()) {
     if (Widgets::PillButton(Cap("designer.negotiation_settings").c_str(), ImVec2(width - 8, 40),
@@ -97,8 +105,7 @@ void CreationApp::DrawPricePage(float width, float height) {
   if (Widgets::PillButton(Cap("cancel").c_str(), ImVec2(half, 50), Widgets::ButtonKind::Secondary)) Cancel();
   ImGui::SameLine(0, 10);
   const bool canStart = creation_.Errors().empty();
-  if (Widgets::PillButton(Cap("designer.start_development").c_str(), ImVec2(half, 50), Widgets::ButtonKind::Primary,
-                          canStart))
+  if (Widgets::PillButton(startLabel.c_str(), ImVec2(half, 50), Widgets::ButtonKind::Primary, canStart))
     StartDevelopment();
 }
 

@@ -203,4 +203,137 @@ void ShowPcParts(CreationApp& app) {
   c.RAMSliderChanged(1);
 }
 
+namespace {
+
+// A researched operating system office and one released system, so that
+// both paths are offered; then "Horizon 2" named as a new system.
+void StartOs(CreationApp& app) {
+  PrepareDemo();
+  Data::SetBool("OSUnlocked", true);
+  const int researched[28] = {2, 2, 2, 2, 1, 3, 2, 2, 2, 3, 2, 3, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1};
+  for (int i = 0; i < 28; ++i) {
+    const std::string key = "OSCharLevel" + std::to_string(i);
+    if (Data::GetInt(key) < researched[i]) Data::SetInt(key, researched[i]);
+  }
+  if (Data::GetInt("OSAmount") == 0) {
+    Data::SetInt("OSAmount", 1);
+    Data::SetStringArray("OSNames", {"Skyline"});
+    Data::SetString("OSVersion0", "1");
+    Data::SetString("OSName0", "Skyline 1");
+    Data::SetInt("OSSeries0", 0);
+  }
+  if (Data::GetInt("OSMaxTechRate", 1) < 2) Data::SetInt("OSMaxTechRate", 900);
+  Creation& c = app.Designer();
+  if (c.OfficeID() == 6 && c.InCreation() && c.OsSeriesName() == "Horizon") return;
+  if (c.CreationStarted() && c.Page() != 0) app.Cancel();
+  Settle(app);
+  app.SelectKind(6);
+  if (c.OsCreationType() != 0) app.ChooseOsPath(0);
+  app.TypeOsName("Horizon");
+  app.TypeOsVersion("2");
+}
+
+void StartOsDesign(CreationApp& app) {
+  StartOs(app);
+  Creation& c = app.Designer();
+  if (!c.InCreation()) {
+    app.Confirm();
+    Settle(app);
+    for (int i = 0; i < 28; ++i) app.SetLevel(i, 2);
+    // A dark theme on a deep blue wallpaper, the second built-in logo on a
+    // round background, the series and version under it.
+    app.SetLevel(4, 1);
+    app.SetDesignValue(0, 1);
+    app.SetColor(0, Color{0.16f, 0.30f, 0.78f, 1});
+    app.SetColor(1, Color{0.05f, 0.07f, 0.16f, 0.8f});
+    app.SetDesignValue(3, 7);
+    app.SetColor(3, Color{0.18f, 0.22f, 0.42f, 1});
+    app.SetColor(4, Color{0.05f, 0.06f, 0.14f, 1});
+    app.SetDesignValue(5, 2);
+    app.SetColor(5, Color{0.35f, 0.85f, 1.0f, 1});
+    app.SetColor(6, Color{0.75f, 0.45f, 1.0f, 1});
+    app.SetDesignValue(7, 4);
+  } else if (c.Page() == 0) {
+    app.Confirm();
+  }
+  Settle(app);
+  app.DismissNotice();
+}
+
+}  // namespace
+
+void ShowOsNamePage(CreationApp& app) {
+  StartOs(app);
+  Settle(app);
+  app.DismissNotice();
+}
+
+void ShowOsDesignPage(CreationApp& app) {
+  StartOsDesign(app);
+  app.OpenSection(Creation::SectionDesign);
+  Settle(app);
+  app.OpenPage(2);  // the logo page
+  Settle(app);
+}
+
+void ShowOsRequirements(CreationApp& app) {
+  StartOsDesign(app);
+  app.OpenSystemRequirements();
+  Settle(app);
+}
+
+void ShowOsPricePage(CreationApp& app) {
+  StartOsDesign(app);
+  app.OpenSection(Creation::SectionPrice);
+  Settle(app);
+  app.ChooseLicense(2);
+  app.SetOsPrice(59);
+}
+
+void ShowLockedLook(CreationApp& app, bool panel) {
+  StartDemo(app);
+  Data::SetBoolSetting("CpuDesignUnlocked6", false);
+  app.OpenSection(Creation::SectionDesign);
+  Settle(app);
+  app.OpenPage(0);
+  Settle(app);
+  app.SetDesignValue(0, 6);
+  if (panel) app.OpenUnlock(DesignUnlocks::CpuDesign);
+}
+
+void ShowUnlockedLook(CreationApp& app) {
+  ShowLockedLook(app, false);
+  Data::SetBoolSetting("CpuDesignUnlocked6", true);
+  app.SetDesignValue(0, 5);
+  app.SetDesignValue(0, 6);
+}
+
+bool Show(CreationApp& app, const std::string& name) {
+  struct State {
+    const char* name;
+    void (*show)(CreationApp&);
+  };
+  static const State kStates[] = {
+      {"designer-name", ShowNamePage},
+      {"designer-chars", ShowCharacteristicsPage},
+      {"designer-design", ShowDesignPage},
+      {"designer-price", ShowPricePage},
+      {"designer-laptop-parts", ShowLaptopParts},
+      {"designer-pc-parts", ShowPcParts},
+      {"designer-os-name", ShowOsNamePage},
+      {"designer-os-design", ShowOsDesignPage},
+      {"designer-os-requirements", ShowOsRequirements},
+      {"designer-os-price", ShowOsPricePage},
+      {"designer-locked-look", [](CreationApp& a) { ShowLockedLook(a, false); }},
+      {"designer-unlock-panel", [](CreationApp& a) { ShowLockedLook(a, true); }},
+      {"designer-unlocked-look", ShowUnlockedLook},
+  };
+  for (const State& s : kStates) {
+    if (name != s.name) continue;
+    s.show(app);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace DesignerGallery

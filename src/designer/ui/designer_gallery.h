@@ -6,6 +6,8 @@
 // component database should be loaded.
 #pragma once
 
+#include <string>
+
 class CreationApp;
 
 namespace DesignerGallery {
@@ -24,5 +26,19 @@ void ShowPricePage(CreationApp& app);
 // The part picker of a laptop (processor slot, heat limit) and of a PC (memory slot, module count).
 void ShowLaptopParts(CreationApp& app);
 void ShowPcParts(CreationApp& app);
+// The operating-system path: the name panel of a new system, the boot-card
+// look page with its desktop, the system requirements and the paid licence.
+void ShowOsNamePage(CreationApp& app);
+void ShowOsDesignPage(CreationApp& app);
+void ShowOsRequirements(CreationApp& app);
+void ShowOsPricePage(CreationApp& app);
+// The demo processor with a chip look this profile has not unlocked (its
+// padlock, its unlock row, and with `panel` the unlock panel open), or the
+// same look once it has been bought.
+void ShowLockedLook(CreationApp& app, bool panel);
+void ShowUnlockedLook(CreationApp& app);
+// Any of the designer's demo states by its gallery name ("designer-...");
+// false for a name it does not know.
+bool Show(CreationApp& app, const std::string& name);
 
 }  // namespace DesignerGallery

@@ -1,5 +1,5 @@
 // Reading and writing design strings.
-#include "designer/ui/design_string.h"
+#include "designer/design_string.h"
 
 #include <charconv>
 #include <cmath>
