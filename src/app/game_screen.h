@@ -51,6 +51,8 @@ class RandomEvents;
 class RandomEventsPanel;
 class MiniGamesController;
 class HackerAttackView;
+class GameTesting;
+class OsAppContent;
 
 class GameScreen : public Screen {
  public:
@@ -108,4 +110,7 @@ class GameScreen : public Screen {
   std::unique_ptr<RandomEvents> randomEvents_;
   std::unique_ptr<RandomEventsPanel> randomEventsPanel_;
   std::unique_ptr<HackerAttackView> hackerView_;
+  std::unique_ptr<GameTesting> gameTesting_;
+  // The game tester's window, for the in-game system's desktop to show.
+  std::unique_ptr<OsAppContent> gameTesterApp_;
 };

@@ -1,0 +1,103 @@
+#include "os/ui/game_tester_gallery.h"
+
+#include <imgui.h>
+
+#include "os/game_testing.h"
+#include "os/ui/game_tester_app.h"
+#include "release/ui/browser_gallery.h"
+#include "state/data.h"
+#include "state/language_controller.h"
+#include "ui_kit/theme.h"
+
+namespace GameTesterGallery {
+namespace {
+
+// A desktop that only lends its look.
+class Desktop : public OsDesktop {
+ public:
+  void ShowNotification(const std::string&, const std::string&, int, bool, bool, std::function<void()>) override {}
+  void OpenApp(int) override {}
+  void CloseApp(int) override {}
+  void BlockClose(int) override {}
+  int AppLevel(int) const override { return 1; }
+  const OsLook& Look() const override { return look; }
+  const OsAppStyle& Style() const override { return style; }
+  void EditWallpaper(int) override {}
+  void EditTheme(bool) override {}
+  void EnableSounds(bool) override {}
+  void EnableNotifications(bool) override {}
+  OsLook look;
+  OsAppStyle style;
+};
+
+Desktop& TheDesktop() {
+  static Desktop d;
+  return d;
+}
+OsAppPtr& TheApp() {
+  static OsAppPtr app;
+  return app;
+}
+
+}  // namespace
+
+bool IsState(std::string_view name) {
+  return name == "game-tester-list" || name == "game-tester-run" || name == "game-tester-results";
+}
+
+bool Prepare(std::string_view name) {
+  GameTesting* t = GameTesting::Instance;
+  if (!t || !IsState(name)) return false;
+  BrowserGallery::PrepareBrowserDemo();
+  // The demo's laptop, with two more games out and one bought.
+  const int laptop = 0;
+  Data::SetIntArray("games_released", {0, 1, 2, 3, 4, 5});
+  GameTesting::SetDeviceAssembly(7, laptop);
+  TheApp() = MakeGameTesterApp(*t);
+  TheApp()->OnAppOpened(0, true);
+  if (name == "game-tester-list") return true;
+  t->ClickGame(2);
+  t->ClickGraphicsLevelButton(1);
+  t->ClickResolutionButton(1);
+  t->StartGameTesting();
+  if (name == "game-tester-results") {
+    for (int f = 0; f < 360; ++f) t->Update(1.0f / 60.0f);
+    t->FinishGameTesting();
+    for (int f = 0; f < 30; ++f) t->Update(1.0f / 60.0f);
+  }
+  return true;
+}
+
+void StoreDemoResults(int kind, int id) {
+  const bool pc = kind == 9;
+  GameTestingUtility::AddGameTestData(pc, -1, id, 0, 3, 1, pc ? 212.4f : 143.7f);
+  GameTestingUtility::AddGameTestData(pc, -1, id, 2, 1, 1, pc ? 96.2f : 61.5f);
+  GameTestingUtility::AddGameTestData(pc, -1, id, 2, 2, 3, pc ? 38.9f : 17.3f);
+  GameTestingUtility::AddGameTestData(pc, -1, id, 3, 0, 0, pc ? 44.0f : 24.8f);
+}
+
+void Draw(float dt) {
+  OsAppPtr& app = TheApp();
+  if (!app) return;
+  Desktop& d = TheDesktop();
+  app->Update(d, dt);
+  const ImVec2 size(960, 600);
+  const ImVec2 display = ImGui::GetIO().DisplaySize;
+  d.style.scale = 1.0f;
+  ImGui::SetNextWindowPos(ImVec2((display.x - size.x) * 0.5f, (display.y - size.y) * 0.5f));
+  ImGui::SetNextWindowSize(ImVec2(size.x, size.y + 40));
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, ImGui::ColorConvertU32ToFloat4(d.style.windowBackground));
+  ImGui::PushStyleColor(ImGuiCol_TitleBgActive, ImVec4(0.85f, 0.86f, 0.90f, 1));
+  ImGui::PushStyleColor(ImGuiCol_TitleBg, ImVec4(0.85f, 0.86f, 0.90f, 1));
+  ImGui::PushStyleColor(ImGuiCol_Text, ImGui::ColorConvertU32ToFloat4(d.style.text));
+  const std::string title = app->Title() + "##tester_gallery";
+  ImGui::Begin(title.c_str(), nullptr,
+               ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove);
+  ImGui::PopStyleColor(4);
+  ImGui::BeginChild("##client", ImGui::GetContentRegionAvail(), false, ImGuiWindowFlags_NoBackground);
+  app->Draw(d, ImGui::GetContentRegionAvail());
+  ImGui::EndChild();
+  ImGui::End();
+}
+
+}  // namespace GameTesterGallery
