@@ -9,7 +9,9 @@
 
 #include <string>
 
+#include "os/game_tester_support.h"
 #include "os/game_testing.h"
+#include "os/ui/game_tester_gallery.h"
 #include "platform/ad_layer.h"
 #include "platform/random.h"
 #include "state/data.h"
@@ -19,24 +21,6 @@
 namespace {
 
 std::string L(const char* key) { return LanguageController::GetCapString(key); }
-
-// The desktop the window runs on: a look, and nothing it is asked to do.
-class FakeDesktop : public OsDesktop {
- public:
-  void ShowNotification(const std::string&, const std::string&, int, bool, bool, std::function<void()>) override {}
-  void OpenApp(int) override {}
-  void CloseApp(int) override {}
-  void BlockClose(int) override {}
-  int AppLevel(int) const override { return 1; }
-  const OsLook& Look() const override { return look; }
-  const OsAppStyle& Style() const override { return style; }
-  void EditWallpaper(int) override {}
-  void EditTheme(bool) override {}
-  void EnableSounds(bool) override {}
-  void EnableNotifications(bool) override {}
-  OsLook look;
-  OsAppStyle style;
-};
 
 class GameTesterAppTest : public ::testing::Test {
  protected:
@@ -48,12 +32,7 @@ class GameTesterAppTest : public ::testing::Test {
     LanguageController::UpdateLanguage();
     Random::Seed(3);
     tester.Start();
-    tester.hooks.removeGems = [this](int gems) {
-      if (gems > wallet) return false;
-      wallet -= gems;
-      return true;
-    };
-    tester.hooks.showRewardedAds = &AdsController::ShowRewardedAds;
+    ConnectTestWallet(tester, wallet);
     std::vector<int32_t> levels[4];
     const int kinds[4] = {0, 1, 3, 6};
     for (int k = 0; k < 4; ++k)
@@ -86,7 +65,7 @@ class GameTesterAppTest : public ::testing::Test {
 
   bool languageWasLoaded = false;
   GameTesting tester;
-  FakeDesktop desktop;
+  GameTesterGallery::PlainDesktop desktop;
   OsAppPtr app;
   std::unique_ptr<UiHarness> ui;
   int wallet = 100;

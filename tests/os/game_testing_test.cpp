@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "os/game_tester_support.h"
 #include "platform/ad_layer.h"
 #include "platform/random.h"
 #include "release/benchmarks_controller.h"
@@ -259,12 +260,7 @@ struct GameRunTest : GameTestingTest {
   void SetUp() override {
     GameTestingTest::SetUp();
     tester.Start();
-    tester.hooks.removeGems = [this](int gems) {
-      if (gems > wallet) return false;
-      wallet -= gems;
-      return true;
-    };
-    tester.hooks.showRewardedAds = &AdsController::ShowRewardedAds;
+    ConnectTestWallet(tester, wallet);
     StoreLaptop(true);
     GameTesting::SetDeviceAssembly(7, 0);
     tester.OpenGameManager(true);

@@ -40,16 +40,18 @@ class BrowserTestingUiTest : public ::testing::Test {
     app = std::make_unique<CreatedListApp>(*list);
     app->Start();
     tester.Start();
-    ui = std::make_unique<UiHarness>([this](float) {
-      ImGui::SetNextWindowPos(ImVec2(0, 0));
-      ImGui::SetNextWindowSize(ImVec2(1500, 860));
-      ImGui::Begin("Products", nullptr, ImGuiWindowFlags_NoDecoration);
-      app->Draw();
-      indices = ImGui::GetWindowDrawList()->IdxBuffer.Size;
-      ImGui::End();
-    });
+    ui = std::make_unique<UiHarness>([this](float) { DrawBrowser(); });
     app->Open();
     ui->RunFrames(2);
+  }
+  // The browser in a window; `indices` counts what it drew.
+  void DrawBrowser() {
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(1500, 860));
+    ImGui::Begin("Products", nullptr, ImGuiWindowFlags_NoDecoration);
+    app->Draw();
+    indices = ImGui::GetWindowDrawList()->IdxBuffer.Size;
+    ImGui::End();
   }
   void TearDown() override {
     ui.reset();
@@ -130,14 +132,7 @@ TEST_F(BrowserTestingUiTest, ALitLaptopWritesItsSystemsNameOnce) {
       ImGui::End();
     });
     ui->RunFrames(1);
-    ui->SetFrame([this](float) {
-      ImGui::SetNextWindowPos(ImVec2(0, 0));
-      ImGui::SetNextWindowSize(ImVec2(1500, 860));
-      ImGui::Begin("Products", nullptr, ImGuiWindowFlags_NoDecoration);
-      app->Draw();
-      indices = ImGui::GetWindowDrawList()->IdxBuffer.Size;
-      ImGui::End();
-    });
+    ui->SetFrame([this](float) { DrawBrowser(); });
   };
   int shortBrowser = 0, shortLook = 0, longBrowser = 0, longLook = 0;
   measure("X", shortBrowser, shortLook);

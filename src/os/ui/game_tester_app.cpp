@@ -67,6 +67,11 @@ class GameTesterApp : public OsAppContent {
       DrawList(min, max);
     }
     if (t_.coverShown) DrawCover(min, max);
+    // A quit run fades out under a quarter second of black.
+    if (t_.phase == GameTesting::Phase::Ending && !t_.gameRunning) {
+      const float a = 1.0f - std::clamp(t_.endingTime / GameTesting::kEndingSeconds, 0.0f, 1.0f);
+      dl_->AddRectFilled(min, max, Fade(IM_COL32(8, 8, 12, 255), a));
+    }
     HandleEscape();
     if (st.font) ImGui::PopFont();
   }

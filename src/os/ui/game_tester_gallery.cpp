@@ -12,26 +12,8 @@
 namespace GameTesterGallery {
 namespace {
 
-// A desktop that only lends its look.
-class Desktop : public OsDesktop {
- public:
-  void ShowNotification(const std::string&, const std::string&, int, bool, bool, std::function<void()>) override {}
-  void OpenApp(int) override {}
-  void CloseApp(int) override {}
-  void BlockClose(int) override {}
-  int AppLevel(int) const override { return 1; }
-  const OsLook& Look() const override { return look; }
-  const OsAppStyle& Style() const override { return style; }
-  void EditWallpaper(int) override {}
-  void EditTheme(bool) override {}
-  void EnableSounds(bool) override {}
-  void EnableNotifications(bool) override {}
-  OsLook look;
-  OsAppStyle style;
-};
-
-Desktop& TheDesktop() {
-  static Desktop d;
+PlainDesktop& TheDesktop() {
+  static PlainDesktop d;
   return d;
 }
 OsAppPtr& TheApp() {
@@ -79,7 +61,7 @@ void StoreDemoResults(int kind, int id) {
 void Draw(float dt) {
   OsAppPtr& app = TheApp();
   if (!app) return;
-  Desktop& d = TheDesktop();
+  PlainDesktop& d = TheDesktop();
   app->Update(d, dt);
   const ImVec2 size(960, 600);
   const ImVec2 display = ImGui::GetIO().DisplaySize;

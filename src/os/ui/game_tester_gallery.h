@@ -4,9 +4,32 @@
 // over the desktop.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 
+#include "os/ui/os_app_content.h"
+
 namespace GameTesterGallery {
+
+// A desktop that only lends its look to an app drawn outside the system's
+// own desktop (the gallery, the app's tests); it does nothing it is asked.
+class PlainDesktop : public OsDesktop {
+ public:
+  void ShowNotification(const std::string&, const std::string&, int, bool, bool, std::function<void()>) override {}
+  void OpenApp(int) override {}
+  void CloseApp(int) override {}
+  void BlockClose(int) override {}
+  int AppLevel(int) const override { return 1; }
+  const OsLook& Look() const override { return look; }
+  const OsAppStyle& Style() const override { return style; }
+  void EditWallpaper(int) override {}
+  void EditTheme(bool) override {}
+  void EnableSounds(bool) override {}
+  void EnableNotifications(bool) override {}
+  OsLook look;
+  OsAppStyle style;
+};
 
 // Whether `name` is one of the tester's demo states.
 bool IsState(std::string_view name);
