@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "platform/ui/fonts.h"
 #include "state/language_controller.h"
 #include "ui_kit/theme.h"
 #include "ui_kit/widgets.h"
@@ -94,10 +93,12 @@ void DeviceView::DrawScreen(DevicePower& power, ImVec2 min, ImVec2 max, float ro
   }
   // The system's own look fills the screen (its 640 x 480 desktop cut to
   // the screen's shape); the look carries the system's name under its logo,
-  // so nothing more is written over it.
+  // so nothing more is written over it. On a wide screen the look moves up
+  // as far as it takes to keep that name (170 units below its middle) in sight.
   const float fill = std::max(w / 640.0f, h / 480.0f);
   const ImVec2 half(640.0f * fill / 0.92f * 0.5f, 480.0f * fill / 0.88f * 0.5f);
-  const ImVec2 mid((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
+  const float lift = std::max(0.0f, 178.0f * fill - h * 0.5f);
+  const ImVec2 mid((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f - lift);
   dl->PushClipRect(min, max, true);
   osLook_.Draw(ImVec2(mid.x - half.x, mid.y - half.y), ImVec2(mid.x + half.x, mid.y + half.y), time);
   dl->PopClipRect();

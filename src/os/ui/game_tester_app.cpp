@@ -170,7 +170,7 @@ class GameTesterApp : public OsAppContent {
     }
     const float pad = S(16);
     if (Button("< " + Cap("back"), ImVec2(min.x + pad, min.y + pad), ImVec2(S(110), S(34)), true,
-               Widgets::ButtonKind::Ghost))
+               Widgets::ButtonKind::Secondary))
       t_.CloseGameManager();
     Text(Fonts::Bold, S(24), ImVec2(min.x + pad + S(124), min.y + pad + S(2)), text_, g->title, max.x - min.x - S(150));
     const float top = min.y + pad + S(52);

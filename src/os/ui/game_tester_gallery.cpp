@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <vector>
+
 #include "os/game_testing.h"
 #include "os/ui/game_tester_app.h"
 #include "release/ui/browser_gallery.h"
@@ -31,10 +33,22 @@ bool Prepare(std::string_view name) {
   GameTesting* t = GameTesting::Instance;
   if (!t || !IsState(name)) return false;
   BrowserGallery::PrepareBrowserDemo();
-  // The demo's laptop, with two more games out and one bought.
-  const int laptop = 0;
+  // The demo's finished laptop when the slot has one whose parts are all
+  // there, else a design of parts at two thirds of their best levels.
+  int laptop = -1;
+  for (int n = 0; n < Data::GetInt("LaptopAmount", 0); ++n)
+    if (GameTesting::PlayerDevice(7, n).missingKind < 0) laptop = n;
   Data::SetIntArray("games_released", {0, 1, 2, 3, 4, 5});
-  GameTesting::SetDeviceAssembly(7, laptop);
+  if (laptop >= 0) {
+    GameTesting::SetDeviceAssembly(7, laptop);
+  } else {
+    std::vector<int32_t> levels[4];
+    const int kinds[4] = {0, 1, 3, 6};
+    for (int k = 0; k < 4; ++k)
+      for (int i = 0; i < Data::ComponentCharsNumber(kinds[k]); ++i)
+        levels[k].push_back(Data::ComponentMaxLevel(kinds[k], i) * 2 / 3);
+    GameTesting::SetDeviceAssembly(levels[0], levels[1], levels[2], levels[3], 2, 100, 100, 1);
+  }
   TheApp() = MakeGameTesterApp(*t);
   TheApp()->OnAppOpened(0, true);
   if (name == "game-tester-list") return true;
