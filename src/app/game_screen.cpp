@@ -23,7 +23,10 @@
 #include "management/ui/statistics_app.h"
 #include "management/ui/upgrades_app.h"
 #include "management/upgrades.h"
+#include "os/game_testing.h"
 #include "os/os_utility.h"
+#include "os/ui/game_tester_app.h"
+#include "platform/ad_layer.h"
 #include "platform/ui/fonts.h"
 #include "release/benchmarks_controller.h"
 #include "release/copies_panel.h"
@@ -295,6 +298,44 @@ GameScreen::GameScreen() {
   // The invitation panel: invitations are off, so nothing of the game opens it.
   invitation_ = std::make_unique<InvitationController>();
   invitationPanel_ = std::make_unique<InvitationPanel>(*invitation_);
+  // The game tester: its games for the calendar's announcements, the
+  // browser's devices, the wallet and the ad layer.
+  gameTesting_ = std::make_unique<GameTesting>();
+  gameTesting_->hooks.removeGems = [this](int gems) { return wallet_->RemoveGems(gems, true); };
+  gameTesting_->hooks.showRewardedAds = &AdsController::ShowRewardedAds;
+  finance_->hooks.showRewardedAds = &AdsController::ShowRewardedAds;
+  randomEvents_->hooks.knownGames = [] {
+    std::vector<RandomEvents::KnownGame> out;
+    if (!GameTesting::LogosLoaded) return out;
+    for (const GameTesting::Game& g : GameTesting::Games())
+      out.push_back({g.title, g.releaseOrder, g.cpuRequirements[1], g.gpuRequirements[1]});
+    return out;
+  };
+  randomEvents_->hooks.bestBenchmark = [this](int kind) -> int64_t {
+    for (const BenchmarkEntry& e : benchmarks_->GetBenchmarksList(kind))
+      if (e && !e->calibration) return e->score;
+    return 0;
+  };
+  createdList_->hooks.deviceOn = [](int office, int company, int id) {
+    if (company < 0)
+      GameTesting::SetDeviceAssembly(office, id);
+    else
+      GameTesting::SetDeviceAssembly(office, company, id);
+  };
+  createdList_->hooks.deviceOff = [this] { gameTesting_->ForceStopGameTesting(); };
+  // The designer's working design: its chosen parts, counts and heat limits.
+  creationApp_->deviceSwitchedOn = [this] {
+    const int office = creation_->OfficeID();
+    const bool pc = office == 9;
+    const GameTesting::DeviceAssembly d = GameTesting::PartsDevice(
+        office, std::vector<int32_t>(creation_->ComponentCompanies().begin(), creation_->ComponentCompanies().end()),
+        std::vector<int32_t>(creation_->ComponentIDs().begin(), creation_->ComponentIDs().end()));
+    GameTesting::SetDeviceAssembly(d.cpuValues, d.gpuValues, d.ramValues, d.osValues, creation_->RamNumber(),
+                                   creation_->MaxCpuHeatRelease(), creation_->MaxGpuHeatRelease(),
+                                   pc ? std::max(1, creation_->GpuNumber()) : 1);
+  };
+  creationApp_->deviceSwitchedOff = [this] { gameTesting_->ForceStopGameTesting(); };
+  gameTesterApp_ = MakeGameTesterApp(*gameTesting_);
   // ---- End of managers and apps ---------------------------------------------
 }
 
@@ -306,6 +347,12 @@ GameScreen::~GameScreen() {
   invitation_.reset();
   tutorialView_.reset();
   training_.reset();
+  gameTesterApp_.reset();
+  creationApp_->deviceSwitchedOn = nullptr;
+  creationApp_->deviceSwitchedOff = nullptr;
+  createdList_->hooks.deviceOn = nullptr;
+  createdList_->hooks.deviceOff = nullptr;
+  gameTesting_.reset();
   hackerView_.reset();
   randomEventsPanel_.reset();
   randomEvents_.reset();
@@ -384,6 +431,7 @@ void GameScreen::Start() {
   createdListApp_->Start();
   // With the staff loaded: a dilemma left waiting in the save opens again.
   randomEvents_->Start();
+  gameTesting_->Start();
   // Last: the hub's own start step (rows, first refresh, the taskbar), once
   // every app has registered.
   ui_->StartScreen();

@@ -58,6 +58,8 @@ class TrainingController;
 class InvitationController;
 class InvitationPanel;
 class TutorialView;
+class GameTesting;
+class OsAppContent;
 
 class GameScreen : public Screen {
  public:
@@ -122,4 +124,7 @@ class GameScreen : public Screen {
   std::unique_ptr<TutorialView> tutorialView_;
   std::unique_ptr<InvitationController> invitation_;
   std::unique_ptr<InvitationPanel> invitationPanel_;
+  std::unique_ptr<GameTesting> gameTesting_;
+  // The game tester's window, for the in-game system's desktop to show.
+  std::unique_ptr<OsAppContent> gameTesterApp_;
 };

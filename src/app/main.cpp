@@ -35,6 +35,7 @@
 #include "management/ui/management_gallery.h"
 #include "management/ui/statistics_app.h"
 #include "management/upgrades.h"
+#include "os/ui/game_tester_gallery.h"
 #include "os/ui/os_apps2_gallery.h"
 #include "platform/device.h"
 #include "platform/frame_pacer.h"
@@ -137,6 +138,11 @@ constexpr const char* kGalleryStates[] = {
     "browser-requirements",
     "browser-testing",
     "browser-laptop-parts",
+    "browser-laptop-on",
+    "browser-pc-on",
+    "game-tester-list",
+    "game-tester-run",
+    "game-tester-results",
     "rival-looks",
     "news",
     "news-preview",
@@ -441,6 +447,16 @@ bool PrepareGalleryState(const std::string& name) {
     };
     for (const Shot& shot : kShots)
       if (name == shot.name) BrowserGallery::ShowSection(*CreatedList::Instance, shot.kind, shot.section);
+    // A laptop and an all-in-one switched on, with their game tests.
+    if (name == "browser-laptop-on" || name == "browser-pc-on") {
+      const int kind = name == "browser-laptop-on" ? 7 : 9;
+      GameTesterGallery::StoreDemoResults(kind, 0);
+      BrowserGallery::ShowDevice(*CreatedList::Instance, kind, 0, true, false);
+      CreatedList::Instance->SelectSection(CreatedList::kTesting);
+    }
+  } else if (GameTesterGallery::IsState(name)) {
+    DesktopGallery::ShowDesktop(*ui);
+    if (!GameTesterGallery::Prepare(name)) return false;
   } else if (name == "rival-looks") {
     DesktopGallery::ShowDesktop(*ui);
     RivalLooksGallery::Prepare();
@@ -695,6 +711,7 @@ int main(int argc, char** argv) {
     scenes.Frame(dt);
     if (options.screen == "rival-looks") RivalLooksGallery::Draw(static_cast<float>(runTime));
     if (OsApps2Gallery::IsState(options.screen)) OsApps2Gallery::Draw(static_cast<float>(runTime));
+    if (GameTesterGallery::IsState(options.screen)) GameTesterGallery::Draw(dt);
     LoadingCover::Draw(scenes, static_cast<float>(runTime));
     // A frame that looks like the one on screen is not rendered again; events
     // (a window uncovered or resized) and the last frame always are. Past the

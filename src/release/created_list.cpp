@@ -37,7 +37,13 @@ CreatedList::CreatedList() {
   Instance = this;
   rows.resize(static_cast<size_t>(Variables::MaxCharsNumber() + 3));
   // Every product in the browser is complete, so its power buttons always work.
-  power.hooks.switchedOn = [this] { ReadPowerOS(); };
+  power.hooks.switchedOn = [this] {
+    ReadPowerOS();
+    if (hooks.deviceOn && (_officeID == kLaptop || _officeID == kPC)) hooks.deviceOn(_officeID, _company, _page);
+  };
+  power.hooks.switchedOff = [this] {
+    if (hooks.deviceOff) hooks.deviceOff();
+  };
 }
 
 CreatedList::~CreatedList() {

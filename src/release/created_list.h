@@ -33,6 +33,11 @@ class CreatedList {
   // What the browser asks of the rest of the game; empty hooks do nothing.
   struct Hooks {
     std::function<void(int appId)> openApp;  // UIController.OpenApp
+    // A laptop's or PC's screen came on: it becomes the game tester's device
+    // (`company` -1 for the player's own product).
+    std::function<void(int office, int company, int id)> deviceOn;
+    // Its screen went off: a game running on it stops.
+    std::function<void()> deviceOff;
   };
   Hooks hooks;
 

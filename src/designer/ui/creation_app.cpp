@@ -50,6 +50,10 @@ CreationApp::CreationApp(Creation& creation) : creation_(creation) {
     const std::vector<int>& ids = creation_.ComponentIDs();
     device_.SetSystem(slot < companies.size() && slot < ids.size() ? FindInstalledOs(companies[slot], ids[slot])
                                                                    : InstalledOs{});
+    if (deviceSwitchedOn) deviceSwitchedOn();
+  };
+  power_.hooks.switchedOff = [this] {
+    if (deviceSwitchedOff) deviceSwitchedOff();
   };
 }
 

@@ -27,6 +27,10 @@ class CreationApp : public App {
   explicit CreationApp(Creation& creation);
   ~CreationApp() override;
 
+  // A laptop's or PC's screen came on (its parts become the game tester's
+  // device) and went off (a game running on it stops).
+  std::function<void()> deviceSwitchedOn, deviceSwitchedOff;
+
   // Wires the designer's hooks (development list, closing, look ranges) and
   // starts the designer.
   void Start() override;

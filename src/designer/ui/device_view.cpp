@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "platform/ui/fonts.h"
 #include "state/language_controller.h"
 #include "ui_kit/theme.h"
 #include "ui_kit/widgets.h"
@@ -93,21 +92,16 @@ void DeviceView::DrawScreen(DevicePower& power, ImVec2 min, ImVec2 max, float ro
     return;
   }
   // The system's own look fills the screen (its 640 x 480 desktop cut to
-  // the screen's shape), its name along the bottom.
+  // the screen's shape); the look carries the system's name under its logo,
+  // so nothing more is written over it. On a wide screen the look moves up
+  // as far as it takes to keep that name (170 units below its middle) in sight.
   const float fill = std::max(w / 640.0f, h / 480.0f);
   const ImVec2 half(640.0f * fill / 0.92f * 0.5f, 480.0f * fill / 0.88f * 0.5f);
-  const ImVec2 mid((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
+  const float lift = std::max(0.0f, 178.0f * fill - h * 0.5f);
+  const ImVec2 mid((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f - lift);
   dl->PushClipRect(min, max, true);
   osLook_.Draw(ImVec2(mid.x - half.x, mid.y - half.y), ImVec2(mid.x + half.x, mid.y + half.y), time);
   dl->PopClipRect();
-  const float bar = std::clamp(h * 0.1f, 14.0f, 28.0f);
-  dl->AddRectFilled(ImVec2(min.x, max.y - bar), max, Theme::ToU32(ImVec4(0, 0, 0, 0.45f)), rounding,
-                    ImDrawFlags_RoundCornersBottom);
-  const float fs = bar * 0.7f;
-  ImFont* font = Fonts::Bold ? Fonts::Bold : ImGui::GetFont();
-  const std::string name = Widgets::FitText(font, fs, os_.name, w - 16);
-  dl->AddText(font, fs, ImVec2(min.x + 8, max.y - bar + (bar - fs) * 0.5f), Theme::ToU32(ImVec4(1, 1, 1, 0.95f)),
-              name.c_str());
 }
 
 void DeviceView::DrawPcSystem(DevicePower& power, ImVec2 min, ImVec2 max, float time) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "designer/creation_tables.h"
+#include "designer/product_formulas.h"
 #include "os/os_utility.h"
 #include "platform/ui/fonts.h"
 #include "release/rating.h"
@@ -17,9 +18,11 @@
 #include "release/ui/reveal_view.h"
 #include "shell/app_table.h"
 #include "shell/ui_controller.h"
+#include "state/custom_math.h"
 #include "state/data.h"
 #include "state/variables.h"
 #include "ui_kit/audio_controller.h"
+#include "ui_kit/game_art.h"
 #include "ui_kit/icons.h"
 #include "ui_kit/rich_text.h"
 #include "ui_kit/theme.h"
@@ -565,7 +568,42 @@ void CreatedListApp::DrawTesting(ImVec2 min, ImVec2 max) {
     Line(dl, Fonts::Bold, S(16), ImVec2(min.x + w * 0.4f, y), Col(Pal::Text), name, w * 0.6f);
     y += S(28);
   }
-  y += S(16);
-  const std::string none = Cap("browser_testing_none");
-  dl->AddText(F(Fonts::Regular), S(16), ImVec2(min.x, y), Col(Pal::TextDim), none.c_str(), nullptr, w);
+  y += S(12);
+  // The best average of every game, level and resolution measured on it.
+  const bool pc = list_._officeID == 9;
+  const std::string key = GameTestingUtility::ResultsKey(pc, list_._company, list_._page);
+  const std::string text = Data::GetString(key, "");
+  if (key != testsKey_ || text != testsText_) {
+    testsKey_ = key;
+    testsText_ = text;
+    tests_ = GameTestingUtility::GetGameTestResults(pc, list_._company, list_._page);
+  }
+  Line(dl, Fonts::Bold, S(19), ImVec2(min.x, y), Col(Pal::Accent), Cap("browser_testing_results"), w);
+  y += S(34);
+  if (tests_.empty()) {
+    const std::string none = Cap("browser_testing_none") + " " + Cap("browser_testing_hint");
+    dl->AddText(F(Fonts::Regular), S(16), ImVec2(min.x, y), Col(Pal::TextDim), none.c_str(), nullptr, w);
+    return;
+  }
+  ImGui::SetCursorScreenPos(ImVec2(min.x, y));
+  ImGui::BeginChild("##browser_tests", ImVec2(w, std::max(S(20), max.y - y)), false, ImGuiWindowFlags_NoBackground);
+  ImDrawList* cl = ImGui::GetWindowDrawList();
+  const ImVec2 o = ImGui::GetCursorScreenPos();
+  const float rowH = S(58), logo = S(48), cw = ImGui::GetContentRegionAvail().x;
+  const std::vector<GameTesting::Game>& games = GameTesting::Games();
+  float ry = o.y;
+  for (const GameTestingUtility::GameTestResult& r : tests_) {
+    const GameTesting::Game& g = games[static_cast<size_t>(r.gameId)];
+    GameArt::DrawLogo(cl, r.gameId, g.title, ImVec2(o.x, ry), ImVec2(o.x + logo, ry + logo));
+    const float tx = o.x + logo + S(12), fpsW = S(110);
+    Line(cl, Fonts::Bold, S(16), ImVec2(tx, ry + S(2)), Col(Pal::Text), g.title, cw - (tx - o.x) - fpsW);
+    const std::string settings = std::string(GameTesting::GRAPHICS_LEVELS[static_cast<size_t>(r.graphicsLevel)]) +
+                                 "  |  " + std::string(GameTesting::RESOLUTIONS[static_cast<size_t>(r.resolution)]);
+    Line(cl, Fonts::Regular, S(14), ImVec2(tx, ry + S(26)), Col(Pal::TextDim), settings, cw - (tx - o.x) - fpsW);
+    const std::string fps = ProductFormulas::FloatText(CustomMath::Round(r.fps, 1)) + " fps";
+    Number(cl, Fonts::Bold, S(18), ImVec2(o.x + cw - fpsW, ry + S(12)), Col(Pal::Money), fps, fpsW);
+    ry += rowH;
+  }
+  ImGui::Dummy(ImVec2(cw, ry - o.y));
+  ImGui::EndChild();
 }

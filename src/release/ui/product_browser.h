@@ -13,6 +13,7 @@
 
 #include "designer/ui/component_designs.h"
 #include "designer/ui/device_view.h"
+#include "os/game_testing.h"
 #include "release/created_list.h"
 #include "release/rating_analysis.h"
 #include "shell/app.h"
@@ -35,6 +36,8 @@ class CreatedListApp : public App {
   // What an operating system asks of the hardware: per kind its title and lines.
   using Requirements = std::vector<std::pair<std::string, std::vector<std::string>>>;
   static Requirements RequirementsOf(const std::vector<int32_t>& levels);
+  // The game tests the testing section shows, as it last read them.
+  const std::vector<GameTestingUtility::GameTestResult>& ShownGameTests() const { return tests_; }
 
  private:
   void DrawKinds(ImVec2 min, ImVec2 max);
@@ -66,4 +69,7 @@ class CreatedListApp : public App {
   std::optional<RatingAnalysisPanel> analysis_;
   Requirements requirements_;
   std::vector<int32_t> requirementsOf_;
+  // The shown device's stored game tests, read again when their text changes.
+  std::string testsKey_, testsText_;
+  std::vector<GameTestingUtility::GameTestResult> tests_;
 };
