@@ -19,11 +19,15 @@
 #include "management/ui/learning_app.h"
 #include "management/ui/marketing_app.h"
 #include "management/ui/office_view.h"
-#include "management/ui/statistics_app.h"
 #include "management/ui/random_events_panel.h"
+#include "management/ui/statistics_app.h"
 #include "management/ui/upgrades_app.h"
 #include "management/upgrades.h"
 #include "os/os_utility.h"
+#include "os/ui/os_browser_app.h"
+#include "os/ui/os_misc_apps.h"
+#include "os/ui/os_preview.h"
+#include "os/ui/os_settings_app.h"
 #include "platform/ui/fonts.h"
 #include "release/benchmarks_controller.h"
 #include "release/copies_panel.h"
@@ -40,10 +44,10 @@
 #include "release/ui/product_browser.h"
 #include "release/ui/release_art.h"
 #include "rewards/daily_quests.h"
-#include "rewards/path_to_glory.h"
-#include "rewards/ui/path_to_glory_app.h"
 #include "rewards/hacker_attack_mini_game.h"
+#include "rewards/path_to_glory.h"
 #include "rewards/ui/hacker_attack_view.h"
+#include "rewards/ui/path_to_glory_app.h"
 #include "shell/app.h"
 #include "shell/app_table.h"
 #include "shell/apps_manager.h"
@@ -64,6 +68,37 @@
 
 namespace {
 using namespace MenuArt::Colors;
+
+// The look of a device's installed system, made from its name until the
+// stored system's own look reaches the desktop: the same system always
+// boots the same way.
+OsLook FallbackOsLook(const InstalledOs& os) {
+  uint32_t h = 2166136261u;
+  for (unsigned char c : os.name) h = (h ^ c) * 16777619u;
+  OsLook look;
+  look.title = os.name;
+  look.taskbarDesignLevel = static_cast<int>(h % 7);
+  look.appsDesignLevel = static_cast<int>((h / 7) % 3);
+  look.windowDesignLevel = static_cast<int>((h / 21) % 6);
+  look.widgetsLevel = static_cast<int>((h / 126) % 4);
+  look.darkThemeAvailable = true;
+  look.wallpapersAvailable = 5;
+  look.wallpaper = static_cast<int>((h / 504) % 6);
+  look.animationsLevel = 1;
+  look.installLevel = static_cast<int>((h / 3024) % 3);
+  look.loginLevel = static_cast<int>((h / 9072) % 3);
+  look.logo = 0;
+  look.companyLogo = os.company;
+  const OSPreview::Wallpaper& w = OSPreview::WallpaperRecord(look.wallpaper);
+  look.wallpaperColor = w.lightTint;
+  look.backgroundElementsColor = w.backgroundElements[0];
+  look.textAndIconsColor = w.texts[0];
+  look.appLevels.assign(OsApps::kCount, 0);
+  for (int k = 0; k < OsApps::kCount; ++k)
+    look.appLevels[static_cast<size_t>(k)] =
+        k < 4 ? 1 + static_cast<int>((h >> k) % 3) : static_cast<int>((h >> k) % 2);
+  return look;
+}
 static_assert(Marketing::kAppId == AppTable::kMarketing, "the marketing app's slot");
 static_assert(Statistic::kAppId == AppTable::kStatistics, "the statistics app's slot");
 }  // namespace
@@ -252,6 +287,42 @@ GameScreen::GameScreen() {
   randomEvents_->hooks.startHackerAttack = [this] { miniGames_->hackerAttack.startAttack = true; };
   randomEventsPanel_ = std::make_unique<RandomEventsPanel>(*randomEvents_);
   hackerView_ = std::make_unique<HackerAttackView>(miniGames_->hackerAttack);
+  osPreview_ = std::make_unique<OSPreview>();
+  osPreview_->AddApp(std::make_unique<OsBrowserApp>());
+  osPreview_->AddApp(std::make_unique<OsSettingsApp>(*osPreview_));
+  osPreview_->AddApp(std::make_unique<OsCalculatorApp>());
+  osPreview_->AddApp(std::make_unique<OsMoviesApp>());
+  osPreview_->AddApp(std::make_unique<OsWeatherApp>());
+  // The desktop's power button switches off the device showing it.
+  osPreview_->hooks.powerOff = [this] {
+    DevicePower* p = osPower_;
+    if (!p) return;
+    if (p->laptopOn)
+      p->ClickLaptopPowerButton();
+    else if (p->monitorOn)
+      p->ClickMonitorPowerButton();
+    else if (p->pcPreviewOn)
+      p->ClosePcPreview();
+  };
+  for (DeviceView* view : {&creationApp_->Device(), &createdListApp_->Device()}) {
+    view->hooks.bootDesktop = [this](const InstalledOs& os, bool pc, DevicePower& power) {
+      osPower_ = &power;
+      osPreview_->InitializeOS(FallbackOsLook(os));
+      osPreview_->SetSafeAreaState(pc ? OsLayout::kFullScreen : OsLayout::kDevice);
+      osPreview_->StartOSPreview();
+    };
+    view->hooks.drawDesktop = [this](ImVec2 min, ImVec2 max, float rounding) {
+      const float w = max.x - min.x, h = max.y - min.y;
+      if (osPreview_->Layout().state != OsLayout::kFullScreen) {
+        // The drawn screen's corner needs as much room in the desktop's units.
+        const ImVec2 canvas = OsLayout::CanvasFit(h > 0 ? w / h : 0.0f);
+        const float corner = rounding * canvas.x / std::max(1.0f, w);
+        osPreview_->SetPreviewSize(w, h, 22.5f / std::max(1.0f, corner));
+      }
+      osPreview_->Frame(ImGui::GetIO().DeltaTime);
+      osPreview_->Draw(min, max, rounding);
+    };
+  }
   // ---- End of managers and apps ---------------------------------------------
 }
 
@@ -259,6 +330,8 @@ GameScreen::~GameScreen() {
   // The objects in reverse order of creation: each stops its own routines
   // (the clock ends a running day tick and its save lock) and clears its
   // Instance. Whatever routine is left goes with them; none is resumed again.
+  for (DeviceView* view : {&creationApp_->Device(), &createdListApp_->Device()}) view->hooks = {};
+  osPreview_.reset();
   hackerView_.reset();
   randomEventsPanel_.reset();
   randomEvents_.reset();
@@ -368,5 +441,7 @@ void GameScreen::Draw(float dt) {
   partnershipPanel_->Draw(dt);
   randomEventsPanel_->Draw(dt);
   hackerView_->Draw(dt);
+  // The in-game system over everything in its full-screen layout.
+  osPreview_->DrawFullScreen(dt);
   animations_.DrawBlackHider();
 }

@@ -51,6 +51,8 @@ class RandomEvents;
 class RandomEventsPanel;
 class MiniGamesController;
 class HackerAttackView;
+class OSPreview;
+class DevicePower;
 
 class GameScreen : public Screen {
  public:
@@ -108,4 +110,7 @@ class GameScreen : public Screen {
   std::unique_ptr<RandomEvents> randomEvents_;
   std::unique_ptr<RandomEventsPanel> randomEventsPanel_;
   std::unique_ptr<HackerAttackView> hackerView_;
+  // The in-game operating system's desktop, shown in the devices' screens.
+  std::unique_ptr<OSPreview> osPreview_;
+  DevicePower* osPower_ = nullptr;  // the device whose screen shows it
 };
