@@ -83,16 +83,12 @@ OsLook FallbackOsLook(const InstalledOs& os) {
   look.widgetsLevel = static_cast<int>((h / 126) % 4);
   look.darkThemeAvailable = true;
   look.wallpapersAvailable = 5;
-  look.wallpaper = static_cast<int>((h / 504) % 6);
+  OSPreview::ApplyWallpaper(look, static_cast<int>((h / 504) % 6), true);
   look.animationsLevel = 1;
   look.installLevel = static_cast<int>((h / 3024) % 3);
   look.loginLevel = static_cast<int>((h / 9072) % 3);
   look.logo = 0;
   look.companyLogo = os.company;
-  const OSPreview::Wallpaper& w = OSPreview::WallpaperRecord(look.wallpaper);
-  look.wallpaperColor = w.lightTint;
-  look.backgroundElementsColor = w.backgroundElements[0];
-  look.textAndIconsColor = w.texts[0];
   look.appLevels.assign(OsApps::kCount, 0);
   for (int k = 0; k < OsApps::kCount; ++k)
     look.appLevels[static_cast<size_t>(k)] =

@@ -11,6 +11,7 @@
 #include "os/ui/os_preview.h"
 #include "os/ui/os_settings_app.h"
 #include "os/ui/os_window.h"
+#include "os_desktop_fixture.h"
 #include "state/language_controller.h"
 
 namespace {
@@ -110,26 +111,17 @@ TEST(OsWindowTest, FramesFollowTheWindowDesign) {
   EXPECT_TRUE(FrameLookFor(5, true, false).shadow);
 }
 
-class OsPreviewTest : public ::testing::Test {
+class OsPreviewTest : public ::testing::Test, public OsDesktopApps {
  protected:
   void SetUp() override {
     languageWasLoaded = LanguageController::Inited();
     LanguageController::UpdateLanguage();
-    auto s = std::make_unique<OsSettingsApp>(os);
-    settings = s.get();
-    os.AddApp(std::move(s));
-    auto b = std::make_unique<OsBrowserApp>();
-    browser = b.get();
-    os.AddApp(std::move(b));
     os.InitializeOS(DemoLook());
     os.OpenDefaultPreview();
   }
   void TearDown() override {
     if (!languageWasLoaded) LanguageController::Reset();
   }
-  OSPreview os;
-  OsSettingsApp* settings = nullptr;
-  OsBrowserApp* browser = nullptr;
   bool languageWasLoaded = false;
 };
 

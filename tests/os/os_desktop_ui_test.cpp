@@ -13,6 +13,7 @@
 #include "os/ui/os_misc_apps.h"
 #include "os/ui/os_preview.h"
 #include "os/ui/os_settings_app.h"
+#include "os_desktop_fixture.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "test_support/ui_harness.h"
@@ -21,22 +22,13 @@ namespace {
 
 ImVec2 Mid(const UiProbe::Item& i) { return ImVec2((i.min.x + i.max.x) * 0.5f, (i.min.y + i.max.y) * 0.5f); }
 
-class OsDesktopUiTest : public ::testing::Test {
+class OsDesktopUiTest : public ::testing::Test, public OsDesktopApps {
  protected:
   void SetUp() override {
     Data::ResetAll();
     Data::StartFreshSave();
     languageWasLoaded = LanguageController::Inited();
     LanguageController::UpdateLanguage();
-    auto s = std::make_unique<OsSettingsApp>(os);
-    settings = s.get();
-    os.AddApp(std::move(s));
-    auto b = std::make_unique<OsBrowserApp>();
-    browser = b.get();
-    os.AddApp(std::move(b));
-    os.AddApp(std::make_unique<OsCalculatorApp>());
-    os.AddApp(std::make_unique<OsMoviesApp>());
-    os.AddApp(std::make_unique<OsWeatherApp>());
     os.hooks.powerOff = [this] { ++offs; };
     ui.SetFrame([this](float dt) {
       if (os.FullScreenOpen()) {
@@ -76,9 +68,6 @@ class OsDesktopUiTest : public ::testing::Test {
     ui.RunSeconds(0.3f);
   }
 
-  OSPreview os;
-  OsSettingsApp* settings = nullptr;
-  OsBrowserApp* browser = nullptr;
   int offs = 0;
   bool languageWasLoaded = false;
   UiHarness ui;

@@ -26,17 +26,13 @@ OsLook DemoLook(int taskbar) {
   look.widgetsLevel = 2 + taskbar % 3;
   look.darkThemeAvailable = true;
   look.wallpapersAvailable = 5;
-  look.wallpaper = taskbar % OSPreview::kWallpapers;
+  OSPreview::ApplyWallpaper(look, taskbar % OSPreview::kWallpapers, true);
   look.logo = 1 + taskbar % 4;
   look.logoColor1 = {0.15f, 0.55f, 1.0f, 1};
   look.logoColor2 = {0.62f, 0.25f, 0.95f, 1};
   look.logoGradientAngle = 35.0f;
   look.installLevel = taskbar % OSPreview::kInstallScreens;
   look.loginLevel = taskbar % OSPreview::kLogInScreens;
-  const OSPreview::Wallpaper& w = OSPreview::WallpaperRecord(look.wallpaper);
-  look.wallpaperColor = w.lightTint;
-  look.backgroundElementsColor = w.backgroundElements[0];
-  look.textAndIconsColor = w.texts[0];
   look.appLevels.assign(OsApps::kCount, 1);
   look.appLevels[OsApps::kBrowser] = 3;
   return look;

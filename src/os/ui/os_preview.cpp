@@ -319,27 +319,25 @@ void OSPreview::ApplyStyle() {
   style_.rounding = look_.appsDesignLevel == 0 ? 2.0f : (look_.appsDesignLevel == 1 ? 6.0f : 12.0f);
 }
 
+void OSPreview::ApplyWallpaper(OsLook& look, int id, bool light) {
+  look.wallpaper = std::clamp(id, 0, kWallpapers - 1);
+  const Wallpaper& w = WallpaperRecord(look.wallpaper);
+  const size_t k = light ? 0 : 1;
+  look.wallpaperColor = light ? w.lightTint : w.darkTint;
+  look.backgroundElementsColor = w.backgroundElements[k];
+  look.textAndIconsColor = w.texts[k];
+}
+
 void OSPreview::EditWallpaper(int id) {
-  id = std::clamp(id, 0, kWallpapers - 1);
-  const Wallpaper& w = WallpaperRecord(id);
-  const int k = ShownLight() ? 0 : 1;
   OsLook look = look_;
-  look.wallpaper = id;
-  look.wallpaperColor = k == 0 ? w.lightTint : w.darkTint;
-  look.backgroundElementsColor = w.backgroundElements[static_cast<size_t>(k)];
-  look.textAndIconsColor = w.texts[static_cast<size_t>(k)];
+  ApplyWallpaper(look, id, ShownLight());
   InitializeOS(look, false);
 }
 
 void OSPreview::EditTheme(bool isLight) {
   OsLook look = look_;
   look.isLight = isLight;
-  const Wallpaper& w = WallpaperRecord(wallpaperID_);
-  const int k = (isLight || !look.darkThemeAvailable) ? 0 : 1;
-  look.wallpaper = wallpaperID_;
-  look.wallpaperColor = k == 0 ? w.lightTint : w.darkTint;
-  look.backgroundElementsColor = w.backgroundElements[static_cast<size_t>(k)];
-  look.textAndIconsColor = w.texts[static_cast<size_t>(k)];
+  ApplyWallpaper(look, wallpaperID_, isLight || !look.darkThemeAvailable);
   InitializeOS(look, true);
 }
 

@@ -152,6 +152,8 @@ class OSPreview : public OsDesktop {
     std::array<Color, 2> backgroundElements, texts;
   };
   static const Wallpaper& WallpaperRecord(int id);
+  // Gives `look` wallpaper `id` (clamped) with its tint and colours for the theme.
+  static void ApplyWallpaper(OsLook& look, int id, bool light);
   // Draws built-in wallpaper `id` (clamped) over the rectangle with `tint`.
   static void DrawWallpaper(ImDrawList* dl, int id, ImVec2 min, ImVec2 max, ImU32 tint);
   // The system's logo (the company's, or a built-in system mark) in a square.
