@@ -821,23 +821,39 @@ void OSPreview::Draw(ImVec2 min, ImVec2 max, float rounding) {
   if (owner_ == Owner::Window && ImGui::IsMouseClicked(0)) BringToFront(ownerWindow_);
 
   const bool bootHides = Booting() && bootTime_ < 0.25f;
+  const bool desktop = !bootHides && screen_ == Screen::Desktop;
   if (!bootHides) {
     // The wallpaper, zoomed on the log-in screen at the richest animations.
     const ImVec2 c(origin_.x + canvas_.x * px_ * 0.5f, origin_.y + canvas_.y * px_ * 0.5f);
     const ImVec2 half(canvas_.x * px_ * 0.5f * wallpaperZoom_, canvas_.y * px_ * 0.5f * wallpaperZoom_);
     DrawWallpaper(dl, wallpaperID_, ImVec2(c.x - half.x, c.y - half.y), ImVec2(c.x + half.x, c.y + half.y),
                   U(wallpaperTint_));
-    if (screen_ == Screen::Desktop || logInFade_ > 0.0f) {
-      if (screen_ == Screen::Desktop) {
-        ImGui::PushStyleVar(ImGuiStyleVar_Alpha, ImGui::GetStyle().Alpha * desktopFade_);
-        DrawDesktopScreen(dl);
-        ImGui::PopStyleVar();
-      }
-      if (logInFade_ > 0.0f) {
-        ImGui::PushStyleVar(ImGuiStyleVar_Alpha, ImGui::GetStyle().Alpha * logInFade_);
-        DrawLogIn(dl);
-        ImGui::PopStyleVar();
-      }
+  }
+  ImGui::PushStyleVar(ImGuiStyleVar_Alpha, ImGui::GetStyle().Alpha * (desktop ? desktopFade_ : 1.0f));
+  if (desktop) {
+    DrawWidgets(dl);
+    DrawWindows();
+  }
+  // Everything over the windows sits in a layer drawn after them; it takes
+  // the pointer unless a window has it.
+  ImGui::SetCursorScreenPos(min);
+  ImGuiWindowFlags top =
+      ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoBackground;
+  if (owner_ == Owner::Window || dragWindow_ >= 0) top |= ImGuiWindowFlags_NoMouseInputs;
+  ImGui::BeginChild("##os_top", ImVec2(w, h), false, top);
+  dl = ImGui::GetWindowDrawList();
+  dl->PushClipRect(min, max, true);
+  if (desktop) {
+    DrawTaskbar(dl);
+    if (startPanelFade_ > 0.0f) DrawStartPanel(dl);
+    if (bannerShown_) DrawBanner(dl);
+  }
+  ImGui::PopStyleVar();
+  if (!bootHides) {
+    if (desktop && logInFade_ > 0.0f) {
+      ImGui::PushStyleVar(ImGuiStyleVar_Alpha, ImGui::GetStyle().Alpha * logInFade_);
+      DrawLogIn(dl);
+      ImGui::PopStyleVar();
     }
     if (screen_ == Screen::LogIn) DrawLogIn(dl);
     if (screen_ == Screen::Installer || installFade_ > 0.0f) {
@@ -851,17 +867,10 @@ void OSPreview::Draw(ImVec2 min, ImVec2 max, float rounding) {
   if (Booting()) DrawBootCover(dl);
   dl->PopClipRect();
   ImGui::EndChild();
+  ImGui::GetWindowDrawList()->PopClipRect();
+  ImGui::EndChild();
   ImGui::PopStyleColor();
   ImGui::PopStyleVar();
-}
-
-void OSPreview::DrawDesktopScreen(ImDrawList* dl) {
-  DrawWidgets(dl);
-  DrawWindows();
-  dl = ImGui::GetWindowDrawList();
-  DrawTaskbar(dl);
-  if (startPanelFade_ > 0.0f) DrawStartPanel(dl);
-  if (bannerShown_) DrawBanner(dl);
 }
 
 void OSPreview::DrawTaskbar(ImDrawList* dl) {
@@ -1235,7 +1244,8 @@ void OSPreview::DrawWindow(int id, bool ownsMouse) {
     ImGui::SetWindowFontScale(std::max(0.2f, k));
     if (ImFont* appFont = style_.font) ImGui::PushFont(appFont);
     if (OsAppContent* c = Content(id)) {
-      c->Draw(*this, ImVec2(cb.x - ca.x, cb.y - ca.y));
+      // The app's area is what the padding leaves, from the cursor.
+      c->Draw(*this, ImVec2(std::max(1.0f, cb.x - ca.x - 20 * k), std::max(1.0f, cb.y - ca.y - 16 * k)));
     } else {
       // An app without its own contents shows its icon and name.
       ImDrawList* cl = ImGui::GetWindowDrawList();

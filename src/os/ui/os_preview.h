@@ -168,7 +168,6 @@ class OSPreview : public OsDesktop {
   void WorkArea(ImVec2 canvas, ImVec2& min, ImVec2& max) const;
 
   // Drawing, in canvas units mapped by `map_`.
-  void DrawDesktopScreen(ImDrawList* dl);
   void DrawTaskbar(ImDrawList* dl);
   void DrawStartPanel(ImDrawList* dl);
   void DrawWidgets(ImDrawList* dl);
