@@ -195,6 +195,11 @@ TEST_F(OsDesktopUiTest, WindowButtonsTitleBarAndHandles) {
   ui.Drag(Mid(*title), ImVec2(Mid(*title).x - 120, Mid(*title).y + 60));
   EXPECT_NEAR(w.pos.x, before.x - 120, 2.0f);
   EXPECT_NEAR(w.pos.y, before.y + 60, 2.0f);
+  // Its title bar stays on the desktop, under the top taskbar.
+  title = ui.Find("Calculator##os_title_9");
+  ASSERT_NE(title, nullptr);
+  ui.Drag(Mid(*title), ImVec2(Mid(*title).x, 5));
+  EXPECT_NEAR(w.pos.y - w.size.y * 0.5f, -(900.0f - 52.0f) * 0.5f, 1.0f);
 
   // Widened by its right handle; the left edge stays.
   const UiProbe::Item* right = ui.Find("##os_resize_right_9");

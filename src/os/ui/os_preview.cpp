@@ -964,7 +964,7 @@ void OSPreview::DrawStartPanel(ImDrawList* dl) {
       a1 = ImVec2(p.max.x - pad, a0.y + rh);
     }
     if (a1.y > bottom + 1) break;
-    if (Region(AppTitle(j) + "##os_start_app_" + std::to_string(j), a0, a1)) {
+    if (Region(AppTitle(j) + "##os_start_app_" + std::to_string(j), a0, a1) && startPanelOpen_) {
       OpenApp(j);
       ClickStartPanel();
     }
@@ -1103,7 +1103,13 @@ void OSPreview::DrawWindows() {
       const ImVec2 m = ToCanvas(ImGui::GetIO().MousePos);
       const ImVec2 d(m.x - dragStartMouse_.x, m.y - dragStartMouse_.y);
       if (dragPart_ == 0) {
-        w.pos = ImVec2(dragStartPos_.x + d.x, dragStartPos_.y + d.y);
+        // The title bar never leaves the desktop, so a window can always be taken back.
+        ImVec2 wmin, wmax;
+        WorkArea(canvas_, wmin, wmax);
+        const ImVec2 half((wmax.x - wmin.x) * 0.5f, (wmax.y - wmin.y) * 0.5f);
+        const float keep = 80.0f;
+        w.pos.x = std::clamp(dragStartPos_.x + d.x, -half.x - w.size.x * 0.5f + keep, half.x + w.size.x * 0.5f - keep);
+        w.pos.y = std::clamp(dragStartPos_.y + d.y, -half.y + w.size.y * 0.5f, half.y + w.size.y * 0.5f - kTitleBar);
       } else {
         const OsAppContent* c = Content(dragWindow_);
         const ImVec2 minSize = c ? c->MinSize() : ImVec2(380, 240);
@@ -1164,7 +1170,6 @@ void OSPreview::DrawWindow(int id, bool ownsMouse) {
     dragStartMouse_ = ToCanvas(ImGui::GetIO().MousePos);
     dragStartPos_ = w.pos;
   }
-  if (ImGui::IsItemHovered() && ImGui::IsMouseDoubleClicked(0)) w.FullScreenClick();
   ImFont* font = Fonts::Bold ? Fonts::Bold : ImGui::GetFont();
   const float fs = 16 * k;
   if (fs >= 3) {
