@@ -24,8 +24,18 @@
 #include "management/ui/upgrades_app.h"
 #include "management/upgrades.h"
 #include "os/game_testing.h"
+#include "os/os_look.h"
 #include "os/os_utility.h"
 #include "os/ui/game_tester_app.h"
+#include "os/ui/os_antivirus_app.h"
+#include "os/ui/os_app_store_app.h"
+#include "os/ui/os_browser_app.h"
+#include "os/ui/os_calendar_app.h"
+#include "os/ui/os_email_app.h"
+#include "os/ui/os_files_app.h"
+#include "os/ui/os_misc_apps.h"
+#include "os/ui/os_preview.h"
+#include "os/ui/os_settings_app.h"
 #include "platform/ad_layer.h"
 #include "platform/ui/fonts.h"
 #include "release/benchmarks_controller.h"
@@ -74,6 +84,33 @@
 
 namespace {
 using namespace MenuArt::Colors;
+
+// The look of a device's installed system, made from its name until the
+// stored system's own look reaches the desktop: the same system always
+// boots the same way.
+OsLook FallbackOsLook(const InstalledOs& os) {
+  uint32_t h = 2166136261u;
+  for (unsigned char c : os.name) h = (h ^ c) * 16777619u;
+  OsLook look;
+  look.title = os.name;
+  look.taskbarDesignLevel = static_cast<int>(h % 7);
+  look.appsDesignLevel = static_cast<int>((h / 7) % 3);
+  look.windowDesignLevel = static_cast<int>((h / 21) % 6);
+  look.widgetsLevel = static_cast<int>((h / 126) % 4);
+  look.darkThemeAvailable = true;
+  look.wallpapersAvailable = 5;
+  OSPreview::ApplyWallpaper(look, static_cast<int>((h / 504) % 6), true);
+  look.animationsLevel = 1;
+  look.installLevel = static_cast<int>((h / 3024) % 3);
+  look.loginLevel = static_cast<int>((h / 9072) % 3);
+  look.logo = 0;
+  look.companyLogo = os.company;
+  look.appLevels.assign(OsApps::kCount, 0);
+  for (int k = 0; k < OsApps::kCount; ++k)
+    look.appLevels[static_cast<size_t>(k)] =
+        k < 4 ? 1 + static_cast<int>((h >> k) % 3) : static_cast<int>((h >> k) % 2);
+  return look;
+}
 static_assert(Marketing::kAppId == AppTable::kMarketing, "the marketing app's slot");
 static_assert(Statistic::kAppId == AppTable::kStatistics, "the statistics app's slot");
 }  // namespace
@@ -335,7 +372,57 @@ GameScreen::GameScreen() {
                                    pc ? std::max(1, creation_->GpuNumber()) : 1);
   };
   creationApp_->deviceSwitchedOff = [this] { gameTesting_->ForceStopGameTesting(); };
-  gameTesterApp_ = MakeGameTesterApp(*gameTesting_);
+  osPreview_ = std::make_unique<OSPreview>();
+  osPreview_->AddApp(std::make_unique<OsBrowserApp>());
+  osPreview_->AddApp(std::make_unique<OsSettingsApp>(*osPreview_));
+  osPreview_->AddApp(std::make_unique<OsCalculatorApp>());
+  osPreview_->AddApp(std::make_unique<OsMoviesApp>());
+  osPreview_->AddApp(std::make_unique<OsWeatherApp>());
+  osPreview_->AddApp(MakeOsAppStoreApp());
+  osPreview_->AddApp(MakeOsAntivirusApp());
+  osPreview_->AddApp(MakeOsCalendarApp());
+  osPreview_->AddApp(MakeOsFilesApp());
+  osPreview_->AddApp(MakeOsEmailApp());
+  osPreview_->AddApp(MakeGameTesterApp(*gameTesting_));
+  // The desktop's power button switches off the device showing it.
+  osPreview_->hooks.powerOff = [this] {
+    DevicePower* p = osPower_;
+    if (!p) return;
+    if (p->laptopOn)
+      p->ClickLaptopPowerButton();
+    else if (p->monitorOn)
+      p->ClickMonitorPowerButton();
+    else if (p->pcPreviewOn)
+      p->ClosePcPreview();
+  };
+  for (DeviceView* view : {&creationApp_->Device(), &createdListApp_->Device()}) {
+    view->hooks.bootDesktop = [this](const InstalledOs& os, bool pc, DevicePower& power) {
+      osPower_ = &power;
+      osPreview_->InitializeOS(!os.found        ? FallbackOsLook(os)
+                               : os.company < 0 ? PlayerOsLook(os.number)
+                                                : RivalOsLook(os.company, os.number));
+      osPreview_->SetSafeAreaState(pc ? OsLayout::kFullScreen : OsLayout::kDevice);
+      osPreview_->StartOSPreview();
+    };
+    view->hooks.drawDesktop = [this](ImVec2 min, ImVec2 max, float rounding) { DrawOsPreview(min, max, rounding); };
+  }
+  // The designer's system page shows the design being made on the same desktop.
+  creationApp_->uiHooks.osPreviewChanged = [this](const OsLook& look) {
+    osPower_ = nullptr;
+    osPreview_->SetSafeAreaState(OsLayout::kPreview);
+    osPreview_->InitializeOS(look);
+    osPreview_->OpenDefaultPreview();
+  };
+  creationApp_->uiHooks.drawOsPreview = [this](const OsLook&, ImVec2 min, ImVec2 max) {
+    DrawOsPreview(min, max, 8.0f);
+  };
+  osPreview_->hooks.quitGameTesting = [this] {
+    gameTesting_->ForceStopGameTesting();
+    gameTesting_->CloseGameManager();
+    gameTesting_->CloseGameManager();
+  };
+  osPreview_->hooks.playNotificationSound = [](bool) { AudioController::PlaySound("success"); };
+  creation_->hooks.showOsInfo = [t = training_.get()] { t->ShowOSInfo(); };
   // ---- End of managers and apps ---------------------------------------------
 }
 
@@ -343,11 +430,14 @@ GameScreen::~GameScreen() {
   // The objects in reverse order of creation: each stops its own routines
   // (the clock ends a running day tick and its save lock) and clears its
   // Instance. Whatever routine is left goes with them; none is resumed again.
+  for (DeviceView* view : {&creationApp_->Device(), &createdListApp_->Device()}) view->hooks = {};
+  creationApp_->uiHooks = {};
+  creation_->hooks.showOsInfo = nullptr;
+  osPreview_.reset();
   invitationPanel_.reset();
   invitation_.reset();
   tutorialView_.reset();
   training_.reset();
-  gameTesterApp_.reset();
   creationApp_->deviceSwitchedOn = nullptr;
   creationApp_->deviceSwitchedOff = nullptr;
   createdList_->hooks.deviceOn = nullptr;
@@ -445,6 +535,18 @@ void GameScreen::Start() {
     };
 }
 
+void GameScreen::DrawOsPreview(ImVec2 min, ImVec2 max, float rounding) {
+  const float w = max.x - min.x, h = max.y - min.y;
+  if (osPreview_->Layout().state != OsLayout::kFullScreen) {
+    // The drawn screen's corner needs as much room in the desktop's units.
+    const ImVec2 canvas = OsLayout::CanvasFit(h > 0 ? w / h : 0.0f);
+    const float corner = rounding * canvas.x / std::max(1.0f, w);
+    osPreview_->SetPreviewSize(w, h, 22.5f / std::max(1.0f, corner));
+  }
+  osPreview_->Frame(ImGui::GetIO().DeltaTime);
+  osPreview_->Draw(min, max, rounding);
+}
+
 void GameScreen::Frame(float dt) {
   animations_.Update(dt);
   ui_->Update(dt);
@@ -477,5 +579,7 @@ void GameScreen::Draw(float dt) {
   // The tutorial over everything of the desktop, under the black fades.
   invitationPanel_->Draw(dt);
   tutorialView_->Draw(dt);
+  // The in-game system over everything in its full-screen layout.
+  osPreview_->DrawFullScreen(dt);
   animations_.DrawBlackHider();
 }

@@ -4,6 +4,8 @@
 // the company, its balance and the date, and the taskbar.
 #pragma once
 
+#include <imgui.h>
+
 #include <functional>
 #include <memory>
 
@@ -59,7 +61,8 @@ class InvitationController;
 class InvitationPanel;
 class TutorialView;
 class GameTesting;
-class OsAppContent;
+class OSPreview;
+class DevicePower;
 
 class GameScreen : public Screen {
  public:
@@ -74,6 +77,8 @@ class GameScreen : public Screen {
 
  private:
   void Draw(float dt);
+  // The in-game system's desktop into a screen of the interface.
+  void DrawOsPreview(ImVec2 min, ImVec2 max, float rounding);
 
   Animations animations_;
   AudioController audio_{routines_};
@@ -125,6 +130,7 @@ class GameScreen : public Screen {
   std::unique_ptr<InvitationController> invitation_;
   std::unique_ptr<InvitationPanel> invitationPanel_;
   std::unique_ptr<GameTesting> gameTesting_;
-  // The game tester's window, for the in-game system's desktop to show.
-  std::unique_ptr<OsAppContent> gameTesterApp_;
+  // The in-game operating system's desktop, shown in the devices' screens.
+  std::unique_ptr<OSPreview> osPreview_;
+  DevicePower* osPower_ = nullptr;  // the device whose screen shows it
 };

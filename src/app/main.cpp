@@ -37,6 +37,8 @@
 #include "management/upgrades.h"
 #include "os/ui/game_tester_gallery.h"
 #include "os/ui/os_apps2_gallery.h"
+#include "os/ui/os_gallery.h"
+#include "os/ui/os_preview.h"
 #include "platform/device.h"
 #include "platform/frame_pacer.h"
 #include "platform/game_service.h"
@@ -178,6 +180,17 @@ constexpr const char* kGalleryStates[] = {
     "device-monitor",
     "device-monitor-plain",
     "device-full-screen",
+    "os-desktop-0",
+    "os-desktop-1",
+    "os-desktop-2",
+    "os-desktop-3",
+    "os-desktop-4",
+    "os-desktop-5",
+    "os-desktop-6",
+    "os-installer",
+    "os-login",
+    "os-settings",
+    "os-browser",
 };
 
 bool IsGalleryState(const std::string& name) {
@@ -355,6 +368,10 @@ bool PrepareGalleryState(const std::string& name) {
   } else if (OsApps2Gallery::IsState(name)) {
     DesktopGallery::ShowDesktop(*ui);
     return OsApps2Gallery::Prepare(name);
+  } else if (OsGallery::Has(name)) {
+    // The in-game system full screen over a company's desktop.
+    DesktopGallery::ShowDesktop(*ui);
+    if (!OSPreview::Instance || !OsGallery::Show(*OSPreview::Instance, name)) return false;
   } else if (name == "add-apps") {
     DesktopGallery::ShowAddApps(*ui);
   } else if (name == "app-window") {

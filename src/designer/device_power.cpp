@@ -100,6 +100,7 @@ void DevicePower::Update(float dt) {
 InstalledOs FindInstalledOs(int company, int number) {
   InstalledOs os;
   os.company = company;
+  os.number = number;
   const std::string n = std::to_string(number);
   if (company < 0) {
     if (number < 0 || number >= Data::GetInt("OSAmount", 0)) return os;

@@ -74,6 +74,7 @@ struct InstalledOs {
   std::string name, series, version;
   std::string design;  // the player's own system's look; a rival's shows the kind's own
   int company = -1;
+  int number = -1;  // the system's number among its maker's
   bool operator==(const InstalledOs&) const = default;
 };
 InstalledOs FindInstalledOs(int company, int number);

@@ -3,6 +3,8 @@
 
 #include <imgui_internal.h>
 
+#include <algorithm>
+
 #include "ui_kit/screen_fit.h"
 #include "ui_kit/theme.h"
 
@@ -100,6 +102,21 @@ void UiHarness::ClickAt(ImVec2 point) {
   MoveMouse(point);
   mouseDown_ = true;
   Frame(kFrameSeconds);
+  mouseDown_ = false;
+  Frame(kFrameSeconds);
+  Frame(kFrameSeconds);
+}
+
+void UiHarness::Drag(ImVec2 from, ImVec2 to, int steps) {
+  MoveMouse(from);
+  mouseDown_ = true;
+  Frame(kFrameSeconds);
+  steps = std::max(1, steps);
+  for (int i = 1; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    mouse_ = ImVec2(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
+    Frame(kFrameSeconds);
+  }
   mouseDown_ = false;
   Frame(kFrameSeconds);
   Frame(kFrameSeconds);

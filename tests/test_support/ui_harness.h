@@ -58,6 +58,8 @@ class UiHarness {
   bool Click(std::string_view label);
   // The same at a point of the screen.
   void ClickAt(ImVec2 point);
+  // Presses at `from`, moves to `to` in `steps` frames with the button held, releases.
+  void Drag(ImVec2 from, ImVec2 to, int steps = 6);
   void MoveMouse(ImVec2 point);
   // Esc goes down for a frame and up the next.
   void PressEscape() { PressKey(ImGuiKey_Escape); }

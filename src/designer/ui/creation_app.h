@@ -119,6 +119,8 @@ class CreationApp : public App {
   const ComponentDesigns& Preview() const { return preview_; }
   // The power buttons and full screen of the laptop or PC being designed.
   DevicePower& Power() { return power_; }
+  // The device view: the game screen lets the in-game system draw into it.
+  DeviceView& Device() { return device_; }
   Creation& Designer() { return creation_; }
 
   // Runs after a finished design was stored (the main screen adds its row).

@@ -58,11 +58,24 @@ void DeviceView::Draw(ComponentDesigns& look, DevicePower& power, ImVec2 min, Im
   dl->PopClipRect();
 }
 
-void DeviceView::DrawScreen(DevicePower& power, ImVec2 min, ImVec2 max, float rounding, float time) {
+void DeviceView::DrawScreen(DevicePower& power, ImVec2 min, ImVec2 max, float rounding, float time, bool pc) {
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const float w = max.x - min.x, h = max.y - min.y;
   if (w < 4 || h < 4) return;
   dl->AddRectFilled(min, max, Theme::ToU32(ImVec4(0.0f, 0.0f, 0.0f, 1.0f)), rounding);
+  if (hooks.drawDesktop && os_.found) {
+    // The desktop boots behind its own cover when the screen comes on or
+    // shows another system.
+    const int frame = ImGui::GetFrameCount();
+    if (frame - desktopFrame_ > 1 || !(desktopOs_ == os_) || desktopPc_ != pc) {
+      desktopOs_ = os_;
+      desktopPc_ = pc;
+      if (hooks.bootDesktop) hooks.bootDesktop(os_, pc, power);
+    }
+    desktopFrame_ = frame;
+    hooks.drawDesktop(min, max, rounding);
+    return;
+  }
   if (power.Booting()) {
     // The boot picture: a moment of black, then the system's mark and a spinner.
     const float t = power.bootTime;
@@ -77,10 +90,6 @@ void DeviceView::DrawScreen(DevicePower& power, ImVec2 min, ImVec2 max, float ro
     const float start = time * 5.0f;
     dl->PathArcTo(sc, r, start, start + 4.2f, 24);
     dl->PathStroke(Theme::ToU32(ImVec4(1, 1, 1, 0.85f * fade)), 0, std::max(1.5f, r * 0.28f));
-    return;
-  }
-  if (hooks.drawDesktop) {
-    hooks.drawDesktop(min, max, rounding);
     return;
   }
   if (!os_.found) {
@@ -108,7 +117,7 @@ void DeviceView::DrawPcSystem(DevicePower& power, ImVec2 min, ImVec2 max, float 
   ImDrawList* dl = ImGui::GetWindowDrawList();
   dl->AddRectFilled(min, max, Theme::ToU32(ImVec4(0.02f, 0.03f, 0.06f, 1)), 14.0f);
   const float bh = 44.0f;
-  DrawScreen(power, ImVec2(min.x + 20, min.y + 20), ImVec2(max.x - 20, max.y - bh - 30), 8.0f, time);
+  DrawScreen(power, ImVec2(min.x + 20, min.y + 20), ImVec2(max.x - 20, max.y - bh - 30), 8.0f, time, true);
   ImGui::PushID("pc_system");
   if (Button(Cap("close"), ImVec2(max.x - 180, max.y - bh - 14), ImVec2(160, bh), false)) power.ClosePcPreview();
   ImGui::PopID();

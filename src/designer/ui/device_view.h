@@ -5,9 +5,9 @@
 // PC's system over the whole view, and draws the buttons that switch power,
 // full screen, zoom and the laptop's views. The rules are DevicePower's.
 //
-// Until the in-game operating system exists, a lit screen shows the
-// system's boot picture and then its look; `hooks.drawDesktop` is where the
-// simulated desktop will draw itself into the screen instead.
+// Without the in-game operating system a lit screen shows the system's boot
+// picture and then its look; with `hooks.drawDesktop` the simulated desktop
+// boots and draws itself into the screen instead.
 #pragma once
 
 #include <imgui.h>
@@ -22,6 +22,10 @@ class DeviceView {
   struct Hooks {
     // Draws the running system into a lit screen (pixels, corner rounding).
     std::function<void(ImVec2 min, ImVec2 max, float rounding)> drawDesktop;
+    // The screen came on (or shows another system): boot `os` on the
+    // desktop; `pc` for a PC's system over the whole view. `power` is the
+    // device's, for the desktop's own power button.
+    std::function<void(const InstalledOs& os, bool pc, DevicePower& power)> bootDesktop;
   };
   Hooks hooks;
 
@@ -43,11 +47,15 @@ class DeviceView {
   static float ViewTabs(ComponentDesigns& look, ImVec2 at, float h);
 
  private:
-  void DrawScreen(DevicePower& power, ImVec2 min, ImVec2 max, float rounding, float time);
+  void DrawScreen(DevicePower& power, ImVec2 min, ImVec2 max, float rounding, float time, bool pc = false);
 
   InstalledOs os_;
   ComponentDesigns osLook_;
   float zoom_ = 0.0f;
   ImVec2 screenOffset_{0, 0};  // the screen's centre from the look's, as a share of its size
   bool wasLaptopOn_ = false;
+  // The frame the desktop was last drawn in and the system it booted.
+  int desktopFrame_ = -10;
+  InstalledOs desktopOs_;
+  bool desktopPc_ = false;
 };

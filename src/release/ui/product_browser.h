@@ -29,6 +29,8 @@ class CreatedListApp : public App {
   void Draw() override;
 
   CreatedList& List() { return list_; }
+  // The device view: the game screen lets the in-game system draw into it.
+  DeviceView& Device() { return device_; }
   // The product's look on the card (the gallery turns a laptop's view).
   ComponentDesigns& CardLook() { return card_; }
   const GraphChartController& Chart() const { return chart_; }
