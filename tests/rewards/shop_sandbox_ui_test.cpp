@@ -34,7 +34,7 @@ std::string Money(const ShopController& shop, int id) {
   return "+" + CustomMath::FormatInt(shop.MoneyAmount(id)) + "$##shop_money" + std::to_string(id);
 }
 std::string Points(const ShopController& shop, int id) {
-  return "+" + std::to_string(shop.ResearchPointsAmount(id)) + "`##shop_rp" + std::to_string(id);
+  return "+" + std::to_string(shop.ResearchPointsAmount(id)) + "##shop_rp" + std::to_string(id);
 }
 
 class RewardAppsTest : public ::testing::Test, public DesktopObjects {
@@ -119,7 +119,7 @@ TEST_F(RewardAppsTest, TheShopsButtonsAndItsConfirmation) {
   ASSERT_TRUE(ui.Has(L("cancel") + "##sandbox_cancel")) << ui.Drawn();
   ASSERT_TRUE(ui.Click(L("cancel") + "##sandbox_cancel"));
   EXPECT_FALSE(shop.ConfirmationOpen());
-  ASSERT_TRUE(ui.Click(Points(shop, 2)));
+  ASSERT_TRUE(ui.Click(Points(shop, 2))) << ui.Drawn();
   ui.PressEscape();
   EXPECT_FALSE(shop.ConfirmationOpen());
   EXPECT_TRUE(hub->IsOnTop(AppTable::kShop));  // that Esc belonged to the confirmation

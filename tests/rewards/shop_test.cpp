@@ -12,6 +12,7 @@
 
 #include "platform/random.h"
 #include "rewards/daily_quests.h"
+#include "rewards/path_to_glory.h"
 #include "rewards/sandbox_use.h"
 #include "state/data.h"
 #include "state/gem_wallet.h"
@@ -131,7 +132,6 @@ TEST_F(ShopTest, EveryUnownedItemCanBeDrawnIntoEitherSlot) {
 }
 
 TEST_F(ShopTest, BuyingTakesThePriceOnceAndTurnsTheSettingOn) {
-  Data::SetInt("GameMode", 1);  // experience without a multiplier
   shop.SetCatalogue({Item("A", 10, 150)});
   shop.ResetShopItems();
   ASSERT_EQ(shop.Offer(0), 0);
@@ -146,7 +146,12 @@ TEST_F(ShopTest, BuyingTakesThePriceOnceAndTurnsTheSettingOn) {
   EXPECT_EQ(GemWallet::Balance(), 50);
   EXPECT_TRUE(Data::GetBoolSetting("A"));
   EXPECT_TRUE(Data::GetBoolSetting("ShopItemBought0"));
-  EXPECT_EQ(Data::GetIntSetting("PTGCollected", 0), xp + 7);
+  // price / 20 points, as the level track scales them.
+  const int gained = Data::GetIntSetting("PTGCollected", 0) - xp;
+  Data::SetIntSetting("PTGCollected", xp);
+  PathToGlory::AddXp(7);
+  EXPECT_EQ(gained, Data::GetIntSetting("PTGCollected", 0) - xp);
+  EXPECT_GT(gained, 0);
   EXPECT_TRUE(shop.Bought(0));
   EXPECT_FALSE(shop.BuyShopItem(0));
   EXPECT_EQ(GemWallet::Balance(), 50);
@@ -157,6 +162,7 @@ TEST_F(ShopTest, SavedOffersAreReadWithinTheCatalogue) {
   Data::SetIntSetting("ShopItem0", 1);
   Data::SetIntSetting("ShopItem1", 40);  // damaged
   Data::SetBoolSetting("ShopItemBought0", true);
+  Data::SetBoolSetting("B", true);
   shop.Start();
   EXPECT_EQ(shop.Offer(0), 1);
   EXPECT_TRUE(shop.Bought(0));

@@ -77,24 +77,25 @@ void SandboxApp::Draw() {
 
 void SandboxApp::DrawRow(SandboxChar& row, float width) {
   const std::string id = "##sb_" + row.key;
-  Widgets::BeginCard((id + "_card").c_str(), ImVec2(width, 64));
+  Widgets::BeginCard((id + "_card").c_str(), ImVec2(width, 74));
   ImGui::AlignTextToFramePadding();
   ImGui::TextUnformatted(Cap(row.labelKey).c_str());
   ImGui::SameLine(260);
   if (row.type == SandboxChar::SaveFloat) {
-    ImGui::SetNextItemWidth(280);
-    if (ImGui::SliderFloat(id.c_str(), &row.slider, row.sliderMin, row.sliderMax, row.SliderText().c_str()))
-      row.SliderValueChanged();
+    ImGui::SetNextItemWidth(220);
+    if (ImGui::SliderFloat(id.c_str(), &row.slider, row.sliderMin, row.sliderMax, "")) row.SliderValueChanged();
+    ImGui::SameLine(0, 12);
+    ImGui::TextUnformatted(row.SliderText().c_str());
   } else if (Widgets::TextField(id.c_str(), row.input, 280, nullptr, 24)) {
     row.InputFieldValueChanged();
   }
   if (row.buttonsShown) {
     ImGui::SameLine(0, 12);
     if (Widgets::IconButton((id + "_confirm").c_str(), Icon::Check, 38)) sandbox_.ConfirmChange(row);
-    Widgets::Tooltip(Cap("confirm").c_str());
+    if (ImGui::IsItemHovered()) Widgets::Tooltip(Cap("confirm").c_str());
     ImGui::SameLine(0, 8);
     if (Widgets::IconButton((id + "_cancel").c_str(), Icon::Close, 38)) row.CancelChange();
-    Widgets::Tooltip(Cap("cancel").c_str());
+    if (ImGui::IsItemHovered()) Widgets::Tooltip(Cap("cancel").c_str());
   }
   Widgets::EndCard();
 }
@@ -119,10 +120,10 @@ void SandboxApp::DrawPanel() {
     ImGui::SameLine(0, 14);
     ImGui::SetCursorPosY(ImGui::GetCursorPosY() + 20);
     if (Widgets::IconButton("##sb_date_confirm", Icon::Check, 38)) sandbox_.ConfirmDateClick();
-    Widgets::Tooltip(Cap("confirm").c_str());
+    if (ImGui::IsItemHovered()) Widgets::Tooltip(Cap("confirm").c_str());
     ImGui::SameLine(0, 8);
     if (Widgets::IconButton("##sb_date_cancel", Icon::Close, 38)) sandbox_.CancelDateClick();
-    Widgets::Tooltip(Cap("cancel").c_str());
+    if (ImGui::IsItemHovered()) Widgets::Tooltip(Cap("cancel").c_str());
   }
   for (const std::string& m : sandbox_.dateMessages) ImGui::TextColored(Pal::Warning, "%s", DateComplaint(m).c_str());
   ImGui::Dummy(ImVec2(0, 8));

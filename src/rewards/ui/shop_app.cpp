@@ -171,7 +171,7 @@ void ShopApp::DrawExchanges(float width) {
   Widgets::Heading(Cap("shop_research_points").c_str());
   for (int id = 0; id < 4; ++id) {
     if (id > 0) ImGui::SameLine(0, Theme::ItemSpacing);
-    const std::string label = "+" + std::to_string(shop_.ResearchPointsAmount(id)) + "`##shop_rp" + std::to_string(id);
+    const std::string label = "+" + std::to_string(shop_.ResearchPointsAmount(id)) + "##shop_rp" + std::to_string(id);
     if (Widgets::PillButton(label.c_str(), ImVec2(buttonW, 40), Widgets::ButtonKind::Secondary))
       shop_.ClickResearchPointsButton(id);
   }
