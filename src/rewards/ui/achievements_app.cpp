@@ -8,6 +8,7 @@
 
 #include "rewards/achievements.h"
 #include "rewards/sandbox_use.h"
+#include "rewards/ui/app_ping.h"
 #include "shell/app_table.h"
 #include "shell/ui_controller.h"
 #include "state/data.h"
@@ -54,14 +55,7 @@ AchievementsApp::AchievementsApp(Achievements& achievements) : achievements_(ach
   appID = AppTable::kAchievements;
   appKey = std::string(AppTable::TitleKey(appID));
   hasInfoPanel = true;
-  achievements_.hooks.showPing = [this](bool show) {
-    if (!UIController::Instance) return;
-    if (show) {
-      UIController::Instance->OpenPing(appID);
-    } else {
-      UIController::Instance->ClosePing(appID);
-    }
-  };
+  achievements_.hooks.showPing = RewardsUi::PingHook(appID);
   achievements_.hooks.reached = [this](const std::string& title) {
     if (!UIController::Instance) return;
     UIController::Instance->ShowProgressNotification(

@@ -4,10 +4,12 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "release/ui/release_art.h"
 #include "rewards/shop.h"
+#include "rewards/ui/app_ping.h"
 #include "shell/app_table.h"
 #include "shell/ui_controller.h"
 #include "state/custom_math.h"
@@ -36,14 +38,7 @@ ShopApp::ShopApp(ShopController& shop) : shop_(shop) {
   appID = AppTable::kShop;
   appKey = std::string(AppTable::TitleKey(appID));
   hasInfoPanel = true;
-  shop_.hooks.showPing = [this](bool show) {
-    if (!UIController::Instance) return;
-    if (show) {
-      UIController::Instance->OpenPing(appID);
-    } else {
-      UIController::Instance->ClosePing(appID);
-    }
-  };
+  shop_.hooks.showPing = RewardsUi::PingHook(appID);
 }
 
 ShopApp::~ShopApp() { shop_.hooks.showPing = nullptr; }
@@ -161,20 +156,28 @@ void ShopApp::DrawOffer(int slot, float width, float height) {
 void ShopApp::DrawExchanges(float width) {
   Widgets::Caption(Cap("shop_exchange_note").c_str());
   const float buttonW = (width - 3 * Theme::ItemSpacing) / 4;
-  Widgets::Heading(Cap("shop_money").c_str());
-  for (int id = 0; id < 4; ++id) {
-    if (id > 0) ImGui::SameLine(0, Theme::ItemSpacing);
-    const std::string label = "+" + CustomMath::FormatInt(shop_.MoneyAmount(id)) + "$##shop_money" + std::to_string(id);
-    if (Widgets::PillButton(label.c_str(), ImVec2(buttonW, 40), Widgets::ButtonKind::Secondary))
-      shop_.ClickMoneyButton(id);
-  }
-  Widgets::Heading(Cap("shop_research_points").c_str());
-  for (int id = 0; id < 4; ++id) {
-    if (id > 0) ImGui::SameLine(0, Theme::ItemSpacing);
-    const std::string label = "+" + std::to_string(shop_.ResearchPointsAmount(id)) + "##shop_rp" + std::to_string(id);
-    if (Widgets::PillButton(label.c_str(), ImVec2(buttonW, 40), Widgets::ButtonKind::Secondary))
-      shop_.ClickResearchPointsButton(id);
-  }
+  // A row of four buttons: the heading, each button's label and its click.
+  auto row = [buttonW](const char* headingKey, const std::function<std::string(int)>& label,
+                       const std::function<void(int)>& click) {
+    Widgets::Heading(Cap(headingKey).c_str());
+    for (int id = 0; id < 4; ++id) {
+      if (id > 0) ImGui::SameLine(0, Theme::ItemSpacing);
+      if (Widgets::PillButton(label(id).c_str(), ImVec2(buttonW, 40), Widgets::ButtonKind::Secondary)) click(id);
+    }
+  };
+  row(
+      "shop_money",
+      [this](int id) {
+        return "+" + CustomMath::FormatInt(shop_.MoneyAmount(id)) + "$##shop_money" + std::to_string(id);
+      },
+      [this](int id) { shop_.ClickMoneyButton(id); });
+  // Buttons draw their labels plainly: the heading names the points.
+  row(
+      "shop_research_points",
+      [this](int id) {
+        return "+" + std::to_string(shop_.ResearchPointsAmount(id)) + "##shop_rp" + std::to_string(id);
+      },
+      [this](int id) { shop_.ClickResearchPointsButton(id); });
 }
 
 void ShopApp::DrawConfirmation() {
