@@ -52,17 +52,23 @@
 #include "release/ui/presentation_screen.h"
 #include "release/ui/product_browser.h"
 #include "release/ui/release_art.h"
+#include "rewards/achievements.h"
 #include "rewards/daily_quests.h"
 #include "rewards/hacker_attack_mini_game.h"
 #include "rewards/invitation.h"
 #include "rewards/leaderboards.h"
 #include "rewards/path_to_glory.h"
+#include "rewards/sandbox.h"
+#include "rewards/shop.h"
 #include "rewards/tutorial.h"
+#include "rewards/ui/achievements_app.h"
 #include "rewards/ui/gem_games_panel.h"
 #include "rewards/ui/hacker_attack_view.h"
 #include "rewards/ui/invitation_panel.h"
 #include "rewards/ui/leaderboards_panel.h"
 #include "rewards/ui/path_to_glory_app.h"
+#include "rewards/ui/sandbox_app.h"
+#include "rewards/ui/shop_app.h"
 #include "rewards/ui/tutorial_view.h"
 #include "shell/app.h"
 #include "shell/app_table.h"
@@ -279,6 +285,26 @@ GameScreen::GameScreen() {
   leaderboards_ = std::make_unique<LeaderboardsController>();
   leaderboardsPanel_ = std::make_unique<LeaderboardsPanel>();
   levelTrackApp_->openGemGames = [this] { gemGames_->Open(); };
+  // The gem shop with the sandbox-use confirmation, the achievements and the
+  // sandbox editor, which asks the shop's confirmation before every change.
+  shop_ = std::make_unique<ShopController>(*wallet_);
+  shop_->hooks.researchPointsChanged = [] {
+    if (UIController::Instance) UIController::Instance->UpdateResearchPoints();
+  };
+  shopApp_ = std::make_unique<ShopApp>(*shop_);
+  achievements_ = std::make_unique<Achievements>(*wallet_);
+  achievementsApp_ = std::make_unique<AchievementsApp>(*achievements_);
+  achievementsApp_->openLeaderboards = [this] { leaderboardsPanel_->Open(); };
+  sandbox_ = std::make_unique<Sandbox>();
+  sandbox_->hooks.askSandboxUse = [s = shop_.get()](std::function<void()> apply) {
+    s->ShowSandboxUsageConfirmationPanel(std::move(apply));
+  };
+  sandbox_->hooks.valuesChanged = [w = wallet_.get()] {
+    w->UpdateGems();
+    if (UIController::Instance) UIController::Instance->UpdateResearchPoints();
+  };
+  sandboxApp_ = std::make_unique<SandboxApp>(*sandbox_);
+  ui_->sandboxApp = sandboxApp_.get();
   AppsManager::AppObjects objects;
   objects.upgrades = upgrades_.get();
   objects.creation = creation_.get();
@@ -288,6 +314,7 @@ GameScreen::GameScreen() {
   objects.learning = learning_.get();
   objects.marketing = marketing_.get();
   objects.companiesRating = companies_.get();
+  objects.achievements = achievements_.get();
   apps_ = std::make_unique<AppsManager>(objects);
   // The desktop drawn behind and around the app windows; it fills the hub's
   // and the finances' readout hooks.
@@ -450,6 +477,13 @@ GameScreen::~GameScreen() {
   partnershipPanel_.reset();
   desktop_.reset();
   apps_.reset();
+  if (ui_) ui_->sandboxApp = nullptr;
+  sandboxApp_.reset();
+  sandbox_.reset();
+  achievementsApp_.reset();
+  achievements_.reset();
+  shopApp_.reset();
+  shop_.reset();
   levelTrackApp_.reset();
   levelTrack_.reset();
   leaderboardsPanel_.reset();
@@ -515,6 +549,11 @@ void GameScreen::Start() {
   wallet_->Start();
   levelTrackApp_->Start();
   levelTrack_->Start();
+  shopApp_->Start();
+  shop_->Start();
+  achievementsApp_->Start();
+  achievements_->Start();
+  sandboxApp_->Start();
   // After the clock has started paused: a report still waiting pauses it.
   companies_->Start();
   companiesApp_->Start();
@@ -556,6 +595,7 @@ void GameScreen::Frame(float dt) {
   wallet_->Update(dt);
   leaderboards_->Update(dt);
   training_->Update(dt);
+  achievements_->Update(dt);
   routines_.Update(dt);
   // The office's bubbles and seat buttons run on real time, paused or not.
   office_->Update(dt);
@@ -581,5 +621,7 @@ void GameScreen::Draw(float dt) {
   tutorialView_->Draw(dt);
   // The in-game system over everything in its full-screen layout.
   osPreview_->DrawFullScreen(dt);
+  // The sandbox-use confirmation over everything it may be asked from.
+  shopApp_->DrawConfirmation();
   animations_.DrawBlackHider();
 }

@@ -63,6 +63,12 @@ class TutorialView;
 class GameTesting;
 class OSPreview;
 class DevicePower;
+class ShopController;
+class ShopApp;
+class Achievements;
+class AchievementsApp;
+class Sandbox;
+class SandboxApp;
 
 class GameScreen : public Screen {
  public:
@@ -115,6 +121,12 @@ class GameScreen : public Screen {
   std::unique_ptr<DailyQuests> wallet_;
   std::unique_ptr<PathToGlory> levelTrack_;
   std::unique_ptr<PathToGloryApp> levelTrackApp_;
+  std::unique_ptr<ShopController> shop_;
+  std::unique_ptr<ShopApp> shopApp_;
+  std::unique_ptr<Achievements> achievements_;
+  std::unique_ptr<AchievementsApp> achievementsApp_;
+  std::unique_ptr<Sandbox> sandbox_;
+  std::unique_ptr<SandboxApp> sandboxApp_;
   std::unique_ptr<AppsManager> apps_;
   std::unique_ptr<DesktopView> desktop_;
   std::unique_ptr<PartnershipPanel> partnershipPanel_;

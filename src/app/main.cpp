@@ -158,6 +158,11 @@ constexpr const char* kGalleryStates[] = {
     "statistics-total-earned",
     "level-track",
     "level-track-end",
+    "shop",
+    "shop-confirm",
+    "achievements",
+    "sandbox",
+    "sandbox-panel",
     "event-plain",
     "event-dilemma",
     "hacker-attack",
@@ -541,6 +546,18 @@ bool PrepareGalleryState(const std::string& name) {
   } else if (name == "invitation") {
     DesktopGallery::ShowDesktop(*ui);
     RewardsGallery::ShowInvitationPanel();
+  } else if (name == "shop" || name == "shop-confirm") {
+    DesktopGallery::ShowDesktop(*ui);
+    OpenAppSettled(*ui, AppTable::kShop);
+    RewardsGallery::PrepareShopDemo(name == "shop-confirm");
+  } else if (name == "achievements") {
+    DesktopGallery::ShowDesktop(*ui);
+    RewardsGallery::PrepareAchievementsDemo();
+    OpenAppSettled(*ui, AppTable::kAchievements);
+  } else if (name == "sandbox" || name == "sandbox-panel") {
+    DesktopGallery::ShowDesktop(*ui);
+    OpenAppSettled(*ui, AppTable::kSandbox);
+    RewardsGallery::PrepareSandboxDemo(name == "sandbox-panel");
   } else if (name == "event-plain" || name == "event-dilemma") {
     if (!RandomEvents::Instance) return false;
     DesktopGallery::ShowDesktop(*ui);

@@ -156,6 +156,9 @@ void OfflineGameService::ShowSelectSavedGameUI(const std::string&, int, bool, bo
 void OfflineGameService::UnlockAchievement(const std::string&, ReportCallback done) {
   if (done) done(false);
 }
+void OfflineGameService::ReportAchievementProgress(const std::string&, double, ReportCallback done) {
+  if (done) done(false);
+}
 void OfflineGameService::ReportScore(const std::string&, int64_t, ReportCallback done) {
   if (done) done(false);
 }
@@ -431,6 +434,25 @@ void FolderGameService::UnlockAchievement(const std::string& id, ReportCallback 
   });
 }
 
+void FolderGameService::ReportAchievementProgress(const std::string& id, double percent, ReportCallback done) {
+  // A percent that is no number, or out of range, is refused as the
+  // platform's service refuses it.
+  bool ok = signedIn_ && !options_.offline && !id.empty() && percent >= 0.0 && percent <= 100.0;
+  if (ok) {
+    nlohmann::json all = ReadJsonFile(folder_ / "achievement_progress.json").value_or(nlohmann::json::object());
+    if (!all.is_object()) all = nlohmann::json::object();
+    if (percent > Member<double>(all, id.c_str(), 0.0)) all[id] = percent;
+    ok = Files::WriteAtomic(folder_ / "achievement_progress.json", all.dump());
+  }
+  if (ok && percent >= 100.0) {
+    UnlockAchievement(id, std::move(done));
+    return;
+  }
+  Answer([done, ok] {
+    if (done) done(ok);
+  });
+}
+
 void FolderGameService::ReportScore(const std::string& board, int64_t score, ReportCallback done) {
   bool ok = signedIn_ && !options_.offline && !board.empty();
   if (ok) {
@@ -448,6 +470,11 @@ void FolderGameService::ReportScore(const std::string& board, int64_t score, Rep
 bool FolderGameService::AchievementUnlocked(const std::string& id) const {
   auto all = ReadJsonFile(folder_ / "achievements.json");
   return all && Member<bool>(*all, id.c_str(), false);
+}
+
+double FolderGameService::AchievementProgress(const std::string& id) const {
+  auto all = ReadJsonFile(folder_ / "achievement_progress.json");
+  return all ? Member<double>(*all, id.c_str(), 0.0) : 0.0;
 }
 
 int64_t FolderGameService::BestScore(const std::string& board) const {

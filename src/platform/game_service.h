@@ -93,6 +93,9 @@ class GameService {
 
   // Achievements and leaderboards by identifier.
   virtual void UnlockAchievement(const std::string& id, ReportCallback done) = 0;
+  // Progress towards an achievement, in percent (0 to 100; 100 unlocks it).
+  // The service keeps the best progress it was told.
+  virtual void ReportAchievementProgress(const std::string& id, double percent, ReportCallback done) = 0;
   virtual void ReportScore(const std::string& board, int64_t score, ReportCallback done) = 0;
 
   // Raised with the result after every sign-in attempt made through SignIn.
@@ -117,13 +120,15 @@ class OfflineGameService : public GameService {
   void Delete(const SavedGameMetadata&, DeleteCallback done) override;
   void ShowSelectSavedGameUI(const std::string&, int, bool, bool, SelectCallback done) override;
   void UnlockAchievement(const std::string&, ReportCallback done) override;
+  void ReportAchievementProgress(const std::string&, double, ReportCallback done) override;
   void ReportScore(const std::string&, int64_t, ReportCallback done) override;
 };
 
 // The game's own service, kept in a folder:
 //   <folder>/saved_games/<name>/<version>.bin   the bytes of a version
 //   <folder>/saved_games/<name>/<version>.json  its played minutes, description, time
-//   <folder>/achievements.json, <folder>/leaderboards.json
+//   <folder>/achievements.json, <folder>/achievement_progress.json,
+//   <folder>/leaderboards.json
 // Several versions of one game stand for copies written by different
 // machines; an open keeps the one with the longest playtime and drops the
 // rest. Every file is written through a temporary file and a rename.
@@ -167,6 +172,8 @@ class FolderGameService : public GameService {
   int VersionCount(const std::string& name) const;
   // Whether an achievement was unlocked; the best score of a board (0 when none).
   bool AchievementUnlocked(const std::string& id) const;
+  // The best progress reported for an achievement, in percent (0 when none).
+  double AchievementProgress(const std::string& id) const;
   int64_t BestScore(const std::string& board) const;
 
   bool IsSignedIn() const override { return signedIn_; }
@@ -180,6 +187,7 @@ class FolderGameService : public GameService {
   void ShowSelectSavedGameUI(const std::string& title, int maxDisplayed, bool allowCreate, bool allowDelete,
                              SelectCallback done) override;
   void UnlockAchievement(const std::string& id, ReportCallback done) override;
+  void ReportAchievementProgress(const std::string& id, double percent, ReportCallback done) override;
   void ReportScore(const std::string& board, int64_t score, ReportCallback done) override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include "management/statistic.h"
 #include "platform/game_service.h"
+#include "rewards/sandbox_use.h"
 #include "simulation/finance_controller.h"
 #include "simulation/time_controller.h"
 #include "state/data.h"
@@ -12,9 +13,7 @@ bool IsCompletionBoard(int board) {
 }
 }  // namespace
 
-bool LeaderboardsController::SlotReports() {
-  return !Data::GetBool("SandboxUsed", false) && FinanceController::Difficulty != 1;
-}
+bool LeaderboardsController::SlotReports() { return SandboxUse::SlotCounts(); }
 
 int64_t LeaderboardsController::Best(int board) {
   if (board < 0 || board >= kBoardCount) return 0;
@@ -56,7 +55,8 @@ void LeaderboardsController::Report(int board, int64_t value, bool completion) {
 void LeaderboardsController::CheckLeaderboards() {
   const bool hard = FinanceController::Difficulty == 2;
   const int64_t level = Data::GetIntSetting("PTGLevel", 0);
-  if (Best(kLevel) < level) Report(kLevel, level, false);
+  // A level a sandbox wrote into the profile counts on no board.
+  if (Best(kLevel) < level && !SandboxUse::ProfileValueTouched("PTGLevel")) Report(kLevel, level, false);
   const int64_t price = hooks.companyPrice ? hooks.companyPrice() : FinanceController::GetCompanyPrice();
   if (Best(kCompanyValue) < price) Report(kCompanyValue, price, false);
   if (hard && Best(kCompanyValueHard) < price) Report(kCompanyValueHard, price, false);

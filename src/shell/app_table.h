@@ -47,11 +47,11 @@ inline constexpr std::array<AppTableEntry, 14> kApps = {{
     {kNews, "app_news", "news", "NewsApp"},
     {kCompaniesRating, "app_companies", "companies_rating", "CompaniesRatingApp"},
     {kStatistics, "app_statistics", "statistics", "StatisticsApp"},
-    {kAchievements, "app_achievements", "achievements", ""},
-    {kSandbox, "sandbox", "sandbox", ""},
+    {kAchievements, "app_achievements", "achievements", "AchievementsApp"},
+    {kSandbox, "sandbox", "sandbox", "SandboxApp"},
     {kLevelTrack, "app_level_track", "level_track", "PathToGloryApp"},
     {kBenchmarks, "app_benchmarks", "benchmarks", "BenchmarksApp"},
-    {kShop, "app_shop", "shop", ""},
+    {kShop, "app_shop", "shop", "ShopApp"},
 }};
 
 inline constexpr int kCount = static_cast<int>(kApps.size());

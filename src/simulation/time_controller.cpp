@@ -92,6 +92,14 @@ void TimeController::Start() {
   TimeScaleButton(0);
 }
 
+void TimeController::SetDate(int day, int month, int year) {
+  Month = month < 1 || month > 12 ? 1 : month;
+  _monthDays = MonthDaysArray[static_cast<size_t>(Month - 1)];
+  Day = std::clamp(day, 1, _monthDays);
+  Year = std::clamp(year, -kCalendarLimit / 365, kCalendarLimit / 365);
+  TotalDays = GetTotalDays(Day, Month, Year);
+}
+
 void TimeController::Update(float deltaSeconds) {
   if (TactSpeed < 1 || _inTick) return;
   // A lost game stands still behind the bankrupt panel: no more sales, costs

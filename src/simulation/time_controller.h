@@ -74,6 +74,10 @@ class TimeController {
   static int GetTotalDays(std::string_view s);
   // Day number of a date: day + 365 * year - 734380 + the earlier months' days.
   static int GetTotalDays(int day, int month, int year);
+  // Moves the calendar to another date (a month outside 1..12 counts as
+  // January, a day beyond the month as its last); the current month's
+  // length and the day number follow, so the next days run as in any month.
+  static void SetDate(int day, int month, int year);
 
   // The game's page in the app store (a button of the game screen).
   static void OpenAppPage();

@@ -130,7 +130,7 @@ TEST_F(LeaderboardsTest, TheTimerStopsForGoodInASandboxedSlotOrTheVantorMode) {
 
   LeaderboardsController vantor;
   vantor.hooks = board.hooks;
-  FinanceController::Difficulty = 1;
+  Data::SetInt("GameMode", 1);
   vantor.Update(0.016f);
   EXPECT_TRUE(vantor.Stopped());
   EXPECT_EQ(LB::Best(LB::kCompanyValue), 200);

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "designer/creation.h"
+#include "rewards/achievements.h"
 #include "rewards/daily_quests.h"
 #include "rewards/invitation.h"
 #include "rewards/path_to_glory.h"
+#include "rewards/sandbox.h"
+#include "rewards/shop.h"
 #include "rewards/tutorial.h"
 #include "rewards/ui/gem_games_panel.h"
 #include "state/data.h"
@@ -98,6 +101,56 @@ void ShowInvitationPanel() {
   c->panelOpen = true;
   c->inviteCode = "QW2E8R";
   c->InviteInputFieldValueChanged();
+}
+
+void PrepareShopDemo(bool confirm) {
+  ShopController* shop = ShopController::Instance;
+  if (!shop) return;
+  Data::SetLong("Balance", 1'240'000'000);
+  Data::SetInt("ResearchPoints", 830);
+  Data::SetIntSetting("Gems", 260);
+  // Offer 0 the night menu, bought; offer 1 the factory, dearer than the wallet.
+  Data::SetIntSetting("ShopItem0", 4);
+  Data::SetIntSetting("ShopItem1", 2);
+  Data::SetBoolSetting("ShopItemBought0", true);
+  Data::SetBoolSetting("ShopItemBought1", false);
+  shop->LoadShopItems();
+  shop->UpdateMoneyRevenues();
+  if (DailyQuests::Instance) DailyQuests::Instance->UpdateGems();
+  if (confirm) shop->ClickMoneyButton(2);
+}
+
+void PrepareAchievementsDemo() {
+  Achievements* a = Achievements::Instance;
+  if (!a) return;
+  Data::SetLong("CompanyPrice", 420'000'000);
+  Data::SetLong("Fans", 14'500);
+  Data::SetInt("ResearchPoints", 640);
+  Data::SetInt("OfficeLevel", 3);
+  Data::SetInt("ShopsNumber", 1);
+  Data::SetInt("TotalDays", 1'200);
+  Data::SetIntSetting("PTGLevel", 6);
+  Data::SetBoolSetting("AchievementGemCollected3", true);
+  a->CheckAchievements();
+  a->CheckPing();
+}
+
+void PrepareSandboxDemo(bool panel) {
+  Sandbox* s = Sandbox::Instance;
+  if (!s) return;
+  Data::SetLong("Balance", 86'500'000);
+  Data::SetInt("ResearchPoints", 412);
+  Data::SetLong("Fans", 23'000);
+  Data::SetIntSetting("Gems", 95);
+  s->OpenApp();
+  s->appChars[0].input = "250000000";
+  s->appChars[0].InputFieldValueChanged();
+  if (!panel) return;
+  s->OpenSandbox();
+  s->dateInputs = {"31", "2", "2015"};
+  s->DateValueChanged();
+  s->panelChars[0].slider = 1.5f;
+  s->panelChars[0].SliderValueChanged();
 }
 
 }  // namespace RewardsGallery

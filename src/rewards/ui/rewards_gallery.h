@@ -13,6 +13,14 @@ namespace RewardsGallery {
 void PrepareLevelTrackDemo();
 // Past the last level, every level collected and extra gems waiting.
 void PrepareLevelTrackEndDemo();
+// A company of some size with gems in the wallet: the shop's offers, one
+// of them bought; with `confirm` the sandbox-use confirmation is asked.
+void PrepareShopDemo(bool confirm);
+// Some goals reached (one with its gems waiting), others under way.
+void PrepareAchievementsDemo();
+// The sandbox editor's rows with an edit waiting; with `panel` the date
+// editor with a bad day and the multipliers.
+void PrepareSandboxDemo(bool panel);
 
 // The games of chance: the reels a moment into a spin; a five-ticket
 // lottery drawn to its end with a prize.
