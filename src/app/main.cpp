@@ -35,6 +35,7 @@
 #include "management/ui/management_gallery.h"
 #include "management/ui/statistics_app.h"
 #include "management/upgrades.h"
+#include "os/ui/os_apps_gallery.h"
 #include "platform/device.h"
 #include "platform/frame_pacer.h"
 #include "platform/game_service.h"
@@ -50,9 +51,9 @@
 #include "release/ui/product_browser.h"
 #include "release/ui/release_gallery.h"
 #include "release/ui/rival_looks_gallery.h"
-#include "rewards/ui/rewards_gallery.h"
 #include "rewards/hacker_attack_mini_game.h"
 #include "rewards/ui/hacker_gallery.h"
+#include "rewards/ui/rewards_gallery.h"
 #include "shell/app_table.h"
 #include "shell/initialization_controller.h"
 #include "shell/main_menu_ui.h"
@@ -74,6 +75,7 @@
 #include "state/social_platforms_controller.h"
 #include "state/variables.h"
 #include "ui_kit/audio_controller.h"
+#include "ui_kit/music_controller.h"
 #include "ui_kit/screen_fit.h"
 #include "ui_kit/theme.h"
 #include "ui_kit/widgets.h"
@@ -157,6 +159,7 @@ constexpr const char* kGalleryStates[] = {
 };
 
 bool IsGalleryState(const std::string& name) {
+  if (OsAppsGallery::IsState(name)) return true;
   return std::any_of(std::begin(kGalleryStates), std::end(kGalleryStates), [&](const char* s) { return name == s; });
 }
 
@@ -233,6 +236,7 @@ int Parse(int argc, char** argv, Options& o) {
           o.screen != "loading" && o.screen != "settings" && o.screen != "saves" && !IsGalleryState(o.screen)) {
         std::string names;
         for (const char* g : kGalleryStates) names += std::string(", ") + g;
+        for (const std::string& g : OsAppsGallery::States()) names += ", " + g;
         std::fprintf(stderr, "--screen wants boot, menu, newgame, settings, saves, game, loading%s\n", names.c_str());
         return 0;
       }
@@ -520,6 +524,9 @@ bool PrepareGalleryState(const std::string& name) {
       BrowserGallery::ShowDevice(*CreatedList::Instance, shot.kind, shot.variant, shot.on, shot.fullScreen);
       app->CardLook().laptopView = shot.view;
     }
+  } else if (OsAppsGallery::IsState(name)) {
+    DesktopGallery::ShowDesktop(*ui);
+    if (!OsAppsGallery::Prepare(name)) return false;
   } else if (name == "sellings" || name == "sale-dialog") {
     if (!ui->sellings) return false;
     DesktopGallery::ShowDesktop(*ui);
@@ -578,6 +585,13 @@ int main(int argc, char** argv) {
   Data::Initialize();
   // The sign-in lives for the whole run and signs in as the boot screen starts.
   static SocialPlatformsController social(true);
+  // The music lives for the whole run and plays through every screen; a new
+  // track is announced on the game screen's banner.
+  auto music = std::make_unique<MusicController>();
+  music->hooks.showBanner = [](const std::string& name) {
+    if (UIController::Instance) UIController::Instance->ShowMusic(name);
+  };
+  music->Start();
 
   SceneController scenes(MakeGameScreen);
   if (options.screen == "boot") {
@@ -646,8 +660,10 @@ int main(int argc, char** argv) {
     window.BeginFrame();
     VirtualCanvas::BeginFrame();
     Data::Update(dt);
+    music->Update(dt);
     scenes.Frame(dt);
     if (options.screen == "rival-looks") RivalLooksGallery::Draw(static_cast<float>(runTime));
+    if (OsAppsGallery::IsState(options.screen)) OsAppsGallery::Draw(dt);
     LoadingCover::Draw(scenes, static_cast<float>(runTime));
     // A frame that looks like the one on screen is not rendered again; events
     // (a window uncovered or resized) and the last frame always are. Past the
@@ -680,6 +696,7 @@ int main(int argc, char** argv) {
   }
   // Quitting by any way (window closed, quit button, a timed end) saves.
   Data::OnQuit();
+  music.reset();  // its tracks go back to the mixer before the device closes
   AudioController::CloseDevice();
   return 0;
 }
