@@ -156,6 +156,7 @@ constexpr const char* kGalleryStates[] = {
     "device-monitor",
     "device-monitor-plain",
     "device-full-screen",
+    "music-paused",
 };
 
 bool IsGalleryState(const std::string& name) {
@@ -524,6 +525,11 @@ bool PrepareGalleryState(const std::string& name) {
       BrowserGallery::ShowDevice(*CreatedList::Instance, shot.kind, shot.variant, shot.on, shot.fullScreen);
       app->CardLook().laptopView = shot.view;
     }
+  } else if (name == "music-paused") {
+    // A pause (a game test with its videos, an ad break) leaves the resume pill.
+    DesktopGallery::ShowDesktop(*ui);
+    if (!MusicController::Instance) return false;
+    MusicController::Instance->Pause();
   } else if (OsAppsGallery::IsState(name)) {
     DesktopGallery::ShowDesktop(*ui);
     if (!OsAppsGallery::Prepare(name)) return false;

@@ -151,7 +151,7 @@ void DesktopView::DrawNotifications() {
     const std::string label = T("music_paused");
     const std::string resume = T("music_resume");
     const ImVec2 ts = TextSize(Fonts::Regular, 15, label);
-    const float w = ts.x + S(170), h = S(44);
+    const float w = ts.x + S(196), h = S(44);
     const ImVec2 min(S(24), display_.y - S(124));
     ImGui::SetNextWindowPos(min);
     ImGui::SetNextWindowSize(ImVec2(w, h));
@@ -162,7 +162,7 @@ void DesktopView::DrawNotifications() {
     Glass(dl, min, ImVec2(min.x + w, min.y + h), Pal::PanelLight, S(22), 1.0f);
     Icons::Draw(dl, Icon::Music, ImVec2(min.x + S(14), min.y + S(10)), S(24), Col(Pal::TextDisabled, 1.0f));
     Text(dl, Fonts::Regular, 15, ImVec2(min.x + S(48), min.y + S(12)), Col(Pal::Text, 1.0f), label);
-    ImGui::SetCursorScreenPos(ImVec2(min.x + w - S(108), min.y + S(7)));
+    ImGui::SetCursorScreenPos(ImVec2(min.x + w - S(118), min.y + S(7)));
     if (Widgets::PillButton((resume + "##music").c_str(), ImVec2(S(96), S(30)))) MusicController::Instance->UnPause();
     ImGui::End();
   }

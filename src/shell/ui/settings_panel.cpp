@@ -219,6 +219,8 @@ void SettingsPanel::DrawSettings(bool blocked) {
         SocialPlatformsController::Instance->ShowSelectUI();
     }
     column(c.S(32 + colWidth + 96), kRight, std::size(kRight));
+    // The note goes under the display rows, whatever the height of the left column.
+    ImGui::SetCursorPosX(c.S(32 + colWidth + 96));
     ImGui::TextColored(TextDisabled, "%s", Tr("settings_full_screen_key").c_str());
 
     // Bottom row: language, delete everything, the version, close.
