@@ -155,6 +155,7 @@ void DesktopView::DrawNotifications() {
     const ImVec2 min(S(24), display_.y - S(124));
     ImGui::SetNextWindowPos(min);
     ImGui::SetNextWindowSize(ImVec2(w, h));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));  // the pill's rounded ends are not clipped
     ImGui::Begin("##music_paused", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
                      ImGuiWindowFlags_NoFocusOnAppearing);
@@ -165,6 +166,7 @@ void DesktopView::DrawNotifications() {
     ImGui::SetCursorScreenPos(ImVec2(min.x + w - S(118), min.y + S(7)));
     if (Widgets::PillButton((resume + "##music").c_str(), ImVec2(S(96), S(30)))) MusicController::Instance->UnPause();
     ImGui::End();
+    ImGui::PopStyleVar();
   }
 }
 
