@@ -31,9 +31,11 @@
 #include "os/ui/os_app_store_app.h"
 #include "os/ui/os_browser_app.h"
 #include "os/ui/os_calendar_app.h"
+#include "os/ui/os_clock_app.h"
 #include "os/ui/os_email_app.h"
 #include "os/ui/os_files_app.h"
 #include "os/ui/os_misc_apps.h"
+#include "os/ui/os_music_app.h"
 #include "os/ui/os_preview.h"
 #include "os/ui/os_settings_app.h"
 #include "platform/ad_layer.h"
@@ -410,6 +412,8 @@ GameScreen::GameScreen() {
   osPreview_->AddApp(MakeOsCalendarApp());
   osPreview_->AddApp(MakeOsFilesApp());
   osPreview_->AddApp(MakeOsEmailApp());
+  osPreview_->AddApp(MakeOsClockApp());
+  osPreview_->AddApp(MakeOsMusicApp());
   osPreview_->AddApp(MakeGameTesterApp(*gameTesting_));
   // The desktop's power button switches off the device showing it.
   osPreview_->hooks.powerOff = [this] {

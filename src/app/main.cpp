@@ -37,6 +37,7 @@
 #include "management/upgrades.h"
 #include "os/ui/game_tester_gallery.h"
 #include "os/ui/os_apps2_gallery.h"
+#include "os/ui/os_apps_gallery.h"
 #include "os/ui/os_gallery.h"
 #include "os/ui/os_preview.h"
 #include "platform/device.h"
@@ -81,6 +82,7 @@
 #include "state/social_platforms_controller.h"
 #include "state/variables.h"
 #include "ui_kit/audio_controller.h"
+#include "ui_kit/music_controller.h"
 #include "ui_kit/screen_fit.h"
 #include "ui_kit/theme.h"
 #include "ui_kit/widgets.h"
@@ -196,11 +198,12 @@ constexpr const char* kGalleryStates[] = {
     "os-login",
     "os-settings",
     "os-browser",
+    "music-paused",
 };
 
 bool IsGalleryState(const std::string& name) {
   return std::any_of(std::begin(kGalleryStates), std::end(kGalleryStates), [&](const char* s) { return name == s; }) ||
-         OsApps2Gallery::IsState(name);
+         OsApps2Gallery::IsState(name) || OsAppsGallery::IsState(name);
 }
 
 struct Options {
@@ -277,6 +280,7 @@ int Parse(int argc, char** argv, Options& o) {
         std::string names;
         for (const char* g : kGalleryStates) names += std::string(", ") + g;
         for (const std::string& g : OsApps2Gallery::States()) names += ", " + g;
+        for (const std::string& g : OsAppsGallery::States()) names += ", " + g;
         std::fprintf(stderr, "--screen wants boot, menu, newgame, settings, saves, game, loading%s\n", names.c_str());
         return 0;
       }
@@ -611,6 +615,14 @@ bool PrepareGalleryState(const std::string& name) {
       BrowserGallery::ShowDevice(*CreatedList::Instance, shot.kind, shot.variant, shot.on, shot.fullScreen);
       app->CardLook().laptopView = shot.view;
     }
+  } else if (name == "music-paused") {
+    // A pause (a game test with its videos, an ad break) leaves the resume pill.
+    DesktopGallery::ShowDesktop(*ui);
+    if (!MusicController::Instance) return false;
+    MusicController::Instance->Pause();
+  } else if (OsAppsGallery::IsState(name)) {
+    DesktopGallery::ShowDesktop(*ui);
+    if (!OsAppsGallery::Prepare(name)) return false;
   } else if (name == "sellings" || name == "sale-dialog") {
     if (!ui->sellings) return false;
     DesktopGallery::ShowDesktop(*ui);
@@ -669,6 +681,13 @@ int main(int argc, char** argv) {
   Data::Initialize();
   // The sign-in lives for the whole run and signs in as the boot screen starts.
   static SocialPlatformsController social(true);
+  // The music lives for the whole run and plays through every screen; a new
+  // track is announced on the game screen's banner.
+  auto music = std::make_unique<MusicController>();
+  music->hooks.showBanner = [](const std::string& name) {
+    if (UIController::Instance) UIController::Instance->ShowMusic(name);
+  };
+  music->Start();
 
   SceneController scenes(MakeGameScreen);
   if (options.screen == "boot") {
@@ -742,10 +761,12 @@ int main(int argc, char** argv) {
     window.BeginFrame();
     VirtualCanvas::BeginFrame();
     Data::Update(dt);
+    music->Update(dt);
     scenes.Frame(dt);
     if (options.screen == "rival-looks") RivalLooksGallery::Draw(static_cast<float>(runTime));
     if (OsApps2Gallery::IsState(options.screen)) OsApps2Gallery::Draw(static_cast<float>(runTime));
     if (GameTesterGallery::IsState(options.screen)) GameTesterGallery::Draw(dt);
+    if (OsAppsGallery::IsState(options.screen)) OsAppsGallery::Draw(dt);
     LoadingCover::Draw(scenes, static_cast<float>(runTime));
     // A frame that looks like the one on screen is not rendered again; events
     // (a window uncovered or resized) and the last frame always are. Past the
@@ -778,6 +799,7 @@ int main(int argc, char** argv) {
   }
   // Quitting by any way (window closed, quit button, a timed end) saves.
   Data::OnQuit();
+  music.reset();  // its tracks go back to the mixer before the device closes
   AudioController::CloseDevice();
   return 0;
 }

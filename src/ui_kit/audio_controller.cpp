@@ -39,8 +39,10 @@ int ChannelFor(const std::string& key) {
   return next;
 }
 
+}  // namespace
+
 // Wraps mono 16-bit samples in a WAV header so the mixer converts them to the device's format.
-std::vector<uint8_t> Wav(const std::vector<int16_t>& samples) {
+std::vector<uint8_t> AudioController::Wav(const std::vector<int16_t>& samples) {
   uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
   std::vector<uint8_t> w(44 + dataBytes);
   auto put32 = [&](size_t at, uint32_t v) {
@@ -65,7 +67,6 @@ std::vector<uint8_t> Wav(const std::vector<int16_t>& samples) {
   for (size_t i = 0; i < samples.size(); ++i) put16(44 + i * 2, static_cast<uint16_t>(samples[i]));
   return w;
 }
-}  // namespace
 
 bool AudioController::OpenDevice() {
   Device& d = Dev();

@@ -7,6 +7,7 @@
 // the same and simply makes no sound.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ class AudioController {
   static bool OpenDevice();
   static void CloseDevice();
   static bool DeviceOpen();
+  // Mono 16-bit samples at SoundSynth::SampleRate in a WAV header, as the
+  // mixer reads them (it converts them to the device's format).
+  static std::vector<uint8_t> Wav(const std::vector<int16_t>& samples);
 
   // A controller with a source for every key the game plays, at the clip's own volume.
   explicit AudioController(Scheduler& scheduler);

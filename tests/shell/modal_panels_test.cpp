@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -385,7 +386,9 @@ TEST_F(MenuModalsTest, TheSettingsPanelStepsEveryRowBothWaysAndClosesByEveryWayO
   ASSERT_TRUE(ui.Click("Close"));
   EXPECT_FALSE(s.settingsOpen);
   ASSERT_TRUE(ui.Click("Settings"));
-  EXPECT_EQ(s.rows[7]._selValue, 1);  // the screen row still says "Window"
+  auto fullScreenRow = std::find_if(s.rows.begin(), s.rows.end(), [](const auto& r) { return r.key == "FullScreen"; });
+  ASSERT_NE(fullScreenRow, s.rows.end());
+  EXPECT_EQ(fullScreenRow->_selValue, 1);  // the screen row still says "Window"
   ui.PressEscape();
   EXPECT_FALSE(s.settingsOpen);
   EXPECT_TRUE(ui.WaitFor("New game", 1.0f));

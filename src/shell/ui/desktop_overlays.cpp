@@ -15,6 +15,7 @@
 #include "state/data.h"
 #include "ui_kit/audio_controller.h"
 #include "ui_kit/icons.h"
+#include "ui_kit/music_controller.h"
 #include "ui_kit/widgets.h"
 
 using namespace DesktopDraw;
@@ -144,6 +145,28 @@ void DesktopView::DrawNotifications() {
     Glass(fg, min, max, Pal::PanelLight, S(22), a);
     Icons::Draw(fg, Icon::Music, ImVec2(min.x + S(14), min.y + S(10)), S(24), Col(Pal::Accent, a));
     Text(fg, Fonts::Regular, 15, ImVec2(min.x + S(48), min.y + S(12)), Col(Pal::Text, a), ui_.musicText);
+  }
+  // While the music is paused (a game test, an ad break), a pill that resumes it.
+  if (MusicController::Instance && MusicController::Instance->musicPausedButton) {
+    const std::string label = T("music_paused");
+    const std::string resume = T("music_resume");
+    const ImVec2 ts = TextSize(Fonts::Regular, 15, label);
+    const float w = ts.x + S(196), h = S(44);
+    const ImVec2 min(S(24), display_.y - S(124));
+    ImGui::SetNextWindowPos(min);
+    ImGui::SetNextWindowSize(ImVec2(w, h));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));  // the pill's rounded ends are not clipped
+    ImGui::Begin("##music_paused", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
+                     ImGuiWindowFlags_NoFocusOnAppearing);
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    Glass(dl, min, ImVec2(min.x + w, min.y + h), Pal::PanelLight, S(22), 1.0f);
+    Icons::Draw(dl, Icon::Music, ImVec2(min.x + S(14), min.y + S(10)), S(24), Col(Pal::TextDisabled, 1.0f));
+    Text(dl, Fonts::Regular, 15, ImVec2(min.x + S(48), min.y + S(12)), Col(Pal::Text, 1.0f), label);
+    ImGui::SetCursorScreenPos(ImVec2(min.x + w - S(118), min.y + S(7)));
+    if (Widgets::PillButton((resume + "##music").c_str(), ImVec2(S(96), S(30)))) MusicController::Instance->UnPause();
+    ImGui::End();
+    ImGui::PopStyleVar();
   }
 }
 

@@ -14,6 +14,7 @@
 #include "ui_kit/audio_controller.h"
 #include "ui_kit/blur_switch.h"
 #include "ui_kit/builtin_logos.h"
+#include "ui_kit/music_controller.h"
 #include "ui_kit/ui_probe.h"
 #include "ui_kit/widgets.h"
 
@@ -56,8 +57,8 @@ struct Section {
   const char* title;
   size_t first, end;
 };
-constexpr Section kLeft[] = {{"settings_game", 0, 3}, {"settings_sound", 3, 5}, {"settings_cloud", 5, 7}};
-constexpr Section kRight[] = {{"settings_display", 7, 17}};
+constexpr Section kLeft[] = {{"settings_game", 0, 3}, {"settings_sound", 3, 6}, {"settings_cloud", 6, 8}};
+constexpr Section kRight[] = {{"settings_display", 8, 18}};
 }  // namespace
 
 SettingsPanel::SettingsPanel(SettingsScript& script, MainMenuUI& menu) : script_(script), menu_(menu) {
@@ -86,6 +87,14 @@ SettingsPanel::SettingsPanel(SettingsScript& script, MainMenuUI& menu) : script_
     if (AudioController* audio = AudioController::Current()) audio->UpdateSounds();
   }));
   rows.push_back(Volume("MusicVolume", "setting_music_volume", [] { AudioController::MusicVolumeChanged().Invoke(); }));
+  {
+    // Whether the soundtracks play: off stops the track now, on starts the next one shortly.
+    SettingsScript::Setting s = OnOff("Music", "setting_music_on", true, [] {
+      if (MusicController::Instance) MusicController::Instance->UpdateMusicSetting();
+    });
+    s.type = Type::Int;
+    rows.push_back(s);
+  }
   // Cloud.
   {
     SettingsScript::Setting s;
@@ -210,6 +219,8 @@ void SettingsPanel::DrawSettings(bool blocked) {
         SocialPlatformsController::Instance->ShowSelectUI();
     }
     column(c.S(32 + colWidth + 96), kRight, std::size(kRight));
+    // The note goes under the display rows, whatever the height of the left column.
+    ImGui::SetCursorPosX(c.S(32 + colWidth + 96));
     ImGui::TextColored(TextDisabled, "%s", Tr("settings_full_screen_key").c_str());
 
     // Bottom row: language, delete everything, the version, close.

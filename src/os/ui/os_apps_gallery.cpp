@@ -1,0 +1,194 @@
+// The clock and music apps in the gallery; see os_apps_gallery.h.
+#include "os/ui/os_apps_gallery.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "os/ui/os_clock_app.h"
+#include "os/ui/os_music_app.h"
+#include "os/ui/os_player_controls.h"
+
+OsGalleryDesktop::OsGalleryDesktop() {
+  look.appLevels.assign(OsApps::kCount, 3);
+  SetLook(2, true);
+}
+
+void OsGalleryDesktop::SetLook(int design, bool isLight) {
+  look.appsDesignLevel = style.appsDesignLevel = std::clamp(design, 0, 2);
+  look.isLight = style.isLight = isLight;
+  style.windowBackground = isLight ? IM_COL32(248, 248, 250, 255) : IM_COL32(34, 36, 42, 255);
+  style.text = isLight ? IM_COL32(20, 20, 24, 255) : IM_COL32(240, 240, 244, 255);
+  style.mutedText = isLight ? IM_COL32(110, 110, 120, 255) : IM_COL32(160, 160, 170, 255);
+  style.rounding = design == 0 ? 0.0f : 6.0f;
+}
+
+void OsGalleryDesktop::ShowNotification(const std::string& title, const std::string& description, int iconApp,
+                                        bool autoClose, bool sound, std::function<void()>) {
+  notices.push_back({title, description, iconApp, autoClose, sound});
+}
+
+int OsGalleryDesktop::AppLevel(int appIndex) const {
+  if (appIndex < 0 || static_cast<size_t>(appIndex) >= look.appLevels.size()) return 0;
+  return look.appLevels[static_cast<size_t>(appIndex)];
+}
+
+namespace OsAppsGallery {
+namespace {
+// One framed app of a picture.
+struct Shot {
+  OsAppPtr app;
+  OsGalleryDesktop desktop;
+};
+std::vector<std::unique_ptr<Shot>>& Shots() {
+  static std::vector<std::unique_ptr<Shot>> shots;
+  return shots;
+}
+// The pictures' device time: ten past ten, the face's classic pose.
+OsClockNow& Now() {
+  static OsClockNow now{1000.0, 10, 9, 36};
+  return now;
+}
+
+Shot& Add(OsAppPtr app, int design, bool isLight, int level) {
+  auto shot = std::make_unique<Shot>();
+  shot->app = std::move(app);
+  shot->desktop.SetLook(design, isLight);
+  shot->desktop.look.appLevels.assign(OsApps::kCount, level);
+  shot->app->OnAppOpened(design, isLight);
+  Shots().push_back(std::move(shot));
+  return *Shots().back();
+}
+
+OsClockApp& AddClock(int design, bool isLight, int level) {
+  Shot& s = Add(std::make_unique<OsClockApp>([] { return Now(); }), design, isLight, level);
+  return static_cast<OsClockApp&>(*s.app);
+}
+OsMusicApp& AddMusic(int design, bool isLight, int level) {
+  Shot& s = Add(std::make_unique<OsMusicApp>(), design, isLight, level);
+  return static_cast<OsMusicApp&>(*s.app);
+}
+}  // namespace
+
+const std::vector<std::string>& States() {
+  static const std::vector<std::string> states = {"os-clock", "os-clock-alarms", "os-music", "os-music-text"};
+  return states;
+}
+
+bool IsState(const std::string& name) { return std::find(States().begin(), States().end(), name) != States().end(); }
+
+bool Prepare(const std::string& name) {
+  Shots().clear();
+  OsClockNow& now = Now();
+  if (name == "os-clock") {
+    AddClock(2, true, 3);
+    // A stopwatch 1 min 23 s in, still running.
+    OsClockApp& watch = AddClock(1, false, 3);
+    watch.OpenSection(OsClockApp::kStopwatch);
+    watch.Clock().StopwatchStart(now);
+    now.steadySeconds += 83.47;
+  } else if (name == "os-clock-alarms") {
+    OsClockApp& timer = AddClock(2, false, 3);
+    timer.OpenSection(OsClockApp::kTimer);
+    timer.Clock().TimerStart(now, "0", "25", "0");
+    OsClockApp& alarms = AddClock(0, true, 3);
+    alarms.OpenSection(OsClockApp::kAlarms);
+    struct Alarm {
+      const char *hours, *minutes, *title;
+      bool on;
+    };
+    static const Alarm kAlarms[] = {{"7", "30", "Wake up", true},
+                                    {"12", "45", "Lunch with the design team", false},
+                                    {"18", "00", "Ship the build", true}};
+    int id = 0;
+    for (const Alarm& a : kAlarms) {
+      alarms.Clock().AddAlarm(a.title);
+      alarms.Clock().EditAlarmTime(id, a.hours, a.minutes);
+      alarms.Clock().EditAlarmEnabled(id, a.on);
+      ++id;
+    }
+    now.steadySeconds += 252.6;
+  } else if (name == "os-music" || name == "os-music-text") {
+    const bool text = name == "os-music-text";
+    OsMusicApp& player = AddMusic(text ? 1 : 2, !text, 3);
+    player.PlaySong(2);
+    player.LikeClick();
+    player.ListLikeClick(0);
+    player.ListLikeClick(5);
+    player.ClickPlayButton();
+    if (text) player.SelectSection(OsMusicApp::kSongText);
+    OsMusicApp& list = AddMusic(text ? 2 : 0, text, 3);
+    list.ListLikeClick(2);
+    list.ListLikeClick(6);
+    list.ListLikeClick(7);
+    list.PlaySong(text ? 6 : 3);
+    list.ClickPlayButton();
+    list.SelectSection(text ? OsMusicApp::kLiked : OsMusicApp::kAllSongs);
+    // Time played in both: the bar part filled and the marks grown.
+    for (int i = 0; i < 40; ++i) {
+      player.Update(Shots()[0]->desktop, 0.5f);
+      list.Update(Shots()[1]->desktop, 0.05f);
+    }
+    // One player is heard at a time: the list's song rests where it stands.
+    list.ClickPlayButton();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void DrawFramed(OsAppContent& app, OsGalleryDesktop& desktop, ImVec2 min, ImVec2 size) {
+  using OsPlayerControls::Grey;
+  const OsAppStyle& style = desktop.Style();
+  const float bar = 34;
+  ImGui::SetNextWindowPos(min);
+  ImGui::SetNextWindowSize(size);
+  const std::string id = "##os_gallery_" + std::to_string(reinterpret_cast<uintptr_t>(&app));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+  ImGui::Begin(id.c_str(), nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
+                   ImGuiWindowFlags_NoFocusOnAppearing);
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const ImVec2 max(min.x + size.x, min.y + size.y);
+  const float r = style.rounding * 1.5f;
+  dl->AddRectFilled(ImVec2(min.x + 3, min.y + 5), ImVec2(max.x + 3, max.y + 6), IM_COL32(0, 0, 0, 60), r);
+  dl->AddRectFilled(min, max, style.windowBackground, r);
+  dl->AddRectFilled(min, ImVec2(max.x, min.y + bar), style.isLight ? Grey(232) : Grey(52), r,
+                    ImDrawFlags_RoundCornersTop);
+  dl->AddText(ImVec2(min.x + 14, min.y + 9), style.text, app.Title().c_str());
+  for (int i = 0; i < 3; ++i)
+    dl->AddCircleFilled(ImVec2(max.x - 18 - i * 20.0f, min.y + bar * 0.5f), 5,
+                        i == 0          ? IM_COL32(232, 90, 80, 255)
+                        : style.isLight ? Grey(190)
+                                        : Grey(90));
+  dl->AddRect(min, max, style.isLight ? Grey(0, 40) : Grey(255, 40), r);
+  ImGui::SetCursorScreenPos(ImVec2(min.x, min.y + bar));
+  const ImVec2 client(size.x, size.y - bar);
+  ImGui::BeginChild("##client", client, false, ImGuiWindowFlags_NoBackground);
+  ImGui::PushStyleColor(ImGuiCol_Text, style.text);
+  app.Draw(desktop, client);
+  ImGui::PopStyleColor();
+  ImGui::EndChild();
+  ImGui::End();
+  ImGui::PopStyleVar();
+}
+
+void Draw(float dt) {
+  const ImVec2 display = ImGui::GetIO().DisplaySize;
+  const auto& shots = Shots();
+  if (shots.empty()) return;
+  Now().steadySeconds += dt;
+  const float gap = display.x * 0.04f;
+  const float w = std::min(640.0f, (display.x - gap * (shots.size() + 1)) / static_cast<float>(shots.size()));
+  const float h = std::min(560.0f, display.y * 0.7f);
+  float x = (display.x - (w * shots.size() + gap * (shots.size() - 1))) * 0.5f;
+  for (const auto& shot : shots) {
+    shot->app->Update(shot->desktop, dt);
+    DrawFramed(*shot->app, shot->desktop, ImVec2(x, (display.y - h) * 0.5f), ImVec2(w, h));
+    x += w + gap;
+  }
+}
+}  // namespace OsAppsGallery
