@@ -337,6 +337,7 @@ void GameScreen::Start() {
   // Last: the hub's own start step (rows, first refresh, the taskbar), once
   // every app has registered.
   ui_->StartScreen();
+  input_.Start();
   // The sale rows' list button opens the product in the browser.
   if (ui_->sellings)
     ui_->sellings->hooks.openInBrowser = [](int kind, int id) {
@@ -345,6 +346,7 @@ void GameScreen::Start() {
 }
 
 void GameScreen::Frame(float dt) {
+  input_.Update(dt);
   animations_.Update(dt);
   ui_->Update(dt);
   time_->Update(dt);

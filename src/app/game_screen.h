@@ -10,6 +10,7 @@
 #include "shell/scene_controller.h"
 #include "ui_kit/animations.h"
 #include "ui_kit/audio_controller.h"
+#include "ui_kit/navigation.h"
 
 class UIController;
 class AppsManager;
@@ -66,6 +67,8 @@ class GameScreen : public Screen {
  private:
   void Draw(float dt);
 
+  // First: the screen's focus scopes use it as they are made.
+  InputController input_;
   Animations animations_;
   AudioController audio_{routines_};
   std::unique_ptr<UIController> ui_;

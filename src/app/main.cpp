@@ -74,6 +74,7 @@
 #include "state/social_platforms_controller.h"
 #include "state/variables.h"
 #include "ui_kit/audio_controller.h"
+#include "ui_kit/navigation.h"
 #include "ui_kit/screen_fit.h"
 #include "ui_kit/theme.h"
 #include "ui_kit/widgets.h"
@@ -649,6 +650,8 @@ int main(int argc, char** argv) {
     scenes.Frame(dt);
     if (options.screen == "rival-looks") RivalLooksGallery::Draw(static_cast<float>(runTime));
     LoadingCover::Draw(scenes, static_cast<float>(runTime));
+    // The highlight of the control the keys or the pad have selected, over everything drawn.
+    Navigation::EndFrame();
     // A frame that looks like the one on screen is not rendered again; events
     // (a window uncovered or resized) and the last frame always are. Past the
     // boot screen (whose loading ring is drawn there) the background layer is

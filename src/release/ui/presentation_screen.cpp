@@ -118,7 +118,7 @@ void PresentationScreen::DrawSelection(float alpha) {
 
   // The cards, three to a row, scrolling when there are many.
   ImGui::SetCursorScreenPos(R(200, 290));
-  ImGui::BeginChild("##cards", ImVec2(S(1200), S(400)), false, ImGuiWindowFlags_NoBackground);
+  ImGui::BeginChild("##cards", ImVec2(S(1200), S(400)), false, ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NavFlattened);
   ImDrawList* cl = ImGui::GetWindowDrawList();
   const ImVec2 origin = ImGui::GetCursorScreenPos();
   const float cw = S(380), ch = S(180), gap = S(30);

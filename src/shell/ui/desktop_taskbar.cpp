@@ -165,7 +165,7 @@ void DesktopView::DrawAddAppsPanel() {
   Widgets::Heading(T("desktop_add_apps").c_str());
   Widgets::Caption(T("desktop_add_apps_hint").c_str());
   ImGui::Dummy(ImVec2(0, S(4)));
-  ImGui::BeginChild("##rows", ImVec2(0, 0), false);
+  ImGui::BeginChild("##rows", ImVec2(0, 0), false, ImGuiWindowFlags_NavFlattened);
   ImDrawList* wl = ImGui::GetWindowDrawList();
   const float rowH = S(64), icon = S(48);
   for (int i = 0; i < static_cast<int>(ui_._addApps.size()); ++i) {
@@ -324,7 +324,7 @@ void DesktopView::DrawWindow(int id, bool top) {
     ImGui::SetCursorScreenPos(ImVec2(min.x + S(18), min.y + titleH + S(12)));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(S(4), S(4)));
     ImGui::BeginChild("##content", ImVec2(max.x - min.x - S(36), max.y - min.y - titleH - S(24)), false,
-                      ImGuiWindowFlags_NoBackground);
+                      ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NavFlattened);
     ImGui::PopStyleVar();
     if (!top) ImGui::BeginDisabled();
     app->Draw();

@@ -14,6 +14,7 @@
 #include "ui_kit/audio_controller.h"
 #include "ui_kit/blur_switch.h"
 #include "ui_kit/builtin_logos.h"
+#include "ui_kit/navigation.h"
 #include "ui_kit/ui_probe.h"
 #include "ui_kit/widgets.h"
 
@@ -56,7 +57,8 @@ struct Section {
   const char* title;
   size_t first, end;
 };
-constexpr Section kLeft[] = {{"settings_game", 0, 3}, {"settings_sound", 3, 5}, {"settings_cloud", 5, 7}};
+constexpr Section kLeft[] = {
+    {"settings_game", 0, 3}, {"settings_sound", 3, 5}, {"settings_cloud", 5, 7}, {"settings_controls", 17, 21}};
 constexpr Section kRight[] = {{"settings_display", 7, 17}};
 }  // namespace
 
@@ -135,6 +137,14 @@ SettingsPanel::SettingsPanel(SettingsScript& script, MainMenuUI& menu) : script_
   rows.push_back(OnOff("disable_app_open_animation", "setting_no_open_animation", false));
   rows.push_back(OnOff("use_new_graphs", "setting_new_graphs", true));
   rows.push_back(OnOff("OptimizedGraphAnimations", "setting_optimized_graphs", true));
+  // Controls: the keys and the gamepad take a change at once.
+  auto navigation = [] {
+    if (InputController::Instance) InputController::Instance->UpdateKeypadNavigationState();
+  };
+  rows.push_back(OnOff("keypad_navigation", "setting_keypad_navigation", true, navigation));
+  rows.push_back(OnOff("hide_cursor", "setting_hide_cursor", true, navigation));
+  rows.push_back(OnOff("selection_sound", "setting_selection_sound", true));
+  rows.push_back(OnOff("select_on_hover", "setting_select_on_hover", true));
 }
 
 void SettingsPanel::Draw(bool blocked) {
@@ -330,7 +340,7 @@ void SettingsPanel::DrawSaves(bool blocked) {
     ImGui::PopFont();
     ImGui::TextColored(TextDim, "%s", Tr("saves_text").c_str());
     ImGui::Dummy(ImVec2(0, c.S(6)));
-    ImGui::BeginChild("##save_rows", ImVec2(0, c.S(800 - 28 * 2 - 46 - 130)), false);
+    ImGui::BeginChild("##save_rows", ImVec2(0, c.S(800 - 28 * 2 - 46 - 130)), false, ImGuiWindowFlags_NavFlattened);
     if (script_._savePrefabsList.empty()) ImGui::TextColored(TextDim, "%s", Tr("saves_none").c_str());
     for (size_t i = 0; i < script_._savePrefabsList.size(); ++i) DrawSaveRow(script_._savePrefabsList[i], 1020);
     ImGui::EndChild();
