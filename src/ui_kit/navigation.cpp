@@ -143,9 +143,23 @@ void AdvanceScrolls(float dt) {
 
 }  // namespace
 
+// A key or pad move while no window has the focus (a screen just started):
+// the front window takes it, so the next move selects a control there.
+void FocusAWindowOnFirstMove(ImGuiContext& g) {
+  if (g.NavWindow) return;
+  const ImGuiIO& io = g.IO;
+  bool moved = false;
+  for (int input : {ImGuiNavInput_DpadLeft, ImGuiNavInput_DpadRight, ImGuiNavInput_DpadUp, ImGuiNavInput_DpadDown,
+                    ImGuiNavInput_KeyLeft_, ImGuiNavInput_KeyRight_, ImGuiNavInput_KeyUp_, ImGuiNavInput_KeyDown_,
+                    ImGuiNavInput_Activate})
+    if (io.NavInputsDownDuration[input] == 0.0f) moved = true;
+  if (moved) ImGui::FocusTopMostWindowUnderOne(nullptr, nullptr);
+}
+
 void EndFrame() {
   ImGuiContext* g = ImGui::GetCurrentContext();
   if (!g) return;
+  FocusAWindowOnFirstMove(*g);
   const float dt = g->IO.DeltaTime;
   g_hoverSetting = Data::GetBoolSetting("select_on_hover", true);
   if (g->NavId != g_lastNav) {
@@ -180,6 +194,14 @@ void PointerSelectsLastItem() {
     ImGui::SetFocusID(0, g.CurrentWindow);
     g_hoverSelected = 0;
   }
+}
+
+bool BackgroundButton(const char* id, ImVec2 size) {
+  // Neither a move nor a window's first selection lands on it.
+  ImGui::PushItemFlag(ImGuiItemFlags_NoNav | ImGuiItemFlags_NoNavDefaultFocus, true);
+  const bool clicked = ImGui::InvisibleButton(id, size);
+  ImGui::PopItemFlag();
+  return clicked;
 }
 
 void WrapList(bool vertical) {

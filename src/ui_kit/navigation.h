@@ -58,6 +58,11 @@ bool KeysInCharge();
 // "selection_sound"). Call once a frame after the screens drew.
 void EndFrame();
 
+// An invisible button behind other controls (a backdrop that holds clicks,
+// a bar dragged by its background, a readout's tooltip area): the pointer
+// uses it, the keys and the pad pass over it. Answers whether it was clicked.
+bool BackgroundButton(const char* id, ImVec2 size);
+
 // Call after a control: the pointer entering it selects it (with
 // "select_on_hover", while the cursor shows), leaving it clears that again.
 void PointerSelectsLastItem();

@@ -328,10 +328,7 @@ void BeginModal(const char* id, ImVec2 size, float alpha) {
   BeginScreenOverlay(id);
   ImDrawList* dl = ImGui::GetWindowDrawList();
   dl->AddRectFilled(ImVec2(0, 0), d, Theme::ToU32(ImVec4(0, 0, 0, 0.55f), alpha));
-  // The backdrop takes clicks but is never a control the keys select.
-  ImGui::PushItemFlag(ImGuiItemFlags_NoNav, true);
-  ImGui::InvisibleButton("##block", d);
-  ImGui::PopItemFlag();
+  Navigation::BackgroundButton("##block", d);
   const ImVec2 p((d.x - size.x) * 0.5f, (d.y - size.y) * 0.5f);
   dl->AddRectFilled(p, ImVec2(p.x + size.x, p.y + size.y), Theme::ToU32(Theme::Palette::PanelNoBlur, alpha), 18.0f);
   dl->AddRect(p, ImVec2(p.x + size.x, p.y + size.y), Theme::ToU32(Theme::Palette::Border, alpha), 18.0f);

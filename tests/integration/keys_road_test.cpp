@@ -84,17 +84,34 @@ TEST_P(KeysRoadTest, FromTheMainMenuToAProductOnSale) {
   EXPECT_EQ(Data::GetIntSetting("Language", -1), 0);
   ASSERT_TRUE(Press("New game"));
   ASSERT_TRUE(ui.TypeInto("##company_name", "Key Works", hands));
-  ASSERT_TRUE(Press("Next"));
-  ASSERT_TRUE(Press("Next"));  // the logo offered first
-  ASSERT_TRUE(Press("Normal"));
-  ASSERT_TRUE(Press("Normal"));
-  if (newGame.CurrentStep() == Initialization::Step::Length) {
-    ASSERT_TRUE(Press("Normal"));
-    ASSERT_TRUE(Press("Normal"));
+  // Enter at the end of the typing goes on by itself; the pad's board does not.
+  if (ui.Has("##company_name")) {
+    ASSERT_TRUE(Press("Next"));
   }
-  if (newGame.CurrentStep() == Initialization::Step::Component) {
-    ASSERT_TRUE(Press(Variables::OfficeTitle(0, true)));
-    ASSERT_TRUE(Press("Start the game"));
+  ASSERT_FALSE(ui.Has("##company_name")) << newGame.CompanyName() << " / " << (ui.Selected() ? ui.Selected()->id : "none");
+  // The logo grid wraps round under the arrows; pressing the chosen logo
+  // again moves on to the confirm button.
+  ASSERT_TRUE(Press("##logo0"));
+  ui.RunFrames(2);
+  ASSERT_NE(ui.Selected(), nullptr);
+  EXPECT_EQ(ui.Selected()->label, "Next");
+  ui.Submit(hands);
+  // The mode, the length (once unlocked) and the first office: a choice
+  // the selection lands on takes one press, another takes two.
+  for (int i = 0; i < 8 && !scenes->IsChanging() && SceneController::CurrentScene != SceneController::kGameScene;
+       ++i) {
+    const Initialization::Step step = newGame.CurrentStep();
+    if (step == Initialization::Step::Mode || step == Initialization::Step::Length) {
+      ASSERT_TRUE(Press("Normal"));
+    } else if (step == Initialization::Step::Component) {
+      ASSERT_TRUE(Press(Variables::OfficeTitle(0, true)));
+      if (ui.Has("Start the game")) {
+        ASSERT_TRUE(Press("Start the game"));
+      }
+    } else {
+      FAIL() << "the new game stopped at step " << static_cast<int>(step);
+    }
+    ui.RunFrames(3);
   }
   ASSERT_TRUE(ui.RunUntil([] { return SceneController::CurrentScene == SceneController::kGameScene; }, 10.0f));
   ui.RunSeconds(2.0f);

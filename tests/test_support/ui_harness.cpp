@@ -213,7 +213,12 @@ bool UiHarness::NavigateTo(std::string_view label, Hands hands) {
     if (g.NavId == target->imguiId && g.NavId != 0) return true;
     ImGuiWindow* targetWindow = ImGui::FindWindowByName(target->window.c_str());
     ImGuiWindow* navWindow = g.NavWindow;
-    if (targetWindow && (!navWindow || navWindow->RootWindow != targetWindow->RootWindow)) {
+    if (!navWindow) {
+      // No window has the focus yet: the first move gives it to the front one.
+      Step(hands, ImGuiDir_Down);
+      continue;
+    }
+    if (targetWindow && navWindow->RootWindow != targetWindow->RootWindow) {
       // The target lies in another window: the player switches windows
       // (Ctrl+Tab, or X held with a shoulder button) until that one is in front.
       if (hands == Hands::Keys) {
@@ -230,16 +235,24 @@ bool UiHarness::NavigateTo(std::string_view label, Hands hands) {
       }
       continue;
     }
-    const UiProbe::Item* from = Selected();
-    if (!from) {
+    if (g.NavId == 0) {
       // Nothing selected yet: the first press selects a control of the window.
       Step(hands, ImGuiDir_Down);
-      if (!Selected() && g.NavId == 0) Step(hands, ImGuiDir_Right);
       continue;
     }
-    const ImVec2 a((from->min.x + from->max.x) * 0.5f, (from->min.y + from->max.y) * 0.5f);
+    // Where the selection is: the item drawn there, or ImGui's own record of it.
+    ImVec2 fromMin, fromMax;
+    if (const UiProbe::Item* from = Selected()) {
+      fromMin = from->min;
+      fromMax = from->max;
+    } else {
+      const ImRect rel = navWindow->NavRectRel[g.NavLayer];
+      fromMin = ImVec2(rel.Min.x + navWindow->DC.CursorStartPos.x, rel.Min.y + navWindow->DC.CursorStartPos.y);
+      fromMax = ImVec2(rel.Max.x + navWindow->DC.CursorStartPos.x, rel.Max.y + navWindow->DC.CursorStartPos.y);
+    }
+    const ImVec2 a((fromMin.x + fromMax.x) * 0.5f, (fromMin.y + fromMax.y) * 0.5f);
     const ImVec2 b((target->min.x + target->max.x) * 0.5f, (target->min.y + target->max.y) * 0.5f);
-    const bool sameRow = target->min.y < from->max.y && from->min.y < target->max.y;
+    const bool sameRow = target->min.y < fromMax.y && fromMin.y < target->max.y;
     ImGuiDir dir = sameRow ? (b.x < a.x ? ImGuiDir_Left : ImGuiDir_Right) : (b.y < a.y ? ImGuiDir_Up : ImGuiDir_Down);
     // A move that does not get anywhere tries across.
     stuck = g.NavId == before ? stuck + 1 : 0;
@@ -276,8 +289,14 @@ void UiHarness::Cancel(Hands hands) {
   if (!WaitFor(label, wait)) return ::testing::AssertionFailure() << "no \"" << label << "\" in " << Drawn();
   if (!NavigateTo(label, hands)) {
     const UiProbe::Item* at = Selected();
-    return ::testing::AssertionFailure() << "the selection did not reach \"" << label << "\" (it is on "
-                                         << (at ? "\"" + at->id + "\"" : std::string("nothing")) << ") in " << Drawn();
+    const UiProbe::Item* target = Find(label);
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    return ::testing::AssertionFailure() << "the selection did not reach \"" << label << "\" in window "
+                                         << (target ? target->window : "?") << " (it is on "
+                                         << (at ? "\"" + at->id + "\"" : std::string("nothing")) << " in window "
+                                         << (g.NavWindow ? g.NavWindow->Name : "none") << " at "
+                                         << (g.NavWindow ? g.NavWindow->NavRectRel[0].Min.x : 0) << ","
+                                         << (g.NavWindow ? g.NavWindow->NavRectRel[0].Min.y : 0) << ") in " << Drawn();
   }
   Submit(hands);
   return ::testing::AssertionSuccess();
@@ -287,7 +306,9 @@ void UiHarness::Cancel(Hands hands) {
   if (!WaitFor(field)) return ::testing::AssertionFailure() << "no \"" << field << "\" in " << Drawn();
   if (!NavigateTo(field, hands)) return ::testing::AssertionFailure() << "the selection did not reach " << field;
   if (hands == Hands::Keys) {
-    PressKey(ImGuiKey_Enter);  // Enter starts typing into the selected field
+    // Enter starts typing into the selected field (unless it already takes the typing).
+    const UiProbe::Item* item = Find(field);
+    if (!item || ImGui::GetActiveID() != item->imguiId) PressKey(ImGuiKey_Enter);
     Type(text);
     PressKey(ImGuiKey_Enter);  // and ends it
     return ::testing::AssertionSuccess();

@@ -13,6 +13,7 @@
 #include "shell/ui_controller.h"
 #include "simulation/finance_controller.h"
 #include "state/data.h"
+#include "ui_kit/navigation.h"
 #include "ui_kit/audio_controller.h"
 #include "ui_kit/icons.h"
 #include "ui_kit/widgets.h"
@@ -58,7 +59,7 @@ void ModalCard(const char* id, ImVec2 size, float alpha) {
   ImGui::PopStyleVar();
   Widgets::KeepModalOnTop();
   ImGui::GetWindowDrawList()->AddRectFilled(ImVec2(0, 0), d, Col(ImVec4(0, 0, 0, 0.55f), alpha));
-  ImGui::InvisibleButton("##block", d);
+  Navigation::BackgroundButton("##block", d);
   const ImVec2 p((d.x - size.x) * 0.5f, (d.y - size.y) * 0.5f);
   Glass(ImGui::GetWindowDrawList(), p, ImVec2(p.x + size.x, p.y + size.y), Pal::Panel, S(18), alpha);
   ImGui::SetCursorScreenPos(p);

@@ -8,6 +8,7 @@
 #include "shell/ui/desktop_common.h"
 #include "shell/ui/desktop_view.h"
 #include "shell/ui_controller.h"
+#include "ui_kit/navigation.h"
 #include "ui_kit/audio_controller.h"
 #include "ui_kit/icons.h"
 #include "ui_kit/tween.h"
@@ -43,7 +44,7 @@ void DesktopView::DrawTaskbar() {
   // The glass bar, draggable by its background.
   Glass(dl, min, max, ImVec4(0.13f, 0.16f, 0.24f, 0.78f), S(26));
   ImGui::SetCursorScreenPos(min);
-  ImGui::InvisibleButton("##taskbar_drag", ImVec2(max.x - min.x, max.y - min.y));
+  Navigation::BackgroundButton("##taskbar_drag", ImVec2(max.x - min.x, max.y - min.y));
   ImGui::SetItemAllowOverlap();
   const float pointerUp = (display_.y - ImGui::GetIO().MousePos.y) / scale_;
   if (ImGui::IsItemActivated()) ui_.TaskbarDragBegin(pointerUp);
