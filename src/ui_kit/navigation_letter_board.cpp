@@ -62,7 +62,7 @@ bool DrawBoard(std::string& text, size_t maxLength, ImVec2 below) {
       if (i) ImGui::SameLine();
       char c = row[i];
       if (!g_board.shift && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-      const std::string label = std::string(1, c) + "##board_key" + std::to_string(static_cast<int>(row[i]));
+      const std::string label = std::string(1, c) + "###board_key" + std::to_string(static_cast<int>(row[i]));
       if (Widgets::PillButton(label.c_str(), ImVec2(key, key), Widgets::ButtonKind::Secondary))
         type(std::string_view(&c, 1));
       if (g_board.justOpened && row == kRows[1] && i == 0) {
@@ -75,7 +75,7 @@ bool DrawBoard(std::string& text, size_t maxLength, ImVec2 below) {
     }
   }
   const float wide = (width - 2 * Theme::Padding * s - 3 * gap) / 4.0f;
-  if (Widgets::PillButton(g_board.shift ? "abc##board_shift" : "ABC##board_shift", ImVec2(wide, key),
+  if (Widgets::PillButton(g_board.shift ? "abc###board_shift" : "ABC###board_shift", ImVec2(wide, key),
                           Widgets::ButtonKind::Secondary))
     g_board.shift = !g_board.shift;
   ImGui::SameLine();
@@ -108,10 +108,17 @@ bool AfterTextField(std::string& text, size_t maxLength) {
   const Selectable item = Navigation::LastItem();
   // A board whose field is no longer drawn (its dialog closed) is gone.
   if (g_board.open && ImGui::GetFrameCount() - g_board.frame > 1 && !g_board.justOpened) g_board = Board{};
-  if (!g_board.open && ImGui::IsItemActivated() && g.NavInputSource == ImGuiInputSource_Gamepad &&
-      g.ActiveIdSource == ImGuiInputSource_Nav) {
+  // The field starts taking typing (pressed, or given the typing by its
+  // screen) or is pressed again while the pad is in charge.
+  const bool padInCharge = g.NavInputSource == ImGuiInputSource_Gamepad &&
+                           (g.IO.BackendFlags & ImGuiBackendFlags_HasGamepad) && !g.NavDisableHighlight;
+  const bool pressed = (ImGui::IsItemFocused() || ImGui::IsItemActive()) &&
+                       (g.IO.NavInputsDownDuration[ImGuiNavInput_Activate] == 0.0f ||
+                        g.IO.NavInputsDownDuration[ImGuiNavInput_Input] == 0.0f);
+  if (!g_board.open && padInCharge &&
+      ((ImGui::IsItemActivated() && g.ActiveIdSource != ImGuiInputSource_Mouse) || pressed)) {
     // The pad has no letters: the board types instead of ImGui's field.
-    ImGui::ClearActiveID();
+    if (ImGui::IsItemActive()) ImGui::ClearActiveID();
     g_board.open = true;
     g_board.justOpened = true;
     g_board.field = item;

@@ -313,19 +313,26 @@ void UiHarness::Cancel(Hands hands) {
     PressKey(ImGuiKey_Enter);  // and ends it
     return ::testing::AssertionSuccess();
   }
-  Submit(hands);
+  // A field its screen gives the typing to opens the board by itself.
+  if (!Has("Done")) Submit(hands);
   if (!Has("Done")) return ::testing::AssertionFailure() << "the letter board did not open: " << Drawn();
   for (char c : text) {
     const std::string letter(1, c == ' ' ? ' ' : c);
     const bool lower = c >= 'a' && c <= 'z';
     const bool upper = c >= 'A' && c <= 'Z';
     // The board shows capitals or small letters; its shift key switches.
-    if ((lower && Has("ABC")) || (upper && Has("abc"))) {
-      if (!NavigateTo(lower ? "ABC" : "abc", hands)) return ::testing::AssertionFailure() << "no shift key";
+    if ((lower && Has("abc")) || (upper && Has("ABC"))) {
+      if (!NavigateTo(lower ? "abc" : "ABC", hands)) return ::testing::AssertionFailure() << "no shift key";
       Submit(hands);
     }
     const std::string key = c == ' ' ? "Space" : letter;
-    if (!NavigateTo(key, hands)) return ::testing::AssertionFailure() << "the board has no \"" << key << "\"";
+    if (!NavigateTo(key, hands)) {
+      ImGuiContext& g = *ImGui::GetCurrentContext();
+      const UiProbe::Item* at = Selected();
+      return ::testing::AssertionFailure() << "the selection did not reach \"" << key << "\" on the board (it is on "
+                                           << (at ? at->id : std::string("nothing")) << " in "
+                                           << (g.NavWindow ? g.NavWindow->Name : "none") << ", id " << g.NavId << ") in " << Drawn();
+    }
     Submit(hands);
   }
   if (!NavigateTo("Done", hands)) return ::testing::AssertionFailure() << "no Done on the board";
