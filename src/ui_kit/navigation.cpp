@@ -64,6 +64,11 @@ void Select(Selectable s) {
   if (hooks.set) return hooks.set(s);
   ImGuiContext* g = ImGui::GetCurrentContext();
   if (!g) return;
+  if (!s) {
+    g->NavId = 0;
+    g->NavFocusScopeId = 0;
+    return;
+  }
   ImGuiWindow* window = s.window ? ImGui::FindWindowByID(s.window) : g->NavWindow;
   if (!window) return;
   ImGui::SetFocusID(s.id, window);
@@ -191,7 +196,7 @@ void PointerSelectsLastItem() {
       g_hoverSelected = id;
     }
   } else if (g_hoverSelected == id && rules.ClearsOnExit(g_hoverSetting, g.NavId == id)) {
-    ImGui::SetFocusID(0, g.CurrentWindow);
+    Select({});
     g_hoverSelected = 0;
   }
 }
@@ -279,10 +284,11 @@ void InputController::UpdateKeypadNavigationState() {
   if (!ImGui::GetCurrentContext()) return;
   ImGuiIO& io = ImGui::GetIO();
   constexpr ImGuiConfigFlags kNav = ImGuiConfigFlags_NavEnableKeyboard | ImGuiConfigFlags_NavEnableGamepad;
-  if (keypadNavigation)
-    io.ConfigFlags |= kNav;
-  else
-    io.ConfigFlags &= ~kNav;
+  io.ConfigFlags &= ~kNav;
+  if (!keypadNavigation) return;
+  io.ConfigFlags |= ImGuiConfigFlags_NavEnableGamepad;
+  // A context without a keyboard (its keys unmapped) has none to navigate with.
+  if (io.KeyMap[ImGuiKey_Space] >= 0) io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
 }
 
 void InputController::SelectInputPanel(InputPanel* p) {

@@ -177,7 +177,7 @@ void SettingsPanel::DrawRow(SettingsScript::Setting& row, float width) {
     AudioController::PlaySound("select");
     row.ChangeSetting(1);
   }
-  ImGui::SetCursorPos(ImVec2(x, y + c.S(52)));
+  ImGui::SetCursorPos(ImVec2(x, y + c.S(46)));
   ImGui::PopID();
 }
 
@@ -205,8 +205,9 @@ void SettingsPanel::DrawSettings(bool blocked) {
       }
     };
     column(c.S(32), kLeft, std::size(kLeft));
+    column(c.S(32 + colWidth + 96), kRight, std::size(kRight));
     // The cloud copy: sign in, or write, read and pick it now.
-    ImGui::SetCursorPosX(c.S(32));
+    ImGui::SetCursorPosX(c.S(32 + colWidth + 96));
     if (!SocialPlatformsController::Authentificated) {
       if (CardButton(Tr("cloud_sign_in").c_str(), c, 220, false) && SocialPlatformsController::Instance)
         SocialPlatformsController::Instance->ManuallySignIn();
@@ -219,7 +220,7 @@ void SettingsPanel::DrawSettings(bool blocked) {
       if (CardButton(Tr("cloud_pick").c_str(), c, 220, false) && SocialPlatformsController::Instance)
         SocialPlatformsController::Instance->ShowSelectUI();
     }
-    column(c.S(32 + colWidth + 96), kRight, std::size(kRight));
+    ImGui::SetCursorPosX(c.S(32 + colWidth + 96));
     ImGui::TextColored(TextDisabled, "%s", Tr("settings_full_screen_key").c_str());
 
     // Bottom row: language, delete everything, the version, close.
