@@ -50,9 +50,9 @@
 #include "release/ui/product_browser.h"
 #include "release/ui/release_gallery.h"
 #include "release/ui/rival_looks_gallery.h"
-#include "rewards/ui/rewards_gallery.h"
 #include "rewards/hacker_attack_mini_game.h"
 #include "rewards/ui/hacker_gallery.h"
+#include "rewards/ui/rewards_gallery.h"
 #include "shell/app_table.h"
 #include "shell/initialization_controller.h"
 #include "shell/main_menu_ui.h"
@@ -155,6 +155,7 @@ constexpr const char* kGalleryStates[] = {
     "device-monitor",
     "device-monitor-plain",
     "device-full-screen",
+    "keyboard-highlight",
 };
 
 bool IsGalleryState(const std::string& name) {
@@ -325,7 +326,7 @@ bool PrepareGalleryState(const std::string& name) {
   // The designer's and the research app's rows read the component database.
   if (!Data::IsDatabaseLoaded()) Data::InitializeComponentsDatabase(Data::GetBool("IsLongMode", false));
 
-  if (name == "desktop") {
+  if (name == "desktop" || name == "keyboard-highlight") {
     DesktopGallery::ShowDesktop(*ui);
   } else if (name == "add-apps") {
     DesktopGallery::ShowAddApps(*ui);
@@ -549,6 +550,16 @@ bool PrepareGalleryState(const std::string& name) {
   return true;
 }
 
+// The keys a player presses for the keyboard highlight's picture: down twice,
+// then right, each held for a moment.
+void PressGalleryKeys(double runTime) {
+  ImGuiIO& io = ImGui::GetIO();
+  const int down = io.KeyMap[ImGuiKey_DownArrow], right = io.KeyMap[ImGuiKey_RightArrow];
+  if (down < 0 || right < 0) return;
+  io.KeysDown[down] = (runTime > 0.5 && runTime < 0.6) || (runTime > 0.7 && runTime < 0.8);
+  io.KeysDown[right] = runTime > 0.9 && runTime < 1.0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -644,6 +655,8 @@ int main(int argc, char** argv) {
     bool lastFrame =
         (options.quitAfter >= 0 && elapsed >= options.quitAfter) || (options.frames > 0 && frame >= options.frames);
 
+    // The keyboard highlight's picture: the arrow keys move the selection onto the desktop.
+    if (options.screen == "keyboard-highlight") PressGalleryKeys(runTime);
     window.BeginFrame();
     VirtualCanvas::BeginFrame();
     Data::Update(dt);

@@ -89,7 +89,8 @@ bool CancelPressed() {
   if (ImGui::GetFrameCount() - g_boardFrame <= 1) return false;
   const ImGuiIO& io = g->IO;
   if (ImGui::IsKeyPressed(io.KeyMap[ImGuiKey_Escape], false)) return true;
-  const bool padOn = (io.ConfigFlags & ImGuiConfigFlags_NavEnableGamepad) && (io.BackendFlags & ImGuiBackendFlags_HasGamepad);
+  const bool padOn =
+      (io.ConfigFlags & ImGuiConfigFlags_NavEnableGamepad) && (io.BackendFlags & ImGuiBackendFlags_HasGamepad);
   return padOn && NavInput::CurrentPad().down[PadState::B] && io.NavInputsDownDuration[ImGuiNavInput_Cancel] == 0.0f;
 }
 
@@ -221,11 +222,11 @@ namespace NamedInput {
 namespace {
 int KeyIndex(const std::string& name) {
   static const std::pair<const char*, ImGuiKey> kKeys[] = {
-      {"Tab", ImGuiKey_Tab},         {"LeftArrow", ImGuiKey_LeftArrow}, {"RightArrow", ImGuiKey_RightArrow},
-      {"UpArrow", ImGuiKey_UpArrow}, {"DownArrow", ImGuiKey_DownArrow}, {"PageUp", ImGuiKey_PageUp},
-      {"PageDown", ImGuiKey_PageDown}, {"Home", ImGuiKey_Home},        {"End", ImGuiKey_End},
-      {"Delete", ImGuiKey_Delete},   {"Backspace", ImGuiKey_Backspace}, {"Space", ImGuiKey_Space},
-      {"Enter", ImGuiKey_Enter},     {"Escape", ImGuiKey_Escape},
+      {"Tab", ImGuiKey_Tab},           {"LeftArrow", ImGuiKey_LeftArrow}, {"RightArrow", ImGuiKey_RightArrow},
+      {"UpArrow", ImGuiKey_UpArrow},   {"DownArrow", ImGuiKey_DownArrow}, {"PageUp", ImGuiKey_PageUp},
+      {"PageDown", ImGuiKey_PageDown}, {"Home", ImGuiKey_Home},           {"End", ImGuiKey_End},
+      {"Delete", ImGuiKey_Delete},     {"Backspace", ImGuiKey_Backspace}, {"Space", ImGuiKey_Space},
+      {"Enter", ImGuiKey_Enter},       {"Escape", ImGuiKey_Escape},
   };
   for (const auto& [n, key] : kKeys)
     if (name == n) return ImGui::GetIO().KeyMap[key];

@@ -17,10 +17,10 @@
 #include "ui_kit/animations.h"
 
 struct DraggableObject {
-  UiObject handlesObject;            // shows or hides all the handles
-  std::vector<UiRect*> handles;      // one per offset
-  std::vector<ImVec2> positions;     // the offset of each handle (see UpdateSize)
-  UiRect* _rt = nullptr;             // the element
+  UiObject handlesObject;         // shows or hides all the handles
+  std::vector<UiRect*> handles;   // one per offset
+  std::vector<ImVec2> positions;  // the offset of each handle (see UpdateSize)
+  UiRect* _rt = nullptr;          // the element
 
   // Places every handle: an offset's sign chooses the edge (above 0 right or
   // top, below 0 left or bottom, exactly 0 the middle), its size the distance beyond it.
@@ -77,7 +77,7 @@ struct DragSize {
   std::vector<UiGroup*> showOnMoveObjects;
   UiRect* moveObject = nullptr;
   DraggableObject* dObg = nullptr;
-  float x = 0, y = 0;  // how much of the pointer's movement goes into the width and the height
+  float x = 0, y = 0;     // how much of the pointer's movement goes into the width and the height
   UiRect* _rt = nullptr;  // the handle
   // The element never shrinks below this (a drag past its other edge would turn it inside out).
   static constexpr float kMinSize = 8.0f;

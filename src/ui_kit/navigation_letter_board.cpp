@@ -81,8 +81,7 @@ bool DrawBoard(std::string& text, size_t maxLength, ImVec2 below) {
   ImGui::SameLine();
   if (Widgets::PillButton("Space##board_space", ImVec2(wide, key), Widgets::ButtonKind::Secondary)) type(" ");
   ImGui::SameLine();
-  if (Widgets::PillButton("Delete##board_delete", ImVec2(wide, key), Widgets::ButtonKind::Secondary) &&
-      !text.empty()) {
+  if (Widgets::PillButton("Delete##board_delete", ImVec2(wide, key), Widgets::ButtonKind::Secondary) && !text.empty()) {
     // Whole letters: a multibyte letter goes at once.
     size_t cut = text.size() - 1;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;

@@ -88,7 +88,8 @@ TEST_P(KeysRoadTest, FromTheMainMenuToAProductOnSale) {
   if (ui.Has("##company_name")) {
     ASSERT_TRUE(Press("Next"));
   }
-  ASSERT_FALSE(ui.Has("##company_name")) << newGame.CompanyName() << " / " << (ui.Selected() ? ui.Selected()->id : "none");
+  ASSERT_FALSE(ui.Has("##company_name")) << newGame.CompanyName() << " / "
+                                         << (ui.Selected() ? ui.Selected()->id : "none");
   // The logo grid wraps round under the arrows; pressing the chosen logo
   // again moves on to the confirm button.
   ASSERT_TRUE(Press("##logo0"));
@@ -98,8 +99,7 @@ TEST_P(KeysRoadTest, FromTheMainMenuToAProductOnSale) {
   ui.Submit(hands);
   // The mode, the length (once unlocked) and the first office: a choice
   // the selection lands on takes one press, another takes two.
-  for (int i = 0; i < 8 && !scenes->IsChanging() && SceneController::CurrentScene != SceneController::kGameScene;
-       ++i) {
+  for (int i = 0; i < 8 && !scenes->IsChanging() && SceneController::CurrentScene != SceneController::kGameScene; ++i) {
     const Initialization::Step step = newGame.CurrentStep();
     if (step == Initialization::Step::Mode || step == Initialization::Step::Length) {
       ASSERT_TRUE(Press("Normal"));

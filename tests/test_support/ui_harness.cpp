@@ -193,8 +193,7 @@ const UiProbe::Item* UiHarness::Selected() const {
 
 void UiHarness::Step(Hands hands, ImGuiDir dir) {
   if (hands == Hands::Keys) {
-    static constexpr ImGuiKey kKeys[] = {ImGuiKey_LeftArrow, ImGuiKey_RightArrow, ImGuiKey_UpArrow,
-                                         ImGuiKey_DownArrow};
+    static constexpr ImGuiKey kKeys[] = {ImGuiKey_LeftArrow, ImGuiKey_RightArrow, ImGuiKey_UpArrow, ImGuiKey_DownArrow};
     PressKey(kKeys[dir]);
   } else {
     static constexpr PadState::Button kButtons[] = {PadState::DpadLeft, PadState::DpadRight, PadState::DpadUp,
@@ -329,9 +328,10 @@ void UiHarness::Cancel(Hands hands) {
     if (!NavigateTo(key, hands)) {
       ImGuiContext& g = *ImGui::GetCurrentContext();
       const UiProbe::Item* at = Selected();
-      return ::testing::AssertionFailure() << "the selection did not reach \"" << key << "\" on the board (it is on "
-                                           << (at ? at->id : std::string("nothing")) << " in "
-                                           << (g.NavWindow ? g.NavWindow->Name : "none") << ", id " << g.NavId << ") in " << Drawn();
+      return ::testing::AssertionFailure()
+             << "the selection did not reach \"" << key << "\" on the board (it is on "
+             << (at ? at->id : std::string("nothing")) << " in " << (g.NavWindow ? g.NavWindow->Name : "none")
+             << ", id " << g.NavId << ") in " << Drawn();
     }
     Submit(hands);
   }

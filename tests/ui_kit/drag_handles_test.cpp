@@ -1,7 +1,7 @@
 // Handles on an element's edges, bounded drags, snapping and resizing.
-#include "ui_kit/navigation_drag_handles.h"
-
 #include <gtest/gtest.h>
+
+#include "ui_kit/navigation_drag_handles.h"
 
 namespace {
 TEST(DragHandlesTest, OffsetsChooseTheEdgeOrCorner) {

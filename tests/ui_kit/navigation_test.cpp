@@ -202,11 +202,14 @@ TEST_F(NavigationTest, ListsWrapRoundTheirShownItems) {
     int remembered, target;
   };
   const Case cases[] = {
-      {{true, true, true}, true, 2, 2},  {{true, true, false}, true, 2, 0}, {{true, true}, true, 5, 0},
-      {{true, true, true}, false, 2, 0}, {{true}, true, -1, 0},             {{}, true, 0, -1},
+      {{true, true, true}, true, 2, 2},
+      {{true, true, false}, true, 2, 0},
+      {{true, true}, true, 5, 0},
+      {{true, true, true}, false, 2, 0},
+      {{true}, true, -1, 0},
+      {{}, true, 0, -1},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(ListRing::Target(c.shown, c.last, c.remembered), c.target) << c.remembered;
+  for (const Case& c : cases) EXPECT_EQ(ListRing::Target(c.shown, c.last, c.remembered), c.target) << c.remembered;
 }
 
 TEST_F(NavigationTest, ScrollingKeepsTheSelectedItemInsideItsMargins) {
@@ -253,9 +256,8 @@ TEST_F(NavigationTest, PointingSelectsByTheSwitches) {
   anyCursor.onlyVisibleCursor = false;
   noHover.selectOnHover = false;
   const Case cases[] = {
-      {plain, true, true, true, true},        {plain, false, true, false, true},
-      {childRegion, false, true, false, true}, {plain, true, false, false, false},
-      {anyCursor, true, false, true, true},   {noHover, true, true, false, true},
+      {plain, true, true, true, true},    {plain, false, true, false, true},    {childRegion, false, true, false, true},
+      {plain, true, false, false, false}, {anyCursor, true, false, true, true}, {noHover, true, true, false, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.rules.SelectsOnEnter(c.setting, c.cursorVisible), c.enters);

@@ -287,7 +287,8 @@ void CreationApp::Draw() {
   const float rightW = std::max(200.0f, avail.x - leftW - ImGui::GetStyle().ItemSpacing.x);
 
   ImGui::PushStyleVar(ImGuiStyleVar_Alpha, ImGui::GetStyle().Alpha * (0.35f + 0.65f * pageAlpha_));
-  ImGui::BeginChild("##designer_left", ImVec2(leftW, height), false, ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NavFlattened);
+  ImGui::BeginChild("##designer_left", ImVec2(leftW, height), false,
+                    ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NavFlattened);
   const int P = creation_.CharacteristicPagesCount(), D = creation_.DesignPagesCount();
   const float pageH = ImGui::GetContentRegionAvail().y - (designing && page != creation_.PricePage() ? 64.0f : 0.0f);
   if (!designing) {
@@ -305,7 +306,8 @@ void CreationApp::Draw() {
   ImGui::EndChild();
   ImGui::PopStyleVar();
   ImGui::SameLine();
-  ImGui::BeginChild("##designer_right", ImVec2(rightW, height), false, ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NavFlattened);
+  ImGui::BeginChild("##designer_right", ImVec2(rightW, height), false,
+                    ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NavFlattened);
   DrawPreviewColumn(rightW, height);
   ImGui::EndChild();
 

@@ -8,11 +8,11 @@
 #include "designer/ui/creation_app.h"
 #include "platform/numbers.h"
 #include "platform/ui/fonts.h"
+#include "state/language_controller.h"
+#include "state/variables.h"
 #include "ui_kit/theme.h"
 #include "ui_kit/ui_probe.h"
 #include "ui_kit/widgets.h"
-#include "state/language_controller.h"
-#include "state/variables.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ void CreationApp::DrawDesignPage(float width, float height) {
   Widgets::Heading(title.c_str());
   Widgets::Caption(Cap("designer.drag_hint").c_str());
   ImGui::Dummy(ImVec2(0, 4));
-  ImGui::BeginChild("##design_rows", ImVec2(width, std::max(100.0f, height - ImGui::GetCursorPosY())), false, ImGuiWindowFlags_NavFlattened);
+  ImGui::BeginChild("##design_rows", ImVec2(width, std::max(100.0f, height - ImGui::GetCursorPosY())), false,
+                    ImGuiWindowFlags_NavFlattened);
   // Cards and memory modules animate their backlight on the backlight page.
   const int kind = creation_.OfficeID();
   if ((kind == 1 || kind == 3) && page == 1) {

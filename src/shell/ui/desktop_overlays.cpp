@@ -13,9 +13,9 @@
 #include "shell/ui_controller.h"
 #include "simulation/finance_controller.h"
 #include "state/data.h"
-#include "ui_kit/navigation.h"
 #include "ui_kit/audio_controller.h"
 #include "ui_kit/icons.h"
+#include "ui_kit/navigation.h"
 #include "ui_kit/widgets.h"
 
 using namespace DesktopDraw;
@@ -66,9 +66,9 @@ void ModalCard(const char* id, ImVec2 size, float alpha) {
   ImGui::PushStyleVar(ImGuiStyleVar_Alpha, alpha);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(S(28), S(24)));
   ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0, 0, 0, 0));
-  ImGui::BeginChild(
-      id, size, false,
-      ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_AlwaysUseWindowPadding | ImGuiWindowFlags_NavFlattened);
+  ImGui::BeginChild(id, size, false,
+                    ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
+                        ImGuiWindowFlags_AlwaysUseWindowPadding | ImGuiWindowFlags_NavFlattened);
 }
 void EndModalCard() {
   ImGui::EndChild();

@@ -15,8 +15,8 @@
 #include "shell/settings_script.h"
 #include "shell/ui/settings_panel.h"
 #include "ui_kit/animations.h"
-#include "ui_kit/navigation.h"
 #include "ui_kit/audio_controller.h"
+#include "ui_kit/navigation.h"
 
 class NewGamePanel;
 

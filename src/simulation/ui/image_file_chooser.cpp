@@ -124,9 +124,9 @@ std::optional<RgbaImage> ImageFileChooser::Draw() {
                    Theme::Palette::PanelNoBlur);
   ImGui::SetCursorScreenPos(min);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(24 * s, 20 * s));
-  if (ImGui::BeginChild(
-          "##chooser_card", size, false,
-          ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_AlwaysUseWindowPadding | ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NavFlattened)) {
+  if (ImGui::BeginChild("##chooser_card", size, false,
+                        ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_AlwaysUseWindowPadding |
+                            ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NavFlattened)) {
     Widgets::Heading(T("image_chooser_title").c_str());
     if (Widgets::PillButton(T("image_chooser_up").c_str(), ImVec2(0, 0), Widgets::ButtonKind::Secondary)) GoUp();
     ImGui::SameLine();

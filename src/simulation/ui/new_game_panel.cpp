@@ -216,7 +216,8 @@ bool NewGamePanel::BeginPanel(const char* id, float width, float height) {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(28 * S(), 24 * S()));
   const bool open = ImGui::BeginChild("##card", size, false,
                                       ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_AlwaysUseWindowPadding |
-                                          ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NavFlattened);
+                                          ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
+                                          ImGuiWindowFlags_NavFlattened);
   ImGui::PopStyleVar();
   return open;
 }
