@@ -347,6 +347,7 @@ GameScreen::GameScreen() {
   training_->hooks.scrollLevelTrackToStart = [this] { levelTrackApp_->pendingScroll = 0; };
   time_->steps.tutorialDaily = [t = training_.get()] { t->DailyUpdate(); };
   const auto training = [] { return TrainingController::IsTraining; };
+  InputController::isTraining = training;
   time_->steps.isTraining = training;
   copies_->hooks.isTraining = training;
   creation_->hooks.isTraining = training;
@@ -458,6 +459,7 @@ GameScreen::GameScreen() {
 }
 
 GameScreen::~GameScreen() {
+  InputController::isTraining = nullptr;
   // The objects in reverse order of creation: each stops its own routines
   // (the clock ends a running day tick and its save lock) and clears its
   // Instance. Whatever routine is left goes with them; none is resumed again.
@@ -571,6 +573,7 @@ void GameScreen::Start() {
   // After the taskbar is built: the tutorial may cut it down to its first apps.
   training_->Start();
   invitationPanel_->companyName = Data::GetString("CompanyName");
+  input_.Start();
   // The sale rows' list button opens the product in the browser.
   if (ui_->sellings)
     ui_->sellings->hooks.openInBrowser = [](int kind, int id) {
@@ -591,6 +594,7 @@ void GameScreen::DrawOsPreview(ImVec2 min, ImVec2 max, float rounding) {
 }
 
 void GameScreen::Frame(float dt) {
+  input_.Update(dt);
   animations_.Update(dt);
   ui_->Update(dt);
   time_->Update(dt);

@@ -12,6 +12,7 @@
 #include "shell/scene_controller.h"
 #include "ui_kit/animations.h"
 #include "ui_kit/audio_controller.h"
+#include "ui_kit/navigation.h"
 
 class UIController;
 class AppsManager;
@@ -86,6 +87,8 @@ class GameScreen : public Screen {
   // The in-game system's desktop into a screen of the interface.
   void DrawOsPreview(ImVec2 min, ImVec2 max, float rounding);
 
+  // First: the screen's focus scopes use it as they are made.
+  InputController input_;
   Animations animations_;
   AudioController audio_{routines_};
   std::unique_ptr<UIController> ui_;

@@ -83,6 +83,7 @@
 #include "state/variables.h"
 #include "ui_kit/audio_controller.h"
 #include "ui_kit/music_controller.h"
+#include "ui_kit/navigation.h"
 #include "ui_kit/screen_fit.h"
 #include "ui_kit/theme.h"
 #include "ui_kit/widgets.h"
@@ -199,6 +200,7 @@ constexpr const char* kGalleryStates[] = {
     "os-settings",
     "os-browser",
     "music-paused",
+    "keyboard-highlight",
 };
 
 bool IsGalleryState(const std::string& name) {
@@ -372,7 +374,7 @@ bool PrepareGalleryState(const std::string& name) {
   // The designer's and the research app's rows read the component database.
   if (!Data::IsDatabaseLoaded()) Data::InitializeComponentsDatabase(Data::GetBool("IsLongMode", false));
 
-  if (name == "desktop") {
+  if (name == "desktop" || name == "keyboard-highlight") {
     DesktopGallery::ShowDesktop(*ui);
   } else if (OsApps2Gallery::IsState(name)) {
     DesktopGallery::ShowDesktop(*ui);
@@ -651,6 +653,16 @@ bool PrepareGalleryState(const std::string& name) {
   return true;
 }
 
+// The keys a player presses for the keyboard highlight's picture: down twice,
+// then right, each held for a moment.
+void PressGalleryKeys(double runTime) {
+  ImGuiIO& io = ImGui::GetIO();
+  const int down = io.KeyMap[ImGuiKey_DownArrow], right = io.KeyMap[ImGuiKey_RightArrow];
+  if (down < 0 || right < 0) return;
+  io.KeysDown[down] = (runTime > 0.5 && runTime < 0.6) || (runTime > 0.7 && runTime < 0.8);
+  io.KeysDown[right] = runTime > 0.9 && runTime < 1.0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -758,6 +770,8 @@ int main(int argc, char** argv) {
     bool lastFrame =
         (options.quitAfter >= 0 && elapsed >= options.quitAfter) || (options.frames > 0 && frame >= options.frames);
 
+    // The keyboard highlight's picture: the arrow keys move the selection onto the desktop.
+    if (options.screen == "keyboard-highlight") PressGalleryKeys(runTime);
     window.BeginFrame();
     VirtualCanvas::BeginFrame();
     Data::Update(dt);
@@ -768,6 +782,8 @@ int main(int argc, char** argv) {
     if (GameTesterGallery::IsState(options.screen)) GameTesterGallery::Draw(dt);
     if (OsAppsGallery::IsState(options.screen)) OsAppsGallery::Draw(dt);
     LoadingCover::Draw(scenes, static_cast<float>(runTime));
+    // The highlight of the control the keys or the pad have selected, over everything drawn.
+    Navigation::EndFrame();
     // A frame that looks like the one on screen is not rendered again; events
     // (a window uncovered or resized) and the last frame always are. Past the
     // boot screen (whose loading ring is drawn there) the background layer is

@@ -47,6 +47,7 @@ void RecordLastItem(std::string_view label, bool enabled) {
   item.id = std::string(label);
   item.label = std::string(label.substr(0, label.find("##")));
   item.window = window->Name;
+  item.imguiId = ImGui::GetItemID();
   item.min = min;
   item.max = max;
   // Items inside BeginDisabled() take no clicks either.

@@ -13,10 +13,11 @@
 namespace UiProbe {
 
 struct Item {
-  std::string label;   // as shown: the part of the ImGui label before "##"
-  std::string id;      // the whole label the item was made with
-  std::string window;  // the window it was drawn in
-  ImVec2 min, max;     // its visible rectangle (clipped by its window)
+  std::string label;    // as shown: the part of the ImGui label before "##"
+  std::string id;       // the whole label the item was made with
+  std::string window;   // the window it was drawn in
+  ImVec2 min, max;      // its visible rectangle (clipped by its window)
+  ImGuiID imguiId = 0;  // ImGui's id of the item (the keys select by it)
   bool enabled = true;
 };
 

@@ -15,6 +15,8 @@
 #include "state/data.h"
 #include "state/utf8.h"
 #include "ui_kit/audio_controller.h"
+#include "ui_kit/navigation.h"
+#include "ui_kit/navigation_letter_board.h"
 #include "ui_kit/theme.h"
 #include "ui_kit/ui_probe.h"
 
@@ -68,6 +70,7 @@ bool PillButton(const char* label, ImVec2 size, ButtonKind kind, bool enabled) {
   if (!enabled) ImGui::BeginDisabled();
   bool clicked = ImGui::InvisibleButton("##pill", size);
   UiProbe::RecordLastItem(label, enabled);
+  Navigation::PointerSelectsLastItem();
   bool hovered = ImGui::IsItemHovered(), held = ImGui::IsItemActive();
   if (!enabled) ImGui::EndDisabled();
   float hover = Approach(ImGui::GetID("##hover"), hovered ? 1.0f : 0.0f);
@@ -96,6 +99,7 @@ bool IconButton(const char* id, Icon icon, float size, const char* tooltip, bool
   if (!enabled) ImGui::BeginDisabled();
   bool clicked = ImGui::InvisibleButton("##icon", ImVec2(size, size));
   UiProbe::RecordLastItem(tooltip ? tooltip : id, enabled);
+  Navigation::PointerSelectsLastItem();
   bool hovered = ImGui::IsItemHovered();
   if (!enabled) ImGui::EndDisabled();
   float hover = Approach(ImGui::GetID("##hover"), hovered ? 1.0f : 0.0f);
@@ -117,6 +121,7 @@ bool AppTileButton(const char* id, Icon icon, float size, bool selected) {
   ImGui::PushID(id);
   bool clicked = ImGui::InvisibleButton("##tile", ImVec2(size, size + size * 0.12f));
   UiProbe::RecordLastItem(id);
+  Navigation::PointerSelectsLastItem();
   bool hovered = ImGui::IsItemHovered(), held = ImGui::IsItemActive();
   float hover = Approach(ImGui::GetID("##hover"), hovered ? 1.0f : 0.0f);
   ImGui::PopID();
@@ -149,7 +154,8 @@ bool BeginCard(const char* id, ImVec2 size, ImVec4 base, bool border) {
   }
   ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0, 0, 0, 0));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(Padding * Theme::Scale(), Padding * Theme::Scale()));
-  bool open = ImGui::BeginChild(id, size, false, ImGuiWindowFlags_AlwaysUseWindowPadding);
+  bool open =
+      ImGui::BeginChild(id, size, false, ImGuiWindowFlags_AlwaysUseWindowPadding | ImGuiWindowFlags_NavFlattened);
   return open;
 }
 
@@ -245,6 +251,7 @@ bool TextField(const char* id, std::string& text, float width, const char* hint,
   UiProbe::RecordLastItem(id);
   ImGui::PopStyleColor();
   ImGui::PopStyleVar();
+  if (LetterBoard::AfterTextField(text, maxLength)) changed = true;
   if (text.size() > maxLength) {
     // Cut at a character boundary so no half of a multibyte letter remains.
     text.resize(Utf8::FloorBoundary(text, maxLength));
@@ -322,7 +329,7 @@ void BeginModal(const char* id, ImVec2 size, float alpha) {
   BeginScreenOverlay(id);
   ImDrawList* dl = ImGui::GetWindowDrawList();
   dl->AddRectFilled(ImVec2(0, 0), d, Theme::ToU32(ImVec4(0, 0, 0, 0.55f), alpha));
-  ImGui::InvisibleButton("##block", d);
+  Navigation::BackgroundButton("##block", d);
   const ImVec2 p((d.x - size.x) * 0.5f, (d.y - size.y) * 0.5f);
   dl->AddRectFilled(p, ImVec2(p.x + size.x, p.y + size.y), Theme::ToU32(Theme::Palette::PanelNoBlur, alpha), 18.0f);
   dl->AddRect(p, ImVec2(p.x + size.x, p.y + size.y), Theme::ToU32(Theme::Palette::Border, alpha), 18.0f);
@@ -331,9 +338,9 @@ void BeginModal(const char* id, ImVec2 size, float alpha) {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(28, 24));
   ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0, 0, 0, 0));
   std::string child = std::string(id) + "_card";
-  ImGui::BeginChild(
-      child.c_str(), size, false,
-      ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_AlwaysUseWindowPadding);
+  ImGui::BeginChild(child.c_str(), size, false,
+                    ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
+                        ImGuiWindowFlags_AlwaysUseWindowPadding | ImGuiWindowFlags_NavFlattened);
 }
 
 void EndModal() {
@@ -343,7 +350,7 @@ void EndModal() {
   ImGui::End();
 }
 
-bool EscapePressed() { return ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false); }
+bool EscapePressed() { return Navigation::CancelPressed(); }
 
 namespace {
 float TextWidth(ImFont* font, float size, std::string_view text) {
@@ -468,11 +475,22 @@ bool GameSlider(const char* id, SliderState& state, SliderButtons* buttons, Slid
   ImVec2 p = ImGui::GetCursorScreenPos();
   ImGui::InvisibleButton("##track", ImVec2(trackW, h));
   UiProbe::RecordLastItem(id);
-  if (ImGui::IsItemActive()) {
+  ImGuiContext& g = *ImGui::GetCurrentContext();
+  // Only a held mouse drags the knob (a key or pad press on the track is not a position).
+  if (ImGui::IsItemActive() && g.ActiveIdSource == ImGuiInputSource_Mouse) {
     float t = std::clamp((ImGui::GetIO().MousePos.x - p.x - h * 0.3f) / std::max(1.0f, trackW - h * 0.6f), 0.0f, 1.0f);
     if (state.Set(state.minValue + (state.maxValue - state.minValue) * t)) changed = true;
   }
-  bool hovered = ImGui::IsItemHovered() || ImGui::IsItemActive();
+  // Selected with the keys or the pad, left and right move the knob a
+  // twentieth of the way (a whole step at least) instead of leaving the slider.
+  if (ImGui::IsItemFocused() && g.NavMoveSubmitted && g.NavWindow == ImGui::GetCurrentWindow() &&
+      (g.NavMoveDir == ImGuiDir_Left || g.NavMoveDir == ImGuiDir_Right)) {
+    float step = (state.maxValue - state.minValue) / 20.0f;
+    if (state.wholeNumbers) step = std::max(1.0f, std::round(step));
+    if (state.Set(state.value + (g.NavMoveDir == ImGuiDir_Right ? step : -step))) changed = true;
+    ImGui::NavMoveRequestCancel();
+  }
+  bool hovered = ImGui::IsItemHovered() || ImGui::IsItemActive() || ImGui::IsItemFocused();
   float fill = std::clamp(SlicedFilledSlider::Fill(state), 0.0f, 1.0f);
   float th = h * 0.32f;
   ImVec2 tmin(p.x, p.y + (h - th) * 0.5f), tmax(p.x + trackW, p.y + (h + th) * 0.5f);

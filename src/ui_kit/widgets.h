@@ -70,7 +70,7 @@ void BeginScreenOverlay(const char* id);
 // never taken by the backdrop.
 void BeginModal(const char* id, ImVec2 size, float alpha);
 void EndModal();
-// Esc went down this frame (a held key does not repeat).
+// "Cancel" went down this frame: Esc or the pad's B (a held one does not repeat).
 bool EscapePressed();
 // `text` cut between whole letters and ended with "..." so that it is at
 // most `maxPixels` wide in `font` at `size` pixels (the text itself when it fits).

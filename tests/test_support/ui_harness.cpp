@@ -4,7 +4,9 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "ui_kit/navigation.h"
 #include "ui_kit/screen_fit.h"
 #include "ui_kit/theme.h"
 
@@ -12,6 +14,8 @@ UiHarness::UiHarness(FrameFn frame, float width, float height) : imgui_(width, h
   ImGuiIO& io = ImGui::GetIO();
   // The keys the screens ask for, mapped to themselves (the game maps SDL's).
   for (int k = 0; k < ImGuiKey_COUNT; ++k) io.KeyMap[k] = k;
+  // Keys and a controller move the selection, as in the game's window.
+  io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard | ImGuiConfigFlags_NavEnableGamepad;
   // The theme of the game, in this context and at this size.
   Theme::Apply(VirtualCanvas::For(io.DisplaySize).scale);
   UiProbe::Enable(true);
@@ -23,10 +27,14 @@ void UiHarness::Frame(float dt) {
   ImGuiIO& io = ImGui::GetIO();
   io.MousePos = mouse_;
   io.MouseDown[0] = mouseDown_;
+  // What the game's window does before every frame with the controller and Enter.
+  NavInput::ApplyPad(pad_, io);
+  NavInput::ApplyEnterAsActivate(io);
   UiProbe::BeginFrame();
   imgui_.NewFrame(dt);
   VirtualCanvas::BeginFrame();
   if (frame_) frame_(dt);
+  Navigation::EndFrame();
   imgui_.EndFrame();
   last_ = UiProbe::Items();
 }
@@ -146,4 +154,204 @@ void UiHarness::Type(std::string_view text) {
   ImGui::GetIO().AddInputCharactersUTF8(std::string(text).c_str());
   Frame(kFrameSeconds);
   Frame(kFrameSeconds);
+}
+
+// ---- Keys and controller ---------------------------------------------------------
+
+void UiHarness::PressKeyWith(ImGuiKey key, bool ctrl, bool shift) {
+  ImGuiIO& io = ImGui::GetIO();
+  io.KeyCtrl = ctrl;
+  io.KeyShift = shift;
+  io.KeysDown[key] = true;
+  Frame(kFrameSeconds);
+  io.KeysDown[key] = false;
+  Frame(kFrameSeconds);
+  io.KeyCtrl = io.KeyShift = false;
+  Frame(kFrameSeconds);
+}
+
+void UiHarness::PlugPad(bool connected) {
+  pad_ = PadState{};
+  pad_.connected = connected;
+  Frame(kFrameSeconds);
+}
+
+void UiHarness::SetPad(const PadState& pad) {
+  pad_ = pad;
+  pad_.connected = true;
+  Frame(kFrameSeconds);
+}
+
+void UiHarness::PressPad(PadState::Button button) {
+  pad_.connected = true;
+  pad_.down[button] = true;
+  Frame(kFrameSeconds);
+  pad_.down[button] = false;
+  Frame(kFrameSeconds);
+}
+
+void UiHarness::HoldStick(float x, float y, int frames) {
+  pad_.connected = true;
+  pad_.leftX = x;
+  pad_.leftY = y;
+  RunFrames(frames);
+  pad_.leftX = pad_.leftY = 0;
+  Frame(kFrameSeconds);
+}
+
+const UiProbe::Item* UiHarness::Selected() const {
+  ImGuiContext& g = *ImGui::GetCurrentContext();
+  if (g.NavId == 0) return nullptr;
+  for (const UiProbe::Item& item : last_)
+    if (item.imguiId == g.NavId) return &item;
+  return nullptr;
+}
+
+void UiHarness::Step(Hands hands, ImGuiDir dir) {
+  if (hands == Hands::Keys) {
+    static constexpr ImGuiKey kKeys[] = {ImGuiKey_LeftArrow, ImGuiKey_RightArrow, ImGuiKey_UpArrow, ImGuiKey_DownArrow};
+    PressKey(kKeys[dir]);
+  } else {
+    static constexpr PadState::Button kButtons[] = {PadState::DpadLeft, PadState::DpadRight, PadState::DpadUp,
+                                                    PadState::DpadDown};
+    PressPad(kButtons[dir]);
+  }
+}
+
+bool UiHarness::NavigateTo(std::string_view label, Hands hands) {
+  ImGuiContext& g = *ImGui::GetCurrentContext();
+  int stuck = 0;
+  ImGuiID before = 0;
+  for (int step = 0; step < 80; ++step) {
+    const UiProbe::Item* target = Find(label);
+    if (!target) return false;
+    if (g.NavId == target->imguiId && g.NavId != 0) return true;
+    ImGuiWindow* targetWindow = ImGui::FindWindowByName(target->window.c_str());
+    ImGuiWindow* navWindow = g.NavWindow;
+    if (!navWindow) {
+      // No window has the focus yet: the first move gives it to the front one.
+      Step(hands, ImGuiDir_Down);
+      continue;
+    }
+    if (targetWindow && navWindow->RootWindow != targetWindow->RootWindow) {
+      // The target lies in another window: the player switches windows
+      // (Ctrl+Tab, or X held with a shoulder button) until that one is in front.
+      if (hands == Hands::Keys) {
+        PressKeyWith(ImGuiKey_Tab, true);
+      } else {
+        pad_.down[PadState::X] = true;
+        RunFrames(2);
+        pad_.down[PadState::RightShoulder] = true;
+        Frame(kFrameSeconds);
+        pad_.down[PadState::RightShoulder] = false;
+        Frame(kFrameSeconds);
+        pad_.down[PadState::X] = false;
+        RunFrames(2);
+      }
+      continue;
+    }
+    if (g.NavId == 0) {
+      // Nothing selected yet: the first press selects a control of the window.
+      Step(hands, ImGuiDir_Down);
+      continue;
+    }
+    // Where the selection is: the item drawn there, or ImGui's own record of it.
+    ImVec2 fromMin, fromMax;
+    if (const UiProbe::Item* from = Selected()) {
+      fromMin = from->min;
+      fromMax = from->max;
+    } else {
+      const ImRect rel = navWindow->NavRectRel[g.NavLayer];
+      fromMin = ImVec2(rel.Min.x + navWindow->DC.CursorStartPos.x, rel.Min.y + navWindow->DC.CursorStartPos.y);
+      fromMax = ImVec2(rel.Max.x + navWindow->DC.CursorStartPos.x, rel.Max.y + navWindow->DC.CursorStartPos.y);
+    }
+    const ImVec2 a((fromMin.x + fromMax.x) * 0.5f, (fromMin.y + fromMax.y) * 0.5f);
+    const ImVec2 b((target->min.x + target->max.x) * 0.5f, (target->min.y + target->max.y) * 0.5f);
+    const bool sameRow = target->min.y < fromMax.y && fromMin.y < target->max.y;
+    ImGuiDir dir = sameRow ? (b.x < a.x ? ImGuiDir_Left : ImGuiDir_Right) : (b.y < a.y ? ImGuiDir_Up : ImGuiDir_Down);
+    // A move that does not get anywhere tries across.
+    stuck = g.NavId == before ? stuck + 1 : 0;
+    before = g.NavId;
+    if (stuck >= 2) {
+      if (dir == ImGuiDir_Up || dir == ImGuiDir_Down)
+        dir = b.x < a.x ? ImGuiDir_Left : ImGuiDir_Right;
+      else
+        dir = b.y < a.y ? ImGuiDir_Up : ImGuiDir_Down;
+      if (stuck >= 4) stuck = 0;
+    }
+    Step(hands, dir);
+  }
+  const UiProbe::Item* target = Find(label);
+  return target && g.NavId == target->imguiId;
+}
+
+void UiHarness::Submit(Hands hands) {
+  if (hands == Hands::Keys)
+    PressKey(ImGuiKey_Space);
+  else
+    PressPad(PadState::A);
+  Frame(kFrameSeconds);
+}
+
+void UiHarness::Cancel(Hands hands) {
+  if (hands == Hands::Keys)
+    PressEscape();
+  else
+    PressPad(PadState::B);
+}
+
+::testing::AssertionResult UiHarness::Press(std::string_view label, Hands hands, float wait) {
+  if (!WaitFor(label, wait)) return ::testing::AssertionFailure() << "no \"" << label << "\" in " << Drawn();
+  if (!NavigateTo(label, hands)) {
+    const UiProbe::Item* at = Selected();
+    const UiProbe::Item* target = Find(label);
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    return ::testing::AssertionFailure() << "the selection did not reach \"" << label << "\" in window "
+                                         << (target ? target->window : "?") << " (it is on "
+                                         << (at ? "\"" + at->id + "\"" : std::string("nothing")) << " in window "
+                                         << (g.NavWindow ? g.NavWindow->Name : "none") << " at "
+                                         << (g.NavWindow ? g.NavWindow->NavRectRel[0].Min.x : 0) << ","
+                                         << (g.NavWindow ? g.NavWindow->NavRectRel[0].Min.y : 0) << ") in " << Drawn();
+  }
+  Submit(hands);
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult UiHarness::TypeInto(std::string_view field, std::string_view text, Hands hands) {
+  if (!WaitFor(field)) return ::testing::AssertionFailure() << "no \"" << field << "\" in " << Drawn();
+  if (!NavigateTo(field, hands)) return ::testing::AssertionFailure() << "the selection did not reach " << field;
+  if (hands == Hands::Keys) {
+    // Enter starts typing into the selected field (unless it already takes the typing).
+    const UiProbe::Item* item = Find(field);
+    if (!item || ImGui::GetActiveID() != item->imguiId) PressKey(ImGuiKey_Enter);
+    Type(text);
+    PressKey(ImGuiKey_Enter);  // and ends it
+    return ::testing::AssertionSuccess();
+  }
+  // A field its screen gives the typing to opens the board by itself.
+  if (!Has("Done")) Submit(hands);
+  if (!Has("Done")) return ::testing::AssertionFailure() << "the letter board did not open: " << Drawn();
+  for (char c : text) {
+    const std::string letter(1, c == ' ' ? ' ' : c);
+    const bool lower = c >= 'a' && c <= 'z';
+    const bool upper = c >= 'A' && c <= 'Z';
+    // The board shows capitals or small letters; its shift key switches.
+    if ((lower && Has("abc")) || (upper && Has("ABC"))) {
+      if (!NavigateTo(lower ? "abc" : "ABC", hands)) return ::testing::AssertionFailure() << "no shift key";
+      Submit(hands);
+    }
+    const std::string key = c == ' ' ? "Space" : letter;
+    if (!NavigateTo(key, hands)) {
+      ImGuiContext& g = *ImGui::GetCurrentContext();
+      const UiProbe::Item* at = Selected();
+      return ::testing::AssertionFailure()
+             << "the selection did not reach \"" << key << "\" on the board (it is on "
+             << (at ? at->id : std::string("nothing")) << " in " << (g.NavWindow ? g.NavWindow->Name : "none")
+             << ", id " << g.NavId << ") in " << Drawn();
+    }
+    Submit(hands);
+  }
+  if (!NavigateTo("Done", hands)) return ::testing::AssertionFailure() << "no Done on the board";
+  Submit(hands);
+  return ::testing::AssertionSuccess();
 }

@@ -9,10 +9,17 @@
 //   ASSERT_TRUE(ui.Click("New game"));
 //   EXPECT_TRUE(ui.Has("Next"));
 //
+// The keyboard and a game controller can play alone as well: NavigateTo
+// walks the selection to an item with the arrow keys or the pad and Submit
+// presses it (Space, or the pad's A):
+//
+//   ASSERT_TRUE(ui.Press("New game", UiHarness::Hands::Pad));
+//
 // A click is refused (answers false) when no enabled item of that label was
 // drawn in the last frame, and the failure message lists what was drawn.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <imgui.h>
 
 #include <functional>
@@ -20,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/gamepad.h"
 #include "platform/ui/headless.h"
 #include "ui_kit/ui_probe.h"
 
@@ -69,6 +77,34 @@ class UiHarness {
 
   ImVec2 Mouse() const { return mouse_; }
 
+  // ---- Keys and controller -------------------------------------------------
+  enum class Hands { Keys, Pad };
+  // Holds a key down for one frame together with Ctrl or Shift.
+  void PressKeyWith(ImGuiKey key, bool ctrl, bool shift = false);
+  // A controller plugged in (at rest) or pulled out.
+  void PlugPad(bool connected = true);
+  // The controller's state from now on (plugged in).
+  void SetPad(const PadState& pad);
+  // A pad button goes down for a frame and up the next.
+  void PressPad(PadState::Button button);
+  // The stick held at (x, y) for `frames` frames, then let go.
+  void HoldStick(float x, float y, int frames);
+  // The item the keys or the pad have selected in the last frame, or nullptr.
+  const UiProbe::Item* Selected() const;
+  // Moves the selection onto the item of `label` with the arrow keys (or the
+  // pad), switching windows as a player does when it lies in another one;
+  // answers whether it got there.
+  bool NavigateTo(std::string_view label, Hands hands = Hands::Keys);
+  // Presses the selected item: Space (or the pad's A).
+  void Submit(Hands hands = Hands::Keys);
+  // Waits until `label` is there, navigates onto it and presses it.
+  ::testing::AssertionResult Press(std::string_view label, Hands hands, float wait = 5.0f);
+  // Types `text` into the selected field: the keyboard types it; the pad
+  // opens the letter board, picks each letter and closes it with "Done".
+  ::testing::AssertionResult TypeInto(std::string_view field, std::string_view text, Hands hands);
+  // "Cancel": Esc or the pad's B.
+  void Cancel(Hands hands = Hands::Keys);
+
  private:
   void Frame(float dt);
   // The place of a window in the stacking order (higher is in front).
@@ -78,5 +114,7 @@ class UiHarness {
   FrameFn frame_;
   ImVec2 mouse_{-10000, -10000};
   bool mouseDown_ = false;
+  PadState pad_;
+  void Step(Hands hands, ImGuiDir dir);
   std::vector<UiProbe::Item> last_;
 };

@@ -308,7 +308,8 @@ void CreationApp::Draw() {
   const float rightW = std::max(200.0f, avail.x - leftW - ImGui::GetStyle().ItemSpacing.x);
 
   ImGui::PushStyleVar(ImGuiStyleVar_Alpha, ImGui::GetStyle().Alpha * (0.35f + 0.65f * pageAlpha_));
-  ImGui::BeginChild("##designer_left", ImVec2(leftW, height), false, ImGuiWindowFlags_NoScrollbar);
+  ImGui::BeginChild("##designer_left", ImVec2(leftW, height), false,
+                    ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NavFlattened);
   const int P = creation_.CharacteristicPagesCount(), D = creation_.DesignPagesCount();
   // The bottom buttons show everywhere in a design but on the price page.
   const bool bottomButtons =
@@ -331,7 +332,8 @@ void CreationApp::Draw() {
   ImGui::EndChild();
   ImGui::PopStyleVar();
   ImGui::SameLine();
-  ImGui::BeginChild("##designer_right", ImVec2(rightW, height), false, ImGuiWindowFlags_NoScrollbar);
+  ImGui::BeginChild("##designer_right", ImVec2(rightW, height), false,
+                    ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NavFlattened);
   DrawPreviewColumn(rightW, height);
   ImGui::EndChild();
 

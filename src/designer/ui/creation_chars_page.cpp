@@ -63,7 +63,8 @@ void CreationApp::DrawCharacteristicsPage(float width, float height) {
   Widgets::Heading(title.c_str());
   Widgets::Caption(creation_.ProductName().c_str());
   ImGui::Dummy(ImVec2(0, 4));
-  ImGui::BeginChild("##char_rows", ImVec2(width, std::max(100.0f, height - ImGui::GetCursorPosY())), false);
+  ImGui::BeginChild("##char_rows", ImVec2(width, std::max(100.0f, height - ImGui::GetCursorPosY())), false,
+                    ImGuiWindowFlags_NavFlattened);
   for (int id : rows) DrawCharacteristicRow(id, width - 8);
   // A motherboard's first page tells what its form factor has room for.
   if (creation_.OfficeID() == 2 && creation_.Page() == 1) {

@@ -42,7 +42,8 @@ void CreationApp::DrawDesignPage(float width, float height) {
   Widgets::Heading(title.c_str());
   Widgets::Caption(Cap("designer.drag_hint").c_str());
   ImGui::Dummy(ImVec2(0, 4));
-  ImGui::BeginChild("##design_rows", ImVec2(width, std::max(100.0f, height - ImGui::GetCursorPosY())), false);
+  ImGui::BeginChild("##design_rows", ImVec2(width, std::max(100.0f, height - ImGui::GetCursorPosY())), false,
+                    ImGuiWindowFlags_NavFlattened);
   // Cards and memory modules animate their backlight on the backlight page.
   const int kind = creation_.OfficeID();
   if ((kind == 1 || kind == 3) && page == 1) {

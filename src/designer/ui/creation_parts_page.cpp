@@ -156,7 +156,7 @@ void CreationApp::DrawPartsPage(float width, float height) {
   const float offersH = listH * 0.45f, detailsH = listH - offersH - 6.0f;
 
   // Offers.
-  ImGui::BeginChild("##offers", ImVec2(width - 4, offersH), false);
+  ImGui::BeginChild("##offers", ImVec2(width - 4, offersH), false, ImGuiWindowFlags_NavFlattened);
   const std::vector<Creation::PartOffer>& offers = c.PartOffers();
   if (offers.empty() && !suppliers.empty())
     Widgets::IconValue(Icon::Info, Theme::Palette::TextDim, Cap("designer.no_offers").c_str());
@@ -186,7 +186,7 @@ void CreationApp::DrawPartsPage(float width, float height) {
   ImGui::EndChild();
 
   // The chosen part's details.
-  ImGui::BeginChild("##part_details", ImVec2(width - 4, detailsH), false);
+  ImGui::BeginChild("##part_details", ImVec2(width - 4, detailsH), false, ImGuiWindowFlags_NavFlattened);
   for (const Creation::PartDetail& d : c.PartDetails()) {
     ImDrawList* ddl = ImGui::GetWindowDrawList();
     const float rowW = ImGui::GetContentRegionAvail().x;

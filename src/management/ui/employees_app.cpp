@@ -186,12 +186,14 @@ void EmployeesApp::Draw() {
 
   const ImVec2 avail = ImGui::GetContentRegionAvail();
   const float sideW = std::clamp(avail.x * 0.27f, 230.0f, 300.0f);
-  ImGui::BeginChild("##staff_side", ImVec2(sideW, avail.y), false, ImGuiWindowFlags_NoScrollbar);
+  ImGui::BeginChild("##staff_side", ImVec2(sideW, avail.y), false,
+                    ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NavFlattened);
   DrawSidebar(sideW, avail.y);
   ImGui::EndChild();
   ImGui::SameLine(0, Theme::Padding);
   const float mainW = avail.x - sideW - Theme::Padding;
-  ImGui::BeginChild("##staff_main", ImVec2(mainW, avail.y), false, ImGuiWindowFlags_NoScrollbar);
+  ImGui::BeginChild("##staff_main", ImVec2(mainW, avail.y), false,
+                    ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NavFlattened);
   if (_selectedSection == 2 && !_payedSearchListOpened) {
     DrawSearchSettings(mainW, avail.y);
   } else if (ListCount() == 0 && !_markedEmployee) {
@@ -282,7 +284,8 @@ void EmployeesApp::DrawStrip(float width) {
   const auto* list = Employees::List(_selectedSection);
   if (!list || list->empty()) return;
   const float size = 46.0f;
-  ImGui::BeginChild("##strip", ImVec2(width, size + 18), false, ImGuiWindowFlags_HorizontalScrollbar);
+  ImGui::BeginChild("##strip", ImVec2(width, size + 18), false,
+                    ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_NavFlattened);
   ImDrawList* dl = ImGui::GetWindowDrawList();
   for (size_t i = 0; i < list->size(); ++i) {
     if (i > 0) ImGui::SameLine(0, 8);

@@ -72,7 +72,8 @@ void LearningApp::Draw() {
   const float rowH = std::max(
       90.0f, (gridH - ImGui::GetStyle().ScrollbarSize - 3.0f * (10.0f + ImGui::GetStyle().ItemSpacing.y)) / 3.0f);
   const float colW = std::clamp(avail.x / 3.0f - 12.0f, 240.0f, 340.0f);
-  ImGui::BeginChild("##research_grid", ImVec2(avail.x, gridH), false, ImGuiWindowFlags_HorizontalScrollbar);
+  ImGui::BeginChild("##research_grid", ImVec2(avail.x, gridH), false,
+                    ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_NavFlattened);
   const int n = research_.RowCount();
   const int columns = (n + 2) / 3;
   for (int c = 0; c < columns; ++c) {

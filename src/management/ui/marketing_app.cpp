@@ -217,7 +217,7 @@ void MarketingApp::DrawOverview(float width) {
 
 void MarketingApp::DrawRegions(float width, float height) {
   const float listW = std::min(width * 0.46f, 560.0f);
-  ImGui::BeginChild("##marketing_regions", ImVec2(listW, height), false);
+  ImGui::BeginChild("##marketing_regions", ImVec2(listW, height), false, ImGuiWindowFlags_NavFlattened);
   for (int r = 0; r < Marketing::kRegions; ++r) DrawRegionRow(r, listW - 12);
   ImGui::EndChild();
   ImGui::SameLine(0, 16);
@@ -270,7 +270,8 @@ void MarketingApp::DrawRegionRow(int region, float width) {
 void MarketingApp::DrawChannels(float width, float height) {
   ImGui::TextColored(Pal::TextDim, "%s", Cap("marketing_channel_hint").c_str());
   const float rowH = std::max(96.0f, (height - ImGui::GetTextLineHeightWithSpacing() - 5 * 10.0f) / 5.0f);
-  ImGui::BeginChild("##marketing_channels", ImVec2(width, height - ImGui::GetTextLineHeightWithSpacing()), false);
+  ImGui::BeginChild("##marketing_channels", ImVec2(width, height - ImGui::GetTextLineHeightWithSpacing()), false,
+                    ImGuiWindowFlags_NavFlattened);
   for (int c = 0; c < Marketing::kChannels; ++c) DrawChannelRow(c, width - 12, rowH);
   ImGui::EndChild();
 }

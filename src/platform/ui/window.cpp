@@ -15,9 +15,13 @@
 
 #include "platform/device.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/gamepad.h"
 #include "platform/ui/picture_digest.h"
 
+Window::Window() = default;
+
 Window::~Window() {
+  gamepad_.reset();
   if (imgui_) {
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
@@ -60,11 +64,13 @@ bool Window::Open(const std::string& title, int width, int height, bool fullScre
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // window layout is the game's, not a file's
-  io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+  io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard | ImGuiConfigFlags_NavEnableGamepad;
   Fonts::Load();
   ImGui_ImplSDL2_InitForOpenGL(window_, gl_);
   ImGui_ImplOpenGL3_Init("#version 130");
   imgui_ = true;
+  gamepad_ = std::make_unique<Gamepad>();
+  gamepad_->Open();
 
   Device::GetClipboard = [] {
     char* t = SDL_GetClipboardText();
@@ -91,6 +97,7 @@ bool Window::PollEvents() {
   while (SDL_PollEvent(&e)) {
     hadEvents_ = true;
     ImGui_ImplSDL2_ProcessEvent(&e);
+    if (gamepad_) gamepad_->ProcessEvent(e);
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) fullScreenKey_ = true;
     if (e.type == SDL_QUIT) open = false;
     if (e.type == SDL_WINDOWEVENT && e.window.windowID == SDL_GetWindowID(window_)) {
@@ -111,7 +118,15 @@ void Window::BeginFrame() {
   // pixels (tens of megabytes) is not needed after that.
   if (ImGui::GetIO().Fonts->TexPixelsRGBA32 || ImGui::GetIO().Fonts->TexPixelsAlpha8)
     ImGui::GetIO().Fonts->ClearTexData();
+  // The controller is read by the game itself (the first one plugged in,
+  // kept across plugging): the backend only sees navigation without a pad.
+  ImGuiIO& io = ImGui::GetIO();
+  const ImGuiConfigFlags padNav = io.ConfigFlags & ImGuiConfigFlags_NavEnableGamepad;
+  io.ConfigFlags &= ~ImGuiConfigFlags_NavEnableGamepad;
   ImGui_ImplSDL2_NewFrame();
+  io.ConfigFlags |= padNav;
+  NavInput::ApplyPad(gamepad_ ? gamepad_->Read() : PadState{}, io);
+  NavInput::ApplyEnterAsActivate(io);
   ImGui::NewFrame();
 }
 

@@ -4,14 +4,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 struct SDL_Window;
 struct ImFont;
+class Gamepad;
 
 class Window {
  public:
-  Window() = default;
+  Window();
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -60,6 +62,7 @@ class Window {
 
  private:
   SDL_Window* window_ = nullptr;
+  std::unique_ptr<Gamepad> gamepad_;
   void* gl_ = nullptr;
   bool focused_ = true;
   bool lostFocus_ = false;

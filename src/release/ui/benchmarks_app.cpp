@@ -124,7 +124,8 @@ void BenchmarksApp::DrawRows(float width) {
   const float placeW = std::max(ImGui::CalcTextSize("#0000").x + 16, width * 0.08f);
   const float scoreW = std::max(ImGui::CalcTextSize("0,000,000,000").x + 16, width * 0.16f);
   const float companyW = width * 0.26f;
-  ImGui::BeginChild("##bench_rows", ImVec2(width, ImGui::GetContentRegionAvail().y), false);
+  ImGui::BeginChild("##bench_rows", ImVec2(width, ImGui::GetContentRegionAvail().y), false,
+                    ImGuiWindowFlags_NavFlattened);
   if (rows.empty()) {
     ImGui::TextColored(Theme::Palette::TextDim, "%s", LanguageController::GetCapString("benchmarks_empty").c_str());
     ImGui::EndChild();

@@ -340,7 +340,7 @@ void NewsApp::DrawFeed(float width, float height) {
 
   const float rowH = 64.0f;
   const float listH = height - ImGui::GetFrameHeight() - ImGui::GetStyle().ItemSpacing.y;
-  ImGui::BeginChild("##news_feed", ImVec2(width, listH), false);
+  ImGui::BeginChild("##news_feed", ImVec2(width, listH), false, ImGuiWindowFlags_NavFlattened);
   if (feed.scrollToTop) {
     ImGui::SetScrollY(0);
     feed.scrollToTop = false;
@@ -399,7 +399,7 @@ void NewsApp::DrawFeedRow(const NewsFeedItem& item, float width, float height) {
 }
 
 void NewsApp::DrawItemView(float width, float height) {
-  ImGui::BeginChild("##news_item_view", ImVec2(width, height), false);
+  ImGui::BeginChild("##news_item_view", ImVec2(width, height), false, ImGuiWindowFlags_NavFlattened);
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const float a = ImGui::GetStyle().Alpha;
   if (!newOpen) {

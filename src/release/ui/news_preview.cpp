@@ -124,7 +124,7 @@ void NewsApp::DrawPreview(float width, float height) {
   ImGui::SameLine(0, gap);
   if (Widgets::PillButton(Cap("back").c_str(), ImVec2(backW, buttonH), Widgets::ButtonKind::Secondary)) ClosePreview();
   ImGui::Dummy(ImVec2(0, 6));
-  ImGui::BeginChild("##preview_section", ImVec2(sw, height - buttonH - 14), false);
+  ImGui::BeginChild("##preview_section", ImVec2(sw, height - buttonH - 14), false, ImGuiWindowFlags_NavFlattened);
   const float cw = ImGui::GetContentRegionAvail().x - 6;
   if (_section == 2)
     DrawParts(cw);

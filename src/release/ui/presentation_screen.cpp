@@ -10,13 +10,13 @@
 #include "release/presentation.h"
 #include "release/ui/release_art.h"
 #include "release/ui/release_ui_common.h"
-#include "ui_kit/rich_text.h"
-#include "ui_kit/theme.h"
-#include "ui_kit/ui_probe.h"
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
+#include "ui_kit/rich_text.h"
+#include "ui_kit/theme.h"
+#include "ui_kit/ui_probe.h"
 
 using ReleaseArt::R;
 using ReleaseArt::S;
@@ -118,7 +118,8 @@ void PresentationScreen::DrawSelection(float alpha) {
 
   // The cards, three to a row, scrolling when there are many.
   ImGui::SetCursorScreenPos(R(200, 290));
-  ImGui::BeginChild("##cards", ImVec2(S(1200), S(400)), false, ImGuiWindowFlags_NoBackground);
+  ImGui::BeginChild("##cards", ImVec2(S(1200), S(400)), false,
+                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NavFlattened);
   ImDrawList* cl = ImGui::GetWindowDrawList();
   const ImVec2 origin = ImGui::GetCursorScreenPos();
   const float cw = S(380), ch = S(180), gap = S(30);
@@ -200,7 +201,7 @@ void PresentationScreen::DrawCancelConfirm() {
   const float* drop = kConfirmDrop;
   const bool leave =
       Button(Cap("cancel").c_str(), keep[0], keep[1], keep[2], keep[3], Widgets::ButtonKind::Secondary) ||
-      ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false);
+      Widgets::EscapePressed();
   const bool confirmed = Button(Cap("release_cancel_product_drop").c_str(), drop[0], drop[1], drop[2], drop[3],
                                 Widgets::ButtonKind::Danger);
   EndOverlay();

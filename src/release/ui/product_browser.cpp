@@ -388,7 +388,8 @@ void CreatedListApp::DrawInfo(ImVec2 min, ImVec2 max) {
 
 void CreatedListApp::DrawRows(ImVec2 min, ImVec2 max) {
   ImGui::SetCursorScreenPos(min);
-  ImGui::BeginChild("##browser_rows", ImVec2(max.x - min.x, max.y - min.y), false, ImGuiWindowFlags_NoBackground);
+  ImGui::BeginChild("##browser_rows", ImVec2(max.x - min.x, max.y - min.y), false,
+                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NavFlattened);
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const float w = max.x - min.x - S(14);
   const float textW = w * 0.58f, barX = textW + S(10), barW = w - barX - S(62);

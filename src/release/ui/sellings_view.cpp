@@ -87,7 +87,8 @@ void SellingsView::Draw(ImVec2 pos, ImVec2 size, float dt) {
   graphs_.Update(panel_, dt);
   ImGui::SetCursorScreenPos(R(pos.x, pos.y));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(S(8), S(8)));
-  ImGui::BeginChild("##sellings", ImVec2(S(size.x), S(size.y)), false, ImGuiWindowFlags_NoBackground);
+  ImGui::BeginChild("##sellings", ImVec2(S(size.x), S(size.y)), false,
+                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NavFlattened);
   ImGui::PopStyleVar();
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const ImVec2 origin = ImGui::GetCursorScreenPos();

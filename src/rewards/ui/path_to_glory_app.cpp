@@ -182,7 +182,8 @@ void PathToGloryApp::DrawHeader(float width) {
 }
 
 void PathToGloryApp::DrawTrack(float width, float height) {
-  ImGui::BeginChild("##track", ImVec2(width, height), false, ImGuiWindowFlags_HorizontalScrollbar);
+  ImGui::BeginChild("##track", ImVec2(width, height), false,
+                    ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_NavFlattened);
   if (pendingScroll >= 0) {
     ImGui::SetScrollX(pendingScroll);
     pendingScroll = -1;

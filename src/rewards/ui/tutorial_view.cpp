@@ -251,8 +251,9 @@ void TutorialView::DrawStepPanel(float dt) {
   ImGui::PushStyleColor(ImGuiCol_Border, Theme::WithAlpha(Pal::Accent, 0.6f));
   ImGui::Begin("##tutorial_step", nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-                   ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
-  // In front of the app windows without taking the keyboard from them.
+                   ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoFocusOnAppearing);
+  // In front of the app windows without taking the keyboard from them; keys
+  // and the pad reach its buttons by switching windows, as for any window.
   ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
   const int part = shownStep_ >= TrainingController::kPartTwoStart ? 2 : 1;
   const int first = part == 1 ? 0 : TrainingController::kPartTwoStart;

@@ -23,12 +23,14 @@ BootScreen::~BootScreen() { routines_.StopAll(); }
 void BootScreen::Start() {
   BlurDisabler::CheckBlurDisable();
   controller_.Start(Device::MemoryMegabytes());
+  input_.Start();
   // The sign-in to the game service runs beside the screen (it started with
   // the run); its steps reach the controller's status statics.
 }
 
 void BootScreen::Frame(float dt) {
   time_ += dt;
+  input_.Update(dt);
   controller_.Update(dt);
   animations_.Update(dt);
   routines_.Update(dt);

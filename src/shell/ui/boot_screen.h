@@ -7,6 +7,7 @@
 #include "shell/initialization_controller.h"
 #include "shell/scene_controller.h"
 #include "ui_kit/animations.h"
+#include "ui_kit/navigation.h"
 
 class BootScreen : public Screen {
  public:
@@ -22,6 +23,7 @@ class BootScreen : public Screen {
  private:
   void Draw();
 
+  InputController input_;
   Animations animations_;
   InitializationController controller_;
   float time_ = 0;

@@ -16,6 +16,7 @@
 #include "ui_kit/audio_controller.h"
 #include "ui_kit/icons.h"
 #include "ui_kit/music_controller.h"
+#include "ui_kit/navigation.h"
 #include "ui_kit/widgets.h"
 
 using namespace DesktopDraw;
@@ -59,16 +60,16 @@ void ModalCard(const char* id, ImVec2 size, float alpha) {
   ImGui::PopStyleVar();
   Widgets::KeepModalOnTop();
   ImGui::GetWindowDrawList()->AddRectFilled(ImVec2(0, 0), d, Col(ImVec4(0, 0, 0, 0.55f), alpha));
-  ImGui::InvisibleButton("##block", d);
+  Navigation::BackgroundButton("##block", d);
   const ImVec2 p((d.x - size.x) * 0.5f, (d.y - size.y) * 0.5f);
   Glass(ImGui::GetWindowDrawList(), p, ImVec2(p.x + size.x, p.y + size.y), Pal::Panel, S(18), alpha);
   ImGui::SetCursorScreenPos(p);
   ImGui::PushStyleVar(ImGuiStyleVar_Alpha, alpha);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(S(28), S(24)));
   ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0, 0, 0, 0));
-  ImGui::BeginChild(
-      id, size, false,
-      ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_AlwaysUseWindowPadding);
+  ImGui::BeginChild(id, size, false,
+                    ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
+                        ImGuiWindowFlags_AlwaysUseWindowPadding | ImGuiWindowFlags_NavFlattened);
 }
 void EndModalCard() {
   ImGui::EndChild();

@@ -10,6 +10,7 @@
 #include "shell/ui_controller.h"
 #include "ui_kit/audio_controller.h"
 #include "ui_kit/icons.h"
+#include "ui_kit/navigation.h"
 #include "ui_kit/tween.h"
 #include "ui_kit/ui_probe.h"
 #include "ui_kit/widgets.h"
@@ -43,7 +44,7 @@ void DesktopView::DrawTaskbar() {
   // The glass bar, draggable by its background.
   Glass(dl, min, max, ImVec4(0.13f, 0.16f, 0.24f, 0.78f), S(26));
   ImGui::SetCursorScreenPos(min);
-  ImGui::InvisibleButton("##taskbar_drag", ImVec2(max.x - min.x, max.y - min.y));
+  Navigation::BackgroundButton("##taskbar_drag", ImVec2(max.x - min.x, max.y - min.y));
   ImGui::SetItemAllowOverlap();
   const float pointerUp = (display_.y - ImGui::GetIO().MousePos.y) / scale_;
   if (ImGui::IsItemActivated()) ui_.TaskbarDragBegin(pointerUp);
@@ -168,7 +169,7 @@ void DesktopView::DrawAddAppsPanel() {
   Widgets::Heading(T("desktop_add_apps").c_str());
   Widgets::Caption(T("desktop_add_apps_hint").c_str());
   ImGui::Dummy(ImVec2(0, S(4)));
-  ImGui::BeginChild("##rows", ImVec2(0, 0), false);
+  ImGui::BeginChild("##rows", ImVec2(0, 0), false, ImGuiWindowFlags_NavFlattened);
   ImDrawList* wl = ImGui::GetWindowDrawList();
   const float rowH = S(64), icon = S(48);
   for (int i = 0; i < static_cast<int>(ui_._addApps.size()); ++i) {
@@ -327,7 +328,7 @@ void DesktopView::DrawWindow(int id, bool top) {
     ImGui::SetCursorScreenPos(ImVec2(min.x + S(18), min.y + titleH + S(12)));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(S(4), S(4)));
     ImGui::BeginChild("##content", ImVec2(max.x - min.x - S(36), max.y - min.y - titleH - S(24)), false,
-                      ImGuiWindowFlags_NoBackground);
+                      ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NavFlattened);
     ImGui::PopStyleVar();
     if (!top) ImGui::BeginDisabled();
     app->Draw();

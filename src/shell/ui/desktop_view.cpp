@@ -27,6 +27,7 @@
 #include "ui_kit/audio_controller.h"
 #include "ui_kit/builtin_logos.h"
 #include "ui_kit/icons.h"
+#include "ui_kit/navigation.h"
 #include "ui_kit/screen_fit.h"
 #include "ui_kit/ui_probe.h"
 #include "ui_kit/widgets.h"
@@ -86,7 +87,7 @@ float Chip(ImDrawList* dl, ImVec2 min, float h, Icon icon, ImVec4 tint, const st
   Icons::Draw(dl, icon, ic, iconSize, Col(tint));
   Text(dl, Fonts::Bold, 18, ImVec2(ic.x + iconSize + S(8), min.y + (h - ts.y) * 0.5f), Col(Pal::Text), value);
   ImGui::SetCursorScreenPos(min);
-  ImGui::InvisibleButton(tooltipId, ImVec2(w, h));
+  Navigation::BackgroundButton(tooltipId, ImVec2(w, h));
   if (ImGui::IsItemHovered()) Widgets::Tooltip(tooltip.c_str());
   return w;
 }

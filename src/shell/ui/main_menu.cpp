@@ -51,10 +51,12 @@ void MainMenuScreen::Start() {
   menu_.Start(withIntro_);
   settings_.Start();
   halloween_.Start();
+  input_.Start();
 }
 
 void MainMenuScreen::Frame(float dt) {
   time_ += dt;
+  input_.Update(dt);
   menu_.Update(dt);
   settings_.Update(dt);
   halloween_.Update(dt);

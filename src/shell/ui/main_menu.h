@@ -16,6 +16,7 @@
 #include "shell/ui/settings_panel.h"
 #include "ui_kit/animations.h"
 #include "ui_kit/audio_controller.h"
+#include "ui_kit/navigation.h"
 
 class NewGamePanel;
 
@@ -47,6 +48,8 @@ class MainMenuScreen : public Screen {
   bool MenuButton(int slot, const char* label, const char* sub, ImVec2 pos, ImVec2 size, bool primary, float alpha);
   bool ModalOpen() const;
 
+  // First: the screens' focus scopes use it as they are made.
+  InputController input_;
   Animations animations_;
   AudioController audio_{routines_};
   MainMenuUI menu_;

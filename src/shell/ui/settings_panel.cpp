@@ -15,6 +15,7 @@
 #include "ui_kit/blur_switch.h"
 #include "ui_kit/builtin_logos.h"
 #include "ui_kit/music_controller.h"
+#include "ui_kit/navigation.h"
 #include "ui_kit/ui_probe.h"
 #include "ui_kit/widgets.h"
 
@@ -57,7 +58,8 @@ struct Section {
   const char* title;
   size_t first, end;
 };
-constexpr Section kLeft[] = {{"settings_game", 0, 3}, {"settings_sound", 3, 6}, {"settings_cloud", 6, 8}};
+constexpr Section kLeft[] = {
+    {"settings_game", 0, 3}, {"settings_sound", 3, 6}, {"settings_cloud", 6, 8}, {"settings_controls", 18, 22}};
 constexpr Section kRight[] = {{"settings_display", 8, 18}};
 }  // namespace
 
@@ -144,6 +146,14 @@ SettingsPanel::SettingsPanel(SettingsScript& script, MainMenuUI& menu) : script_
   rows.push_back(OnOff("disable_app_open_animation", "setting_no_open_animation", false));
   rows.push_back(OnOff("use_new_graphs", "setting_new_graphs", true));
   rows.push_back(OnOff("OptimizedGraphAnimations", "setting_optimized_graphs", true));
+  // Controls: the keys and the gamepad take a change at once.
+  auto navigation = [] {
+    if (InputController::Instance) InputController::Instance->UpdateKeypadNavigationState();
+  };
+  rows.push_back(OnOff("keypad_navigation", "setting_keypad_navigation", true, navigation));
+  rows.push_back(OnOff("hide_cursor", "setting_hide_cursor", true, navigation));
+  rows.push_back(OnOff("selection_sound", "setting_selection_sound", true));
+  rows.push_back(OnOff("select_on_hover", "setting_select_on_hover", true));
 }
 
 void SettingsPanel::Draw(bool blocked) {
@@ -176,7 +186,7 @@ void SettingsPanel::DrawRow(SettingsScript::Setting& row, float width) {
     AudioController::PlaySound("select");
     row.ChangeSetting(1);
   }
-  ImGui::SetCursorPos(ImVec2(x, y + c.S(52)));
+  ImGui::SetCursorPos(ImVec2(x, y + c.S(46)));
   ImGui::PopID();
 }
 
@@ -204,8 +214,9 @@ void SettingsPanel::DrawSettings(bool blocked) {
       }
     };
     column(c.S(32), kLeft, std::size(kLeft));
+    column(c.S(32 + colWidth + 96), kRight, std::size(kRight));
     // The cloud copy: sign in, or write, read and pick it now.
-    ImGui::SetCursorPosX(c.S(32));
+    ImGui::SetCursorPosX(c.S(32 + colWidth + 96));
     if (!SocialPlatformsController::Authentificated) {
       if (CardButton(Tr("cloud_sign_in").c_str(), c, 220, false) && SocialPlatformsController::Instance)
         SocialPlatformsController::Instance->ManuallySignIn();
@@ -218,8 +229,6 @@ void SettingsPanel::DrawSettings(bool blocked) {
       if (CardButton(Tr("cloud_pick").c_str(), c, 220, false) && SocialPlatformsController::Instance)
         SocialPlatformsController::Instance->ShowSelectUI();
     }
-    column(c.S(32 + colWidth + 96), kRight, std::size(kRight));
-    // The note goes under the display rows, whatever the height of the left column.
     ImGui::SetCursorPosX(c.S(32 + colWidth + 96));
     ImGui::TextColored(TextDisabled, "%s", Tr("settings_full_screen_key").c_str());
 
@@ -341,7 +350,7 @@ void SettingsPanel::DrawSaves(bool blocked) {
     ImGui::PopFont();
     ImGui::TextColored(TextDim, "%s", Tr("saves_text").c_str());
     ImGui::Dummy(ImVec2(0, c.S(6)));
-    ImGui::BeginChild("##save_rows", ImVec2(0, c.S(800 - 28 * 2 - 46 - 130)), false);
+    ImGui::BeginChild("##save_rows", ImVec2(0, c.S(800 - 28 * 2 - 46 - 130)), false, ImGuiWindowFlags_NavFlattened);
     if (script_._savePrefabsList.empty()) ImGui::TextColored(TextDim, "%s", Tr("saves_none").c_str());
     for (size_t i = 0; i < script_._savePrefabsList.size(); ++i) DrawSaveRow(script_._savePrefabsList[i], 1020);
     ImGui::EndChild();

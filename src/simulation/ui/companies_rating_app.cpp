@@ -159,7 +159,7 @@ void CompaniesRatingApp::DrawSections(float width) {
 }
 
 void CompaniesRatingApp::DrawRanking(ImVec2 size) {
-  ImGui::BeginChild("##ranking", size, false);
+  ImGui::BeginChild("##ranking", size, false, ImGuiWindowFlags_NavFlattened);
   ImGui::PushStyleVar(ImGuiStyleVar_Alpha, ImGui::GetStyle().Alpha * std::clamp(rating_.rowsAlpha, 0.0f, 1.0f));
   const float width = ImGui::GetContentRegionAvail().x;
   for (size_t i = 0; i < rating_._rows.size(); ++i) DrawRow(rating_._rows[i], static_cast<int>(i) + 1, width);
@@ -271,7 +271,7 @@ void CompaniesRatingApp::DrawProducts(ImVec2 size) {
   ImGui::Dummy(ImVec2(0, 4));
   const float bh = ImGui::GetFrameHeight() * 1.35f;
   const float listH = std::max(60.0f, ImGui::GetContentRegionAvail().y - bh - 12);
-  ImGui::BeginChild("##products_list", ImVec2(w, listH), false);
+  ImGui::BeginChild("##products_list", ImVec2(w, listH), false, ImGuiWindowFlags_NavFlattened);
   const float lw = ImGui::GetContentRegionAvail().x;
   if (rating_.components.empty()) ImGui::TextColored(Pal::TextDim, "%s", Cap("companies_no_products").c_str());
   const float lh = ImGui::GetTextLineHeight();
@@ -416,7 +416,7 @@ void CompaniesRatingApp::DrawReport() {
   ImGui::Dummy(ImVec2(0, 6));
   const float bh = ImGui::GetFrameHeight() * 1.35f;
   const float listH = std::max(lh * 2, ImGui::GetContentRegionAvail().y - bh - lh * 2.6f);
-  ImGui::BeginChild("##report_lines", ImVec2(w, listH), false);
+  ImGui::BeginChild("##report_lines", ImVec2(w, listH), false, ImGuiWindowFlags_NavFlattened);
   const float lw = ImGui::GetContentRegionAvail().x;
   for (const QuarterlyReportCompany& line : rating_.reportLines) {
     const ImVec2 p = ImGui::GetCursorScreenPos();

@@ -124,9 +124,9 @@ std::optional<RgbaImage> ImageFileChooser::Draw() {
                    Theme::Palette::PanelNoBlur);
   ImGui::SetCursorScreenPos(min);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(24 * s, 20 * s));
-  if (ImGui::BeginChild(
-          "##chooser_card", size, false,
-          ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_AlwaysUseWindowPadding | ImGuiWindowFlags_NoScrollbar)) {
+  if (ImGui::BeginChild("##chooser_card", size, false,
+                        ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_AlwaysUseWindowPadding |
+                            ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NavFlattened)) {
     Widgets::Heading(T("image_chooser_title").c_str());
     if (Widgets::PillButton(T("image_chooser_up").c_str(), ImVec2(0, 0), Widgets::ButtonKind::Secondary)) GoUp();
     ImGui::SameLine();
@@ -146,7 +146,7 @@ std::optional<RgbaImage> ImageFileChooser::Draw() {
 
     const float footer = ImGui::GetFrameHeightWithSpacing() * 2.2f;
     std::filesystem::path open;
-    if (ImGui::BeginChild("##entries", ImVec2(0, -footer), true)) {
+    if (ImGui::BeginChild("##entries", ImVec2(0, -footer), true, ImGuiWindowFlags_NavFlattened)) {
       if (entries_.empty()) ImGui::TextDisabled("%s", T("image_chooser_empty").c_str());
       for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
         const ImageFolderEntry& e = entries_[static_cast<size_t>(i)];

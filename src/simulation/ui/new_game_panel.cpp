@@ -216,7 +216,8 @@ bool NewGamePanel::BeginPanel(const char* id, float width, float height) {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(28 * S(), 24 * S()));
   const bool open = ImGui::BeginChild("##card", size, false,
                                       ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_AlwaysUseWindowPadding |
-                                          ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+                                          ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
+                                          ImGuiWindowFlags_NavFlattened);
   ImGui::PopStyleVar();
   return open;
 }
@@ -293,7 +294,7 @@ void NewGamePanel::DrawLogo() {
     const float gridHeight = 4 * cell + 3 * gap;
     ImGui::SetCursorScreenPos(ImVec2(gridX, origin.y));
     if (ImGui::BeginChild("##logo_grid", ImVec2(Initialization::LOGO_COLUMNS * (cell + gap), gridHeight + gap), false,
-                          ImGuiWindowFlags_NoBackground)) {
+                          ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NavFlattened)) {
       ImDrawList* gdl = ImGui::GetWindowDrawList();
       int focusedLogo = -1;
       for (int i = 0; i < init_.LogoCount(); ++i) {
@@ -510,7 +511,7 @@ void NewGamePanel::DrawRivalNames() {
     Widgets::Caption(T("rival_names_caption").c_str());
     ImGui::Spacing();
     const float footer = ImGui::GetFrameHeight() + 40 * S();
-    if (ImGui::BeginChild("##rival_rows", ImVec2(0, -footer), false)) {
+    if (ImGui::BeginChild("##rival_rows", ImVec2(0, -footer), false, ImGuiWindowFlags_NavFlattened)) {
       for (int i = 0; i < static_cast<int>(rivalRows_.size()); ++i) {
         ImGui::PushID(i);
         ImGui::AlignTextToFramePadding();

@@ -175,7 +175,7 @@ void PartnershipPanel::DrawReport() {
   Widgets::Caption(Cap("partnership.deals_caption").c_str());
   ImGui::PopTextWrapPos();
   ImGui::Dummy(ImVec2(0, 4));
-  ImGui::BeginChild("##deal_rows", ImVec2(564, listH), false);
+  ImGui::BeginChild("##deal_rows", ImVec2(564, listH), false, ImGuiWindowFlags_NavFlattened);
   for (size_t i = 0; i < rows.size(); ++i) {
     const DealReportRow& r = rows[i];
     ImGui::PushID(static_cast<int>(i));
