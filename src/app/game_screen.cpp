@@ -24,6 +24,7 @@
 #include "management/ui/upgrades_app.h"
 #include "management/upgrades.h"
 #include "os/os_utility.h"
+#include "platform/device.h"
 #include "platform/ui/fonts.h"
 #include "release/benchmarks_controller.h"
 #include "release/copies_panel.h"
@@ -60,6 +61,7 @@
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
+#include "tools/ui/tools_layer.h"
 #include "ui_kit/builtin_logos.h"
 #include "ui_kit/icons.h"
 
@@ -255,6 +257,13 @@ GameScreen::GameScreen() {
   randomEvents_->hooks.startHackerAttack = [this] { miniGames_->hackerAttack.startAttack = true; };
   randomEventsPanel_ = std::make_unique<RandomEventsPanel>(*randomEvents_);
   hackerView_ = std::make_unique<HackerAttackView>(miniGames_->hackerAttack);
+  // The developer console and screen, the feedback form and the beta-test
+  // gate with its year report.
+  tools_ = std::make_unique<ToolsLayer>();
+  tools_->Connect({.loadScene = [](const std::string& scene) { SceneController::LoadScene(scene); },
+                   .playSound = [](const std::string& key) { AudioController::PlaySound(key); },
+                   .quit = [] { Device::Quit(); }});
+  time_->steps.testingToolsEndYear = [t = tools_.get()](int year) { t->testing.EndYear(year); };
   // ---- End of managers and apps ---------------------------------------------
 }
 
@@ -262,6 +271,8 @@ GameScreen::~GameScreen() {
   // The objects in reverse order of creation: each stops its own routines
   // (the clock ends a running day tick and its save lock) and clears its
   // Instance. Whatever routine is left goes with them; none is resumed again.
+  if (time_) time_->steps.testingToolsEndYear = nullptr;
+  tools_.reset();
   hackerView_.reset();
   randomEventsPanel_.reset();
   randomEvents_.reset();
@@ -338,6 +349,7 @@ void GameScreen::Start() {
   createdListApp_->Start();
   // With the staff loaded: a dilemma left waiting in the save opens again.
   randomEvents_->Start();
+  tools_->Start();
   // Last: the hub's own start step (rows, first refresh, the taskbar), once
   // every app has registered.
   ui_->StartScreen();
@@ -374,5 +386,6 @@ void GameScreen::Draw(float dt) {
   randomEventsPanel_->Draw(dt);
   hackerView_->Draw(dt);
   gemGames_->Draw(dt);
+  tools_->Draw(dt);
   animations_.DrawBlackHider();
 }

@@ -52,6 +52,7 @@ class RandomEventsPanel;
 class MiniGamesController;
 class HackerAttackView;
 class GemGamesPanel;
+class ToolsLayer;
 
 class GameScreen : public Screen {
  public:
@@ -110,4 +111,5 @@ class GameScreen : public Screen {
   std::unique_ptr<RandomEventsPanel> randomEventsPanel_;
   std::unique_ptr<HackerAttackView> hackerView_;
   std::unique_ptr<GemGamesPanel> gemGames_;
+  std::unique_ptr<ToolsLayer> tools_;
 };

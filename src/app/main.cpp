@@ -75,6 +75,8 @@
 #include "state/data.h"
 #include "state/social_platforms_controller.h"
 #include "state/variables.h"
+#include "tools/ui/tools_gallery.h"
+#include "tools/ui/tools_layer.h"
 #include "ui_kit/audio_controller.h"
 #include "ui_kit/screen_fit.h"
 #include "ui_kit/theme.h"
@@ -144,6 +146,10 @@ constexpr const char* kGalleryStates[] = {
     "event-plain",
     "event-dilemma",
     "hacker-attack",
+    "dev-console",
+    "dev-tools",
+    "feedback-review",
+    "year-report",
     "gem-slot-machine",
     "gem-lottery",
     "device-laptop-front",
@@ -495,6 +501,13 @@ bool PrepareGalleryState(const std::string& name) {
       RewardsGallery::ShowSlotMachineSpinning(*GemGamesPanel::Instance, *DailyQuests::Instance);
     else
       RewardsGallery::ShowLotteryWon(*GemGamesPanel::Instance, *DailyQuests::Instance);
+  } else if (name == "dev-console" || name == "dev-tools" || name == "feedback-review" || name == "year-report") {
+    if (!ToolsLayer::Instance) return false;
+    DesktopGallery::ShowDesktop(*ui);
+    if (name == "dev-console") ToolsGallery::ShowConsole(*ToolsLayer::Instance);
+    if (name == "dev-tools") ToolsGallery::ShowDeveloperScreen(*ToolsLayer::Instance);
+    if (name == "feedback-review") ToolsGallery::ShowFeedbackReview(*ToolsLayer::Instance);
+    if (name == "year-report") ToolsGallery::ShowYearReport(*ToolsLayer::Instance);
   } else if (name == "hacker-attack") {
     if (!MiniGamesController::Instance) return false;
     DesktopGallery::ShowDesktop(*ui);
