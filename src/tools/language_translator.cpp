@@ -19,8 +19,7 @@ std::filesystem::path LangFile(const std::filesystem::path& folder, int number) 
 LanguageController::Language ReadLanguage(const std::filesystem::path& file, bool& readable) {
   LanguageController::Language lang;
   readable = false;
-  if (std::optional<std::string> text = Files::ReadText(file))
-    readable = LanguageController::ParseLanguage(*text, lang);
+  if (std::optional<std::string> text = Files::ReadText(file)) readable = LanguageTranslator::ParseRaw(*text, lang);
   if (!readable) lang.values.clear();
   return lang;
 }
@@ -51,6 +50,21 @@ std::map<std::string, std::string> ExistingTexts(const LanguageController::Langu
 
 LanguageTranslator::Service LanguageTranslator::ConfiguredService() {
   return {Data::GetStringSetting(kAddressSetting, ""), ToolSecrets::Get(ToolSecrets::kTranslatorKey)};
+}
+
+bool LanguageTranslator::ParseRaw(std::string_view text, LanguageController::Language& out) {
+  nlohmann::json doc;
+  std::string error;
+  if (!SafeJson::Parse(text, doc, error) || !doc.is_object() || !doc.contains("values") || !doc["values"].is_array())
+    return false;
+  LanguageController::Language lang;
+  for (const auto& row : doc["values"]) {
+    if (!row.is_object() || !row.contains("id") || !row["id"].is_string()) return false;
+    std::string value = row.contains("value") && row["value"].is_string() ? row["value"].get<std::string>() : "";
+    lang.values.push_back({row["id"].get<std::string>(), std::move(value)});
+  }
+  out = std::move(lang);
+  return true;
 }
 
 std::optional<std::string> LanguageTranslator::ParseReply(std::string_view body, std::string& error) {

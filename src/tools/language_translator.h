@@ -63,6 +63,9 @@ class LanguageTranslator {
   Outcome Run(const Job& job, const Fetch& fetch, std::atomic<int>* finished = nullptr,
               std::atomic<int>* needed = nullptr) const;
 
+  // A language file's entries with their ids as written (the game's own
+  // reader drops the new-entry mark "+", which the translator must see).
+  static bool ParseRaw(std::string_view text, LanguageController::Language& out);
   // A language record as the game's language files are written: one entry per line.
   static std::string LanguageText(const LanguageController::Language& language);
 };

@@ -39,7 +39,7 @@ class TranslatorTest : public ::testing::Test {
   LanguageController::Language Written(int n) {
     LanguageController::Language lang;
     std::optional<std::string> text = Files::ReadText(dir.path() / "out" / ("lang-" + std::to_string(n) + ".json"));
-    EXPECT_TRUE(text && LanguageController::ParseLanguage(*text, lang));
+    EXPECT_TRUE(text && LanguageTranslator::ParseRaw(*text, lang));
     return lang;
   }
   LanguageTranslator::Outcome Translate(FakeTranslationService& service) {
