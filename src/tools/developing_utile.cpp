@@ -67,12 +67,11 @@ std::string Lower(std::string text) {
   return text;
 }
 
+std::string Same(const std::string& text) { return text; }
+
 const char* BoolText(bool b) { return b ? "True" : "False"; }
 
 std::string Getter(const std::string& key, const std::string& value) { return "\n\n> " + key + ": " + value; }
-std::string Setter(const std::string& key, const std::string& typed) {
-  return "\n\n> Variable " + key + " set to " + typed;
-}
 
 template <typename T>
 std::string Joined(const std::vector<T>& values, bool quoted) {
@@ -115,6 +114,16 @@ Color DevellopingUtile::CurrentColor() { return Data::GetColor("DevUtileColor", 
 
 void DevellopingUtile::UpdateColor() {
   if (hooks.colorChanged) hooks.colorChanged(CurrentColor());
+}
+
+template <typename Parse, typename Store>
+void DevellopingUtile::Set(const std::vector<std::string>& args, Parse parse, Store store) {
+  // The value is parsed before anything is stored or marked.
+  auto value = parse(Arg(args, 1));
+  const std::string& key = Arg(args, 0);
+  MarkSandbox();
+  store(key, value);
+  outputText += "\n\n> Variable " + key + " set to " + args[1];
 }
 
 void DevellopingUtile::MarkSandbox() { Data::SetBool("SandboxUsed", true); }
@@ -169,50 +178,23 @@ void DevellopingUtile::Run(const std::string& c, const std::vector<std::string>&
     out += "\n\n> Int " + Arg(args, 0) + " exists: [" + BoolText(Data::HasInt(Arg(args, 0))) + "]";
     // Setters: each value is parsed before anything is stored.
   } else if (c == "setint") {
-    int32_t v = ParseWhole<int32_t>(Arg(args, 1));
-    MarkSandbox();
-    Data::SetInt(Arg(args, 0), v);
-    out += Setter(args[0], args[1]);
+    Set(args, ParseWhole<int32_t>, [](const std::string& k, int32_t v) { Data::SetInt(k, v); });
   } else if (c == "setlong") {
-    int64_t v = ParseWhole<int64_t>(Arg(args, 1));
-    MarkSandbox();
-    Data::SetLong(Arg(args, 0), v);
-    out += Setter(args[0], args[1]);
+    Set(args, ParseWhole<int64_t>, [](const std::string& k, int64_t v) { Data::SetLong(k, v); });
   } else if (c == "setfloat") {
-    float v = ParseFloat(Arg(args, 1));
-    MarkSandbox();
-    Data::SetFloat(Arg(args, 0), v);
-    out += Setter(args[0], args[1]);
+    Set(args, ParseFloat, [](const std::string& k, float v) { Data::SetFloat(k, v); });
   } else if (c == "setbool") {
-    bool v = ParseBool(Arg(args, 1));
-    MarkSandbox();
-    Data::SetBool(Arg(args, 0), v);
-    out += Setter(args[0], args[1]);
+    Set(args, ParseBool, [](const std::string& k, bool v) { Data::SetBool(k, v); });
   } else if (c == "setstring") {
-    const std::string& v = Arg(args, 1);
-    MarkSandbox();
-    Data::SetString(Arg(args, 0), v);
-    out += Setter(args[0], v);
+    Set(args, Same, [](const std::string& k, const std::string& v) { Data::SetString(k, v); });
   } else if (c == "setintsetting") {
-    int32_t v = ParseWhole<int32_t>(Arg(args, 1));
-    MarkSandbox();
-    Data::SetIntSetting(Arg(args, 0), v);
-    out += Setter(args[0], args[1]);
+    Set(args, ParseWhole<int32_t>, [](const std::string& k, int32_t v) { Data::SetIntSetting(k, v); });
   } else if (c == "setlongsetting") {
-    int64_t v = ParseWhole<int64_t>(Arg(args, 1));
-    MarkSandbox();
-    Data::SetLongSetting(Arg(args, 0), v);
-    out += Setter(args[0], args[1]);
+    Set(args, ParseWhole<int64_t>, [](const std::string& k, int64_t v) { Data::SetLongSetting(k, v); });
   } else if (c == "setboolsetting") {
-    bool v = ParseBool(Arg(args, 1));
-    MarkSandbox();
-    Data::SetBoolSetting(Arg(args, 0), v);
-    out += Setter(args[0], args[1]);
+    Set(args, ParseBool, [](const std::string& k, bool v) { Data::SetBoolSetting(k, v); });
   } else if (c == "setstringsetting") {
-    const std::string& v = Arg(args, 1);
-    MarkSandbox();
-    Data::SetStringSetting(Arg(args, 0), v);
-    out += Setter(args[0], v);
+    Set(args, Same, [](const std::string& k, const std::string& v) { Data::SetStringSetting(k, v); });
   } else if (c == "setintarray" || c == "setlongarray") {
     const std::string& key = Arg(args, 0);
     std::vector<int64_t> values;

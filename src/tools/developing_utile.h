@@ -54,6 +54,9 @@ class DevellopingUtile {
  private:
   void UpdateColor();
   void Run(const std::string& command, const std::vector<std::string>& args);
+  // A setter line: argument 2 parsed by `parse`, then stored under argument 1.
+  template <typename Parse, typename Store>
+  void Set(const std::vector<std::string>& args, Parse parse, Store store);
   // Marks the slot as edited by hand.
   static void MarkSandbox();
 

@@ -20,6 +20,29 @@
 
 namespace {
 
+// The text of the attachment named `name` in a received mail (its base64
+// lines decoded), or "" when the mail has none of that name.
+std::string AttachmentText(const std::string& mail, const std::string& name) {
+  size_t at = mail.find("filename=\"" + name + "\"");
+  if (at == std::string::npos) return "";
+  size_t start = mail.find("\n\n", at);
+  size_t end = mail.find("\n--", start);
+  static const std::string kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  int bits = 0, value = 0;
+  for (size_t i = start; i < end; ++i) {
+    size_t d = kDigits.find(mail[i]);
+    if (d == std::string::npos) continue;
+    value = ((value << 6) | static_cast<int>(d)) & 0xFFFFFF;
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      out += static_cast<char>((value >> bits) & 0xFF);
+    }
+  }
+  return out;
+}
+
 class FeedbackMailTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -79,8 +102,8 @@ TEST_F(FeedbackMailTest, ABugReportArrivesWithItsAttachmentsAndLeavesNoFile) {
   EXPECT_NE(got.find("Subject: bug"), std::string::npos);
   EXPECT_NE(got.find("The chart is empty"), std::string::npos);
   EXPECT_NE(got.find("Contact information: me@example.test"), std::string::npos);
-  EXPECT_NE(got.find("filename=\"attachment-0.json\""), std::string::npos);
-  EXPECT_NE(got.find("filename=\"attachment-1.json\""), std::string::npos);
+  EXPECT_EQ(AttachmentText(got, "attachment-0.json"), attachments[0]);
+  EXPECT_EQ(AttachmentText(got, "attachment-1.json"), attachments[1]);
   bool from = false, to = false, login = false;
   for (const std::string& c : mail.commands()) {
     from |= c.find("MAIL FROM:<player@example.test>") == 0;

@@ -81,7 +81,7 @@ void BetaPanels::DrawReportCard(float dt) {
   if (reportCardLeft <= 0) reportCard = false;
   if (!reportCard) return;
   const ImVec2 d = ImGui::GetIO().DisplaySize;
-  const ImVec2 size(460, 330);
+  const ImVec2 size(480, 420);
   ImGui::SetNextWindowPos(ImVec2(d.x - size.x - 24, d.y - size.y - 90));
   ImGui::SetNextWindowSize(size);
   ImGui::PushStyleColor(ImGuiCol_WindowBg, Theme::Palette::PanelNoBlur);
@@ -89,7 +89,7 @@ void BetaPanels::DrawReportCard(float dt) {
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
   Widgets::Heading(Cap("beta.year_report").c_str());
   ToolsFields::Label(reportSubject.c_str());
-  ImGui::BeginChild("##year_report_text", ImVec2(0, 170), false);
+  ImGui::BeginChild("##year_report_text", ImVec2(0, 250), false);
   ImGui::TextWrapped("%s", reportBody.c_str());
   ImGui::EndChild();
   const bool ok = tools_.reportStatus.rfind(Cap("beta.report_sent"), 0) == 0;

@@ -66,7 +66,8 @@ void DeveloperConsoleView::Draw(float dt) {
   ImGui::TextUnformatted(console_.outputText.empty() ? "> " : console_.outputText.c_str());
   ImGui::PopStyleColor();
   UiProbe::RecordLastItem("##console_text " + console_.outputText);
-  if (scrollToEnd_) {
+  if (scrollToEnd_ || console_.outputText.size() != shownSize_) {
+    shownSize_ = console_.outputText.size();
     ImGui::SetScrollHereY(1.0f);
     scrollToEnd_ = false;
   }

@@ -38,5 +38,6 @@ class DeveloperConsoleView {
   bool open_ = false;
   float alpha_ = 0;
   bool scrollToEnd_ = false;
+  size_t shownSize_ = 0;  // the output's length when it last scrolled
   bool focusInput_ = false;
 };

@@ -37,6 +37,9 @@ DeveloperToolsPanel::DeveloperToolsPanel() {
 }
 
 DeveloperToolsPanel::~DeveloperToolsPanel() {
+  // The texts not yet asked for are given up, so leaving the screen waits
+  // for one request at most.
+  stop_ = true;
   if (translation_.valid()) translation_.wait();
   if (Instance == this) Instance = nullptr;
 }
@@ -88,9 +91,17 @@ bool DeveloperToolsPanel::StartTranslation() {
   job.markNewStrings = markNewStrings;
   finished_ = 0;
   needed_ = 0;
-  translation_ = std::async(std::launch::async, [this, job, fetch = LanguageTranslator::WebFetch(service)] {
-    return LanguageTranslator().Run(job, fetch, &finished_, &needed_);
-  });
+  LanguageTranslator::Fetch web = LanguageTranslator::WebFetch(service);
+  LanguageTranslator::Fetch fetch = [this, web](const std::string& text, std::string_view from, std::string_view to,
+                                                std::string& error) -> std::optional<std::string> {
+    if (stop_) {
+      error = "the developer screen was closed";
+      return std::nullopt;
+    }
+    return web(text, from, to, error);
+  };
+  translation_ = std::async(std::launch::async,
+                            [this, job, fetch] { return LanguageTranslator().Run(job, fetch, &finished_, &needed_); });
   return true;
 }
 
@@ -129,11 +140,12 @@ void DeveloperToolsPanel::ImportPreference() {
 void DeveloperToolsPanel::DrawBuilder(float width) {
   Widgets::Heading(Cap("tools.builder").c_str());
   ToolsFields::Label(Cap("tools.tables_folder").c_str());
-  Widgets::TextField("##tables_folder", resourcesFolderInput, width * 0.5f - 10, nullptr, 512);
+  ImGui::SameLine();
+  Widgets::TextField("##tables_folder", resourcesFolderInput, width * 0.32f, nullptr, 512);
   ImGui::SameLine();
   ToolsFields::Label(Cap("tools.database_folder").c_str());
   ImGui::SameLine();
-  Widgets::TextField("##database_folder", pathInput, width * 0.25f, nullptr, 512);
+  Widgets::TextField("##database_folder", pathInput, width * 0.28f, nullptr, 512);
   ImGui::SameLine();
   if (Widgets::PillButton(Cap("tools.build").c_str(), ImVec2(180, 0))) BuildDatabase();
 }

@@ -66,5 +66,6 @@ class DeveloperToolsPanel {
   float alpha_ = 0;
   std::atomic<int> finished_{0};
   std::atomic<int> needed_{0};
+  std::atomic<bool> stop_{false};
   std::future<LanguageTranslator::Outcome> translation_;
 };

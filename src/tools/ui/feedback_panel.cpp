@@ -39,7 +39,8 @@ FeedbackPanel::~FeedbackPanel() {
 
 void FeedbackPanel::Open() {
   open_ = true;
-  if (page != kSending) page = kForm;
+  // A mail on its way, or its outcome, stays on screen until seen.
+  if (page != kSending && page != kResult) page = kForm;
   form.SelectSubject(0);
   SmtpClient::Server s = Feedback::ConfiguredServer();
   serverInput = s.url;
@@ -121,7 +122,7 @@ void FeedbackPanel::DrawAccount(float width) {
 void FeedbackPanel::DrawReview(float width) {
   ToolsFields::Label(Cap("feedback.review_info").c_str());
   ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0, 0, 0, 0.3f));
-  ImGui::BeginChild("##feedback_preview", ImVec2(width, 300), true);
+  ImGui::BeginChild("##feedback_preview", ImVec2(width, 300), true, ImGuiWindowFlags_AlwaysUseWindowPadding);
   ImGui::TextWrapped("%s: %s", Cap("feedback.subject").c_str(), form.Subject().c_str());
   ImGui::Separator();
   ImGui::TextWrapped("%s", form.Body().c_str());

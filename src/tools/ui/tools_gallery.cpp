@@ -19,13 +19,13 @@ void ShowConsole(ToolsLayer& tools) {
 
 void ShowDeveloperScreen(ToolsLayer& tools) {
   DeveloperToolsPanel& panel = tools.toolsPanel;
+  Data::SetStringSetting(LanguageTranslator::kAddressSetting, "https://translate.example.test");
   panel.Open();
-  panel.serviceAddress = "https://translate.example.test";
   panel.languagesForTranslation[1] = panel.languagesForTranslation[2] = panel.languagesForTranslation[3] = true;
   panel.markNewStrings[2] = true;
   panel.messages = {"Written assets/Database/Cpu.json", "Written assets/Database/Gpu.json",
                     LanguageController::GetCapString("tools.build_done"), "Translation started",
-                    LanguageController::GetCapString("tools.no_service")};
+                    "Error: No translation of \"hello\" into fr: the service answered with status 429"};
 }
 
 void ShowFeedbackReview(ToolsLayer& tools) {
