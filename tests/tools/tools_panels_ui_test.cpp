@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "platform/device.h"
 #include "platform/files.h"
@@ -41,6 +43,17 @@ class ToolsPanelsTest : public ::testing::Test {
     layer.reset();
     ToolSecrets::Set(ToolSecrets::kMailPassword, "");
     TestingTools::passwordAccepted = false;
+  }
+  // The mail goes on a thread of its own: frames run, in real time too,
+  // until its outcome is on the form.
+  bool WaitForResult() {
+    return ui.RunUntil(
+        [&] {
+          if (layer->feedback.page == FeedbackPanel::kResult) return true;
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          return false;
+        },
+        20);
   }
   void OpenConsole() {
     ui.Type("`");
@@ -110,7 +123,13 @@ TEST_F(ToolsPanelsTest, TheDeveloperScreenBuildsTranslatesAndImports) {
   panel.folderInput = panel.langSaveInput = dir.path().string();
   ASSERT_TRUE(ui.Click("##target ru"));
   ASSERT_TRUE(ui.Click(L("tools.translate")));
-  ASSERT_TRUE(ui.RunUntil([&] { return !panel.Translating(); }, 10));
+  ASSERT_TRUE(ui.RunUntil(
+      [&] {
+        if (!panel.Translating()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return false;
+      },
+      10));
   ui.RunFrames(1);
   EXPECT_EQ(panel.messages.back(), "Success");
   EXPECT_FLOAT_EQ(panel.Progress(), 1.0f);
@@ -166,7 +185,7 @@ TEST_F(ToolsPanelsTest, FeedbackIsReviewedThenSentAndTheResultShown) {
   EXPECT_TRUE(mail.mails().empty()) << "nothing goes before the player agrees";
   EXPECT_FALSE(ui.Has("##attachment 0")) << "a suggestion attaches nothing";
   ASSERT_TRUE(ui.Click(L("feedback.send")));
-  ASSERT_TRUE(ui.RunUntil([&] { return layer->feedback.page == FeedbackPanel::kResult; }, 20));
+  ASSERT_TRUE(WaitForResult());
   ui.RunFrames(1);
   EXPECT_TRUE(ui.Has("##feedback_result " + L("feedback.sent")));
   ASSERT_EQ(mail.mails().size(), 1u);
@@ -186,7 +205,7 @@ TEST_F(ToolsPanelsTest, AFailedSendIsShownAsAFailure) {
   ASSERT_TRUE(ui.Click(L("feedback.review")));
   EXPECT_TRUE(ui.Has("##attachment 1")) << "a bug report shows its attachments first";
   ASSERT_TRUE(ui.Click(L("feedback.send")));
-  ASSERT_TRUE(ui.RunUntil([&] { return layer->feedback.page == FeedbackPanel::kResult; }, 20));
+  ASSERT_TRUE(WaitForResult());
   EXPECT_FALSE(layer->feedback.resultOk);
   EXPECT_EQ(layer->feedback.resultText.rfind(L("feedback.not_sent"), 0), 0u);
   ASSERT_TRUE(ui.Click(L("close")));
