@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "state/language_controller.h"
+#include "tools/ui/tools_fields.h"
 #include "ui_kit/theme.h"
 #include "ui_kit/ui_probe.h"
 #include "ui_kit/widgets.h"
@@ -95,9 +96,6 @@ void DeveloperConsoleView::Draw(float dt) {
     openFeedback();
   }
   ImGui::SameLine();
-  ImGui::SetCursorPosX(28 + w - 160);
-  if (Widgets::PillButton(Cap("close").c_str(), ImVec2(160, 46), Widgets::ButtonKind::Secondary) ||
-      (open_ && Widgets::EscapePressed()))
-    Close();
+  if (ToolsFields::CloseButton(w) && open_) Close();
   Widgets::EndModal();
 }

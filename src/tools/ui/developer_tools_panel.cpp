@@ -229,9 +229,6 @@ void DeveloperToolsPanel::Draw(float dt) {
   if (!messages.empty()) UiProbe::RecordLastItem("##tool_message " + messages.back());
   ImGui::SetScrollHereY(1.0f);
   ImGui::EndChild();
-  ImGui::SetCursorPosX(28 + w - 160);
-  if (Widgets::PillButton(Cap("close").c_str(), ImVec2(160, 46), Widgets::ButtonKind::Secondary) ||
-      (open_ && Widgets::EscapePressed()))
-    Close();
+  if (ToolsFields::CloseButton(w) && open_) Close();
   Widgets::EndModal();
 }

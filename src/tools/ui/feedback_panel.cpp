@@ -177,9 +177,7 @@ void FeedbackPanel::Draw(float dt) {
       if (Widgets::PillButton(Cap("back").c_str(), ImVec2(160, 46), Widgets::ButtonKind::Secondary)) page = kForm;
       break;
   }
-  ImGui::SetCursorPos(ImVec2(28 + w - 160, kHeight - 24 - 46));
-  if (Widgets::PillButton(Cap("close").c_str(), ImVec2(160, 46), Widgets::ButtonKind::Secondary) ||
-      (open_ && Widgets::EscapePressed()))
-    Close();
+  ImGui::SetCursorPosY(kHeight - 24 - 46);
+  if (ToolsFields::CloseButton(w) && open_) Close();
   Widgets::EndModal();
 }

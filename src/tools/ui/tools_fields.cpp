@@ -5,9 +5,11 @@
 #include <cstring>
 #include <vector>
 
+#include "state/language_controller.h"
 #include "state/utf8.h"
 #include "ui_kit/theme.h"
 #include "ui_kit/ui_probe.h"
+#include "ui_kit/widgets.h"
 
 namespace {
 // The field edits a buffer; the string takes its text back each frame.
@@ -49,6 +51,13 @@ void Note(const std::string& text, const ImVec4& color) {
   ImGui::TextWrapped("%s", text.c_str());
   ImGui::PopStyleColor();
   UiProbe::RecordLastItem(text);
+}
+
+bool CloseButton(float width) {
+  ImGui::SetCursorPosX(28 + width - 160);
+  return Widgets::PillButton(LanguageController::GetCapString("close").c_str(), ImVec2(160, 46),
+                             Widgets::ButtonKind::Secondary) ||
+         Widgets::EscapePressed();
 }
 
 }  // namespace ToolsFields

@@ -19,4 +19,8 @@ void Label(const char* text);
 // see what the panel says.
 void Note(const std::string& text, const ImVec4& color);
 
+// The close button at the right end of a panel `width` wide; true when it
+// or Esc was pressed.
+bool CloseButton(float width);
+
 }  // namespace ToolsFields
