@@ -39,6 +39,7 @@
 #include "os/ui/os_preview.h"
 #include "os/ui/os_settings_app.h"
 #include "platform/ad_layer.h"
+#include "platform/device.h"
 #include "platform/ui/fonts.h"
 #include "release/benchmarks_controller.h"
 #include "release/copies_panel.h"
@@ -87,6 +88,7 @@
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
+#include "tools/ui/tools_layer.h"
 #include "ui_kit/builtin_logos.h"
 #include "ui_kit/icons.h"
 
@@ -455,6 +457,13 @@ GameScreen::GameScreen() {
   };
   osPreview_->hooks.playNotificationSound = [](bool) { AudioController::PlaySound("success"); };
   creation_->hooks.showOsInfo = [t = training_.get()] { t->ShowOSInfo(); };
+  // The developer console and screen, the feedback form and the beta-test
+  // gate with its year report.
+  tools_ = std::make_unique<ToolsLayer>();
+  tools_->Connect({.loadScene = [](const std::string& scene) { SceneController::LoadScene(scene); },
+                   .playSound = [](const std::string& key) { AudioController::PlaySound(key); },
+                   .quit = [] { Device::Quit(); }});
+  time_->steps.testingToolsEndYear = [t = tools_.get()](int year) { t->testing.EndYear(year); };
   // ---- End of managers and apps ---------------------------------------------
 }
 
@@ -463,6 +472,8 @@ GameScreen::~GameScreen() {
   // The objects in reverse order of creation: each stops its own routines
   // (the clock ends a running day tick and its save lock) and clears its
   // Instance. Whatever routine is left goes with them; none is resumed again.
+  if (time_) time_->steps.testingToolsEndYear = nullptr;
+  tools_.reset();
   for (DeviceView* view : {&creationApp_->Device(), &createdListApp_->Device()}) view->hooks = {};
   creationApp_->uiHooks = {};
   creation_->hooks.showOsInfo = nullptr;
@@ -567,6 +578,7 @@ void GameScreen::Start() {
   // With the staff loaded: a dilemma left waiting in the save opens again.
   randomEvents_->Start();
   gameTesting_->Start();
+  tools_->Start();
   // Last: the hub's own start step (rows, first refresh, the taskbar), once
   // every app has registered.
   ui_->StartScreen();
@@ -631,5 +643,6 @@ void GameScreen::Draw(float dt) {
   osPreview_->DrawFullScreen(dt);
   // The sandbox-use confirmation over everything it may be asked from.
   shopApp_->DrawConfirmation();
+  tools_->Draw(dt);
   animations_.DrawBlackHider();
 }

@@ -70,6 +70,7 @@ class Achievements;
 class AchievementsApp;
 class Sandbox;
 class SandboxApp;
+class ToolsLayer;
 
 class GameScreen : public Screen {
  public:
@@ -148,4 +149,5 @@ class GameScreen : public Screen {
   // The in-game operating system's desktop, shown in the devices' screens.
   std::unique_ptr<OSPreview> osPreview_;
   DevicePower* osPower_ = nullptr;  // the device whose screen shows it
+  std::unique_ptr<ToolsLayer> tools_;
 };

@@ -7,6 +7,7 @@
 //   --data-dir DIR         keep saves and settings in DIR instead of the user's data folder
 //   --size WxH             play in a window of this size (never full screen) for this run
 //   --screenshot FILE      write the last frame as a PNG before quitting
+//   --developer            turn the developer tools on (kept in the settings)
 //   --screen NAME          start on another screen with a prepared state:
 //                          boot (default), menu, newgame (the menu with the
 //                          new-game panel open), game (a fresh company) or
@@ -81,6 +82,8 @@
 #include "state/data.h"
 #include "state/social_platforms_controller.h"
 #include "state/variables.h"
+#include "tools/ui/tools_gallery.h"
+#include "tools/ui/tools_layer.h"
 #include "ui_kit/audio_controller.h"
 #include "ui_kit/music_controller.h"
 #include "ui_kit/navigation.h"
@@ -169,6 +172,10 @@ constexpr const char* kGalleryStates[] = {
     "event-plain",
     "event-dilemma",
     "hacker-attack",
+    "dev-console",
+    "dev-tools",
+    "feedback-review",
+    "year-report",
     "gem-slot-machine",
     "gem-lottery",
     "leaderboards",
@@ -217,6 +224,7 @@ struct Options {
   int width = 1600;
   int height = 900;
   bool sizeGiven = false;
+  bool developer = false;
 };
 
 constexpr const char* kHelp =
@@ -229,6 +237,8 @@ constexpr const char* kHelp =
     "  --quit-after SECONDS   end the game by itself after this much real time\n"
     "  --frames N             end the game by itself after N frames\n"
     "  --screenshot FILE      write the last frame as a PNG before quitting\n"
+    "  --developer            turn the developer tools on: the console opens with the ` key\n"
+    "                         on the game screen (kept; setboolsetting.DeveloperTools.false ends it)\n"
     "  --screen NAME          start on another screen with a prepared state: boot (default),\n"
     "                         menu, newgame, settings, saves, game, loading, or a demo state\n"
     "                         of the game screen\n"
@@ -265,6 +275,8 @@ int Parse(int argc, char** argv, Options& o) {
         std::fprintf(stderr, "--frames wants a number of frames above 0\n");
         return 0;
       }
+    } else if (a == "--developer") {
+      o.developer = true;
     } else if (a == "--data-dir") {
       const char* v = next("--data-dir");
       if (!v) return 0;
@@ -581,6 +593,13 @@ bool PrepareGalleryState(const std::string& name) {
     DesktopGallery::ShowDesktop(*ui);
     RewardsGallery::PrepareLeaderboardsDemo();
     LeaderboardsPanel::Instance->Open();
+  } else if (name == "dev-console" || name == "dev-tools" || name == "feedback-review" || name == "year-report") {
+    if (!ToolsLayer::Instance) return false;
+    DesktopGallery::ShowDesktop(*ui);
+    if (name == "dev-console") ToolsGallery::ShowConsole(*ToolsLayer::Instance);
+    if (name == "dev-tools") ToolsGallery::ShowDeveloperScreen(*ToolsLayer::Instance);
+    if (name == "feedback-review") ToolsGallery::ShowFeedbackReview(*ToolsLayer::Instance);
+    if (name == "year-report") ToolsGallery::ShowYearReport(*ToolsLayer::Instance);
   } else if (name == "hacker-attack") {
     if (!MiniGamesController::Instance) return false;
     DesktopGallery::ShowDesktop(*ui);
@@ -691,6 +710,7 @@ int main(int argc, char** argv) {
   GameService::Install(FolderGameService::InDataFolder());
   // The store's start-up: settings, the current slot, the language, the rival names.
   Data::Initialize();
+  if (options.developer) Data::SetBoolSetting(DevellopingUtile::kDeveloperSetting, true);
   // The sign-in lives for the whole run and signs in as the boot screen starts.
   static SocialPlatformsController social(true);
   // The music lives for the whole run and plays through every screen; a new
