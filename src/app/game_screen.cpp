@@ -78,6 +78,7 @@
 #include "shell/apps_manager.h"
 #include "shell/ui/desktop_view.h"
 #include "shell/ui/menu_art.h"
+#include "shell/ui/settings_panel.h"
 #include "shell/ui_controller.h"
 #include "simulation/companies_rating.h"
 #include "simulation/finance_controller.h"
@@ -464,6 +465,7 @@ GameScreen::GameScreen() {
                    .playSound = [](const std::string& key) { AudioController::PlaySound(key); },
                    .quit = [] { Device::Quit(); }});
   time_->steps.testingToolsEndYear = [t = tools_.get()](int year) { t->testing.EndYear(year); };
+  SettingsPanel::openFeedback = [t = tools_.get()] { t->feedback.Open(); };
   // ---- End of managers and apps ---------------------------------------------
 }
 
@@ -473,6 +475,7 @@ GameScreen::~GameScreen() {
   // (the clock ends a running day tick and its save lock) and clears its
   // Instance. Whatever routine is left goes with them; none is resumed again.
   if (time_) time_->steps.testingToolsEndYear = nullptr;
+  SettingsPanel::openFeedback = nullptr;
   tools_.reset();
   for (DeviceView* view : {&creationApp_->Device(), &createdListApp_->Device()}) view->hooks = {};
   creationApp_->uiHooks = {};

@@ -19,6 +19,7 @@
 #include "shell/settings_script.h"
 #include "shell/ui/desktop_gallery.h"
 #include "shell/ui/main_menu.h"
+#include "shell/ui/settings_panel.h"
 #include "shell/ui_controller.h"
 #include "simulation/time_controller.h"
 #include "simulation/ui/new_game_panel.h"
@@ -371,6 +372,18 @@ TEST_F(MenuModalsTest, TheSettingsPanelStepsEveryRowBothWaysAndClosesByEveryWayO
   ui.RunSeconds(0.4f);
   EXPECT_FALSE(menu->Menu().languagePanel.active);
   EXPECT_TRUE(s.settingsOpen);
+
+  // Without a feedback form (the menu has none) there is no button for it;
+  // with one, the button leaves the settings for the form.
+  EXPECT_FALSE(ui.Has("Send feedback"));
+  int feedbackOpened = 0;
+  SettingsPanel::openFeedback = [&] { ++feedbackOpened; };
+  ui.RunFrames(1);
+  ASSERT_TRUE(ui.Click("Send feedback")) << ui.Drawn();
+  SettingsPanel::openFeedback = nullptr;
+  EXPECT_EQ(feedbackOpened, 1);
+  EXPECT_FALSE(s.settingsOpen);
+  ASSERT_TRUE(ui.Click("Settings"));
 
   // Deleting everything asks first; Cancel and Esc keep everything.
   ASSERT_TRUE(ui.Click("Delete all data"));

@@ -232,10 +232,17 @@ void SettingsPanel::DrawSettings(bool blocked) {
     ImGui::SetCursorPosX(c.S(32 + colWidth + 96));
     ImGui::TextColored(TextDisabled, "%s", Tr("settings_full_screen_key").c_str());
 
-    // Bottom row: language, delete everything, the version, close.
+    // Bottom row: language, feedback (in a game), delete everything, the version, close.
     ImGui::SetCursorPos(ImVec2(c.S(32), ImGui::GetWindowHeight() - c.S(28 + 46)));
     if (CardButton(Tr("settings_language").c_str(), c, 220, false)) menu_.ShowLanguagePanel();
     ImGui::SameLine();
+    if (openFeedback) {
+      if (CardButton(Tr("settings_feedback").c_str(), c, 220, false)) {
+        script_.CloseSettings();
+        openFeedback();
+      }
+      ImGui::SameLine();
+    }
     if (CardButton(Tr("settings_delete_all").c_str(), c, 260, false)) script_.DeleteAllData();
     ImGui::SameLine();
     ImGui::SetCursorPosY(ImGui::GetCursorPosY() + c.S(12));

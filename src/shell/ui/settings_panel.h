@@ -5,6 +5,7 @@
 // rules are SettingsScript's; this draws them and owns the rows' table.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "shell/settings_script.h"
@@ -17,6 +18,9 @@ class SettingsPanel {
   // `blocked`: another panel is over these, so they take no input.
   void Draw(bool blocked);
   bool IsOpen() const { return script_.settingsOpen || script_.savesOpen || script_.welcomePage; }
+
+  // The feedback form, while a screen that has one is running (unset: no button).
+  static inline std::function<void()> openFeedback;
 
  private:
   void DrawSettings(bool blocked);
