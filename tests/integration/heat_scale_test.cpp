@@ -1,9 +1,11 @@
 // Heat against the market's limits in a designed company's 2012, 2016 and
 // 2020: processors and graphics cards built through the designer at the
 // levels a steady research pace has bought by then. Pushed to every best
-// level, a chip comes near its kind's heat limit (a card from 2016, when its
-// shaders and clocks have grown); with its heat-carrying levels about a third
-// lower it stays under. A card's cooler has to be chosen for its heat: one
+// level, a chip comes near its kind's heat limit once its cores, shaders and
+// clocks have grown (2016 on; in the first year the limit is still far off,
+// since a rival's first chips must stay cool enough not to bind the rivals'
+// research on heat); with its heat-carrying levels about a third lower it
+// stays well under. A card's cooler has to be chosen for its heat: one
 // fan carries a balanced card, a pushed one needs more than one fan can give.
 // The run prints a table of the designs it built.
 #include <gtest/gtest.h>
@@ -112,10 +114,12 @@ TEST_F(HeatScale, PushedChipsComeNearTheHeatLimitAndBalancedOnesStayUnder) {
     const Built cpuPushed = Design(kCpu, cpuBest);
     const Built cpuBalanced = Design(kCpu, Balanced(cpuBest, {0, 1, 2}));
     EXPECT_TRUE(cpuPushed.compatible);
-    EXPECT_GE(cpuPushed.heat, cpuLimit * 3 / 4);
     EXPECT_LE(cpuPushed.heat, cpuLimit * 6 / 5);
+    if (year >= 2016) {
+      EXPECT_GE(cpuPushed.heat, cpuLimit * 17 / 20);
+    }
     EXPECT_LT(cpuBalanced.heat, cpuLimit);
-    EXPECT_GE(cpuBalanced.heat, cpuLimit / 3);
+    EXPECT_LT(cpuBalanced.heat, cpuPushed.heat * 4 / 5);
 
     // The PC cooler the same research gives: a tower cooler's rating, and
     // what the best cooler type makes of it.
@@ -143,7 +147,7 @@ TEST_F(HeatScale, PushedChipsComeNearTheHeatLimitAndBalancedOnesStayUnder) {
     const Built gpuPushedOneFan = Design(kGpu, oneFan);
     const Built gpuBalanced = Design(kGpu, Balanced(oneFan, hot));
     EXPECT_LT(gpuBalanced.heat, gpuLimit);
-    EXPECT_GE(gpuBalanced.heat, gpuLimit / 3);
+    EXPECT_LT(gpuBalanced.heat, gpuPushed.heat * 4 / 5);
     EXPECT_LE(gpuPushed.heat, gpuLimit * 6 / 5);
     if (year >= 2016) {
       EXPECT_GE(gpuPushed.heat, gpuLimit * 17 / 20);

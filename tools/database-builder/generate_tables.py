@@ -18,28 +18,29 @@ Heat and cooling scale. The market's heat limits are 500 W for a processor
 and 850 W for a graphics card, and a rival's laptop takes processors of at
 most 450 W and cards of at most 750 W. A smaller tech process divides a
 chip's heat by the ratio of its process to the oldest one (32 nm for
-processors, 28 nm for cards), so by the time a company reaches 7 nm the heat
-of the rest of the chip has to be several times the old figure for the limit
-to matter at all. The heat tuples are sized so that, with the levels a steady
-research pace buys by 2012, 2016 and 2020:
-- a processor with every level at its best comes to roughly 400 to 540 W,
-  near or just over the 500 W limit, and one with its cores and clocks
-  about a third lower to 220 to 350 W, under it; the cores and clocks carry
-  most of the heat (the clocks weighted by the core count), the caches,
-  memory controller and channels a steady 8 to 40 W each;
-- a graphics card pushed to its best comes to roughly 400 W in 2012 and 800
-  to 820 W from 2016, and a balanced one (cores, shaders and units about a
-  third lower) to 320 to 450 W; the first card, every level at the start,
-  gives off about 350 W.
+processors, 28 nm for cards), so the parts that grow with research (cores,
+clocks, shaders, units, memory) carry the heat: each level adds enough watts
+to outgrow the shrinking process. The rivals' research shrinks the process
+once a chip with half its cores passes about 150 W (a card about 250 W), so
+the first levels stay below that: a processor at every first level gives off
+about 130 W, a card about 150 W. With the levels a steady research pace buys
+by 2012, 2016 and 2020 (measured by tests/integration/heat_scale_test.cpp):
+- a processor with every level at its best comes to about 210 W in 2012 and
+  435 W from 2016, near the 500 W limit; one with its cores and clocks about
+  a third lower to 130 to 210 W, well under it;
+- a graphics card pushed to its best comes to about 275 W in 2012 and 750 to
+  760 W from 2016, near the 850 W limit; a balanced one (clock, shaders and
+  units about a third lower) to 190 to 385 W.
 Cooling follows the same watts. A card's cooler holds fans x watts per fan,
-360 W per fan at the first level and 10 W more per level: one fan carries a
-starting or balanced card, a pushed card needs the second fan. A PC's
-processor cooler is rated for a tower cooler, 200 W plus 20 W a level (a box
-cooler holds a third of it, liquid cooling twice); a case fan carries 200 W
-plus 25 W a level. A laptop's cooling and its power supply both start at
-200 W and add 40 W a level, since a laptop draws what it heats: a pushed
-processor and card together exceed what a laptop of the same years can
-carry, so a laptop design lowers the parts' heat caps.
+160 W per fan at the first level and 25 W more per level: the smallest
+cooler holds only the first card, one fan carries a balanced card of its
+year, a pushed card needs a second fan. A PC's processor cooler is rated for
+a tower cooler, 200 W plus 20 W a level (a box cooler holds a third of it,
+liquid cooling twice); a case fan carries 200 W plus 25 W a level. A laptop's
+cooling and its power supply both start at 200 W and add 40 W a level, since
+a laptop draws what it heats: a pushed processor and card together exceed
+what a laptop of the same years carries, so a laptop lowers its parts' heat
+caps.
 """
 import math
 import os
@@ -143,25 +144,25 @@ def cpu():
                 16384, 24576, 32768, 49152, 65536]
     mem_clock = [1600 + 200 * i for i in range(51)]
     return [
-        Char("cores_number", series(cores, lambda v: "%d" % v), 20, price=(4, 3, 1.3), heat=(40, 9, 1), rate=(10, 6, 1.1),
+        Char("cores_number", series(cores, lambda v: "%d" % v), 20, price=(4, 3, 1.3), heat=(15, 9, 1), rate=(10, 6, 1.1),
              weight=2.0),
-        Char("base_frequency", series(base, ghz), 51, price=(2, 0.25, 1), heat=(48, 1.8, 1), rate=(4, 0.4, 1), weight=1.5),
-        Char("max_frequency", series(boost, ghz), 56, price=(2, 0.3, 1), heat=(64, 1.8, 1), rate=(4, 0.4, 1), weight=1.5),
+        Char("base_frequency", series(base, ghz), 51, price=(2, 0.25, 1), heat=(18, 2.7, 1), rate=(4, 0.4, 1), weight=1.5),
+        Char("max_frequency", series(boost, ghz), 56, price=(2, 0.3, 1), heat=(24, 2.7, 1), rate=(4, 0.4, 1), weight=1.5),
         Char("tech_process", series(process, nm), 21, price=(3, 1.5, 1.2), heat=(0, 0, 1), rate=(8, 5, 1.1), weight=2.0),
-        Char("memory_type", MEMORY_TYPES, 5, price=(2, 3, 1), heat=(8, 1.5, 1), rate=(6, 8, 1), weight=0.8),
-        Char("memory_channels", series([1, 2, 3, 4, 6, 8, 12, 16], count()), 6, price=(1, 2, 1), heat=(8, 3, 1),
+        Char("memory_type", MEMORY_TYPES, 5, price=(2, 3, 1), heat=(1, 0.5, 1), rate=(6, 8, 1), weight=0.8),
+        Char("memory_channels", series([1, 2, 3, 4, 6, 8, 12, 16], count()), 6, price=(1, 2, 1), heat=(1, 1, 1),
              rate=(4, 4, 1), weight=0.6),
         Char("max_memory_size", series(mem_size, size_gb), 20, price=(1, 1, 1), heat=(0, 0, 1), rate=(3, 1.5, 1),
              weight=0.6),
-        Char("max_memory_clock", series(mem_clock, plain("MHz")), 36, price=(1, 0.2, 1), heat=(8, 0.3, 1),
+        Char("max_memory_clock", series(mem_clock, plain("MHz")), 36, price=(1, 0.2, 1), heat=(1, 0.1, 1),
              rate=(2, 0.3, 1), weight=0.8),
         Char("l1_cache", series([32, 48, 64, 80, 96, 128, 160, 192, 256, 320, 384, 512, 640, 768, 1024], plain("KB")),
-             12, price=(1, 0.5, 1), heat=(8, 0.9, 1), rate=(3, 1.5, 1), weight=0.6),
+             12, price=(1, 0.5, 1), heat=(1, 0.3, 1), rate=(3, 1.5, 1), weight=0.6),
         Char("l2_cache", series([256, 512, 768, 1024, 1280, 1536, 2048, 2560, 3072, 4096, 5120, 6144, 8192, 10240,
-                                 12288, 16384, 20480, 24576], plain("KB")), 15, price=(1, 0.6, 1), heat=(16, 0.9, 1),
+                                 12288, 16384, 20480, 24576], plain("KB")), 15, price=(1, 0.6, 1), heat=(2, 0.3, 1),
              rate=(3, 1.5, 1), weight=0.7),
         Char("l3_cache", series([2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 96, 128, 192, 256, 384, 512, 768, 1024, 1536,
-                                 2048], plain("MB")), 18, price=(2, 0.8, 1), heat=(24, 1.2, 1), rate=(3, 1.5, 1),
+                                 2048], plain("MB")), 18, price=(2, 0.8, 1), heat=(3, 0.4, 1), rate=(3, 1.5, 1),
              weight=0.8),
     ]
 
@@ -177,30 +178,30 @@ def gpu():
     tensor = [0, 32, 64, 96, 128, 192, 256, 320, 384, 512, 640, 768, 1024, 1280, 1536, 2048, 2560, 3072, 4096]
     process = [280, 200, 160, 140, 120, 100, 80, 70, 60, 50, 40, 30, 25, 20, 18, 16, 14, 12, 10, 8, 7, 6, 5]
     return [
-        Char("memory_size", series(mem, plain("GB")), 18, price=(8, 2, 1.3), heat=(30, 7, 1), rate=(10, 5, 1.1),
+        Char("memory_size", series(mem, plain("GB")), 18, price=(8, 2, 1.3), heat=(12.5, 8, 1), rate=(10, 5, 1.1),
              weight=1.5),
         Char("memory_clock", series([4000 + 250 * i for i in range(81)], plain("MHz")), 57, price=(4, 0.15, 1),
-             heat=(36, 1.4, 1), rate=(5, 0.5, 1), weight=1.2),
+             heat=(15, 1.6, 1), rate=(5, 0.5, 1), weight=1.2),
         Char("memory_type", [(t, i + 5) for i, t in enumerate(["GDDR5", "GDDR5X", "GDDR6", "GDDR6X", "GDDR7",
-                                                                 "GDDR7X", "GDDR8", "GDDR9"])], 6, price=(4, 3, 1), heat=(18, 7, 1), rate=(6, 7, 1), weight=1.0),
+                                                                 "GDDR7X", "GDDR8", "GDDR9"])], 6, price=(4, 3, 1), heat=(7.5, 8, 1), rate=(6, 7, 1), weight=1.0),
         Char("memory_bus_width", series([64, 128, 192, 256, 320, 384, 448, 512, 768, 1024, 2048], plain("bit")), 9,
-             price=(4, 2, 1), heat=(24, 14, 1), rate=(6, 5, 1), weight=1.0),
+             price=(4, 2, 1), heat=(10, 16, 1), rate=(6, 5, 1), weight=1.0),
         Char("core_frequency", series([500 + 50 * i for i in range(91)], plain("MHz")), 61, price=(6, 0.2, 1),
-             heat=(90, 3.5, 1), rate=(8, 0.4, 1), weight=1.5),
-        Char("unified_processors", series(shaders, count()), 25, price=(12, 3, 1.3), heat=(180, 56, 1.2),
+             heat=(37.5, 4, 1), rate=(8, 0.4, 1), weight=1.5),
+        Char("unified_processors", series(shaders, count()), 25, price=(12, 3, 1.3), heat=(75, 64, 1.2),
              rate=(12, 6, 1.1), weight=2.0),
-        Char("texture_mapping_units", series(tmu, count()), 20, price=(3, 1, 1.2), heat=(48, 14, 1.1), rate=(5, 3, 1.1),
+        Char("texture_mapping_units", series(tmu, count()), 20, price=(3, 1, 1.2), heat=(20, 16, 1.1), rate=(5, 3, 1.1),
              weight=1.0),
-        Char("raster_operation_units", series(rop, count()), 16, price=(3, 1, 1.2), heat=(36, 14, 1.1),
+        Char("raster_operation_units", series(rop, count()), 16, price=(3, 1, 1.2), heat=(15, 16, 1.1),
              rate=(5, 3, 1.1), weight=1.0),
-        Char("ray_tracing_support", toggle(), 2, price=(0, 6, 1), heat=(0, 35, 1), rate=(0, 20, 1), weight=0.8),
-        Char("ray_tracing_units", series(rt, count()), 16, price=(0, 2, 1.2), heat=(0, 21, 1.1), rate=(0, 4, 1.1),
+        Char("ray_tracing_support", toggle(), 2, price=(0, 6, 1), heat=(0, 40, 1), rate=(0, 20, 1), weight=0.8),
+        Char("ray_tracing_units", series(rt, count()), 16, price=(0, 2, 1.2), heat=(0, 24, 1.1), rate=(0, 4, 1.1),
              weight=1.2),
-        Char("tensor_processing_units", series(tensor, count()), 16, price=(0, 2, 1.2), heat=(0, 21, 1.1),
+        Char("tensor_processing_units", series(tensor, count()), 16, price=(0, 2, 1.2), heat=(0, 24, 1.1),
              rate=(0, 4, 1.1), weight=1.2),
         Char("shaders_version", [("Shader Model " + v, int(float(v) * 10)) for v in ["5.0", "5.1", "6.0", "6.5",
                                                                                      "6.7", "7.0", "7.5", "8.0",
-                                                                                     "9.0"]], 7, price=(2, 1, 1), heat=(12, 3.5, 1),
+                                                                                     "9.0"]], 7, price=(2, 1, 1), heat=(5, 4, 1),
              rate=(4, 4, 1), weight=0.6),
         Char("hdmi_ports_number", series([0, 1, 2, 3, 4], count()), 5, price=(0, 1, 1), heat=(0, 0, 1),
              rate=(1, 2, 1), weight=0.3),
@@ -208,7 +209,7 @@ def gpu():
              rate=(1, 2, 1), weight=0.3),
         Char("fans_number", series([1, 2, 3, 4], count()), 3, price=(3, 2, 1), heat=(0, 0, 1), rate=(2, 2, 1),
              weight=0.5),
-        Char("cooling", series([360 + 10 * i for i in range(37)], plain("W")), 25, price=(3, 0.3, 1), heat=(0, 0, 1),
+        Char("cooling", series([160 + 25 * i for i in range(37)], plain("W")), 25, price=(3, 0.3, 1), heat=(0, 0, 1),
              rate=(2, 0.3, 1), weight=0.8),
         Char("tech_process", series(process, nm), 19, price=(5, 2, 1.2), heat=(0, 0, 1), rate=(8, 5, 1.1),
              weight=2.0),
