@@ -160,7 +160,8 @@ TEST_P(ComponentDatabaseTest, LevelsThatOtherRulesIndexLineUp) {
 INSTANTIATE_TEST_SUITE_P(BothLengths, ComponentDatabaseTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Long" : "Normal"; });
 
-// A long game has every level of a normal one, and more on top.
+// A long game has every level of a normal one, never cheaper to research,
+// and more levels on top.
 TEST(ComponentDatabaseLengthsTest, LongGamesExtendTheNormalLevels) {
   std::vector<std::vector<Data::Characteristic>> normal(Variables::KIND_COUNT);
   Data::ResetAll();
@@ -180,6 +181,9 @@ TEST(ComponentDatabaseLengthsTest, LongGamesExtendTheNormalLevels) {
         EXPECT_EQ(l->string_values[lv], n.string_values[lv]) << n.key;
         EXPECT_EQ(l->values[lv], n.values[lv]) << n.key;
         EXPECT_EQ(l->prices[lv], n.prices[lv]) << n.key;
+        // The long game is meant to be slower: never cheaper to research.
+        EXPECT_GE(l->research_prices[lv], n.research_prices[lv]) << n.key << " level " << lv;
+        EXPECT_GE(l->research_money[lv], n.research_money[lv]) << n.key << " level " << lv;
       }
     }
   }

@@ -8,7 +8,39 @@ assets/Database`); this script only spares typing thousands of cells by hand.
 Edit the curves here, run the script, then run the builder for both lengths.
 
 Long games have every level of a normal game plus further levels on top, and
-research is dearer, so the technology race lasts longer.
+every shared level costs LONG_RESEARCH_FACTOR times its normal research
+points and money, so the technology race lasts longer and is never cheaper.
+
+Curve tuples are (amount at the first level, amount added per level, growth
+exponent): price in dollars, heat in watts, technology rate in rate points.
+
+Heat and cooling scale. The market's heat limits are 500 W for a processor
+and 850 W for a graphics card, and a rival's laptop takes processors of at
+most 450 W and cards of at most 750 W. A smaller tech process divides a
+chip's heat by the ratio of its process to the oldest one (32 nm for
+processors, 28 nm for cards), so the parts that grow with research (cores,
+clocks, shaders, units, memory) carry the heat: each level adds enough watts
+to outgrow the shrinking process. The rivals' research shrinks the process
+once a chip with half its cores passes about 150 W (a card about 250 W), so
+the first levels stay below that: a processor at every first level gives off
+about 130 W, a card about 150 W. With the levels a steady research pace buys
+by 2012, 2016 and 2020 (measured by tests/integration/heat_scale_test.cpp):
+- a processor with every level at its best comes to about 210 W in 2012 and
+  435 W from 2016, near the 500 W limit; one with its cores and clocks about
+  a third lower to 130 to 210 W, well under it;
+- a graphics card pushed to its best comes to about 275 W in 2012 and 750 to
+  760 W from 2016, near the 850 W limit; a balanced one (clock, shaders and
+  units about a third lower) to 190 to 385 W.
+Cooling follows the same watts. A card's cooler holds fans x watts per fan,
+160 W per fan at the first level and 25 W more per level: the smallest
+cooler holds only the first card, one fan carries a balanced card of its
+year, a pushed card needs a second fan. A PC's processor cooler is rated for
+a tower cooler, 200 W plus 20 W a level (a box cooler holds a third of it,
+liquid cooling twice); a case fan carries 200 W plus 25 W a level. A laptop's
+cooling and its power supply both start at 200 W and add 40 W a level, since
+a laptop draws what it heats: a pushed processor and card together exceed
+what a laptop of the same years carries, so a laptop lowers its parts' heat
+caps.
 """
 import math
 import os
@@ -29,7 +61,7 @@ MONEY_PER_POINT = (4000, 20000)
 class Char:
     """One characteristic: its levels (text, value) for the long length, how many
     of them a normal game has, and per-level curves f(i) = a + b * i^e for the
-    price, heat release and technology rate."""
+    price (dollars), heat release (watts) and technology rate (rate points)."""
 
     def __init__(self, key, levels, normal, price=(1, 0, 1), heat=(0, 0, 1), rate=(1, 1, 1), weight=1.0):
         self.key = key
@@ -112,10 +144,10 @@ def cpu():
                 16384, 24576, 32768, 49152, 65536]
     mem_clock = [1600 + 200 * i for i in range(51)]
     return [
-        Char("cores_number", series(cores, lambda v: "%d" % v), 20, price=(4, 3, 1.3), heat=(5, 3, 1), rate=(10, 6, 1.1),
+        Char("cores_number", series(cores, lambda v: "%d" % v), 20, price=(4, 3, 1.3), heat=(15, 9, 1), rate=(10, 6, 1.1),
              weight=2.0),
-        Char("base_frequency", series(base, ghz), 51, price=(2, 0.25, 1), heat=(6, 0.6, 1), rate=(4, 0.4, 1), weight=1.5),
-        Char("max_frequency", series(boost, ghz), 56, price=(2, 0.3, 1), heat=(8, 0.6, 1), rate=(4, 0.4, 1), weight=1.5),
+        Char("base_frequency", series(base, ghz), 51, price=(2, 0.25, 1), heat=(18, 2.7, 1), rate=(4, 0.4, 1), weight=1.5),
+        Char("max_frequency", series(boost, ghz), 56, price=(2, 0.3, 1), heat=(24, 2.7, 1), rate=(4, 0.4, 1), weight=1.5),
         Char("tech_process", series(process, nm), 21, price=(3, 1.5, 1.2), heat=(0, 0, 1), rate=(8, 5, 1.1), weight=2.0),
         Char("memory_type", MEMORY_TYPES, 5, price=(2, 3, 1), heat=(1, 0.5, 1), rate=(6, 8, 1), weight=0.8),
         Char("memory_channels", series([1, 2, 3, 4, 6, 8, 12, 16], count()), 6, price=(1, 2, 1), heat=(1, 1, 1),
@@ -146,30 +178,30 @@ def gpu():
     tensor = [0, 32, 64, 96, 128, 192, 256, 320, 384, 512, 640, 768, 1024, 1280, 1536, 2048, 2560, 3072, 4096]
     process = [280, 200, 160, 140, 120, 100, 80, 70, 60, 50, 40, 30, 25, 20, 18, 16, 14, 12, 10, 8, 7, 6, 5]
     return [
-        Char("memory_size", series(mem, plain("GB")), 18, price=(8, 2, 1.3), heat=(5, 1, 1), rate=(10, 5, 1.1),
+        Char("memory_size", series(mem, plain("GB")), 18, price=(8, 2, 1.3), heat=(12.5, 8, 1), rate=(10, 5, 1.1),
              weight=1.5),
         Char("memory_clock", series([4000 + 250 * i for i in range(81)], plain("MHz")), 57, price=(4, 0.15, 1),
-             heat=(6, 0.2, 1), rate=(5, 0.5, 1), weight=1.2),
+             heat=(15, 1.6, 1), rate=(5, 0.5, 1), weight=1.2),
         Char("memory_type", [(t, i + 5) for i, t in enumerate(["GDDR5", "GDDR5X", "GDDR6", "GDDR6X", "GDDR7",
-                                                                 "GDDR7X", "GDDR8", "GDDR9"])], 6, price=(4, 3, 1), heat=(3, 1, 1), rate=(6, 7, 1), weight=1.0),
+                                                                 "GDDR7X", "GDDR8", "GDDR9"])], 6, price=(4, 3, 1), heat=(7.5, 8, 1), rate=(6, 7, 1), weight=1.0),
         Char("memory_bus_width", series([64, 128, 192, 256, 320, 384, 448, 512, 768, 1024, 2048], plain("bit")), 9,
-             price=(4, 2, 1), heat=(4, 2, 1), rate=(6, 5, 1), weight=1.0),
+             price=(4, 2, 1), heat=(10, 16, 1), rate=(6, 5, 1), weight=1.0),
         Char("core_frequency", series([500 + 50 * i for i in range(91)], plain("MHz")), 61, price=(6, 0.2, 1),
-             heat=(15, 0.5, 1), rate=(8, 0.4, 1), weight=1.5),
-        Char("unified_processors", series(shaders, count()), 25, price=(12, 3, 1.3), heat=(30, 8, 1.2),
+             heat=(37.5, 4, 1), rate=(8, 0.4, 1), weight=1.5),
+        Char("unified_processors", series(shaders, count()), 25, price=(12, 3, 1.3), heat=(75, 64, 1.2),
              rate=(12, 6, 1.1), weight=2.0),
-        Char("texture_mapping_units", series(tmu, count()), 20, price=(3, 1, 1.2), heat=(8, 2, 1.1), rate=(5, 3, 1.1),
+        Char("texture_mapping_units", series(tmu, count()), 20, price=(3, 1, 1.2), heat=(20, 16, 1.1), rate=(5, 3, 1.1),
              weight=1.0),
-        Char("raster_operation_units", series(rop, count()), 16, price=(3, 1, 1.2), heat=(6, 2, 1.1),
+        Char("raster_operation_units", series(rop, count()), 16, price=(3, 1, 1.2), heat=(15, 16, 1.1),
              rate=(5, 3, 1.1), weight=1.0),
-        Char("ray_tracing_support", toggle(), 2, price=(0, 6, 1), heat=(0, 5, 1), rate=(0, 20, 1), weight=0.8),
-        Char("ray_tracing_units", series(rt, count()), 16, price=(0, 2, 1.2), heat=(0, 3, 1.1), rate=(0, 4, 1.1),
+        Char("ray_tracing_support", toggle(), 2, price=(0, 6, 1), heat=(0, 40, 1), rate=(0, 20, 1), weight=0.8),
+        Char("ray_tracing_units", series(rt, count()), 16, price=(0, 2, 1.2), heat=(0, 24, 1.1), rate=(0, 4, 1.1),
              weight=1.2),
-        Char("tensor_processing_units", series(tensor, count()), 16, price=(0, 2, 1.2), heat=(0, 3, 1.1),
+        Char("tensor_processing_units", series(tensor, count()), 16, price=(0, 2, 1.2), heat=(0, 24, 1.1),
              rate=(0, 4, 1.1), weight=1.2),
         Char("shaders_version", [("Shader Model " + v, int(float(v) * 10)) for v in ["5.0", "5.1", "6.0", "6.5",
                                                                                      "6.7", "7.0", "7.5", "8.0",
-                                                                                     "9.0"]], 7, price=(2, 1, 1), heat=(2, 0.5, 1),
+                                                                                     "9.0"]], 7, price=(2, 1, 1), heat=(5, 4, 1),
              rate=(4, 4, 1), weight=0.6),
         Char("hdmi_ports_number", series([0, 1, 2, 3, 4], count()), 5, price=(0, 1, 1), heat=(0, 0, 1),
              rate=(1, 2, 1), weight=0.3),
@@ -177,7 +209,7 @@ def gpu():
              rate=(1, 2, 1), weight=0.3),
         Char("fans_number", series([1, 2, 3, 4], count()), 3, price=(3, 2, 1), heat=(0, 0, 1), rate=(2, 2, 1),
              weight=0.5),
-        Char("cooling", series([150 + 25 * i for i in range(37)], plain("W")), 25, price=(3, 0.3, 1), heat=(0, 0, 1),
+        Char("cooling", series([160 + 25 * i for i in range(37)], plain("W")), 25, price=(3, 0.3, 1), heat=(0, 0, 1),
              rate=(2, 0.3, 1), weight=0.8),
         Char("tech_process", series(process, nm), 19, price=(5, 2, 1.2), heat=(0, 0, 1), rate=(8, 5, 1.1),
              weight=2.0),
@@ -358,9 +390,9 @@ def laptop():
         Char("face_id", toggle(), 2, price=(0, 10, 1), rate=(0, 8, 1), weight=0.5),
         Char("battery_capacity", series([30, 35, 40, 45, 50, 56, 60, 66, 72, 80, 86, 90, 99, 110, 120, 135, 150, 170,
                                          190, 220], plain("Wh")), 14, price=(4, 1.2, 1.1), rate=(3, 2, 1), weight=1.0),
-        Char("laptop_power_supply", series([60 + 25 * i for i in range(45)], plain("W")), 31, price=(3, 0.5, 1),
+        Char("laptop_power_supply", series([200 + 40 * i for i in range(45)], plain("W")), 31, price=(3, 0.5, 1),
              rate=(2, 0.5, 1), weight=1.0),
-        Char("cooling", series([50 + 25 * i for i in range(45)], plain("W")), 31, price=(3, 0.6, 1), rate=(2, 0.6, 1),
+        Char("cooling", series([200 + 40 * i for i in range(45)], plain("W")), 31, price=(3, 0.6, 1), rate=(2, 0.6, 1),
              weight=1.0),
         Char("charger_power", series([45, 65, 90, 100, 120, 140, 180, 240, 300, 400, 500, 600], plain("W")), 9,
              price=(2, 1, 1), rate=(2, 2, 1), weight=0.5),
@@ -404,12 +436,12 @@ def pc():
     return [
         Char("processor_cooler_type", [("Box cooler", 0), ("Tower cooler", 1), ("Liquid cooling", 2)], 3,
              price=(4, 8, 1), rate=(3, 6, 1), weight=1.0),
-        Char("processor_cooling", series([50 + 15 * i for i in range(61)], plain("W")), 41, price=(2, 0.4, 1),
+        Char("processor_cooling", series([200 + 20 * i for i in range(61)], plain("W")), 41, price=(2, 0.4, 1),
              rate=(2, 0.4, 1), weight=1.5),
         Char("gpu_water_cooling", toggle(), 2, price=(0, 20, 1), rate=(0, 10, 1), weight=0.8),
         Char("corpus_fans_number", series([1, 2, 3, 4, 5, 6, 7, 8, 9, 10], count()), 8, price=(2, 2, 1), rate=(2, 2, 1),
              weight=0.8),
-        Char("corpus_fans_cooling", series([40 + 10 * i for i in range(46)], plain("W")), 31, price=(1, 0.25, 1),
+        Char("corpus_fans_cooling", series([200 + 25 * i for i in range(46)], plain("W")), 31, price=(1, 0.25, 1),
              rate=(1, 0.3, 1), weight=1.2),
         Char("usb_a", series([2, 4, 6, 8, 10], count()), 5, price=(1, 1, 1), rate=(1, 1, 1), weight=0.3),
         Char("usb_c", series([0, 1, 2, 3, 4], count()), 5, price=(0, 1, 1), rate=(1, 1, 1), weight=0.3),
@@ -426,23 +458,47 @@ KINDS = [("Cpu", cpu), ("Gpu", gpu), ("Motherboard", motherboard), ("RAM", ram),
          ("Disk", disk), ("OS", os_kind), ("Laptop", laptop), ("Monitor", monitor), ("PC", pc)]
 
 
+def research_growth(n):
+    """Growth of the research price from one level to the next on a ladder of
+    n levels of a normal game: about eightfold from the first step to the last."""
+    steps = n - 1
+    return 8.0 ** (1.0 / (steps - 1)) if steps > 1 else 1.0
+
+
 def research_prices(n, budget):
     """Research points of levels 0..n-1: level 0 is owned from the start; later
     levels grow geometrically to about eight times the first, summing to budget."""
     if n <= 1:
         return [0]
     steps = n - 1
-    g = 8.0 ** (1.0 / (steps - 1)) if steps > 1 else 1.0
+    g = research_growth(n)
     total = sum(g ** k for k in range(steps))
     first = budget / total
     return [0] + [max(1, int(round(first * g ** k))) for k in range(steps)]
 
 
-def research_money(points):
-    n = len(points)
+def long_research_prices(normal_points, n):
+    """Research points of a long game's n levels: a level the normal game has
+    costs LONG_RESEARCH_FACTOR times its normal price, so a long game is never
+    cheaper on a shared level; the levels on top keep the normal ladder's
+    growth from its last level (half again a level past a one-step ladder)."""
+    m = len(normal_points)
+    out = [int(round(p * LONG_RESEARCH_FACTOR)) for p in normal_points]
+    g = research_growth(m) if m > 2 else 1.5
+    last = out[-1] if m > 1 else 1
+    for k in range(1, n - m + 1):
+        out.append(max(1, int(round(last * g ** k))))
+    return out
+
+
+def research_money(points, span):
+    """Dollars of research money of each level: its points at a rate that
+    grows from the first to the last MONEY_PER_POINT over the normal ladder's
+    span of levels and keeps growing past it, so a level costs as much per
+    point in either length."""
     out = []
     for i, p in enumerate(points):
-        t = i / (n - 1) if n > 1 else 0.0
+        t = i / span if span > 0 else 0.0
         per_point = MONEY_PER_POINT[0] * (MONEY_PER_POINT[1] / MONEY_PER_POINT[0]) ** t
         out.append(int(round(p * per_point / 1000.0)) * 1000)
     return out
@@ -450,14 +506,13 @@ def research_money(points):
 
 def build_rows(chars, kind, long_mode):
     weights = sum(c.weight for c in chars)
-    budget = RESEARCH_BUDGET[kind] * (LONG_RESEARCH_FACTOR if long_mode else 1.0)
     columns = []
     for c in chars:
         n = len(c.levels) if long_mode else c.normal
-        # A long game's extra levels cost proportionally more in total.
-        share = budget * c.weight / weights * (n / c.normal if long_mode else 1.0)
-        rp = research_prices(n, share)
-        money = research_money(rp)
+        rp = research_prices(c.normal, RESEARCH_BUDGET[kind] * c.weight / weights)
+        if long_mode:
+            rp = long_research_prices(rp, n)
+        money = research_money(rp, c.normal - 1)
         rows = []
         for i in range(n):
             text, value = c.levels[i]
