@@ -78,9 +78,11 @@ Transport TransportButtons(const char* owner, bool running, bool resetShown, con
 }
 
 void CopyTo(std::array<char, 8>& field, int value) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d", std::clamp(value, 0, 99));
-  std::snprintf(field.data(), field.size(), "%s", buf);
+  // Two digits and the terminator always fit the field.
+  const int v = std::clamp(value, 0, 99);
+  field[0] = static_cast<char>('0' + v / 10);
+  field[1] = static_cast<char>('0' + v % 10);
+  field[2] = '\0';
 }
 }  // namespace
 
