@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "designer/characteristic_text.h"
 #include "platform/resources.h"
 #include "platform/safe_json.h"
 #include "release/text_format.h"
@@ -189,12 +190,7 @@ std::vector<std::string> CharacteristicArgs(const std::string& company, int kind
           LanguageController::CapitalizeFirst(the)};
 }
 
-std::string ValueText(int kind, int id, int level) {
-  const std::string v = Data::ComponentStringValue(kind, id, level);
-  if (v == "V") return LanguageController::GetCapString("yes");
-  if (v == "X") return LanguageController::GetCapString("no");
-  return v;
-}
+std::string ValueText(int kind, int id, int level) { return CharacteristicText::Value(kind, id, level); }
 
 std::string Article(std::string_view text) {
   size_t end = 0;
