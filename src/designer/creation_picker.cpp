@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "designer/characteristic_text.h"
 #include "designer/creation.h"
 #include "designer/creation_tables.h"
 #include "platform/numbers.h"
@@ -346,7 +347,7 @@ void Creation::FillPartDetails(const std::vector<int>& levels, int technologyRat
         Ratio(Data::ComponentTechnologyRate(kind, ii, levels[i]), Data::GetInt(K + "MaxTechRate" + N(ii), 1)), 0.01f,
         9.99f);
     const float fill = std::clamp(f, 0.1f, 1.0f);
-    row(LanguageController::GetCapString(keys[i]) + ": " + Data::ComponentStringValue(kind, ii, levels[i]), f, fill,
+    row(LanguageController::GetCapString(keys[i]) + ": " + CharacteristicText::Value(kind, ii, levels[i]), f, fill,
         fill * 10.0f);
   }
   int shown = technologyRate;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "designer/creation_tables.h"
+#include "release/phrase_grammar.h"
 #include "release/release_reveal.h"
 #include "state/custom_math.h"
 #include "state/data.h"
@@ -76,7 +77,7 @@ void CreatedList::SetBar(Row& row, const Bar& bar) {
 void CreatedList::CharRow(Row& row, int kind, int j, int level) {
   const std::vector<std::string>& keys = Variables::ComponentKeys(kind);
   const size_t i = static_cast<size_t>(j);
-  row.title = Cap(i < keys.size() ? keys[i] : "") + ": " + Data::ComponentStringValue(kind, j, level);
+  row.title = Cap(i < keys.size() ? keys[i] : "") + ": " + PhraseGrammar::ValueText(kind, j, level);
   SetBar(row, RatingBar(static_cast<float>(Data::ComponentTechnologyRate(kind, j, level)),
                         static_cast<float>(
                             Data::GetInt(Variables::OfficeKeys[static_cast<size_t>(kind)] + "MaxTechRate" + N(j), 1))));

@@ -8,6 +8,7 @@
 
 #include "designer/creation_tables.h"
 #include "platform/numbers.h"
+#include "release/phrase_grammar.h"
 #include "release/rating.h"
 #include "release/text_format.h"
 #include "simulation/time_controller.h"
@@ -71,7 +72,7 @@ struct HighlightWork {
   std::string key(int j) const {
     return j >= 0 && j < static_cast<int>(keys.size()) ? keys[static_cast<size_t>(j)] : std::string();
   }
-  std::string value(int j) const { return Data::ComponentStringValue(k, j, level(j)); }
+  std::string value(int j) const { return PhraseGrammar::ValueText(k, j, level(j)); }
   bool diskSkipped(int j) const { return CreationTables::DiskCharSkipped(k, j, values); }
   // Characteristic j is shown: it is no longer new, nor free for another place.
   void use(int j) {
@@ -111,9 +112,10 @@ void HighlightWork::AddTechnologyLead() {
   if (T > M) {
     const bool first = k == 0 || k == 4 || k == 5 || k == 7 || k == 8 || k == 9;
     const std::string leadKey = first ? "most_technologically_advanced_1" : "most_technologically_advanced_2";
-    out.cards[1] =
-        Accent(TextFormat::FormatOrRaw(Rating::GetCapString(leadKey), {Variables::ComponentTitle(k, false)})) + "\n" +
-        Cap("technology_rate") + ": " + std::to_string(T);
+    out.cards[1] = Accent(TextFormat::FormatOrRaw(
+                       Rating::GetCapString(leadKey),
+                       {PhraseGrammar::KindNoun(k), PhraseGrammar::KindWithArticle(k), PhraseGrammar::KindPlural(k)})) +
+                   "\n" + Cap("technology_rate") + ": " + std::to_string(T);
     card1 = true;
   }
 }

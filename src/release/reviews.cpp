@@ -12,6 +12,7 @@
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "platform/resources.h"
+#include "release/phrase_grammar.h"
 #include "release/rating.h"
 #include "release/text_format.h"
 #include "state/custom_debug.h"
@@ -67,10 +68,10 @@ bool TakesNewestMemory(int k, const std::vector<int32_t>& values) {
          !(type < maxType && Data::GetInt("MaxRamTypeUpgradeDays", 0) > 200);
 }
 
-std::string CharName(int k, int j) {
-  const auto& keys = Variables::ComponentKeys(k);
-  if (j < 0 || j >= static_cast<int>(keys.size())) return {};
-  return LanguageController::GetString(keys[static_cast<size_t>(j)]);
+// The weak-characteristic phrase key; its wordings agree with the name's
+// number ("the core count lags", "the speakers lag").
+std::string PayMoreAttentionKey(int k, int j) {
+  return PhraseGrammar::ThePlural(k, j) ? "review.pay_more_attention_plural" : "review.pay_more_attention";
 }
 
 // " " + the capitalised wording of `key` filled with `args`.
@@ -83,6 +84,7 @@ std::string PhraseText(const std::string& key, const std::vector<std::string>& a
 // ---- Phrase table ----------------------------------------------------------------
 
 bool Rating::LoadPhraseTable(int language, bool checkStrings) {
+  PhraseGrammar::Load(language);
   auto text = Resources::LoadText("Reviews/lang-" + std::to_string(language));
   if (!text && language != 0) text = Resources::LoadText("Reviews/lang-0");
   if (!text) {
@@ -128,7 +130,7 @@ bool Rating::LoadPhraseTableText(std::string_view text, bool checkStrings) {
     for (const auto& [key, wordings] : _langStrings) {
       for (size_t i = 0; i < wordings.size(); ++i) {
         try {
-          (void)TextFormat::Format(wordings[i], {"1", "2", "3", "4"});
+          (void)TextFormat::Format(wordings[i], {"1", "2", "3", "4", "5", "6", "7", "8", "9"});
         } catch (const std::exception& e) {
           CustomDebug::LogError("Error formatting phrase: " + key + " [" + std::to_string(i) + "]");
           CustomDebug::LogError(e);
@@ -354,8 +356,10 @@ void Rating::ListPraisePhrases(PhraseContext& x, std::vector<PhraseCandidate>& l
   ReviewWork& work = x.work;
   auto c = [&](int i) { return CountOccurrences(work.addedPhrases, i); };
   auto fresh = [&](int i) { return !Contains(work.addedPhrases, i); };
-  auto title = [](int kind) { return Variables::ComponentTitle(kind, false); };
-  auto value = [&](int j) { return Data::ComponentStringValue(k, j, At(work.values, static_cast<size_t>(j))); };
+  auto title = [](int kind) { return PhraseGrammar::KindNoun(kind); };
+  auto about = [&](int j) {
+    return PhraseGrammar::CharacteristicArgs(x.companyName, k, j, At(work.values, static_cast<size_t>(j)));
+  };
   auto add = [&](int weight, int pid, std::string text, std::function<void()> chosen = {}) {
     list.push_back({std::move(text), weight, pid, std::move(chosen)});
   };
@@ -368,7 +372,7 @@ void Rating::ListPraisePhrases(PhraseContext& x, std::vector<PhraseCandidate>& l
   // 0: a characteristic ahead of anything the market has seen.
   if (r >= 7.0f && !work.bestTechs.empty()) {
     const int j = work.bestTechs.front();
-    add(20 / (c(0) + 1), 0, PhraseText("review.best_tech_ever", {title(k), CharName(k, j), value(j)}), [&work, j] {
+    add(20 / (c(0) + 1), 0, PhraseText("review.best_tech_ever", about(j)), [&work, j] {
       work.bestTechs.erase(work.bestTechs.begin());
       work.charsAdded.push_back(j);
     });
@@ -393,8 +397,7 @@ void Rating::ListPraisePhrases(PhraseContext& x, std::vector<PhraseCandidate>& l
       if (CreationTables::DiskCharSkipped(k, ji, work.values) || work.values[j] <= At(work.maxValues, j) ||
           Contains(work.charsAdded, ji))
         continue;
-      add(2 / (c(4) + 1), 4,
-          PhraseText("review.best_tech_company", {companyName, title(k), CharName(k, ji), value(ji)}),
+      add(2 / (c(4) + 1), 4, PhraseText("review.best_tech_company", about(ji)),
           [&work, ji] { work.charsAdded.push_back(ji); });
       break;
     }
@@ -445,7 +448,7 @@ void Rating::ListCriticismPhrases(PhraseContext& x, std::vector<PhraseCandidate>
   ReviewWork& work = x.work;
   auto c = [&](int i) { return CountOccurrences(work.addedPhrases, i); };
   auto fresh = [&](int i) { return !Contains(work.addedPhrases, i); };
-  auto title = [](int kind) { return Variables::ComponentTitle(kind, false); };
+  auto title = [](int kind) { return PhraseGrammar::KindNoun(kind); };
   auto add = [&](int weight, int pid, std::string text, std::function<void()> chosen = {}) {
     list.push_back({std::move(text), weight, pid, std::move(chosen)});
   };
@@ -479,9 +482,9 @@ void Rating::ListCriticismPhrases(PhraseContext& x, std::vector<PhraseCandidate>
   if (!work.badChars.empty()) {
     const size_t at = static_cast<size_t>(Random::RangeExclusive(0, static_cast<int>(work.badChars.size())));
     const int j = work.badChars[at];
-    const auto& keys = Variables::ComponentKeys(k);
-    const std::string charKey = j >= 0 && j < static_cast<int>(keys.size()) ? keys[static_cast<size_t>(j)] : "";
-    add(1, 8, PhraseText("review.pay_more_attention", {LanguageController::GetCapString(charKey)}),
+    add(1, 8,
+        PhraseText(PayMoreAttentionKey(k, j),
+                   PhraseGrammar::CharacteristicArgs(x.companyName, k, j, At(work.values, static_cast<size_t>(j)))),
         [&work, at] { work.badChars.erase(work.badChars.begin() + static_cast<std::ptrdiff_t>(at)); });
   }
   // 9: nothing new since the last product.

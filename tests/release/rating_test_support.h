@@ -10,6 +10,7 @@
 #include "designer/designer_test_support.h"
 #include "platform/random.h"
 #include "platform/resources.h"
+#include "release/phrase_grammar.h"
 #include "release/rating.h"
 #include "simulation/time_controller.h"
 #include "state/data.h"
@@ -21,7 +22,8 @@ class RatingFixture : public DesignerTest {
     DesignerTest::SetUp();
     Rating::Reset();
     Rating::hooks = {};
-    LanguageController::Reset();  // texts show their keys
+    LanguageController::Reset();    // texts show their keys
+    PhraseGrammar::LoadText("{}");  // characteristics go by their plain names
     Random::Seed(7);
     TimeController::TotalDays = 100;
   }
@@ -39,10 +41,10 @@ class RatingFixture : public DesignerTest {
       t += "{\"id\":\"review_opinion." + std::to_string(o) + "\",\"value\":\"O" + std::to_string(o) + "({0})\"},";
     const char* keys[][2] = {{"review.technologically_advanced", "TECH({0})"},
                              {"review.technology_first", "TECHFIRST"},
-                             {"review.best_tech_ever", "p0({1})"},
+                             {"review.best_tech_ever", "p0({4})"},
                              {"review.cheaper_than_concurents", "p1({0})"},
                              {"review.better_than_competitor", "p2({0})"},
-                             {"review.best_tech_company", "p4({2})"},
+                             {"review.best_tech_company", "p4({4})"},
                              {"review.good_component", "p10({0})"},
                              {"review.laptop_private_os", "p12({0})"},
                              {"review.upgrades", "p13({0})"},
@@ -54,7 +56,8 @@ class RatingFixture : public DesignerTest {
                              {"review.more_expensive_than_concurents", "p5({0})"},
                              {"review.high_heat_release", "p6"},
                              {"review.worse_than_competitor", "p7({0})"},
-                             {"review.pay_more_attention", "p8({0})"},
+                             {"review.pay_more_attention", "p8({7})"},
+                             {"review.pay_more_attention_plural", "p8({7})"},
                              {"review.no_upgrades", "p9"},
                              {"review.bad_component", "p11({0})"},
                              {"review.new_ram_no_support", "p16"},

@@ -93,7 +93,7 @@ TEST_F(ReviewsTest, BrokenWordingIsReportedAtCheckAndEndsPhrases) {
   });
   CustomDebug::SetDevelopmentEnvironment(true);
   ASSERT_TRUE(Rating::LoadPhraseTableText(
-      R"({"values":[{"id":"review_opinion.5","value":"ok"},{"id":"review.new_manufacturer_bad","value":"bad {7}"}]})",
+      R"({"values":[{"id":"review_opinion.5","value":"ok"},{"id":"review.new_manufacturer_bad","value":"bad {9}"}]})",
       true));
   CustomDebug::SetDevelopmentEnvironment(false);
   CustomDebug::SetPlatformLogSink(old);

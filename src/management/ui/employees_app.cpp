@@ -409,10 +409,10 @@ void EmployeesApp::DrawCardDetails(const Employee& e, float width) {
   if (_selectedSection != 0 || _markedEmployee) return;
   ImGui::Dummy(ImVec2(0, 4));
   if (e.holiday_total > 0) {
-    StateBar(
-        Cap("on_holiday"), Num::SafeDiv(static_cast<float>(e.holiday_spent), static_cast<float>(e.holiday_total)),
-        Theme::Palette::Research, width,
-        std::to_string(std::max(e.holiday_total - e.holiday_spent, 0)) + " " + LanguageController::GetString("days"));
+    const int left = std::max(e.holiday_total - e.holiday_spent, 0);
+    StateBar(Cap("on_holiday"), Num::SafeDiv(static_cast<float>(e.holiday_spent), static_cast<float>(e.holiday_total)),
+             Theme::Palette::Research, width,
+             std::to_string(left) + " " + LanguageController::GetString(left == 1 ? "day" : "days"));
   } else if (e.study >= 0) {
     StateBar(Cap("studying"), Num::SafeDiv(static_cast<float>(e.study_spent), static_cast<float>(e.study_needed)),
              Accent, width, "+" + std::to_string(e.study_value) + "%");

@@ -126,13 +126,12 @@ void FactoryShopsView::RefreshReadouts() {
 
 std::string FactoryShopsView::FactoryDescription() const {
   const Factory::State s = factory_.GetState();
-  const std::string days = " " + Plain("days");
+  auto days = [](int n) { return std::to_string(n) + " " + Plain(n == 1 ? "day" : "days"); };
   std::vector<std::string> lines;
   if (s == Factory::State::NotBuilt || s == Factory::State::Building) {
     lines.push_back(Cap("factory"));
-    lines.push_back(s == Factory::State::NotBuilt
-                        ? Line("build_duration", std::to_string(factory_._factoryBuildDays) + days)
-                        : Line("days_left", std::to_string(Factory::Cooldown()) + days));
+    lines.push_back(s == Factory::State::NotBuilt ? Line("build_duration", days(factory_._factoryBuildDays))
+                                                  : Line("days_left", days(Factory::Cooldown())));
     lines.push_back(Line("production_cost", "-" + std::to_string(factory_._factoryBuildProductionCost) + "%"));
     lines.push_back(Line("service", "-" + Money(factory_._factoryBuildService) + "/" + Plain("month")));
   } else if (!factory_._factoryUpgradeClicked || s == Factory::State::AtFloor) {
@@ -141,9 +140,8 @@ std::string FactoryShopsView::FactoryDescription() const {
     lines.push_back(Line("service", "-" + Money(Data::GetLong("FactoryService", 0)) + "/" + Plain("month")));
   } else {
     lines.push_back(Line("factory_level", std::to_string(Data::GetInt("FactoryLevel", 1) + 1)));
-    lines.push_back(s == Factory::State::Upgrading
-                        ? Line("days_left", std::to_string(Factory::Cooldown()) + days)
-                        : Line("build_duration", std::to_string(Data::GetInt("FactoryDays", 50)) + days));
+    lines.push_back(s == Factory::State::Upgrading ? Line("days_left", days(Factory::Cooldown()))
+                                                   : Line("build_duration", days(Data::GetInt("FactoryDays", 50))));
     lines.push_back(
         Line("production_cost", "-" + std::to_string(Factory::NextReduction(factory_.CurrentReduction())) + "%"));
     const int64_t service = Num::ToLong(static_cast<double>(Data::GetLong("FactoryService", 0)) * 1.5);

@@ -12,6 +12,7 @@
 #include "designer/product_formulas.h"
 #include "os/os_utility.h"
 #include "platform/ui/fonts.h"
+#include "release/phrase_grammar.h"
 #include "release/rating.h"
 #include "release/ui/release_art.h"
 #include "release/ui/release_ui_common.h"
@@ -529,7 +530,7 @@ CreatedListApp::Requirements CreatedListApp::RequirementsOf(const std::vector<in
     for (size_t j = 0; j < needs[k].size() && j < chars[k].size(); ++j) {
       const int ch = chars[k][j];
       const std::string key = ch >= 0 && ch < static_cast<int>(keys.size()) ? keys[static_cast<size_t>(ch)] : "";
-      lines.push_back(Cap(key.c_str()) + ": " + Data::ComponentStringValue(kind, ch, needs[k][j]));
+      lines.push_back(Cap(key.c_str()) + ": " + PhraseGrammar::ValueText(kind, ch, needs[k][j]));
     }
     out.emplace_back(Variables::OfficeTitle(kind, true), std::move(lines));
   }

@@ -9,6 +9,7 @@
 
 #include "designer/creation_tables.h"
 #include "designer/product_formulas.h"
+#include "release/phrase_grammar.h"
 #include "release/ui/release_art.h"
 #include "state/custom_math.h"
 #include "state/data.h"
@@ -141,7 +142,7 @@ void DrawProductDescription(const ProductDescription& d, int section, float widt
   for (size_t i = 0; i < d.levels.size() && i < keys.size(); ++i) {
     if (RowHidden(d, i)) continue;
     const int ch = static_cast<int>(i);
-    const std::string title = Cap(keys[i].c_str()) + ": " + Data::ComponentStringValue(d.kind, ch, d.levels[i]);
+    const std::string title = Cap(keys[i].c_str()) + ": " + PhraseGrammar::ValueText(d.kind, ch, d.levels[i]);
     BarRow(title,
            RatingBar(static_cast<float>(Data::ComponentTechnologyRate(d.kind, ch, d.levels[i])),
                      static_cast<float>(Data::GetInt(K + "MaxTechRate" + std::to_string(i), 0)), 0.1f),

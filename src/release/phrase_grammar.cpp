@@ -1,0 +1,245 @@
+#include "release/phrase_grammar.h"
+
+#include <array>
+#include <cctype>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "designer/characteristic_text.h"
+#include "platform/resources.h"
+#include "platform/safe_json.h"
+#include "release/text_format.h"
+#include "state/custom_debug.h"
+#include "state/data.h"
+#include "state/language_controller.h"
+#include "state/variables.h"
+
+namespace {
+
+struct KindWords {
+  std::string noun, withArticle, plural;
+};
+
+// One characteristic's phrases; "{0}" is its value, "{1}" the value in
+// lower case, for values that are ordinary words ("Advanced", "Dual").
+struct CharWords {
+  std::string a, one, its, on, off, the;
+  bool plural = false;
+};
+
+struct Grammar {
+  bool loaded = false;
+  std::array<KindWords, Variables::KIND_COUNT> kinds;
+  std::map<std::string, CharWords, std::less<>> chars;
+};
+
+Grammar& Table() {
+  static Grammar g;
+  return g;
+}
+
+const Grammar& Loaded() {
+  Grammar& g = Table();
+  if (!g.loaded) PhraseGrammar::Load(Data::Language);
+  return g;
+}
+
+std::string Member(const nlohmann::json& j, const char* name) {
+  auto it = j.find(name);
+  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+const CharWords* Find(int kind, int id) {
+  const auto& keys = Variables::ComponentKeys(kind);
+  if (id < 0 || id >= static_cast<int>(keys.size())) return nullptr;
+  const auto& chars = Loaded().chars;
+  auto it = chars.find(keys[static_cast<size_t>(id)]);
+  return it == chars.end() ? nullptr : &it->second;
+}
+
+// The plain name of a characteristic, lower-cased for mid-sentence use.
+std::string PlainName(int kind, int id) {
+  const auto& keys = Variables::ComponentKeys(kind);
+  if (id < 0 || id >= static_cast<int>(keys.size())) return {};
+  return Variables::ToLower(LanguageController::GetString(keys[static_cast<size_t>(id)]));
+}
+
+bool IsOff(const std::string& v) { return v == "X" || v == "0" || v == "None"; }
+
+std::string Fill(const std::string& pattern, const std::string& value) {
+  return PhraseGrammar::ResolveArticles(TextFormat::FormatOrRaw(pattern, {value, Variables::ToLower(value)}));
+}
+
+// The phrase of a characteristic at a level; `its` asks for the "its" form.
+std::string Phrase(int kind, int id, int level, bool its) {
+  if (id < 0 || id >= static_cast<int>(Variables::ComponentKeys(kind).size())) return {};
+  const std::string v = Data::ComponentStringValue(kind, id, level);
+  const CharWords* w = Find(kind, id);
+  if (!w) {
+    const std::string name = PlainName(kind, id);
+    if (v == "V") return its ? "its " + name : name;
+    if (IsOff(v)) return "no " + name;
+    return (its ? "its " : "") + name + " of " + v;
+  }
+  if (v == "V" && !w->on.empty()) return its && !w->its.empty() ? w->its : w->on;
+  if (IsOff(v) && !w->off.empty()) return w->off;
+  if (its && !w->its.empty()) return Fill(w->its, v);
+  const std::string& pattern = v == "1" && !w->one.empty() ? w->one : w->a;
+  const std::string filled = Fill(pattern, v);
+  return its ? "its " + filled : filled;
+}
+
+bool Vowel(char c) {
+  c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
+}
+
+}  // namespace
+
+namespace PhraseGrammar {
+
+bool LoadText(std::string_view text) {
+  nlohmann::json j;
+  std::string error;
+  if (!SafeJson::Parse(text, j, error) || !j.is_object()) {
+    CustomDebug::LogFailure("Review grammar could not be read: " + (error.empty() ? "not a table" : error));
+    return false;
+  }
+  Grammar g;
+  g.loaded = true;
+  if (auto kinds = j.find("kinds"); kinds != j.end() && kinds->is_array()) {
+    for (size_t i = 0; i < kinds->size() && i < g.kinds.size(); ++i) {
+      const auto& k = (*kinds)[i];
+      if (!k.is_object()) continue;
+      g.kinds[i] = {Member(k, "noun"), Member(k, "a"), Member(k, "plural")};
+    }
+  }
+  if (auto chars = j.find("characteristics"); chars != j.end() && chars->is_object()) {
+    for (const auto& [key, c] : chars->items()) {
+      if (!c.is_object()) continue;
+      CharWords w{Member(c, "a"),  Member(c, "one"), Member(c, "its"),
+                  Member(c, "on"), Member(c, "off"), Member(c, "the")};
+      auto plural = c.find("plural");
+      w.plural = plural != c.end() && plural->is_boolean() && plural->get<bool>();
+      g.chars.emplace(key, std::move(w));
+    }
+  }
+  Table() = std::move(g);
+  return true;
+}
+
+bool Load(int language) {
+  auto text = Resources::LoadText("Reviews/grammar-" + std::to_string(language));
+  if (!text && language != 0) text = Resources::LoadText("Reviews/grammar-0");
+  if (text && LoadText(*text)) return true;
+  // Marked as read all the same, so that a missing table is reported once.
+  Table() = Grammar{};
+  Table().loaded = true;
+  if (!text) CustomDebug::LogFailure("Review grammar could not be read: Reviews/grammar-" + std::to_string(language));
+  return false;
+}
+
+std::string KindNoun(int kind) {
+  if (kind < 0 || kind >= Variables::KIND_COUNT) return {};
+  const std::string& noun = Loaded().kinds[static_cast<size_t>(kind)].noun;
+  return noun.empty() ? Variables::ToLower(Variables::ComponentTitle(kind, false)) : noun;
+}
+
+std::string KindWithArticle(int kind) {
+  if (kind < 0 || kind >= Variables::KIND_COUNT) return {};
+  const std::string& a = Loaded().kinds[static_cast<size_t>(kind)].withArticle;
+  if (!a.empty()) return a;
+  const std::string noun = KindNoun(kind);
+  return Article(noun) + " " + noun;
+}
+
+std::string KindPlural(int kind) {
+  if (kind < 0 || kind >= Variables::KIND_COUNT) return {};
+  const std::string& plural = Loaded().kinds[static_cast<size_t>(kind)].plural;
+  return plural.empty() ? Variables::ToLower(Variables::OfficeTitle(kind, false)) : plural;
+}
+
+bool HasWords(int kind, int id) { return Find(kind, id) != nullptr; }
+
+std::string Feature(int kind, int id, int level) { return Phrase(kind, id, level, false); }
+
+std::string Its(int kind, int id, int level) { return Phrase(kind, id, level, true); }
+
+std::string The(int kind, int id) {
+  const CharWords* w = Find(kind, id);
+  return w && !w->the.empty() ? w->the : "the " + PlainName(kind, id);
+}
+
+bool ThePlural(int kind, int id) {
+  const CharWords* w = Find(kind, id);
+  return w && w->plural;
+}
+
+std::vector<std::string> CharacteristicArgs(const std::string& company, int kind, int id, int level) {
+  const std::string feature = Feature(kind, id, level);
+  const std::string the = The(kind, id);
+  return {company,
+          KindNoun(kind),
+          KindWithArticle(kind),
+          KindPlural(kind),
+          feature,
+          LanguageController::CapitalizeFirst(feature),
+          Its(kind, id, level),
+          the,
+          LanguageController::CapitalizeFirst(the)};
+}
+
+std::string ValueText(int kind, int id, int level) { return CharacteristicText::Value(kind, id, level); }
+
+std::string Article(std::string_view text) {
+  size_t end = 0;
+  while (end < text.size() && text[end] != ' ') ++end;
+  const std::string_view word = text.substr(0, end);
+  if (word.empty()) return "a";
+  const unsigned char first = static_cast<unsigned char>(word[0]);
+  if (std::isdigit(first)) {
+    size_t digits = 0;
+    while (digits < word.size() && std::isdigit(static_cast<unsigned char>(word[digits]))) ++digits;
+    if (word[0] == '8') return "an";
+    // Eleven and eighteen, alone or as the hundreds or thousands of a number.
+    const bool elevenOrEighteen = digits >= 2 && word[0] == '1' && (word[1] == '1' || word[1] == '8');
+    return elevenOrEighteen && (digits == 2 || digits == 4 || digits == 5) ? "an" : "a";
+  }
+  if (!std::isalpha(first)) return "a";
+  // An abbreviation spoken letter by letter: two capitals or more ("HDD",
+  // "NVMe", "IPS"), or one capital before a digit, a dot or a hyphen ("M.2",
+  // "L3", "E-ATX").
+  size_t caps = 0;
+  while (caps < word.size() && std::isupper(static_cast<unsigned char>(word[caps]))) ++caps;
+  const bool spelled =
+      caps >= 2 || (caps == 1 && (word.size() == 1 || !std::isalpha(static_cast<unsigned char>(word[1]))));
+  if (spelled) {
+    // Abbreviations read as a word.
+    if (word.substr(0, caps) == "SATA") return "a";
+    return std::string_view("AEFHILMNORSX").find(static_cast<char>(first)) != std::string_view::npos ? "an" : "a";
+  }
+  std::string lower;
+  for (char c : word) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  for (std::string_view consonantSound : {"uni", "use", "usu", "one", "eu"})
+    if (lower.rfind(consonantSound, 0) == 0) return "a";
+  if (lower.rfind("hour", 0) == 0 || lower.rfind("honest", 0) == 0) return "an";
+  return Vowel(word[0]) ? "an" : "a";
+}
+
+std::string ResolveArticles(std::string text) {
+  for (size_t at = text.find("/an "); at != std::string::npos; at = text.find("/an ", at)) {
+    if (at == 0 || (text[at - 1] != 'a' && text[at - 1] != 'A') ||
+        (at >= 2 && std::isalpha(static_cast<unsigned char>(text[at - 2])))) {
+      at += 4;
+      continue;
+    }
+    std::string article = Article(std::string_view(text).substr(at + 4));
+    if (text[at - 1] == 'A') article[0] = 'A';
+    text.replace(at - 1, 5, article + " ");
+    at = at - 1 + article.size() + 1;
+  }
+  return text;
+}
+
+}  // namespace PhraseGrammar

@@ -1,0 +1,273 @@
+// The generated review and presentation sentences read right: every wording
+// of every phrase, filled for every kind and every level of every
+// characteristic, in every language the game ships, has no raw on/off
+// marker, no unfilled placeholder, no double space and no wrong article.
+#include "release/phrase_grammar.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <tuple>
+
+#include "platform/resources.h"
+#include "release/rating.h"
+#include "release/text_format.h"
+#include "state/data.h"
+#include "state/language_controller.h"
+#include "state/variables.h"
+
+namespace {
+
+using Wordings = std::map<std::string, std::vector<std::string>>;
+
+// The wordings of a phrase table file, by phrase key.
+Wordings ReadWordings(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  Wordings out;
+  const nlohmann::json table = nlohmann::json::parse(text.str());
+  for (const auto& e : table.at("values")) {
+    const std::string id = e.at("id").get<std::string>();
+    out[id.substr(0, id.find('/'))].push_back(e.at("value").get<std::string>());
+  }
+  return out;
+}
+
+// The languages that have a review phrase table.
+std::vector<int> ShippedLanguages() {
+  std::vector<int> languages;
+  const std::regex name(R"(lang-(\d+)\.json)");
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(SD_DEFAULT_ASSETS_DIR) / "Reviews")) {
+    std::smatch m;
+    const std::string file = entry.path().filename().string();
+    if (std::regex_match(file, m, name)) languages.push_back(std::stoi(m[1]));
+  }
+  return languages;
+}
+
+// The words of a sentence, split at spaces, without their punctuation.
+std::vector<std::string> Words(const std::string& s) {
+  std::vector<std::string> words;
+  std::istringstream in(s);
+  for (std::string w; in >> w;) {
+    while (!w.empty() && std::string_view(".,:;!?()").find(w.back()) != std::string_view::npos) w.pop_back();
+    while (!w.empty() && w.front() == '(') w.erase(w.begin());
+    words.push_back(w);
+  }
+  return words;
+}
+
+bool EndsWith(const std::string& s, std::string_view end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// Why a filled sentence does not read right, or empty when it does.
+// `titles` are the kinds' titles as the menus show them.
+std::string Fault(const std::string& s, const std::vector<std::string>& titles) {
+  if (s.find('{') != std::string::npos || s.find('}') != std::string::npos) return "unfilled placeholder";
+  if (s.find("  ") != std::string::npos) return "double space";
+  if (s.empty() || s.front() == ' ' || s.back() == ' ') return "loose space";
+  if (s.find("a/an") != std::string::npos || s.find("A/an") != std::string::npos) return "unresolved article";
+  const std::vector<std::string> w = Words(s);
+  for (size_t i = 0; i < w.size(); ++i) {
+    const std::string next = i + 1 < w.size() ? w[i + 1] : "";
+    if (w[i] == "X" || w[i] == "V") return "raw on/off marker";
+    if (w[i] == "None" || (w[i] == "0" && next != "mm" && next != "cm")) return "a count of nothing";
+    if (w[i] == "1") {
+      const std::string after = i + 2 < w.size() ? w[i + 2] : "";
+      const bool lowerNext = !next.empty() && std::islower(static_cast<unsigned char>(next[0]));
+      for (std::string_view many : {"ports", "slots", "cables", "units", "fans", "channels"})
+        if (next == many || after == many) return "plural after 1";
+      if (lowerNext && EndsWith(next, "s")) return "plural after 1";
+    }
+    if ((w[i] == "a" || w[i] == "an" || w[i] == "A" || w[i] == "An") && !next.empty()) {
+      const std::string used = w[i] == "A" ? "a" : w[i] == "An" ? "an" : w[i];
+      if (used != PhraseGrammar::Article(next)) return "wrong article before \"" + next + "\"";
+    }
+  }
+  // A kind's title is a mid-sentence noun: "an operating system", never
+  // "a Operating system".
+  for (const std::string& title : titles)
+    if (s.find(" " + title) != std::string::npos) return "capitalised kind";
+  return {};
+}
+
+class PhraseGrammarTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Data::ResetAll();
+    Data::StartFreshSave();
+    languageWasLoaded = LanguageController::Inited();
+  }
+  void TearDown() override {
+    Data::Language = 0;
+    Rating::LoadPhraseTable(0);
+    Data::ResetAll();
+    if (!languageWasLoaded) LanguageController::Reset();
+  }
+  void UseLanguage(int language) {
+    Data::Language = language;
+    LanguageController::UpdateLanguage();
+    ASSERT_TRUE(PhraseGrammar::Load(language));
+  }
+  bool languageWasLoaded = false;
+};
+
+TEST(PhraseArticles, FollowHowTheNextWordIsSpoken) {
+  const std::pair<const char*, const char*> cases[] = {{"operating system", "an"},
+                                                       {"processor", "a"},
+                                                       {"advanced", "an"},
+                                                       {"unit", "a"},
+                                                       {"hour", "an"},
+                                                       {"IPS", "an"},
+                                                       {"TN", "a"},
+                                                       {"OLED", "an"},
+                                                       {"HDD", "an"},
+                                                       {"USB", "a"},
+                                                       {"SATA", "a"},
+                                                       {"NVMe", "an"},
+                                                       {"M.2", "an"},
+                                                       {"L3", "an"},
+                                                       {"E-ATX", "an"},
+                                                       {"Mini-LED", "a"},
+                                                       {"80 Plus", "an"},
+                                                       {"8 MP", "an"},
+                                                       {"18 MP", "an"},
+                                                       {"180 W", "a"},
+                                                       {"1800R", "an"},
+                                                       {"1000R", "a"},
+                                                       {"11 W", "an"},
+                                                       {"110 Wh", "a"},
+                                                       {"18000 RPM", "an"}};
+  for (const auto& [word, expected] : cases) EXPECT_EQ(PhraseGrammar::Article(word), expected) << word;
+  EXPECT_EQ(PhraseGrammar::ResolveArticles("A/an IPS screen and a/an TN one"), "An IPS screen and a TN one");
+  EXPECT_EQ(PhraseGrammar::ResolveArticles("banana/an x"), "banana/an x");
+}
+
+TEST_F(PhraseGrammarTest, EveryPhraseReadsRightWithEveryCharacteristicInEveryLanguage) {
+  const std::vector<int> languages = ShippedLanguages();
+  ASSERT_FALSE(languages.empty());
+  const std::string company = "Orbitek";
+  for (int language : languages) {
+    UseLanguage(language);
+    const Wordings table = ReadWordings(std::filesystem::path(SD_DEFAULT_ASSETS_DIR) / "Reviews" /
+                                        ("lang-" + std::to_string(language) + ".json"));
+    std::vector<std::string> titles;
+    for (int k = 0; k < Variables::KIND_COUNT; ++k)
+      if (Variables::ComponentTitle(k, false) != PhraseGrammar::KindNoun(k))
+        titles.push_back(Variables::ComponentTitle(k, false));
+    auto check = [&](const std::string& key, const std::vector<std::string>& args, const std::string& about) {
+      auto it = table.find(key);
+      ASSERT_NE(it, table.end()) << key;
+      for (const std::string& wording : it->second) {
+        const std::string s =
+            PhraseGrammar::ResolveArticles(TextFormat::Format(LanguageController::CapitalizeFirst(wording), args));
+        const std::string fault = Fault(s, titles);
+        EXPECT_TRUE(fault.empty()) << fault << ": \"" << s << "\" (" << key << ", " << about << ", language "
+                                   << language << ")";
+        if (!fault.empty()) return;
+      }
+    };
+    // The long game's ladders share most values with the normal one's; each
+    // value is checked once.
+    std::set<std::tuple<int, int, std::string>> seen;
+    for (bool longMode : {false, true}) {
+      Data::InitializeComponentsDatabase(longMode);
+      ASSERT_TRUE(Data::IsDatabaseLoaded());
+      for (int k = 0; k < Variables::KIND_COUNT; ++k) {
+        const auto& keys = Variables::ComponentKeys(k);
+        for (int j = 0; j < static_cast<int>(keys.size()); ++j) {
+          EXPECT_TRUE(PhraseGrammar::HasWords(k, j)) << keys[static_cast<size_t>(j)];
+          const std::string pay =
+              PhraseGrammar::ThePlural(k, j) ? "review.pay_more_attention_plural" : "review.pay_more_attention";
+          for (int level = 0; level <= Data::ComponentMaxLevel(k, j); ++level) {
+            if (!seen.emplace(k, j, Data::ComponentStringValue(k, j, level)).second) continue;
+            const auto args = PhraseGrammar::CharacteristicArgs(company, k, j, level);
+            const std::string about = keys[static_cast<size_t>(j)] + " = " + Data::ComponentStringValue(k, j, level);
+            for (const std::string& key :
+                 {std::string("review.best_tech_ever"), std::string("review.best_tech_company"), pay})
+              check(key, args, about);
+            const std::string card = PhraseGrammar::ValueText(k, j, level);
+            EXPECT_TRUE(card != "X" && card != "V" && !card.empty()) << about;
+          }
+        }
+      }
+    }
+    // The phrases about the product as a whole, for every kind.
+    for (int k = 0; k < Variables::KIND_COUNT; ++k) {
+      const std::string about = PhraseGrammar::KindNoun(k);
+      const std::vector<std::string> kind = {PhraseGrammar::KindNoun(k), PhraseGrammar::KindWithArticle(k),
+                                             PhraseGrammar::KindPlural(k)};
+      check("most_technologically_advanced_1", kind, about);
+      check("most_technologically_advanced_2", kind, about);
+      check("review.good_component", {"Orbitek Nova 5", PhraseGrammar::KindNoun(k)}, about);
+      check("review.bad_component", {"Orbitek Nova 5", PhraseGrammar::KindNoun(k)}, about);
+    }
+    for (int o = 1; o <= 9; ++o) check("review_opinion." + std::to_string(o), {company}, "opinion");
+    for (const char* key :
+         {"review.technologically_advanced", "review.cheaper_than_concurents", "review.more_expensive_than_concurents"})
+      check(key, {"37"}, "percent");
+    check("presentation.cheaper_than_competitors", {"37%"}, "percent");
+    for (const char* key :
+         {"review.better_than_competitor", "review.worse_than_competitor", "review.laptop_private_os"})
+      check(key, {"Orbitek Nova 5"}, "rival");
+    check("review.upgrades", {"12", company}, "upgrade");
+    for (const char* key : {"review.new_manufacturer_good", "review.new_manufacturer_bad"})
+      check(key, {company}, "newcomer");
+    for (const char* key :
+         {"review.technology_first", "review.new_ram_support", "review.good_price_category", "review.good_autonomy",
+          "review.high_heat_release", "review.no_upgrades", "review.new_ram_no_support", "review.bad_price_category",
+          "review.bad_autonomy", "reviewer.outlet"})
+      check(key, {}, "plain");
+  }
+}
+
+// The fault the sentences had: the characteristic's grammar decides its
+// form ("7168 shader units", "a boost clock of 5.2 GHz", "1 core" beside
+// "2 cores"), and the on/off levels read as words.
+TEST_F(PhraseGrammarTest, CharacteristicsTakeTheirOwnForm) {
+  UseLanguage(0);
+  Data::InitializeComponentsDatabase(false);
+  auto level = [](int k, int j, const std::string& value) {
+    for (int l = 0; l <= Data::ComponentMaxLevel(k, j); ++l)
+      if (Data::ComponentStringValue(k, j, l) == value) return l;
+    ADD_FAILURE() << value;
+    return 0;
+  };
+  EXPECT_EQ(PhraseGrammar::Feature(1, 5, level(1, 5, "32768")), "32768 shader units");
+  EXPECT_EQ(PhraseGrammar::Feature(0, 2, level(0, 2, "5.0 GHz")), "a boost clock of 5.0 GHz");
+  EXPECT_EQ(PhraseGrammar::Its(0, 2, level(0, 2, "5.0 GHz")), "its boost clock of 5.0 GHz");
+  EXPECT_EQ(PhraseGrammar::Feature(2, 8, level(2, 8, "1")), "1 M.2 slot");
+  EXPECT_EQ(PhraseGrammar::Feature(2, 8, level(2, 8, "2")), "2 M.2 slots");
+  EXPECT_EQ(PhraseGrammar::Feature(7, 20, 1), "a touchscreen");
+  EXPECT_EQ(PhraseGrammar::Feature(7, 20, 0), "no touchscreen");
+  EXPECT_EQ(PhraseGrammar::Feature(7, 9, level(7, 9, "IPS")), "an IPS screen");
+  EXPECT_EQ(PhraseGrammar::ValueText(7, 20, 1), LanguageController::GetCapString("yes"));
+  EXPECT_EQ(PhraseGrammar::ValueText(7, 20, 0), LanguageController::GetCapString("no"));
+  EXPECT_EQ(PhraseGrammar::KindWithArticle(6), "an operating system");
+  EXPECT_TRUE(PhraseGrammar::ThePlural(7, 19));  // the speakers lag
+  EXPECT_FALSE(PhraseGrammar::ThePlural(0, 0));  // the core count lags
+}
+
+TEST_F(PhraseGrammarTest, AnUnreadableGrammarFallsBackToPlainNames) {
+  UseLanguage(0);
+  Data::InitializeComponentsDatabase(false);
+  EXPECT_FALSE(PhraseGrammar::LoadText("not a table"));
+  ASSERT_TRUE(PhraseGrammar::LoadText(R"({"kinds": 3, "characteristics": {"cores_number": 5}})"));
+  EXPECT_FALSE(PhraseGrammar::HasWords(0, 0));
+  EXPECT_EQ(PhraseGrammar::KindNoun(6), Variables::ToLower(Variables::ComponentTitle(6, false)));
+  EXPECT_EQ(PhraseGrammar::KindWithArticle(6), "an " + PhraseGrammar::KindNoun(6));
+  EXPECT_EQ(PhraseGrammar::Feature(7, 20, 0), "no " + Variables::ToLower(LanguageController::GetString("touchscreen")));
+  EXPECT_EQ(PhraseGrammar::Feature(0, 99, 0), "");  // a characteristic the kind lacks
+  EXPECT_TRUE(PhraseGrammar::Load(0));
+}
+
+}  // namespace
