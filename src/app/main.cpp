@@ -58,6 +58,7 @@
 #include "release/ui/rival_looks_gallery.h"
 #include "rewards/daily_quests.h"
 #include "rewards/hacker_attack_mini_game.h"
+#include "rewards/tutorial.h"
 #include "rewards/ui/gem_games_panel.h"
 #include "rewards/ui/hacker_gallery.h"
 #include "rewards/ui/leaderboards_panel.h"
@@ -385,6 +386,8 @@ bool PrepareGalleryState(const std::string& name) {
   if (!ui) return false;
   // The designer's and the research app's rows read the component database.
   if (!Data::IsDatabaseLoaded()) Data::InitializeComponentsDatabase(Data::GetBool("IsLongMode", false));
+  // The once-only info pages belong to the tutorial's own pictures.
+  TrainingController::QuietPages = name.rfind("tutorial-", 0) != 0;
 
   if (name == "desktop" || name == "keyboard-highlight") {
     DesktopGallery::ShowDesktop(*ui);

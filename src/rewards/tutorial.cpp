@@ -367,6 +367,7 @@ void TrainingController::Update(float dt) {
 }
 
 void TrainingController::ShowPage(Page page) {
+  if (QuietPages) return;
   _layerOn = true;
   _pages[Index(page)].open = true;
   if (page == Page::PriceCategory) _priceCategoryPage = 0;

@@ -111,6 +111,8 @@ class TrainingController {
   void SwitchPriceCategoryPage();
   // A page's own close button.
   void ClosePage(Page page);
+  // The screenshot gallery's pictures of other screens show no info page.
+  static inline bool QuietPages = false;
   bool PageOpen(Page page) const { return _pages[Index(page)].open; }
   // The price-category page shown (0 or 1).
   int PriceCategoryPage() const { return _priceCategoryPage; }

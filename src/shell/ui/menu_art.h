@@ -49,7 +49,7 @@ void CenteredText(ImDrawList* dl, ImFont* font, float size, ImVec2 center, ImU32
 bool BeginCard(const char* id, const Canvas& c, ImVec2 size, float alpha);
 void EndCard();
 // A themed button inside a card; true when clicked.
-bool CardButton(const char* label, const Canvas& c, float width, bool primary = true);
+bool CardButton(const char* label, const Canvas& c, float width, bool primary = true, float height = 46);
 // Dims everything drawn so far in the current window.
 void Dimmer(float alpha);
 }  // namespace MenuArt

@@ -36,14 +36,14 @@ void EndCard() {
 }
 
 // A themed button inside a card.
-bool CardButton(const char* label, const Canvas& c, float width, bool primary) {
+bool CardButton(const char* label, const Canvas& c, float width, bool primary, float height) {
   ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, c.S(10));
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(c.S(18), c.S(10)));
   ImGui::PushStyleColor(ImGuiCol_Button, primary ? AccentDark : ImVec4(1, 1, 1, 0.08f));
   ImGui::PushStyleColor(ImGuiCol_ButtonHovered, primary ? Accent : ImVec4(1, 1, 1, 0.14f));
   ImGui::PushStyleColor(ImGuiCol_ButtonActive, primary ? AccentDark : ImVec4(1, 1, 1, 0.20f));
   ImGui::PushFont(Fonts::Bold);
-  bool clicked = ImGui::Button(label, ImVec2(c.S(width), c.S(46)));
+  bool clicked = ImGui::Button(label, ImVec2(c.S(width), c.S(height)));
   UiProbe::RecordLastItem(label);
   ImGui::PopFont();
   ImGui::PopStyleColor(3);

@@ -162,31 +162,36 @@ void SettingsPanel::Draw(bool blocked) {
   if (script_.welcomePage) DrawWelcome(blocked);
 }
 
+// A row's arrows and the step to the next row: twenty-two rows in two
+// columns fit above the bottom buttons.
+constexpr float kRowButton = 36, kRowPitch = 39;
+
 void SettingsPanel::DrawRow(SettingsScript::Setting& row, float width) {
   const MenuArt::Canvas c = MenuArt::CurrentCanvas();
   ImGui::PushID(row.key.c_str());
   const float y = ImGui::GetCursorPosY();
   const float x = ImGui::GetCursorPosX();
-  ImGui::SetCursorPosY(y + c.S(12));
+  ImGui::SetCursorPosY(y + c.S(9));
   ImGui::TextUnformatted(Tr(row.titleKey).c_str());
   const float arrows = c.S(44), value = c.S(190);
   const float right = x + c.S(width);
   ImGui::SetCursorPos(ImVec2(right - arrows * 2 - value, y));
-  if (CardButton(("<##" + row.key).c_str(), c, 44, false)) {
+  if (CardButton(("<##" + row.key).c_str(), c, 44, false, kRowButton)) {
     AudioController::PlaySound("select");
     row.ChangeSetting(-1);
   }
   ImGui::SameLine(0, 0);
   const ImVec2 p = ImGui::GetCursorScreenPos();
-  ImGui::Dummy(ImVec2(value, c.S(46)));
-  MenuArt::CenteredText(ImGui::GetWindowDrawList(), Fonts::Bold, c.S(18), ImVec2(p.x + value / 2, p.y + c.S(23)),
-                        MenuArt::Col(Accent), row.valueText.c_str());
+  ImGui::Dummy(ImVec2(value, c.S(kRowButton)));
+  MenuArt::CenteredText(ImGui::GetWindowDrawList(), Fonts::Bold, c.S(18),
+                        ImVec2(p.x + value / 2, p.y + c.S(kRowButton / 2)), MenuArt::Col(Accent),
+                        row.valueText.c_str());
   ImGui::SameLine(0, 0);
-  if (CardButton((">##" + row.key).c_str(), c, 44, false)) {
+  if (CardButton((">##" + row.key).c_str(), c, 44, false, kRowButton)) {
     AudioController::PlaySound("select");
     row.ChangeSetting(1);
   }
-  ImGui::SetCursorPos(ImVec2(x, y + c.S(46)));
+  ImGui::SetCursorPos(ImVec2(x, y + c.S(kRowPitch)));
   ImGui::PopID();
 }
 
