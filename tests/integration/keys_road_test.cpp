@@ -28,50 +28,24 @@
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
+#include "test_support/clicking_game.h"
 #include "test_support/ui_harness.h"
 
 namespace {
 
 using Hands = UiHarness::Hands;
 
-class KeysRoadTest : public ::testing::TestWithParam<Hands> {
+class KeysRoadTest : public ::testing::TestWithParam<Hands>, public ClickingWorld {
  protected:
   void SetUp() override {
-    previousAssets_ = Resources::AssetsDir();
-    languageWasLoaded_ = LanguageController::Inited();
-    Resources::SetAssetsDir(std::filesystem::path(SD_TEST_FIXTURES).parent_path().parent_path() / "assets");
-    KeyValueStore::Instance().DeleteAll();
-    Data::ResetAll();
-    Data::LockSave = false;
-    Presentation::InPresentation = false;
-    Data::Initialize();
-    SceneController::CurrentScene = SceneController::kMenuScene;
-    scenes = std::make_unique<SceneController>(MakeGameScreen);
-    scenes->ShowDirectly(SceneController::kMenuScene);
-    ui.SetFrame([this](float dt) {
-      Data::Update(dt);
-      scenes->Frame(dt);
-    });
+    StartWorld();
     if (GetParam() == Hands::Pad) ui.PlugPad();
   }
-  void TearDown() override {
-    scenes.reset();
-    Presentation::InPresentation = false;
-    Data::ResetAll();
-    KeyValueStore::Instance().DeleteAll();
-    SceneController::CurrentScene = 0;
-    if (!languageWasLoaded_) LanguageController::Reset();
-    Resources::SetAssetsDir(previousAssets_);
-  }
+  void TearDown() override { EndWorld(); }
 
   ::testing::AssertionResult Press(const std::string& label, float wait = 5.0f) {
     return ui.Press(label, GetParam(), wait);
   }
-
-  UiHarness ui;
-  std::unique_ptr<SceneController> scenes;
-  std::filesystem::path previousAssets_;
-  bool languageWasLoaded_ = false;
 };
 
 TEST_P(KeysRoadTest, FromTheMainMenuToAProductOnSale) {

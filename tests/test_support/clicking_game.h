@@ -25,9 +25,11 @@
 #include "state/variables.h"
 #include "test_support/ui_harness.h"
 
-class ClickingGame : public ::testing::Test {
+// The real screens and an empty store, without a test around them: a
+// fixture starts them in its SetUp and ends them in its TearDown.
+class ClickingWorld {
  protected:
-  void SetUp() override {
+  void StartWorld() {
     previousAssets_ = Resources::AssetsDir();
     languageWasLoaded_ = LanguageController::Inited();
     Resources::SetAssetsDir(std::filesystem::path(SD_TEST_FIXTURES).parent_path().parent_path() / "assets");
@@ -45,7 +47,7 @@ class ClickingGame : public ::testing::Test {
       scenes->Frame(dt);
     });
   }
-  void TearDown() override {
+  void EndWorld() {
     scenes.reset();
     Presentation::InPresentation = false;
     TrainingController::IsTraining = false;
@@ -55,6 +57,19 @@ class ClickingGame : public ::testing::Test {
     if (!languageWasLoaded_) LanguageController::Reset();
     Resources::SetAssetsDir(previousAssets_);
   }
+
+  UiHarness ui;
+  std::unique_ptr<SceneController> scenes;
+
+ private:
+  std::filesystem::path previousAssets_;
+  bool languageWasLoaded_ = false;
+};
+
+class ClickingGame : public ::testing::Test, public ClickingWorld {
+ protected:
+  void SetUp() override { StartWorld(); }
+  void TearDown() override { EndWorld(); }
 
   // Clicks `label` once it is drawn and enabled (a screen may still be fading in).
   ::testing::AssertionResult Press(const std::string& label, float wait = 5.0f) {
@@ -90,11 +105,4 @@ class ClickingGame : public ::testing::Test {
     ui.RunSeconds(2.0f);
     return ::testing::AssertionSuccess();
   }
-
-  UiHarness ui;
-  std::unique_ptr<SceneController> scenes;
-
- private:
-  std::filesystem::path previousAssets_;
-  bool languageWasLoaded_ = false;
 };
