@@ -119,6 +119,20 @@ int Degree(const Piece& piece, int degree) {
 // The sound of one kind of voice.
 enum class Voice { Pad, Keys, Bass, Lead, Kick, Snare, Hat };
 
+// Each voice's envelope in seconds (sustain as a share of the peak), by voice.
+struct Envelope {
+  float attack, decay, sustain, release;
+};
+constexpr std::array<Envelope, 7> kEnvelopes = {{
+    {0.35f, 2.0f, 0.75f, 0.8f},     // pad
+    {0.004f, 0.35f, 0.0f, 0.25f},   // keys
+    {0.008f, 0.45f, 0.45f, 0.06f},  // bass
+    {0.02f, 0.6f, 0.6f, 0.15f},     // lead
+    {0.002f, 0.16f, 0.0f, 0.05f},   // kick
+    {0.001f, 0.08f, 0.0f, 0.04f},   // snare
+    {0.001f, 0.025f, 0.0f, 0.02f},  // hat
+}};
+
 struct Mixer {
   std::vector<float> dry, echo;  // echo: what the melody sends to the delay
   uint32_t noise = 12345u;
@@ -134,30 +148,8 @@ struct Mixer {
 
   // One note: `start` and `length` in seconds; the voice's release rings past the length.
   void Note(Voice voice, float start, float length, int midi, float gain) {
-    float attack = 0.01f, decay = 1.0f, sustain = 1.0f, release = 0.1f;
-    switch (voice) {
-      case Voice::Pad:
-        attack = 0.35f, decay = 2.0f, sustain = 0.75f, release = 0.8f;
-        break;
-      case Voice::Keys:
-        attack = 0.004f, decay = 0.35f, sustain = 0.0f, release = 0.25f;
-        break;
-      case Voice::Bass:
-        attack = 0.008f, decay = 0.45f, sustain = 0.45f, release = 0.06f;
-        break;
-      case Voice::Lead:
-        attack = 0.02f, decay = 0.6f, sustain = 0.6f, release = 0.15f;
-        break;
-      case Voice::Kick:
-        attack = 0.002f, decay = 0.16f, sustain = 0.0f, release = 0.05f;
-        break;
-      case Voice::Snare:
-        attack = 0.001f, decay = 0.08f, sustain = 0.0f, release = 0.04f;
-        break;
-      case Voice::Hat:
-        attack = 0.001f, decay = 0.025f, sustain = 0.0f, release = 0.02f;
-        break;
-    }
+    const Envelope& e = kEnvelopes[static_cast<size_t>(voice)];
+    const float attack = e.attack, decay = e.decay, sustain = e.sustain, release = e.release;
     const size_t s0 = static_cast<size_t>(std::max(0.0f, start) * kRate);
     const size_t n = static_cast<size_t>((length + release) * kRate);
     if (s0 >= dry.size()) return;
