@@ -1,5 +1,6 @@
 #include "release/phrase_grammar.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <map>
@@ -26,6 +27,10 @@ struct KindWords {
 struct CharWords {
   std::string a, one, its, on, off, the;
   bool plural = false;
+  // The count forms of languages with more than one plural, by
+  // LanguageController::PluralForm (zero, one, two, few, many); empty where
+  // "a" serves.
+  std::array<std::string, 5> forms;
 };
 
 struct Grammar {
@@ -71,6 +76,18 @@ std::string Fill(const std::string& pattern, const std::string& value) {
   return PhraseGrammar::ResolveArticles(TextFormat::FormatOrRaw(pattern, {value, Variables::ToLower(value)}));
 }
 
+// The pattern for a value: a whole number takes its language's count form
+// where the table has one ("1 core", "2 ядра", "5 ядер").
+const std::string& CountPattern(const CharWords& w, const std::string& v) {
+  if (v.empty() || v.size() > 12 || !std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return w.a;
+  }
+  const auto form = LanguageController::PluralFormOf(Data::Language, std::stoll(v));
+  const size_t f = static_cast<size_t>(form);
+  if (f < w.forms.size() && !w.forms[f].empty()) return w.forms[f];
+  return w.a;
+}
+
 // The phrase of a characteristic at a level; `its` asks for the "its" form.
 std::string Phrase(int kind, int id, int level, bool its) {
   if (id < 0 || id >= static_cast<int>(Variables::ComponentKeys(kind).size())) return {};
@@ -85,7 +102,7 @@ std::string Phrase(int kind, int id, int level, bool its) {
   if (v == "V" && !w->on.empty()) return its && !w->its.empty() ? w->its : w->on;
   if (IsOff(v) && !w->off.empty()) return w->off;
   if (its && !w->its.empty()) return Fill(w->its, v);
-  const std::string& pattern = v == "1" && !w->one.empty() ? w->one : w->a;
+  const std::string& pattern = CountPattern(*w, v);
   const std::string filled = Fill(pattern, v);
   return its ? "its " + filled : filled;
 }
@@ -118,8 +135,15 @@ bool LoadText(std::string_view text) {
   if (auto chars = j.find("characteristics"); chars != j.end() && chars->is_object()) {
     for (const auto& [key, c] : chars->items()) {
       if (!c.is_object()) continue;
-      CharWords w{Member(c, "a"),  Member(c, "one"), Member(c, "its"),
-                  Member(c, "on"), Member(c, "off"), Member(c, "the")};
+      CharWords w;
+      w.a = Member(c, "a");
+      w.one = Member(c, "one");
+      w.its = Member(c, "its");
+      w.on = Member(c, "on");
+      w.off = Member(c, "off");
+      w.the = Member(c, "the");
+      const char* formNames[] = {"zero", "one", "two", "few", "many"};
+      for (size_t f = 0; f < w.forms.size(); ++f) w.forms[f] = Member(c, formNames[f]);
       auto plural = c.find("plural");
       w.plural = plural != c.end() && plural->is_boolean() && plural->get<bool>();
       g.chars.emplace(key, std::move(w));

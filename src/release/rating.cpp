@@ -11,6 +11,7 @@
 #include "simulation/time_controller.h"
 #include "state/custom_math.h"
 #include "state/data.h"
+#include "state/language_controller.h"
 #include "state/variables.h"
 
 namespace {
@@ -35,6 +36,8 @@ Rating::Rating(bool checkStringsOnStart) {
   _randomValues.clear();
   TopUpRandomPool();
   LoadPhraseTable(Data::Language, checkStringsOnStart);
+  _languageChanged =
+      LanguageController::UpdateLanguageEvent.Subscribe([] { LoadPhraseTable(Data::Language, false); });
 }
 
 Rating::~Rating() {

@@ -26,6 +26,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/event.h"
+
 #include "release/rating_analysis.h"
 
 struct NewsComponent;
@@ -190,6 +192,8 @@ class Rating {
   static void Reset();
 
  private:
+  // Reloads the phrases when the player picks another language.
+  Subscription _languageChanged;
   static void TopUpRandomPool();
 
   // The steps of GetRating, in its order (rating.cpp).

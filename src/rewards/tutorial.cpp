@@ -74,7 +74,10 @@ std::array<std::string_view, 2> TrainingController::PageKeys(Page page) {
   return {"", ""};
 }
 
-TrainingController::TrainingController() { Instance = this; }
+TrainingController::TrainingController() {
+  Instance = this;
+  _languageChanged = LanguageController::UpdateLanguageEvent.Subscribe([this] { LoadTexts(Data::Language); });
+}
 
 TrainingController::~TrainingController() {
   if (Instance == this) Instance = nullptr;

@@ -21,6 +21,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/event.h"
+
 class TrainingController {
  public:
   // The running game screen's tutorial, or null.
@@ -149,6 +151,8 @@ class TrainingController {
   static int ResumeStep(int stored, int developments, int sellings);
 
  private:
+  // Reloads the texts when the player picks another language.
+  Subscription _languageChanged;
   struct PageState {
     bool open = false;
   };

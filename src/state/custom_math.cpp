@@ -190,7 +190,7 @@ std::string CustomMath::ColorString(std::string_view s, const Color& c) {
 std::string CustomMath::WattsString(int64_t watts) { return std::to_string(watts) + " W"; }
 
 std::string CustomMath::YearsString(int years) {
-  if (Data::Language != 1) return LanguageController::GetCapString("years");
+  if (Data::Language != 1) return LanguageController::GetCountString(years, "year", "years");
   // Russian picks the plural by the last digit, except that 11 to 14 always
   // take the genitive plural ("11 лет", not "11 год").
   const int64_t n = years < 0 ? -static_cast<int64_t>(years) : years;

@@ -156,8 +156,18 @@ void LanguageController::UpdateLanguage() {
   std::unordered_map<std::string, std::string> values;
   values.reserve(_curLanguage.values.size());
   for (const auto& row : _curLanguage.values) values[row.id] = row.value;  // the last occurrence wins
-  _values = std::move(values);
   _reportedMissing.clear();
+  // A translation that lacks a key shows the English text for it rather
+  // than the bare key; each such key is reported once.
+  Language english;
+  if (index != 0 && !values.empty() && LoadTable(0, english)) {
+    for (auto& row : english.values) {
+      if (values.contains(row.id)) continue;
+      CustomDebug::LogError("Localization error (not translated): " + row.id);
+      values.emplace(std::move(row.id), std::move(row.value));
+    }
+  }
+  _values = std::move(values);
   _inited = true;
 
   // Labels are refreshed as the list stands now; copy it so that a label
@@ -185,6 +195,43 @@ std::string LanguageController::GetCapString(std::string_view key) {
     return CapitalizeFirst(key);
   }
   return CapitalizeFirst(it->second);
+}
+
+LanguageController::PluralForm LanguageController::PluralFormOf(int language, int64_t n) {
+  if (n < 0) n = -n;
+  const int64_t d = n % 10;
+  const int64_t h = n % 100;
+  const std::string_view code = LanguageCode(language);
+  if (code == "ru" || code == "uk" || code == "pl") {
+    if (code == "pl" ? n == 1 : (d == 1 && h != 11)) return PluralForm::One;
+    if (d >= 2 && d <= 4 && (h < 12 || h > 14)) return PluralForm::Few;
+    return PluralForm::Many;
+  }
+  if (code == "cs") {
+    if (n == 1) return PluralForm::One;
+    return n >= 2 && n <= 4 ? PluralForm::Few : PluralForm::Other;
+  }
+  if (code == "ar") {
+    if (n <= 2) return n == 0 ? PluralForm::Zero : n == 1 ? PluralForm::One : PluralForm::Two;
+    if (h >= 3 && h <= 10) return PluralForm::Few;
+    return h >= 11 ? PluralForm::Many : PluralForm::Other;
+  }
+  // Chinese and Indonesian nouns do not change with a count; their tables
+  // give both keys the same word.
+  if (code == "fr" || code == "pt" || code == "hi") return n <= 1 ? PluralForm::One : PluralForm::Other;
+  return n == 1 ? PluralForm::One : PluralForm::Other;
+}
+
+std::string LanguageController::GetCountString(int64_t n, std::string_view oneKey, std::string_view otherKey) {
+  const PluralForm form = PluralFormOf(Data::Language, n);
+  if (form == PluralForm::One) return GetString(oneKey);
+  static constexpr std::string_view kSuffix[] = {".zero", ".one", ".two", ".few", ".many", ""};
+  const std::string_view suffix = kSuffix[static_cast<int>(form)];
+  if (!suffix.empty()) {
+    std::string formKey = std::string(otherKey) + std::string(suffix);
+    if (HasKey(formKey)) return GetString(formKey);
+  }
+  return GetString(otherKey);
 }
 
 std::string LanguageController::GetUpperString(std::string_view key) { return ToUpper(GetString(key)); }

@@ -5,6 +5,7 @@
 // one key and follows language changes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,7 +40,8 @@ class LanguageController {
 
   // Loads the table of `Data::Language`. A missing or unreadable table never
   // stops the game: it is reported, its raw text kept, and English is used;
-  // if English cannot be read either, every text shows its key.
+  // if English cannot be read either, every text shows its key. A key the
+  // table lacks shows its English text, and is reported once per load.
   static void UpdateLanguage();
 
   // The text of `key`; the key itself when it is missing or nothing is loaded.
@@ -51,6 +53,17 @@ class LanguageController {
   static std::string GetCapString(std::string_view key);
   // GetString in upper case.
   static std::string GetUpperString(std::string_view key);
+
+  // The plural forms a count can take; each language uses some of them.
+  enum class PluralForm { Zero, One, Two, Few, Many, Other };
+  // Which form `language` uses for the whole number `n` (English: One for
+  // 1, Other for the rest; Russian: 1, 21 one; 2-4, 22 few; 5-20 many...).
+  static PluralForm PluralFormOf(int language, int64_t n);
+  // The word that goes with the count `n` in the current language: the
+  // text of `oneKey` for the One form, and of `otherKey` for the others,
+  // unless the table has the form itself as `otherKey` + ".few", ".many",
+  // ".two" or ".zero".
+  static std::string GetCountString(int64_t n, std::string_view oneKey, std::string_view otherKey);
   // Whether a table is loaded and holds `key`.
   static bool HasKey(std::string_view key);
 

@@ -70,8 +70,9 @@ bool EndsWith(const std::string& s, std::string_view end) {
 }
 
 // Why a filled sentence does not read right, or empty when it does.
-// `titles` are the kinds' titles as the menus show them.
-std::string Fault(const std::string& s, const std::vector<std::string>& titles) {
+// `titles` are the kinds' titles as the menus show them; the checks of
+// English words (articles, plurals after 1) hold for English only.
+std::string Fault(const std::string& s, const std::vector<std::string>& titles, bool english) {
   if (s.find('{') != std::string::npos || s.find('}') != std::string::npos) return "unfilled placeholder";
   if (s.find("  ") != std::string::npos) return "double space";
   if (s.empty() || s.front() == ' ' || s.back() == ' ') return "loose space";
@@ -81,6 +82,7 @@ std::string Fault(const std::string& s, const std::vector<std::string>& titles) 
     const std::string next = i + 1 < w.size() ? w[i + 1] : "";
     if (w[i] == "X" || w[i] == "V") return "raw on/off marker";
     if (w[i] == "None" || (w[i] == "0" && next != "mm" && next != "cm")) return "a count of nothing";
+    if (!english) continue;
     if (w[i] == "1") {
       const std::string after = i + 2 < w.size() ? w[i + 2] : "";
       const bool lowerNext = !next.empty() && std::islower(static_cast<unsigned char>(next[0]));
@@ -170,7 +172,7 @@ TEST_F(PhraseGrammarTest, EveryPhraseReadsRightWithEveryCharacteristicInEveryLan
       for (const std::string& wording : it->second) {
         const std::string s =
             PhraseGrammar::ResolveArticles(TextFormat::Format(LanguageController::CapitalizeFirst(wording), args));
-        const std::string fault = Fault(s, titles);
+        const std::string fault = Fault(s, titles, language == 0);
         EXPECT_TRUE(fault.empty()) << fault << ": \"" << s << "\" (" << key << ", " << about << ", language "
                                    << language << ")";
         if (!fault.empty()) return;

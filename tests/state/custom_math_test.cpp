@@ -160,7 +160,8 @@ TEST_F(CustomMathTest, YearsStringFollowsTheLanguage) {
 
   Data::Language = 0;
   LanguageController::UpdateLanguage();  // the shipped English table
-  EXPECT_EQ(CustomMath::YearsString(3), "Years");
+  EXPECT_EQ(CustomMath::YearsString(3), "years");
+  EXPECT_EQ(CustomMath::YearsString(1), "year");
 }
 
 TEST_F(CustomMathTest, AngleOfAVectorIsInZeroTo360) {

@@ -176,6 +176,55 @@ TEST_F(LanguageControllerTest, LabelsFollowLanguageChanges) {
   EXPECT_EQ(later.Text(), "geld");
 }
 
+TEST_F(LanguageControllerTest, AKeyATranslationLacksShowsEnglishAndIsReportedOnce) {
+  Ship("english", 0);
+  Ship("german", 2);  // has no "years"
+  Load(2);
+  EXPECT_EQ(LanguageController::GetString("hello"), "hallo");
+  EXPECT_EQ(LanguageController::GetCapString("years"), "Years");
+  EXPECT_EQ(LanguageController::GetCapString("years"), "Years");
+  EXPECT_EQ(Errors("Localization error (not translated): years"), 1);
+  EXPECT_EQ(Errors("Localization error (not found): years"), 0);
+}
+
+TEST(PluralForms, EachLanguagePicksItsFormForACount) {
+  using F = LanguageController::PluralForm;
+  struct Case {
+    const char* code;
+    int64_t n;
+    F form;
+  };
+  const Case cases[] = {
+      {"en", 1, F::One},    {"en", 0, F::Other},  {"en", 2, F::Other},   {"fr", 0, F::One},    {"fr", 2, F::Other},
+      {"ru", 1, F::One},    {"ru", 21, F::One},   {"ru", 11, F::Many},   {"ru", 3, F::Few},    {"ru", 22, F::Few},
+      {"ru", 12, F::Many},  {"ru", 5, F::Many},   {"ru", 111, F::Many},  {"uk", 104, F::Few},  {"pl", 1, F::One},
+      {"pl", 21, F::Many},  {"pl", 24, F::Few},   {"pl", 14, F::Many},   {"cs", 3, F::Few},    {"cs", 5, F::Other},
+      {"ar", 0, F::Zero},   {"ar", 1, F::One},    {"ar", 2, F::Two},     {"ar", 7, F::Few},    {"ar", 103, F::Few},
+      {"ar", 11, F::Many},  {"ar", 100, F::Other}, {"zh-CN", 1, F::One}, {"ru", -3, F::Few},
+  };
+  for (const auto& c : cases) {
+    int language = -1;
+    for (int i = 0; i < LanguageController::kLanguageCount; ++i)
+      if (LanguageController::LanguageCode(i) == c.code) language = i;
+    ASSERT_GE(language, 0) << c.code;
+    EXPECT_EQ(LanguageController::PluralFormOf(language, c.n), c.form) << c.code << " " << c.n;
+  }
+}
+
+TEST_F(LanguageControllerTest, CountsTakeTheFormTheTableGives) {
+  Ship("english", 0);
+  Ship("russian_counts", 1);
+  Load(1);
+  struct Case {
+    int64_t n;
+    const char* word;
+  };
+  for (const Case& c : {Case{1, "день"}, Case{2, "дня"}, Case{5, "дней"}, Case{21, "день"}, Case{14, "дней"}})
+    EXPECT_EQ(LanguageController::GetCountString(c.n, "day", "days"), c.word) << c.n;
+  // No form of its own for "years": the plain plural stands in.
+  EXPECT_EQ(LanguageController::GetCountString(3, "year", "years"), "лет");
+}
+
 TEST(ShippedLanguages, EnglishIsReadableAndOffered) {
   // The real content folder, not a fixture.
   LanguageController::Language table;

@@ -412,7 +412,7 @@ void EmployeesApp::DrawCardDetails(const Employee& e, float width) {
     const int left = std::max(e.holiday_total - e.holiday_spent, 0);
     StateBar(Cap("on_holiday"), Num::SafeDiv(static_cast<float>(e.holiday_spent), static_cast<float>(e.holiday_total)),
              Theme::Palette::Research, width,
-             std::to_string(left) + " " + LanguageController::GetString(left == 1 ? "day" : "days"));
+             std::to_string(left) + " " + LanguageController::GetCountString(left, "day", "days"));
   } else if (e.study >= 0) {
     StateBar(Cap("studying"), Num::SafeDiv(static_cast<float>(e.study_spent), static_cast<float>(e.study_needed)),
              Accent, width, "+" + std::to_string(e.study_value) + "%");
@@ -436,7 +436,7 @@ void EmployeesApp::DrawStudyPanel(const Employee& e, float width) {
     const std::string title = Cap(id < 3 ? "development" : "researching") + ": " + std::to_string(skill) + "% > " +
                               std::to_string(skill + c.add) + "% (+" + std::to_string(c.add) + "%)";
     const std::string price = "-" + CustomMath::FormatInt(c.money) + "$ / " + std::to_string(c.weeks) + " " +
-                              LanguageController::GetString(c.weeks == 1 ? "week" : "weeks");
+                              LanguageController::GetCountString(c.weeks, "week", "weeks");
     const ImVec2 p = ImGui::GetCursorScreenPos();
     ImGui::PushID(id);
     const bool clicked = ImGui::InvisibleButton("##course", ImVec2(width, rowH));

@@ -126,7 +126,7 @@ void FactoryShopsView::RefreshReadouts() {
 
 std::string FactoryShopsView::FactoryDescription() const {
   const Factory::State s = factory_.GetState();
-  auto days = [](int n) { return std::to_string(n) + " " + Plain(n == 1 ? "day" : "days"); };
+  auto days = [](int n) { return std::to_string(n) + " " + LanguageController::GetCountString(n, "day", "days"); };
   std::vector<std::string> lines;
   if (s == Factory::State::NotBuilt || s == Factory::State::Building) {
     lines.push_back(Cap("factory"));

@@ -289,7 +289,7 @@ void GemGamesPanel::DrawLottery(float width, float height) {
     if (g > 0) ImGui::SameLine(0, 12);
     const int n = Lottery::kTicketsPerGame[static_cast<size_t>(g)];
     const std::string label = std::to_string(n) + " " +
-                              LanguageController::GetString(n == 1 ? "gem_games.ticket" : "gem_games.tickets") +
+                              LanguageController::GetCountString(n, "gem_games.ticket", "gem_games.tickets") +
                               "  ·  " + GemsText(n * Lottery::kTicketCost) + "##lottery" + std::to_string(g);
     if (Widgets::PillButton(label.c_str(), ImVec2(bw, 52),
                             g == l.Game() ? Widgets::ButtonKind::Primary : Widgets::ButtonKind::Secondary)) {

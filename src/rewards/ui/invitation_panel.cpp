@@ -85,7 +85,7 @@ void InvitationPanel::Draw(float dt) {
     const ImVec2 r0 = ImGui::GetCursorScreenPos();
     Theme::DrawPanel(dl, r0, ImVec2(r0.x + w, r0.y + 44), Pal::Panel, 10.0f);
     const std::string left = std::to_string(r.friends) + " " +
-                             LanguageController::GetString(r.friends == 1 ? "invite_friend" : "invite_friends");
+                             LanguageController::GetCountString(r.friends, "invite_friend", "invite_friends");
     dl->AddText(ImVec2(r0.x + 14, r0.y + 12), Theme::ToU32(Pal::Text), left.c_str());
     Icons::Draw(dl, Icon::Gem, ImVec2(r0.x + w * 0.45f, r0.y + 10), 24, Theme::ToU32(Pal::Gem));
     const std::string gems = std::to_string(r.gems);

@@ -25,7 +25,7 @@ std::string BoardValue(int board, int64_t best) {
   if (board == B::kCompletionDays || board == B::kCompletionDaysHard) {
     if (best <= 0) return Cap("leaderboards.not_completed");
     return CustomMath::FormatInt(best) + " " +
-           LanguageController::GetString(best == 1 ? "leaderboards.day" : "leaderboards.days");
+           LanguageController::GetCountString(best, "leaderboards.day", "leaderboards.days");
   }
   if (board == B::kLevel) return Cap("level") + " " + CustomMath::FormatInt(best);
   return CustomMath::FormatInt(best) + "$";
