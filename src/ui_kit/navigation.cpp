@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/ease.h"
 #include "platform/ui/gamepad.h"
@@ -86,7 +89,9 @@ bool CancelPressed() {
   ImGuiContext* g = ImGui::GetCurrentContext();
   if (!g) return false;
   // The letter board closes on B itself; the dialog under it stays.
-  if (ImGui::GetFrameCount() - g_boardFrame <= 1) return false;
+  // (A mark from a later frame than now was left by another ImGui context.)
+  const int sinceBoard = ImGui::GetFrameCount() - g_boardFrame;
+  if (sinceBoard >= 0 && sinceBoard <= 1) return false;
   const ImGuiIO& io = g->IO;
   if (ImGui::IsKeyPressed(io.KeyMap[ImGuiKey_Escape], false)) return true;
   const bool padOn =
@@ -162,9 +167,63 @@ void FocusAWindowOnFirstMove(ImGuiContext& g) {
   if (moved) ImGui::FocusTopMostWindowUnderOne(nullptr, nullptr);
 }
 
+namespace {
+struct ShownScope {
+  std::unique_ptr<InputPanel> panel;
+  int lastFrame = -1;
+  int opened = 0;  // the order scopes opened in
+};
+// Kept for the whole run (never destroyed at exit, when the list of live
+// scopes their destructors update may already be gone).
+std::map<ImGuiID, ShownScope>& ShownScopes() {
+  static auto* scopes = new std::map<ImGuiID, ShownScope>();
+  return *scopes;
+}
+int g_scopesOpened = 0;
+
+// Scopes not drawn this frame close, the latest opened first. A dialog that
+// gives way to another in the same frame hands what it covered on to the
+// newer one instead of taking the selection back from it.
+void CloseHiddenScopes(int frame) {
+  auto& scopes = ShownScopes();
+  std::vector<std::pair<int, ImGuiID>> closing;
+  for (auto& [id, scope] : scopes)
+    if (scope.lastFrame != frame) closing.emplace_back(scope.opened, id);
+  std::sort(closing.rbegin(), closing.rend());
+  for (const auto& [opened, id] : closing) {
+    auto it = scopes.find(id);
+    InputPanel* gone = it->second.panel.get();
+    bool covered = false;
+    for (auto& [otherId, other] : scopes) {
+      if (other.lastFrame != frame || other.opened < opened) continue;
+      covered = true;
+      if (other.panel->_previousPanel == gone) {
+        other.panel->_previousPanel = gone->_previousPanel;
+        other.panel->_onCloseSelectObject = gone->_onCloseSelectObject;
+      }
+    }
+    if (!covered) gone->OnDisable();
+    scopes.erase(it);
+  }
+}
+}  // namespace
+
+void ScopeShown(ImGuiID id) {
+  ImGuiContext* g = ImGui::GetCurrentContext();
+  if (!g || id == 0) return;
+  ShownScope& scope = ShownScopes()[id];
+  if (!scope.panel) {
+    scope.panel = std::make_unique<InputPanel>();
+    scope.opened = ++g_scopesOpened;
+    scope.panel->OnEnable();
+  }
+  scope.lastFrame = g->FrameCount;
+}
+
 void EndFrame() {
   ImGuiContext* g = ImGui::GetCurrentContext();
   if (!g) return;
+  CloseHiddenScopes(g->FrameCount);
   FocusAWindowOnFirstMove(*g);
   const float dt = g->IO.DeltaTime;
   g_hoverSetting = Data::GetBoolSetting("select_on_hover", true);

@@ -69,6 +69,12 @@ void PointerSelectsLastItem();
 // The pad's letter board has the focus this frame ("Cancel" is its own).
 void MarkLetterBoardFocused();
 
+// A dialog drawn this frame is a focus scope: the first frame it shows it
+// becomes the current scope and remembers the control it covers; the first
+// frame it is not drawn, the scope and the selection under it come back
+// (a dialog opened by keys gives the keys back to the button that opened it).
+void ScopeShown(ImGuiID id);
+
 // Call after the last item of a list drawn in the current window: moving
 // past its last item comes round to its first and back (up/down for a
 // vertical list, left/right for a row).

@@ -338,6 +338,7 @@ void BeginModal(const char* id, ImVec2 size, float alpha) {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(28, 24));
   ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0, 0, 0, 0));
   std::string child = std::string(id) + "_card";
+  Navigation::ScopeShown(ImGui::GetID(child.c_str()));
   ImGui::BeginChild(child.c_str(), size, false,
                     ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
                         ImGuiWindowFlags_AlwaysUseWindowPadding | ImGuiWindowFlags_NavFlattened);

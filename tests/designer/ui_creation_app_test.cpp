@@ -219,6 +219,51 @@ TEST_F(CreationAppTest, DraggingABoxTextOnItsLookPageMovesItInTheStoredLook) {
   EXPECT_NEAR(stored.y, after.y, 0.006f);
 }
 
+TEST_F(CreationAppTest, TheCornerKnobResizesAndTheCentreLineCatchesAMovedText) {
+  Begin(0, "Falcon", "X4");
+  app.OpenSection(Creation::SectionDesign);
+  Settle();
+  app.OpenPage(1);
+  Frame();
+  ASSERT_TRUE(app.Preview().HandleShown(1));
+  ImGuiIO& io = ImGui::GetIO();
+  auto drag = [&](ImVec2 from, ImVec2 to) {
+    io.MousePos = from;
+    Frame();
+    io.MouseDown[0] = true;
+    Frame();
+    io.MousePos = ImVec2((from.x + to.x) * 0.5f, (from.y + to.y) * 0.5f);
+    Frame();
+    io.MousePos = to;
+    Frame();
+    io.MouseDown[0] = false;
+    Frame();
+  };
+  // The knob sits on the lower right corner: pulling it out grows the text's box both ways.
+  ImVec2 a = app.Preview().MovableMin(1), b = app.Preview().MovableMax(1);
+  const Vector2 sizeBefore = app.Preview().Design().sizes[1];
+  drag(b, ImVec2(b.x + 20.0f, b.y + 10.0f));
+  const Vector2 sizeAfter = app.Preview().Design().sizes[1];
+  EXPECT_GT(sizeAfter.x, sizeBefore.x);
+  EXPECT_GT(sizeAfter.y, sizeBefore.y);
+  EXPECT_NEAR(app.Preview().MovableMax(1).x, b.x + 20.0f, 3.0f) << "the corner follows the pointer";
+
+  // Moved to a few pixels beside its centre line, the text snaps onto it.
+  a = app.Preview().MovableMin(1);
+  b = app.Preview().MovableMax(1);
+  const ImVec2 grab((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
+  const float x = app.Preview().Design().positions[1].x;
+  drag(grab, ImVec2(grab.x + 120.0f, grab.y));
+  ASSERT_GT(std::abs(app.Preview().Design().positions[1].x), 6.0f);
+  a = app.Preview().MovableMin(1);
+  b = app.Preview().MovableMax(1);
+  const ImVec2 moved((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
+  const float perUnit = (b.x - a.x) / app.Preview().Design().sizes[1].x;
+  const float toLine = app.Preview().Design().positions[1].x * perUnit;
+  drag(moved, ImVec2(moved.x - toLine + 2.0f * perUnit, moved.y));
+  EXPECT_EQ(app.Preview().Design().positions[1].x, 0.0f) << "from " << x;
+}
+
 TEST_F(CreationAppTest, CancelReturnsToTheNamePageAndKeepsTheDesign) {
   Begin(0, "Falcon", "X2");
   app.SetLevel(0, 2);

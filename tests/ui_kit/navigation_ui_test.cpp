@@ -90,4 +90,44 @@ TEST_F(NavigationUiTest, TheSelectedControlIsHighlightedOnlyWhileTheKeysAreInCha
   ASSERT_TRUE(ui.Click("OK"));
   EXPECT_FALSE(Navigation::KeysInCharge());
 }
+// A dialog is a focus scope: closed with the keys or the pad, it gives the
+// selection back to the button that opened it, also when a second dialog
+// took its place in between.
+TEST(DialogScopes, ClosingADialogGivesTheSelectionBackToItsButton) {
+  Data::ResetAll();
+  InputController controller;
+  UiHarness ui;
+  int open = 0;  // 0 none, 1 the first dialog, 2 the one that replaces it
+  ui.SetFrame([&](float) {
+    controller.Update(UiHarness::kFrameSeconds);
+    ImGui::SetNextWindowPos(ImVec2(20, 20));
+    ImGui::Begin("Desk", nullptr, ImGuiWindowFlags_NoDecoration);
+    Widgets::PillButton("Other");
+    if (Widgets::PillButton("Open")) open = 1;
+    ImGui::End();
+    if (open == 0) return;
+    Widgets::BeginModal(open == 1 ? "##first" : "##second", ImVec2(500, 300), 1.0f);
+    if (open == 1 && Widgets::PillButton("Next")) open = 2;
+    if (open == 2) Widgets::PillButton("Done");
+    if (Widgets::EscapePressed()) open = 0;
+    Widgets::EndModal();
+  });
+  controller.Start();
+  for (const UiHarness::Hands hands : {UiHarness::Hands::Keys, UiHarness::Hands::Pad}) {
+    ui.RunFrames(2);
+    ASSERT_TRUE(ui.Press("Open", hands));
+    ui.RunFrames(2);
+    ASSERT_EQ(open, 1);
+    ASSERT_TRUE(ui.Press("Next", hands));
+    ui.RunFrames(2);
+    ASSERT_EQ(open, 2);
+    ui.Cancel(hands);
+    ui.RunFrames(2);
+    EXPECT_EQ(open, 0);
+    ASSERT_NE(ui.Selected(), nullptr);
+    EXPECT_EQ(ui.Selected()->id, "Open");
+  }
+  Data::ResetAll();
+}
+
 }  // namespace

@@ -102,6 +102,8 @@ void ComponentDesigns::UpdateDesign(int officeID, std::string name, const Produc
   _movableMin.assign(static_cast<size_t>(movables), ImVec2(0, 0));
   _movableMax.assign(static_cast<size_t>(movables), ImVec2(0, 0));
   _dragging = -1;
+  _drags.clear();
+  for (int i = 0; i < movables; ++i) _drags.push_back(std::make_unique<MovableDrag>());
   // Only the designer asks whether the look is unlocked: elsewhere a product
   // keeps the look it was designed with.
   RefreshUnlocks();
@@ -318,15 +320,71 @@ void ComponentDesigns::DrawKind(Frame& f, float) {
   }
 }
 
+ComponentDesigns::MovableDrag::MovableDrag() {
+  // The move handle sits in the middle, the resize handle just beyond the
+  // lower right corner (y points up).
+  handles._rt = &element;
+  handles.handles = {&moveHandle, &sizeHandle};
+  handles.positions = {ImVec2(0, 0), ImVec2(0.01f, -0.01f)};
+  move.moveObject = &element;
+  move._rt = &moveHandle;
+  move.dObg = &handles;
+  move.allign = 6.0f;
+  move.allignXAxis = &guideX;
+  move.allignYAxis = &guideY;
+  move.showOnMoveObjects = {&guides};
+  // The element grows about its centre: twice the pointer's movement keeps
+  // the corner under the pointer.
+  resize.moveObject = &element;
+  resize._rt = &sizeHandle;
+  resize.dObg = &handles;
+  resize.x = 2.0f;
+  resize.y = -2.0f;
+  resize.showOnMoveObjects = {&guides};
+  guides.alpha = 0.0f;
+  guideX.color = guideY.color = move.allignDefaultColor;
+}
+
 void ComponentDesigns::DrawHandles(Frame& f, bool interactive) {
   ImDrawList* dl = f.cv.dl;
   const ImU32 line = ImGui::ColorConvertFloat4ToU32(ImVec4(0.25f, 0.79f, 1.0f, 0.95f * f.cv.alpha));
   const ImU32 fill = ImGui::ColorConvertFloat4ToU32(ImVec4(1, 1, 1, f.cv.alpha));
-  for (int i = 0; i < static_cast<int>(_handles.size()); ++i) {
-    if (!_handles[static_cast<size_t>(i)]) continue;
-    const ImVec2 a = _movableMin[static_cast<size_t>(i)], b = _movableMax[static_cast<size_t>(i)];
+  const float s = std::max(f.cv.scale, 0.0001f);
+  for (int i = 0; i < static_cast<int>(_handles.size()) && i < static_cast<int>(_drags.size()); ++i) {
+    const size_t k = static_cast<size_t>(i);
+    if (!_handles[k]) continue;
+    const ImVec2 a = _movableMin[k], b = _movableMax[k];
     if (b.x - a.x < 1 && b.y - a.y < 1) continue;  // not in the view shown
-    // Dashed outline with a square grip at each corner.
+    MovableDrag& d = *_drags[k];
+    Vector2& pos = _design.positions[k];
+    Vector2& size = _design.sizes[k];
+    // Screen pixels and the movable's units: the element's centre on screen is its position.
+    const ImVec2 centre((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
+    const ImVec2 origin(centre.x - pos.x * s, centre.y + pos.y * s);
+    auto toScreen = [&](ImVec2 u) { return ImVec2(origin.x + u.x * s, origin.y - u.y * s); };
+    auto toUnits = [&](ImVec2 p) { return ImVec2((p.x - origin.x) / s, (origin.y - p.y) / s); };
+    d.element.position = ImVec2(pos.x, pos.y);
+    d.element.size = ImVec2(size.x, size.y);
+    d.handles.UpdateSize();
+
+    const int board = std::clamp(Looks::MovableBoards(_officeID)[k], 0, static_cast<int>(f.cv.sizes.size()) - 1);
+    const Looks::BoardSize bs = f.cv.sizes[static_cast<size_t>(board)];
+    const ImVec2 boardCentre = f.cv.centres[static_cast<size_t>(board)];
+    // The centre lines fade in while the element is dragged and light up
+    // when it snaps onto them; they span the element's board.
+    if (d.guides.alpha > 0.01f) {
+      const float alpha = d.guides.alpha * f.cv.alpha;
+      auto tint = [&](const UiImage& guide) {
+        return ImGui::ColorConvertFloat4ToU32(
+            ImVec4(guide.color.x, guide.color.y, guide.color.z, guide.color.w * alpha));
+      };
+      const float halfW = bs.w * 0.5f * s, halfH = bs.h * 0.5f * s;
+      dl->AddLine(ImVec2(origin.x, boardCentre.y - halfH), ImVec2(origin.x, boardCentre.y + halfH), tint(d.guideX),
+                  1.5f);
+      dl->AddLine(ImVec2(boardCentre.x - halfW, origin.y), ImVec2(boardCentre.x + halfW, origin.y), tint(d.guideY),
+                  1.5f);
+    }
+    // Dashed outline with a square mark at each corner.
     const float dash = 6.0f;
     for (float x = a.x; x < b.x; x += dash * 2) {
       dl->AddLine(ImVec2(x, a.y), ImVec2(std::min(x + dash, b.x), a.y), line, 1.5f);
@@ -337,35 +395,37 @@ void ComponentDesigns::DrawHandles(Frame& f, bool interactive) {
       dl->AddLine(ImVec2(b.x, y), ImVec2(b.x, std::min(y + dash, b.y)), line, 1.5f);
     }
     const float g = 5.0f;
-    for (const ImVec2& c : {a, ImVec2(b.x, a.y), ImVec2(a.x, b.y), b}) {
+    for (const ImVec2& c : {a, ImVec2(b.x, a.y), ImVec2(a.x, b.y)}) {
       dl->AddRectFilled(ImVec2(c.x - g, c.y - g), ImVec2(c.x + g, c.y + g), fill, 2.0f);
       dl->AddRect(ImVec2(c.x - g, c.y - g), ImVec2(c.x + g, c.y + g), line, 2.0f);
     }
-    if (!interactive) continue;
-    // Dragging the body moves the element, dragging the bottom-right grip resizes it.
+    if (!interactive) {
+      dl->AddRectFilled(ImVec2(b.x - g, b.y - g), ImVec2(b.x + g, b.y + g), fill, 2.0f);
+      continue;
+    }
+    // Dragging the body moves the element, dragging the corner knob resizes it.
     ImGui::PushID(i);
-    ImGui::SetCursorScreenPos(ImVec2(b.x - g * 2, b.y - g * 2));
-    ImGui::InvisibleButton("##resize", ImVec2(g * 4, g * 4));
-    const bool resizeActive = ImGui::IsItemActive();
+    const DragHandles::Input resizing = DragHandles::Handle("##resize", toScreen(d.sizeHandle.position), g * 2.8f);
     ImGui::SetCursorScreenPos(a);
     ImGui::InvisibleButton("##move", ImVec2(std::max(b.x - a.x - g * 2, 4.0f), std::max(b.y - a.y - g * 2, 4.0f)));
-    const bool moveActive = ImGui::IsItemActive();
+    const DragHandles::Input moving{ImGui::IsItemActivated(), ImGui::IsItemActive(), ImGui::IsItemDeactivated()};
     ImGui::PopID();
-    if (!resizeActive && !moveActive) continue;
-    const ImVec2 delta = ImGui::GetIO().MouseDelta;
-    const float s = std::max(f.cv.scale, 0.0001f);
-    const size_t k = static_cast<size_t>(i);
-    const int board = std::clamp(Looks::MovableBoards(_officeID)[k], 0, static_cast<int>(f.cv.sizes.size()) - 1);
-    const Looks::BoardSize bs = f.cv.sizes[static_cast<size_t>(board)];
-    Vector2& pos = _design.positions[k];
-    Vector2& size = _design.sizes[k];
-    if (resizeActive) {
-      size.x = std::clamp(size.x + delta.x / s, 20.0f, bs.w);
-      size.y = std::clamp(size.y + delta.y / s, 10.0f, bs.h);
-    } else {
-      pos.x = std::clamp(pos.x + delta.x / s, -bs.w * 0.5f, bs.w * 0.5f);
-      pos.y = std::clamp(pos.y - delta.y / s, -bs.h * 0.5f, bs.h * 0.5f);
+    const ImVec2 pointer = toUnits(ImGui::GetIO().MousePos);
+    if (moving.began) {
+      // The element keeps its distance from where it was taken hold of.
+      d.moveHandle.position = pointer;
+      d.move.BeginDrag();
     }
+    if (resizing.began) d.resize.BeginDrag();
+    if (moving.held) d.move.Drag(pointer);
+    if (resizing.held) d.resize.Drag(pointer);
+    if (moving.ended) d.move.EndDrag();
+    if (resizing.ended) d.resize.EndDrag();
+    if (!moving.held && !resizing.held) continue;
+    size.x = std::clamp(d.element.size.x, 20.0f, bs.w);
+    size.y = std::clamp(d.element.size.y, 10.0f, bs.h);
+    pos.x = std::clamp(d.element.position.x, -bs.w * 0.5f, bs.w * 0.5f);
+    pos.y = std::clamp(d.element.position.y, -bs.h * 0.5f, bs.h * 0.5f);
     _dragging = i;
   }
 }

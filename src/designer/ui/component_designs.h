@@ -12,6 +12,7 @@
 
 #include <imgui.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "designer/design_unlocks.h"
 #include "designer/device_geometry.h"
 #include "designer/ui/design_string.h"
+#include "ui_kit/navigation_drag_handles.h"
 
 class ComponentDesigns {
  public:
@@ -115,7 +117,21 @@ class ComponentDesigns {
   std::vector<int> _movableBoard;
   std::vector<ImVec2> _movableMin, _movableMax;
   int _dragging = -1;
-  bool _resizing = false;
+  // Per movable: the element, its move and resize handles and the centre
+  // lines that fade in while it is dragged, in the units of its position
+  // (y up, from the point the movable counts from).
+  struct MovableDrag {
+    UiRect element, moveHandle, sizeHandle;
+    DraggableObject handles;
+    DragScript2 move;
+    DragSize resize;
+    UiGroup guides;
+    UiImage guideX, guideY;
+    MovableDrag();
+    MovableDrag(const MovableDrag&) = delete;
+    MovableDrag& operator=(const MovableDrag&) = delete;
+  };
+  std::vector<std::unique_ptr<MovableDrag>> _drags;
   DeviceGeometry::Laptop _laptop;
   DeviceGeometry::Monitor _monitor;
   std::vector<std::string> _incompatibilities;
