@@ -5,6 +5,7 @@
 // naming a product that no longer exists shows nothing for it.
 #include <algorithm>
 
+#include "designer/characteristic_text.h"
 #include "designer/creation_tables.h"
 #include "designer/product_formulas.h"
 #include "release/created_list.h"
@@ -120,7 +121,7 @@ void CreatedList::LoadPart(int slot, int k, int c, int m) {
     if (k == 3 && j == 2) {
       const int cap = _company < 0 ? Data::GetInt(_officeKey + "MaxRAMClockLevel" + N(_page), -1) : -1;
       if (cap > 0 && cap < v[2])
-        row.title += std::string(own ? "(" : " (") + Data::ComponentStringValue(3, 2, cap) + ")";
+        row.title += std::string(own ? "(" : " (") + CharacteristicText::Value(3, 2, cap) + ")";
     }
   }
 

@@ -101,9 +101,10 @@ std::string Phrase(int kind, int id, int level, bool its) {
   }
   if (v == "V" && !w->on.empty()) return its && !w->its.empty() ? w->its : w->on;
   if (IsOff(v) && !w->off.empty()) return w->off;
-  if (its && !w->its.empty()) return Fill(w->its, v);
+  const std::string shown = CharacteristicText::Shown(v);
+  if (its && !w->its.empty()) return Fill(w->its, shown);
   const std::string& pattern = CountPattern(*w, v);
-  const std::string filled = Fill(pattern, v);
+  const std::string filled = Fill(pattern, shown);
   return its ? "its " + filled : filled;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "platform/resources.h"
@@ -41,7 +42,8 @@ std::string ResourceName(int index) { return "Languages/lang-" + std::to_string(
 
 // --- UTF-8 upper-casing for the letters our languages use ---------------------
 
-uint32_t UpperCodePoint(uint32_t c) {
+uint32_t UpperCodePoint(uint32_t c, bool turkish) {
+  if (turkish && c == 'i') return 0x130;  // Turkish keeps the dot: i, İ
   if (c >= 'a' && c <= 'z') return c - 32;
   if (c < 0x80) return c;
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;  // Latin-1 letters
@@ -61,13 +63,14 @@ std::string UpperCase(std::string_view text, bool firstOnly) {
   std::string out;
   out.reserve(text.size());
   bool first = true;
+  const bool turkish = LanguageController::LanguageCode(Data::Language) == "tr";
   for (size_t i = 0; i < text.size();) {
     const Utf8::CodePoint cp = Utf8::Decode(text, i);
     const size_t length = cp.length;
     if (!cp.valid) {
       out += text[i];  // a malformed byte is copied as it is
     } else if (first || !firstOnly) {
-      Utf8::Append(out, UpperCodePoint(cp.value));
+      Utf8::Append(out, UpperCodePoint(cp.value, turkish));
     } else {
       out.append(text.substr(i, length));
     }
@@ -93,13 +96,18 @@ std::string_view LanguageController::LanguageName(int index) {
   return kLanguages[static_cast<size_t>(index)].name;
 }
 
-std::vector<int> LanguageController::AvailableLanguages() {
-  std::vector<int> out;
+const std::vector<int>& LanguageController::AvailableLanguages() {
+  static std::filesystem::path readFrom;
+  static std::vector<int> out;
+  if (_availableRead && readFrom == Resources::AssetsDir()) return out;
+  out.clear();
   for (int i = 0; i < kLanguageCount; ++i) {
     Language table;
     auto text = Resources::LoadText(ResourceName(i));
     if (text && ParseLanguage(*text, table)) out.push_back(i);
   }
+  readFrom = Resources::AssetsDir();
+  _availableRead = true;
   return out;
 }
 
@@ -243,6 +251,7 @@ std::string LanguageController::CapitalizeFirst(std::string_view text) { return 
 std::string LanguageController::ToUpper(std::string_view text) { return UpperCase(text, false); }
 
 void LanguageController::Reset() {
+  _availableRead = false;
   _values.clear();
   _curLanguage = Language{};
   _inited = false;

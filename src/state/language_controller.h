@@ -35,8 +35,9 @@ class LanguageController {
   static std::string_view LanguageCode(int index);
   // The language's own name for itself, as a language picker shows it.
   static std::string_view LanguageName(int index);
-  // Indices whose table ships with the game, in index order.
-  static std::vector<int> AvailableLanguages();
+  // Indices whose table ships with the game, in index order (read once per
+  // content folder).
+  static const std::vector<int>& AvailableLanguages();
 
   // Loads the table of `Data::Language`. A missing or unreadable table never
   // stops the game: it is reported, its raw text kept, and English is used;
@@ -101,6 +102,7 @@ class LanguageController {
   // Keys already reported missing since the last load: screens look texts up
   // every frame, and one report per key is what a developer needs.
   static inline std::unordered_set<std::string> _reportedMissing;
+  static inline bool _availableRead = false;
 };
 
 // A label showing the text of one key. It refreshes itself whenever a

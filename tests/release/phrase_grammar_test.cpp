@@ -80,8 +80,11 @@ std::string Fault(const std::string& s, const std::vector<std::string>& titles, 
   const std::vector<std::string> w = Words(s);
   for (size_t i = 0; i < w.size(); ++i) {
     const std::string next = i + 1 < w.size() ? w[i + 1] : "";
-    if (w[i] == "X" || w[i] == "V") return "raw on/off marker";
-    if (w[i] == "None" || (w[i] == "0" && next != "mm" && next != "cm")) return "a count of nothing";
+    // (Czech opens sentences with the word "V", "in".)
+    const bool czechIn = !english && w[i] == "V" && !next.empty() && std::islower(static_cast<unsigned char>(next[0]));
+    if (w[i] == "X" || (w[i] == "V" && !czechIn)) return "raw on/off marker";
+    const bool length = next.rfind("mm", 0) == 0 || next.rfind("cm", 0) == 0;
+    if (w[i] == "None" || (w[i] == "0" && !length)) return "a count of nothing";
     if (!english) continue;
     if (w[i] == "1") {
       const std::string after = i + 2 < w.size() ? w[i + 2] : "";
@@ -163,9 +166,11 @@ TEST_F(PhraseGrammarTest, EveryPhraseReadsRightWithEveryCharacteristicInEveryLan
     const Wordings table = ReadWordings(std::filesystem::path(SD_DEFAULT_ASSETS_DIR) / "Reviews" /
                                         ("lang-" + std::to_string(language) + ".json"));
     std::vector<std::string> titles;
-    for (int k = 0; k < Variables::KIND_COUNT; ++k)
-      if (Variables::ComponentTitle(k, false) != PhraseGrammar::KindNoun(k))
-        titles.push_back(Variables::ComponentTitle(k, false));
+    // (Only scripts with capitals can capitalise a title wrongly.)
+    for (int k = 0; k < Variables::KIND_COUNT; ++k) {
+      const std::string title = Variables::ComponentTitle(k, false);
+      if (title != PhraseGrammar::KindNoun(k) && Variables::ToLower(title) != title) titles.push_back(title);
+    }
     auto check = [&](const std::string& key, const std::vector<std::string>& args, const std::string& about) {
       auto it = table.find(key);
       ASSERT_NE(it, table.end()) << key;

@@ -386,8 +386,10 @@ TEST_F(TutorialTest, EveryStepAndPageHasItsEnglishText) {
     }
   }
   // A language without a tutorial table reads the English texts; a missing key reads nothing.
-  t.LoadTexts(7);
+  t.LoadTexts(99);
   EXPECT_EQ(t.Text(TrainingController::StepKey(0)).substr(0, 7), "Welcome");
+  t.LoadTexts(1);
+  EXPECT_NE(t.Text(TrainingController::StepKey(0)).substr(0, 7), "Welcome");
   EXPECT_EQ(t.Text("no_such_key"), "");
 }
 

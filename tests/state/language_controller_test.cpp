@@ -187,6 +187,14 @@ TEST_F(LanguageControllerTest, AKeyATranslationLacksShowsEnglishAndIsReportedOnc
   EXPECT_EQ(Errors("Localization error (not found): years"), 0);
 }
 
+TEST(UpperCase, TurkishKeepsTheDotOnItsCapitalI) {
+  Data::Language = 11;
+  EXPECT_EQ(LanguageController::CapitalizeFirst("ilk"), "İlk");
+  EXPECT_EQ(LanguageController::ToUpper("ışık"), "IŞIK");
+  Data::Language = 0;
+  EXPECT_EQ(LanguageController::CapitalizeFirst("ilk"), "Ilk");
+}
+
 TEST(PluralForms, EachLanguagePicksItsFormForACount) {
   using F = LanguageController::PluralForm;
   struct Case {
@@ -195,12 +203,12 @@ TEST(PluralForms, EachLanguagePicksItsFormForACount) {
     F form;
   };
   const Case cases[] = {
-      {"en", 1, F::One},    {"en", 0, F::Other},  {"en", 2, F::Other},   {"fr", 0, F::One},    {"fr", 2, F::Other},
-      {"ru", 1, F::One},    {"ru", 21, F::One},   {"ru", 11, F::Many},   {"ru", 3, F::Few},    {"ru", 22, F::Few},
-      {"ru", 12, F::Many},  {"ru", 5, F::Many},   {"ru", 111, F::Many},  {"uk", 104, F::Few},  {"pl", 1, F::One},
-      {"pl", 21, F::Many},  {"pl", 24, F::Few},   {"pl", 14, F::Many},   {"cs", 3, F::Few},    {"cs", 5, F::Other},
-      {"ar", 0, F::Zero},   {"ar", 1, F::One},    {"ar", 2, F::Two},     {"ar", 7, F::Few},    {"ar", 103, F::Few},
-      {"ar", 11, F::Many},  {"ar", 100, F::Other}, {"zh-CN", 1, F::One}, {"ru", -3, F::Few},
+      {"en", 1, F::One},   {"en", 0, F::Other},   {"en", 2, F::Other},  {"fr", 0, F::One},   {"fr", 2, F::Other},
+      {"ru", 1, F::One},   {"ru", 21, F::One},    {"ru", 11, F::Many},  {"ru", 3, F::Few},   {"ru", 22, F::Few},
+      {"ru", 12, F::Many}, {"ru", 5, F::Many},    {"ru", 111, F::Many}, {"uk", 104, F::Few}, {"pl", 1, F::One},
+      {"pl", 21, F::Many}, {"pl", 24, F::Few},    {"pl", 14, F::Many},  {"cs", 3, F::Few},   {"cs", 5, F::Other},
+      {"ar", 0, F::Zero},  {"ar", 1, F::One},     {"ar", 2, F::Two},    {"ar", 7, F::Few},   {"ar", 103, F::Few},
+      {"ar", 11, F::Many}, {"ar", 100, F::Other}, {"zh-CN", 1, F::One}, {"ru", -3, F::Few},
   };
   for (const auto& c : cases) {
     int language = -1;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "designer/characteristic_text.h"
 #include "designer/compatibility_rules.h"
 #include "designer/ui/creation_app.h"
 #include "platform/numbers.h"
@@ -41,7 +42,7 @@ std::string ValueText(const Creation& c, int kind, int id, int v) {
   if (kind == PC && id == 4)
     return CustomMath::WattsString(static_cast<int64_t>(Data::ComponentValue(9, 4, v)) *
                                    Data::ComponentValue(9, 3, c.GetValue(3)));
-  return Data::ComponentStringValue(kind, id, v);
+  return CharacteristicText::Value(kind, id, v);
 }
 
 // The level's share of the best technology rate the characteristic has

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "designer/characteristic_text.h"
 #include "designer/creation_tables.h"
 #include "designer/ui/component_looks.h"
 #include "designer/ui/creation_app.h"
@@ -163,7 +164,7 @@ void CreationApp::DrawSystemRequirementsPage(float width, float height) {
     for (size_t j = 0; j < needs[k].size() && j < chars[k].size(); ++j) {
       const int ch = chars[k][j];
       const std::string key = ch >= 0 && ch < static_cast<int>(keys.size()) ? keys[static_cast<size_t>(ch)] : "";
-      const std::string line = Cap(key) + ": " + Data::ComponentStringValue(kind, ch, needs[k][j]);
+      const std::string line = Cap(key) + ": " + CharacteristicText::Value(kind, ch, needs[k][j]);
       dl->AddText(ImVec2(p.x + 24, p.y + 38 + static_cast<float>(j) * 24), Theme::ToU32(Theme::Palette::Text, a),
                   line.c_str());
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "designer/characteristic_text.h"
 #include "management/learning.h"
 #include "management/ui/portrait.h"
 #include "management/ui/staff_ui_common.h"
@@ -198,7 +199,7 @@ void LearningApp::DrawRow(int row, float width, float height) {
   std::string title = LanguageController::GetCapString(key);
   if (!item._isToggle) {
     const int shownLevel = atMax ? item._level : item._level + 1;
-    title += ": " + Data::ComponentStringValue(kind, item.id, shownLevel);
+    title += ": " + CharacteristicText::Value(kind, item.id, shownLevel);
   }
   ImFont* bold = Fonts::Bold ? Fonts::Bold : ImGui::GetFont();
   dl->PushClipRect(p, ImVec2(q.x - 30, q.y), true);

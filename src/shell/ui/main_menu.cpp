@@ -372,16 +372,19 @@ void MainMenuScreen::DrawLanguagePanel() {
   const MenuArt::Canvas c = MenuArt::CurrentCanvas();
   float a = menu_.languagePanel.alpha;
   Dimmer(a);
-  std::vector<int> langs = LanguageController::AvailableLanguages();
-  float height = 140 + 56.0f * static_cast<float>(langs.size());
-  if (BeginCard("##language", c, ImVec2(460, std::min(height, 760.0f)), a)) {
+  const std::vector<int>& langs = LanguageController::AvailableLanguages();
+  // Two columns, so that every language fits on the screen.
+  const float rows = std::ceil(static_cast<float>(langs.size()) / 2.0f);
+  if (BeginCard("##language", c, ImVec2(760, 140 + 56.0f * rows), a)) {
     ImGui::PushFont(Fonts::Large);
     ImGui::TextUnformatted(Tr("menu_language_title").c_str());
     ImGui::PopFont();
     ImGui::Dummy(ImVec2(0, c.S(10)));
-    for (int id : langs) {
+    for (size_t i = 0; i < langs.size(); ++i) {
+      const int id = langs[i];
       bool current = id == Data::Language;
-      if (CardButton(std::string(LanguageController::LanguageName(id)).c_str(), c, 396, current)) {
+      if (i % 2 == 1) ImGui::SameLine(0, c.S(16));
+      if (CardButton(std::string(LanguageController::LanguageName(id)).c_str(), c, 340, current)) {
         settings_.SelectLanguage(id);
         menu_.CloseLanguagePanel();
       }
