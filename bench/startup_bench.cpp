@@ -4,7 +4,6 @@
 // the Chinese table ships, a stand-in of the same size is made from the
 // English one, every word written with two of 2,500 ideographs.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <algorithm>

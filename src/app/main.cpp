@@ -310,7 +310,8 @@ int Parse(int argc, char** argv, Options& o) {
       char* end = nullptr;
       const long n = std::strtol(v, &end, 10);
       if (end == v || *end != '\0' || n < 0 || n >= LanguageController::kLanguageCount) {
-        std::fprintf(stderr, "--language wants a language number from 0 to %d\n", LanguageController::kLanguageCount - 1);
+        std::fprintf(stderr, "--language wants a language number from 0 to %d\n",
+                     LanguageController::kLanguageCount - 1);
         return 0;
       }
       o.language = static_cast<int>(n);

@@ -246,7 +246,8 @@ ImVec2 LayoutRightToLeft(const std::vector<Token>& tokens, float wrap, float lin
   auto leftToRight = [&](size_t k) {
     const Token& t = tokens[k];
     return t.kind == TokenKind::Word && !TextShaping::HasRightToLeft(t.text) &&
-           std::any_of(t.text.begin(), t.text.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+           std::any_of(t.text.begin(), t.text.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
   };
   for (size_t l = 0; l < lines.size() && draw; ++l) {
     std::vector<size_t> order;
@@ -261,7 +262,8 @@ ImVec2 LayoutRightToLeft(const std::vector<Token>& tokens, float wrap, float lin
       for (size_t j = i + 1; j < order.size() && (leftToRight(order[j]) || tokens[order[j]].kind == TokenKind::Space);
            ++j)
         if (leftToRight(order[j])) last = j;
-      std::reverse(order.begin() + static_cast<std::ptrdiff_t>(i), order.begin() + static_cast<std::ptrdiff_t>(last + 1));
+      std::reverse(order.begin() + static_cast<std::ptrdiff_t>(i),
+                   order.begin() + static_cast<std::ptrdiff_t>(last + 1));
       i = last + 1;
     }
     float at = std::max(0.0f, right - widths[l]);

@@ -62,7 +62,8 @@ namespace Widgets {
 
 bool PillButton(const char* label, ImVec2 size, ButtonKind kind, bool enabled) {
   ImGuiStyle& style = ImGui::GetStyle();
-  const std::string_view shown = TextShaping::ShapedView(std::string_view(label, ImGui::FindRenderedTextEnd(label) - label));
+  const std::string_view shown =
+      TextShaping::ShapedView(std::string_view(label, ImGui::FindRenderedTextEnd(label) - label));
   ImVec2 textSize = ImGui::CalcTextSize(shown.data(), shown.data() + shown.size());
   if (size.x <= 0) size.x = textSize.x + style.FramePadding.x * 4;
   if (size.y <= 0) size.y = textSize.y + style.FramePadding.y * 2.4f;

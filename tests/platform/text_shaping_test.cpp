@@ -138,7 +138,8 @@ TEST_F(TextShapingTest, DevanagariFormsConjunctsAndPutsTheIVowelBeforeItsConsona
 
 TEST_F(TextShapingTest, PlainScriptsPassThroughUntouched) {
   TextShaping::BeginGlyphSet(false);
-  for (const char* text : {"New game 2025: 100%", "Новая игра, ґ є ї", "新游戏 设置", "Nová hra: ą ę ł ř ů ğ ş ı İ", ""}) {
+  for (const char* text :
+       {"New game 2025: 100%", "Новая игра, ґ є ї", "新游戏 设置", "Nová hra: ą ę ł ř ů ğ ş ı İ", ""}) {
     EXPECT_FALSE(TextShaping::NeedsShaping(text)) << text;
     EXPECT_EQ(Shaped(text), text) << "the very pointer comes back";
     const std::string s = text;
@@ -160,7 +161,9 @@ TEST_F(TextShapingTest, IdSuffixesSurviveAndUnknownGlyphsFallBackWithoutFailing)
   const std::string later = TextShaping::Display("بحر مرحبا ثلج");
   EXPECT_EQ(TextShaping::RegisteredGlyphs().size(), registered);
   for (const Unit& u : Units(later)) {
-    if (!u.glyph) EXPECT_TRUE(u.value < TextShaping::kFirstCode || u.value > 0xF8FF) << u.value;
+    if (!u.glyph) {
+      EXPECT_TRUE(u.value < TextShaping::kFirstCode || u.value > 0xF8FF) << u.value;
+    }
   }
   EXPECT_FALSE(later.empty());
 }

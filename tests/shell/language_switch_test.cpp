@@ -32,8 +32,9 @@ class LanguageSwitchTest : public ::testing::Test {
     fs::copy(fs::path(SD_SOURCE_DIR) / "assets", dir.path() / "assets", fs::copy_options::recursive);
     auto table = [&](int n, const char* newGame, const char* settings) {
       std::ofstream(dir.path() / "assets" / "Languages" / ("lang-" + std::to_string(n) + ".json"))
-          << R"({"values": [{"id": "menu_new_game", "value": ")" << newGame << R"("}, {"id": "menu_settings", "value": ")"
-          << settings << R"("}, {"id": "settings_language", "value": "Language"}]})";
+          << R"({"values": [{"id": "menu_new_game", "value": ")" << newGame
+          << R"("}, {"id": "menu_settings", "value": ")" << settings
+          << R"("}, {"id": "settings_language", "value": "Language"}]})";
     };
     table(14, "لعبة جديدة 2", "الإعدادات");
     table(10, "新游戏", "设置");

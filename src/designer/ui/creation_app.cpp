@@ -553,7 +553,8 @@ void CreationApp::DrawLiveParameters(float width) {
     dl->AddText(Fonts::Small ? Fonts::Small : ImGui::GetFont(), 0.0f, ImVec2(c.x + 34, c.y + 4),
                 Theme::ToU32(Theme::Palette::TextDim, a), Shaped(title.c_str()));
     ImFont* big = Fonts::Large ? Fonts::Large : ImGui::GetFont();
-    dl->AddText(big, big->FontSize, ImVec2(c.x, c.y + 34), Theme::ToU32(Theme::Palette::Text, a), Shaped(value.c_str()));
+    dl->AddText(big, big->FontSize, ImVec2(c.x, c.y + 34), Theme::ToU32(Theme::Palette::Text, a),
+                Shaped(value.c_str()));
   };
   if (creation_.OfficeID() == OS) {
     // A system is paid for once, when its development starts; an update

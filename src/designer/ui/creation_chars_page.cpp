@@ -104,7 +104,8 @@ void CreationApp::DrawCharacteristicRow(int id, float width) {
         usable ? Data::ComponentStringValue(kind, id, v) == "V" ? Cap("designer.on") : Cap("designer.off")
                : Cap("designer.not_researched");
     dl->AddText(ImVec2(p.x + 14, p.y + 40),
-                Theme::ToU32(usable ? Theme::Palette::TextDim : Theme::Palette::TextDisabled, a), Shaped(state.c_str()));
+                Theme::ToU32(usable ? Theme::Palette::TextDim : Theme::Palette::TextDisabled, a),
+                Shaped(state.c_str()));
   } else {
     // The value and the performance read-out on the title line.
     const std::string value = ValueText(creation_, kind, id, v);

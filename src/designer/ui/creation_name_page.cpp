@@ -138,7 +138,8 @@ void CreationApp::DrawNamePage(float width, float height) {
     ImFont* small = Fonts::Small ? Fonts::Small : ImGui::GetFont();
     const float fs = small->FontSize;
     std::vector<std::string> lines{title};
-    if (small->CalcTextSizeA(fs, FLT_MAX, 0.0f, Shaped(title.c_str())).x > tile - 8 && title.find(' ') != std::string::npos) {
+    if (small->CalcTextSizeA(fs, FLT_MAX, 0.0f, Shaped(title.c_str())).x > tile - 8 &&
+        title.find(' ') != std::string::npos) {
       const size_t cut = title.find(' ');
       lines = {title.substr(0, cut), title.substr(cut + 1)};
     }

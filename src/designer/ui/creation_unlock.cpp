@@ -79,7 +79,8 @@ void CreationApp::DrawUnlockPanel() {
       Widgets::IconValue(Icon::Gem, Theme::Palette::Gem, have.c_str());
       ImGui::Dummy(ImVec2(0, 6));
       // Too few gems: the panel says so, and the purchase is refused.
-      if (balance < price) ImGui::TextColored(Theme::Palette::Negative, "%s", Shaped(Cap("designer.not_enough_gems").c_str()));
+      if (balance < price)
+        ImGui::TextColored(Theme::Palette::Negative, "%s", Shaped(Cap("designer.not_enough_gems").c_str()));
       ImGui::Dummy(ImVec2(0, 4));
       const std::string buy =
           Cap("unlock") + " (-" + std::to_string(price) + " " + LanguageController::GetString("gems") + ")";

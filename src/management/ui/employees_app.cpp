@@ -256,10 +256,14 @@ void EmployeesApp::DrawSidebar(float width, float /*height*/) {
   const ImVec4 seatColor =
       Theme::Mix(Theme::Palette::Text, Theme::Palette::Negative, std::min(capacityFlash_ * 2, 1.0f));
   if (Fonts::Bold) ImGui::PushFont(Fonts::Bold);
-  ImGui::TextColored(seatColor, "%s", ShapedF("%d / %d", static_cast<int>(EmployeeLists::MyEmployees.size()), Employees::OfficeCapacity()));
+  ImGui::TextColored(
+      seatColor, "%s",
+      ShapedF("%d / %d", static_cast<int>(EmployeeLists::MyEmployees.size()), Employees::OfficeCapacity()));
   if (Fonts::Bold) ImGui::PopFont();
   Caption(Cap("salaries"));
-  ImGui::TextColored(Theme::Palette::Money, "%s", ShapedF("-%s$ %s", CustomMath::FormatInt3Symbols(Employees::GetTotalSalary()).c_str(), LanguageController::GetString("per_month").c_str()));
+  ImGui::TextColored(Theme::Palette::Money, "%s",
+                     ShapedF("-%s$ %s", CustomMath::FormatInt3Symbols(Employees::GetTotalSalary()).c_str(),
+                             LanguageController::GetString("per_month").c_str()));
   ImGui::Dummy(ImVec2(0, 4));
   Caption(Cap("team_average"));
   SkillBar(Cap("development"), Employees::GetAverageSkill(true), -1, Theme::Palette::Accent, inner);
@@ -346,7 +350,8 @@ void EmployeesApp::DrawCard(float width, float height) {
     dl->AddRectFilled(ImVec2(c.x - ts.x * 0.5f - 12, c.y - ts.y * 0.5f - 6),
                       ImVec2(c.x + ts.x * 0.5f + 12, c.y + ts.y * 0.5f + 6), Theme::ToU32(Theme::WithAlpha(col, 0.9f)),
                       8.0f);
-    dl->AddText(f, f->FontSize, ImVec2(c.x - ts.x * 0.5f, c.y - ts.y * 0.5f), IM_COL32(255, 255, 255, 255), Shaped(s.c_str()));
+    dl->AddText(f, f->FontSize, ImVec2(c.x - ts.x * 0.5f, c.y - ts.y * 0.5f), IM_COL32(255, 255, 255, 255),
+                Shaped(s.c_str()));
   }
   // The signature grows under the portrait after a hire.
   if (signature_ >= 0.0f && _markedHired)
@@ -375,13 +380,17 @@ void EmployeesApp::DrawCardDetails(const Employee& e, float width) {
   if (Fonts::Large) ImGui::PushFont(Fonts::Large);
   ImGui::TextUnformatted(Shaped(e.name.c_str()));
   if (Fonts::Large) ImGui::PopFont();
-  ImGui::TextColored(Theme::Palette::TextDim, "%s", ShapedF("%s: %d %s", Cap("age").c_str(), e.age, CustomMath::YearsString(e.age).c_str()));
+  ImGui::TextColored(Theme::Palette::TextDim, "%s",
+                     ShapedF("%s: %d %s", Cap("age").c_str(), e.age, CustomMath::YearsString(e.age).c_str()));
   ImGui::SameLine(0, 24);
-  ImGui::TextColored(Theme::Palette::Money, "%s", ShapedF("%s: %s$/%s", Cap("salary").c_str(), CustomMath::FormatInt(e.salary).c_str(), LanguageController::GetString("month").c_str()));
+  ImGui::TextColored(Theme::Palette::Money, "%s",
+                     ShapedF("%s: %s$/%s", Cap("salary").c_str(), CustomMath::FormatInt(e.salary).c_str(),
+                             LanguageController::GetString("month").c_str()));
   ImGui::Dummy(ImVec2(0, 4));
   if (e.skill >= 0) {
     const int bonus = Num::FloatToInt(e.skill_power * 100.0f - 100.0f);
-    ImGui::TextColored(Portrait::KindColor(e.skill), "%s", ShapedF("%s  +%d%%", Variables::OfficeTitle(e.skill, true).c_str(), bonus));
+    ImGui::TextColored(Portrait::KindColor(e.skill), "%s",
+                       ShapedF("%s  +%d%%", Variables::OfficeTitle(e.skill, true).c_str(), bonus));
   }
   if (e.special_skill >= 0 && e.special_skill < static_cast<int>(Employees::SPECIAL_SKILLS_KEYS.size())) {
     const std::string text =
@@ -444,10 +453,12 @@ void EmployeesApp::DrawStudyPanel(const Employee& e, float width) {
     dl->AddRectFilled(p, ImVec2(p.x + 5, p.y + rowH - 4), Theme::ToU32(id < 3 ? Accent : Theme::Palette::Research),
                       3.0f);
     const float lh = ImGui::GetTextLineHeight();
-    dl->AddText(ImVec2(p.x + 16, p.y + (rowH - 4 - lh * 2) * 0.5f), Theme::ToU32(Theme::Palette::Text), Shaped(title.c_str()));
+    dl->AddText(ImVec2(p.x + 16, p.y + (rowH - 4 - lh * 2) * 0.5f), Theme::ToU32(Theme::Palette::Text),
+                Shaped(title.c_str()));
     const ImVec4 priceColor =
         balance < c.money ? ImVec4(1.0f, 200 / 255.0f, 200 / 255.0f, 1) : ImVec4(200 / 255.0f, 1.0f, 200 / 255.0f, 1);
-    dl->AddText(ImVec2(p.x + 16, p.y + (rowH - 4 - lh * 2) * 0.5f + lh), Theme::ToU32(priceColor), Shaped(price.c_str()));
+    dl->AddText(ImVec2(p.x + 16, p.y + (rowH - 4 - lh * 2) * 0.5f + lh), Theme::ToU32(priceColor),
+                Shaped(price.c_str()));
     if (clicked && _delay <= 0) {
       if (staff_.ConfirmStudy(_selectedEmployee, id)) {
         AudioController::PlaySound("success");
@@ -463,7 +474,8 @@ void EmployeesApp::DrawActions(const Employee& e, float width) {
   const float h = ImGui::GetFrameHeight() * 1.35f;
   const float right = ImGui::GetCursorPosX() + width;
   if (_markedEmployee) {
-    ImGui::TextColored(_markedHired ? Theme::Palette::Positive : Theme::Palette::Negative, "%s", Shaped(Cap(_markedHired ? "hired" : "fired").c_str()));
+    ImGui::TextColored(_markedHired ? Theme::Palette::Positive : Theme::Palette::Negative, "%s",
+                       Shaped(Cap(_markedHired ? "hired" : "fired").c_str()));
     return;
   }
   if (_selectedSection == 0 && _studyOpen) {
@@ -564,7 +576,9 @@ void EmployeesApp::DrawSearchSettings(float width, float height) {
 
   const int64_t expenses = Data::GetLong("PayedSearchExpenses", 0);
   const int effectiveness = Data::GetInt("PayedSearchEffectivity", 0);
-  ImGui::TextColored(Theme::Palette::Money, "%s", ShapedF("%s: %s$/%s", Cap("expenses").c_str(), CustomMath::FormatInt(expenses).c_str(), LanguageController::GetString("week").c_str()));
+  ImGui::TextColored(Theme::Palette::Money, "%s",
+                     ShapedF("%s: %s$/%s", Cap("expenses").c_str(), CustomMath::FormatInt(expenses).c_str(),
+                             LanguageController::GetString("week").c_str()));
   const std::string eff = Cap("effectiveness") + ": " + std::to_string(effectiveness) + "%";
   ImGui::TextUnformatted(Shaped(eff.c_str()));
   Widgets::ProgressBar(static_cast<float>(effectiveness) / 100.0f, ImVec2(inner, 14), Theme::Palette::Positive);

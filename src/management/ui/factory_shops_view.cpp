@@ -110,7 +110,8 @@ void DrawShopArt(ImDrawList* dl, ImVec2 p, float w, float h, int shops, bool unl
   if (shops > 0) {
     const std::string n = "x" + std::to_string(shops);
     ImFont* bold = Fonts::Bold ? Fonts::Bold : ImGui::GetFont();
-    dl->AddText(bold, bold->FontSize * 1.2f, ImVec2(p.x + w * 0.62f, p.y), Theme::ToU32(Pal::Text, a), Shaped(n.c_str()));
+    dl->AddText(bold, bold->FontSize * 1.2f, ImVec2(p.x + w * 0.62f, p.y), Theme::ToU32(Pal::Text, a),
+                Shaped(n.c_str()));
   }
 }
 

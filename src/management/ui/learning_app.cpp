@@ -361,7 +361,8 @@ void LearningApp::DrawClosedOfficePanel() {
   ImGui::BeginGroup();
   Heading(Variables::OfficeTitle(k, true));
   ImGui::PushTextWrapPos(p.x + size.x - 24 - wp.x);
-  TextShaping::TextWrapped((available ? Cap("unlock_new_components_in_upgrades") : Format(Cap("reach_path_to_glory_level"), "9")).c_str());
+  TextShaping::TextWrapped(
+      (available ? Cap("unlock_new_components_in_upgrades") : Format(Cap("reach_path_to_glory_level"), "9")).c_str());
   ImGui::PopTextWrapPos();
   ImGui::EndGroup();
   ImGui::SetCursorScreenPos(ImVec2(p.x + 24, p.y + size.y - 66));

@@ -188,7 +188,8 @@ void MarketingApp::DrawOverview(float width) {
               Shaped(TotalExpensesText().c_str()));
   // Average effectiveness with its bar.
   x = p.x + 18 + colW;
-  dl->AddText(ImVec2(x, p.y + 12), Theme::ToU32(Pal::TextDim, a), Shaped(Cap("marketing_average_effectiveness").c_str()));
+  dl->AddText(ImVec2(x, p.y + 12), Theme::ToU32(Pal::TextDim, a),
+              Shaped(Cap("marketing_average_effectiveness").c_str()));
   const std::string eff = std::to_string(d.totalEffectiveness) + "%";
   dl->AddText(bold, bold->FontSize, ImVec2(x, p.y + 16 + lh), Theme::ToU32(Pal::Text, a), Shaped(eff.c_str()));
   const float bx = x + bold->CalcTextSizeA(bold->FontSize, 1e9f, 0, "100%").x + 14;
@@ -241,7 +242,8 @@ void MarketingApp::DrawRegionRow(int region, float width) {
   Theme::DrawPanel(dl, p, ImVec2(p.x + width, p.y + h), Pal::Panel, 10.0f, a);
   ImFont* bold = Fonts::Bold ? Fonts::Bold : ImGui::GetFont();
   const std::string title = "\xE2\x80\xA2 " + LanguageController::GetCapString(Marketing::RegionTitleKeys[r]);
-  dl->AddText(bold, bold->FontSize, ImVec2(p.x + 12, p.y + 8), Theme::ToU32(map.RegionColor(region), a), Shaped(title.c_str()));
+  dl->AddText(bold, bold->FontSize, ImVec2(p.x + 12, p.y + 8), Theme::ToU32(map.RegionColor(region), a),
+              Shaped(title.c_str()));
   const std::string budget = CustomMath::FormatInt(d.regionExpenses[r]) + "$/" + Week();
   const float budgetW = ImGui::CalcTextSize(Shaped(budget.c_str())).x;
   dl->AddText(ImVec2(p.x + width - 12 - budgetW, p.y + 8), Theme::ToU32(Pal::Money, a), Shaped(budget.c_str()));

@@ -110,7 +110,8 @@ void UpgradesApp::DrawSectionBar(float width) {
     first = false;
     const bool shown = upgrades_._selSection == s.id;
     const std::string label = Cap(s.key);
-    if (Widgets::PillButton(label.c_str(), ImVec2(std::max(150.0f, ImGui::CalcTextSize(Shaped(label.c_str())).x + 40), 40),
+    if (Widgets::PillButton(label.c_str(),
+                            ImVec2(std::max(150.0f, ImGui::CalcTextSize(Shaped(label.c_str())).x + 40), 40),
                             shown ? Widgets::ButtonKind::Primary : Widgets::ButtonKind::Secondary))
       upgrades_.SelectSection(s.id);
   }
@@ -281,7 +282,8 @@ void UpgradesApp::DrawNewOfficesSection(float width, float height) {
     const ImVec2 ts = f->CalcTextSizeA(f->FontSize, 1e9f, 0, Shaped(lock.c_str()));
     const ImVec2 c((origin.x + q.x) * 0.5f, (origin.y + q.y) * 0.5f);
     Icons::Draw(dl, Icon::Warning, ImVec2(c.x - 20, c.y - 60), 40, Theme::ToU32(Theme::Palette::Warning, a));
-    dl->AddText(f, f->FontSize, ImVec2(c.x - ts.x * 0.5f, c.y), Theme::ToU32(Theme::Palette::Text, a), Shaped(lock.c_str()));
+    dl->AddText(f, f->FontSize, ImVec2(c.x - ts.x * 0.5f, c.y), Theme::ToU32(Theme::Palette::Text, a),
+                Shaped(lock.c_str()));
   }
   ImGui::SetCursorScreenPos(ImVec2(origin.x, q.y + 4));
   ImGui::Dummy(ImVec2(width, 0));

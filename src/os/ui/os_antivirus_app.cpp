@@ -113,12 +113,14 @@ void OsAntivirusApp::DrawFastScan(const OsAppStyle& s, ImVec2 size) {
   DrawBar(dl, ImVec2(x, c.y - 90 * s.scale), ImVec2(x + w, c.y - 82 * s.scale), antivirus.ScanFill(), Shade(s, 30),
           s.accent);
   if (antivirus.ScanTextAlpha() > 0.01f)
-    dl->AddText(ImVec2(x, c.y - 70 * s.scale), TextColor(s, antivirus.ScanTextAlpha()), Shaped(antivirus.ScanText().c_str()));
+    dl->AddText(ImVec2(x, c.y - 70 * s.scale), TextColor(s, antivirus.ScanTextAlpha()),
+                Shaped(antivirus.ScanText().c_str()));
   if (antivirus.FinishedAlpha() > 0.01f) {
     const std::string done = LanguageController::GetString("os_av_scan_done");
     DrawShield(dl, ImVec2(x + 20 * s.scale, c.y), 18 * s.scale,
                MixColor(0, IM_COL32(60, 190, 110, 255), antivirus.FinishedAlpha()));
-    dl->AddText(ImVec2(x + 48 * s.scale, c.y - 8 * s.scale), TextColor(s, antivirus.FinishedAlpha()), Shaped(done.c_str()));
+    dl->AddText(ImVec2(x + 48 * s.scale, c.y - 8 * s.scale), TextColor(s, antivirus.FinishedAlpha()),
+                Shaped(done.c_str()));
   }
 }
 

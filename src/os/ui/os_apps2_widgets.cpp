@@ -47,7 +47,8 @@ bool HitArea(const char* label, ImVec2 size, bool enabled) {
 }
 
 bool TextButton(const char* label, ImVec2 size, const OsAppStyle& s, bool selected, bool accent, float alpha) {
-  const std::string_view shown = TextShaping::ShapedView(std::string_view(label, ImGui::FindRenderedTextEnd(label) - label));
+  const std::string_view shown =
+      TextShaping::ShapedView(std::string_view(label, ImGui::FindRenderedTextEnd(label) - label));
   const ImVec2 text = ImGui::CalcTextSize(shown.data(), shown.data() + shown.size());
   if (size.x <= 0) size.x = text.x + 24 * s.scale;
   if (size.y <= 0) size.y = text.y + 12 * s.scale;

@@ -186,7 +186,8 @@ void OsBrowserApp::Draw(OsDesktop& desktop, ImVec2 size) {
       return;
     }
     const float fs = 15 * u;
-    if (fs >= 3) dl->AddText(font, fs, ImVec2(bb.x + 12 * u, (ba.y + bb.y - fs) * 0.5f), placeholder, Shaped(cur.link.c_str()));
+    if (fs >= 3)
+      dl->AddText(font, fs, ImVec2(bb.x + 12 * u, (ba.y + bb.y - fs) * 0.5f), placeholder, Shaped(cur.link.c_str()));
     const ImVec2 mid(o.x + size.x * 0.5f, y + (o.y + size.y - y) * 0.42f);
     const ImU32 pic = dark ? IM_COL32_WHITE : (designLevel_ == 0 ? IM_COL32_BLACK : Rgba(50, 50, 50, 255));
     const ImU32 faded = (pic & ~IM_COL32_A_MASK) | (static_cast<ImU32>(255 * pageFade_) << IM_COL32_A_SHIFT);

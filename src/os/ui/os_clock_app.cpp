@@ -369,7 +369,8 @@ void OsClockApp::DrawAlarms(const OsAppStyle& style, ImVec2 size) {
   }
   if (rows_.empty()) {
     ImGui::SetCursorPos(ImVec2(16 * s, 16 * s));
-    ImGui::TextColored(ImGui::ColorConvertU32ToFloat4(Fade(fieldText, 0.6f)), "%s", Shaped(T("os_clock_no_alarms").c_str()));
+    ImGui::TextColored(ImGui::ColorConvertU32ToFloat4(Fade(fieldText, 0.6f)), "%s",
+                       Shaped(T("os_clock_no_alarms").c_str()));
   }
   ImGui::PopStyleVar();
   ImGui::PopStyleColor(2);

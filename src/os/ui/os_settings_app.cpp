@@ -205,7 +205,8 @@ void OsSettingsApp::DrawWallpaperList(OsDesktop& desktop, ImVec2 size) {
   dl->AddLine(ImVec2(bc.x - 2 * u, bc.y), ImVec2(bc.x + 5 * u, bc.y + 7 * u), ink, 2.5f * u);
   if (16 * u >= 3) dl->AddText(font, 16 * u, ImVec2(bc.x + 14 * u, bc.y - 9 * u), ink, Shaped(back.c_str()));
   const std::string heading = LanguageController::GetCapString("os_wallpapers");
-  if (20 * u >= 3) dl->AddText(font, 20 * u, ImVec2(origin.x + 120 * u, origin.y + 8 * u), ink, Shaped(heading.c_str()));
+  if (20 * u >= 3)
+    dl->AddText(font, 20 * u, ImVec2(origin.x + 120 * u, origin.y + 8 * u), ink, Shaped(heading.c_str()));
 
   const int count = std::min(preview_.WallpapersAvailable(), OSPreview::kWallpapers - 1) + 1;
   const int cols = 3;

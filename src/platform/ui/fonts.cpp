@@ -30,8 +30,8 @@ namespace {
 // the big title sizes only need letters, which keeps the atlas small. Both
 // hold the Latin-1, Latin Extended-A (Polish, Czech, Turkish) and Cyrillic
 // (Russian, Ukrainian) letters; any other letter a table uses is added.
-const ImWchar kFullRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x0400, 0x04FF, 0x2000, 0x206F, 0x20A0, 0x20CF,
-                               0x2190, 0x21FF, 0x2500, 0x25FF, 0x2600, 0x26FF, 0};
+const ImWchar kFullRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x0400, 0x04FF, 0x2000, 0x206F, 0x20A0,
+                               0x20CF, 0x2190, 0x21FF, 0x2500, 0x25FF, 0x2600, 0x26FF, 0};
 const ImWchar kLetterRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x0400, 0x04FF, 0x2000, 0x206F, 0};
 
 // DejaVu's em is this part of ImGui's pixel size (which spans its ascent to
@@ -62,18 +62,33 @@ void CollectStrings(const nlohmann::json& j, std::vector<std::string>& out) {
   }
 }
 
-// Every text of the language's tables, read the way the game reads them.
-std::vector<std::string> TableTexts(int language) {
+// The language's tables, read the way the game reads them: their raw texts
+// (for the characters they use) and, when they hold a script that needs
+// shaping, each text in them.
+struct Tables {
+  std::vector<std::string> raw;
   std::vector<std::string> texts;
+};
+
+Tables ReadTables(int language) {
+  Tables t;
   const std::string n = std::to_string(language);
-  for (const std::string& name : {"Languages/lang-" + n, "Reviews/lang-" + n, "Training/lang-" + n, "Reviews/grammar-" + n}) {
+  for (const std::string& name :
+       {"Languages/lang-" + n, "Reviews/lang-" + n, "Training/lang-" + n, "Reviews/grammar-" + n}) {
     auto text = Resources::LoadText(name);
     if (!text) continue;
-    nlohmann::json j;
-    std::string error;
-    if (SafeJson::Parse(*text, j, error)) CollectStrings(j, texts);
+    // Escaped characters only show once parsed.
+    if (TextShaping::NeedsShaping(*text) || text->find("\\u") != std::string::npos) {
+      nlohmann::json j;
+      std::string error;
+      if (SafeJson::Parse(*text, j, error)) CollectStrings(j, t.texts);
+    }
+    t.raw.push_back(std::move(*text));
   }
-  return texts;
+  // The language picker shows every language by its own name.
+  for (int i = 0; i < LanguageController::kLanguageCount; ++i)
+    t.texts.emplace_back(LanguageController::LanguageName(i));
+  return t;
 }
 
 bool IsShapedOrPrivate(unsigned c) {
@@ -188,9 +203,10 @@ ImFont* Add(const std::vector<unsigned char>& cjk, const char* file, float size,
 
 void Fonts::Load() {
   const int language = Data::Language;
-  const std::vector<std::string> texts = TableTexts(language);
+  const Tables tables = ReadTables(language);
   ImFontGlyphRangesBuilder used;
-  for (const std::string& t : texts) used.AddText(t.c_str(), t.c_str() + t.size());
+  for (const std::string& t : tables.raw) used.AddText(t.c_str(), t.c_str() + t.size());
+  for (const std::string& t : tables.texts) used.AddText(t.c_str(), t.c_str() + t.size());
   ImVector<ImWchar> usedRanges;
   used.BuildRanges(&usedRanges);
   ImVector<ImWchar> plain, cjkChars;
@@ -210,7 +226,7 @@ void Fonts::Load() {
   if (g_cjk.size() > 1) cjk = ReadFile(std::string(SD_NOTO_CJK_FONT_DIR) + "/NotoSansCJK-Regular.ttc");
 
   TextShaping::BeginGlyphSet(LanguageController::LanguageCode(language) == "ar");
-  for (const std::string& t : texts) TextShaping::RegisterText(t);
+  for (const std::string& t : tables.texts) TextShaping::RegisterText(t);
 
   Regular = Add(cjk, "DejaVuSans.ttf", 18.0f, g_full);
   Bold = Add(cjk, "DejaVuSans-Bold.ttf", 18.0f, g_full);
@@ -233,8 +249,8 @@ void Fonts::Load() {
   for (const PendingGlyph& p : pending) {
     const ImFontAtlasCustomRect* r = io.Fonts->GetCustomRectByIndex(p.rect);
     if (pixels && p.face)
-      stbtt_MakeGlyphBitmap(&p.face->info, pixels + r->Y * stride + r->X, r->Width, r->Height, stride, p.scale,
-                            p.scale, p.glyph);
+      stbtt_MakeGlyphBitmap(&p.face->info, pixels + r->Y * stride + r->X, r->Width, r->Height, stride, p.scale, p.scale,
+                            p.glyph);
     // Custom glyphs were placed from the baseline: ImGui's glyphs hang from the line's top.
     if (auto* g = const_cast<ImFontGlyph*>(p.font->FindGlyphNoFallback(p.code))) {
       const float ascent = std::round(p.font->Ascent);

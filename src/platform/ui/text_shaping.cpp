@@ -56,7 +56,9 @@ hb_font_t* FontOf(Script script) {
         hb_blob_destroy(blob);
       }
     }
-    if (!f.font) std::fprintf(stderr, "No font for shaping %s text: %s\n", script == Script::Arabic ? "Arabic" : "Hindi", file.c_str());
+    if (!f.font)
+      std::fprintf(stderr, "No font for shaping %s text: %s\n", script == Script::Arabic ? "Arabic" : "Hindi",
+                   file.c_str());
   }
   return f.font;
 }
@@ -241,8 +243,9 @@ const std::string& Cached(std::string_view text) {
 }  // namespace
 
 std::string ScriptFontFile(Script script, bool bold) {
-  const char* name = script == Script::Arabic ? (bold ? "NotoSansArabic-Bold.ttf" : "NotoSansArabic-Regular.ttf")
-                                              : (bold ? "NotoSansDevanagari-Bold.ttf" : "NotoSansDevanagari-Regular.ttf");
+  const char* name = script == Script::Arabic
+                         ? (bold ? "NotoSansArabic-Bold.ttf" : "NotoSansArabic-Regular.ttf")
+                         : (bold ? "NotoSansDevanagari-Bold.ttf" : "NotoSansDevanagari-Regular.ttf");
   std::string path = std::string(SD_NOTO_FONT_DIR) + "/" + name;
   std::error_code ec;
   return std::filesystem::exists(path, ec) ? path : std::string();
@@ -394,7 +397,9 @@ const char* Shaped(std::string_view text) {
   return S().frame.emplace_back(text).c_str();
 }
 
-std::string_view ShapedView(std::string_view text) { return NeedsShaping(text) ? std::string_view(Cached(text)) : text; }
+std::string_view ShapedView(std::string_view text) {
+  return NeedsShaping(text) ? std::string_view(Cached(text)) : text;
+}
 
 const char* ShapedF(const char* fmt, ...) {
   va_list args;
@@ -455,7 +460,7 @@ void TextWrapped(std::string_view logical, ImVec4 color) {
     // A text outside any wrap position wraps at the window's edge, as ImGui::TextWrapped does.
     if (wrapPos < 0) ImGui::PushTextWrapPos(0.0f);
     const char* shown = Shaped(logical);
-    TextShaping::TextWrapped(shown);
+    ImGui::TextUnformatted(shown);
     if (wrapPos < 0) ImGui::PopTextWrapPos();
     if (colored) ImGui::PopStyleColor();
     return;
@@ -467,9 +472,9 @@ void TextWrapped(std::string_view logical, ImVec4 color) {
   ImGui::PushTextWrapPos(-1.0f);
   if (colored) ImGui::PushStyleColor(ImGuiCol_Text, color);
   for (const std::string& line : WrapLines(logical, width, ImGui::GetFont(), ImGui::GetFontSize())) {
-    const float w = ImGui::CalcTextSize(Shaped(line.c_str())).x;
+    const float w = ImGui::CalcTextSize(line.c_str()).x;
     ImGui::SetCursorPosX(startX + std::max(0.0f, width - w));
-    ImGui::TextUnformatted(Shaped(line.c_str()));
+    ImGui::TextUnformatted(line.c_str());
   }
   if (colored) ImGui::PopStyleColor();
   ImGui::PopTextWrapPos();

@@ -128,7 +128,8 @@ void BenchmarksApp::DrawRows(float width) {
   ImGui::BeginChild("##bench_rows", ImVec2(width, ImGui::GetContentRegionAvail().y), false,
                     ImGuiWindowFlags_NavFlattened);
   if (rows.empty()) {
-    ImGui::TextColored(Theme::Palette::TextDim, "%s", Shaped(LanguageController::GetCapString("benchmarks_empty").c_str()));
+    ImGui::TextColored(Theme::Palette::TextDim, "%s",
+                       Shaped(LanguageController::GetCapString("benchmarks_empty").c_str()));
     ImGui::EndChild();
     return;
   }

@@ -37,7 +37,8 @@ void CopiesPanelView::Draw(float dt) {
               Shaped(Text("production_run_subtitle").c_str()));
   const std::string balance = CustomMath::FormatInt(Data::GetLong("Balance", 0)) + "$";
   Icons::Draw(dl, Icon::Money, R(1180, 140), S(28), Col(Theme::Palette::Money, a));
-  dl->AddText(ReleaseArt::Font(Fonts::Bold), S(26), R(1218, 140), Col(Theme::Palette::Money, a), Shaped(balance.c_str()));
+  dl->AddText(ReleaseArt::Font(Fonts::Bold), S(26), R(1218, 140), Col(Theme::Palette::Money, a),
+              Shaped(balance.c_str()));
 
   // One row per product of the release.
   for (size_t i = 0; i < panel_.Components.size() && i < 3; ++i) {
@@ -47,7 +48,8 @@ void CopiesPanelView::Draw(float dt) {
     const ImVec2 ra = R(210, y), rb = R(1390, y + 100);
     Theme::DrawPanel(dl, ra, rb, Theme::Palette::PanelNoBlur, S(14), a);
     ReleaseArt::DrawKindBadge(dl, c.OfficeID, R(225, y + 15), S(70), a);
-    dl->AddText(ReleaseArt::Font(Fonts::Bold), S(22), R(315, y + 18), Col(Theme::Palette::Text, a), Shaped(c.Name.c_str()));
+    dl->AddText(ReleaseArt::Font(Fonts::Bold), S(22), R(315, y + 18), Col(Theme::Palette::Text, a),
+                Shaped(c.Name.c_str()));
     // The name stands just above, so the second line gives only the copies.
     const std::string copiesLine = CustomMath::FormatInt(c.Copies) + " " + Text("copies");
     ImGui::PushID(static_cast<int>(i));

@@ -107,7 +107,8 @@ void PresentationScreen::DrawSelection(float alpha) {
   Theme::DrawPanel(dl, pmin, pmax, Theme::Palette::Panel, S(Theme::PanelRounding), alpha);
   DrawHeading(dl, 210, 145, Cap("release_title"), Text("release_subtitle"), alpha);
   const std::string count = Format(Text("release_selected"), std::to_string(presentation_.selectedComponents.size()));
-  dl->AddText(ReleaseArt::Font(Fonts::Bold), S(20), R(1240, 165), Col(Theme::Palette::Accent, alpha), Shaped(count.c_str()));
+  dl->AddText(ReleaseArt::Font(Fonts::Bold), S(20), R(1240, 165), Col(Theme::Palette::Accent, alpha),
+              Shaped(count.c_str()));
 
   if (presentation_.presentationNoMoney) {
     const ImVec2 a = R(210, 235), b = R(1390, 275);
@@ -139,11 +140,13 @@ void PresentationScreen::DrawSelection(float alpha) {
     }
     ReleaseArt::DrawProduct(cl, c._officeID, ImVec2(a.x + S(80), a.y + ch * 0.5f), S(120), "", time_, alpha);
     ImFont* bold = ReleaseArt::Font(Fonts::Bold);
-    cl->AddText(bold, S(22), ImVec2(a.x + S(160), a.y + S(28)), Col(Theme::Palette::Text, alpha), Shaped(c.title.c_str()));
+    cl->AddText(bold, S(22), ImVec2(a.x + S(160), a.y + S(28)), Col(Theme::Palette::Text, alpha),
+                Shaped(c.title.c_str()));
     cl->AddText(ReleaseArt::Font(Fonts::Small), S(15), ImVec2(a.x + S(160), a.y + S(60)), Col(kind, alpha),
                 Shaped(Variables::ComponentTitle(c._officeID, true).c_str()));
     Icons::Draw(cl, Icon::Money, ImVec2(a.x + S(160), a.y + S(96)), S(20), Col(Theme::Palette::Money, alpha));
-    cl->AddText(bold, S(20), ImVec2(a.x + S(188), a.y + S(95)), Col(Theme::Palette::Money, alpha), Shaped(c.price.c_str()));
+    cl->AddText(bold, S(20), ImVec2(a.x + S(188), a.y + S(95)), Col(Theme::Palette::Money, alpha),
+                Shaped(c.price.c_str()));
     cl->AddText(ReleaseArt::Font(Fonts::Regular), S(16), ImVec2(a.x + S(160), a.y + S(130)),
                 Col(Theme::Palette::TextDim, alpha), Shaped(c.technologyRate.c_str()));
     if (c._selected) {

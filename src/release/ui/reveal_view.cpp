@@ -76,7 +76,8 @@ void RevealView::DrawRating(float alpha) {
   Theme::DrawPanel(dl, pmin, pmax, Theme::WithAlpha(Theme::Palette::Panel, 0.9f), S(Theme::PanelRounding), alpha);
   dl->AddText(ReleaseArt::Font(Fonts::Regular), S(20), R(200, 90), Col(Theme::Palette::Accent, alpha),
               Shaped(Cap("reviews_title").c_str()));
-  dl->AddText(ReleaseArt::Font(Fonts::Large), S(40), R(200, 118), Col(Theme::Palette::Text, alpha), Shaped(r.title.c_str()));
+  dl->AddText(ReleaseArt::Font(Fonts::Large), S(40), R(200, 118), Col(Theme::Palette::Text, alpha),
+              Shaped(r.title.c_str()));
 
   for (size_t i = 0; i < r.reviews.size(); ++i) {
     const ReviewSlot& s = r.reviews[i];
@@ -93,7 +94,8 @@ void RevealView::DrawRating(float alpha) {
       ReleaseArt::CenteredText(dl, R(x + 40, y + 40), s.name.substr(0, 1), Col(ImVec4(0.08f, 0.08f, 0.1f, 1), na),
                                ReleaseArt::Font(Fonts::Bold), S(22));
     }
-    dl->AddText(ReleaseArt::Font(Fonts::Bold), S(20), R(x + 75, y + 28), Col(Theme::Palette::Text, na), Shaped(s.name.c_str()));
+    dl->AddText(ReleaseArt::Font(Fonts::Bold), S(20), R(x + 75, y + 28), Col(Theme::Palette::Text, na),
+                Shaped(s.name.c_str()));
     const std::string shown = Utf8Prefix(s.review, s.typed.value);
     RichText::DrawAt(dl, R(x + 24, y + 74), shown, Theme::Palette::TextDim, S(540), ReleaseArt::Font(Fonts::Regular),
                      S(17));
@@ -145,7 +147,8 @@ bool RevealView::DrawAnalysisPanel(const RatingAnalysisPanel& analysis) {
   ReleaseArt::DrawDim(dl, 0.6f);
   const ImVec2 a = R(400, 120), b = R(1200, 800);
   Theme::DrawPanel(dl, a, b, Theme::Palette::PanelNoBlur, S(Theme::PanelRounding));
-  dl->AddText(ReleaseArt::Font(Fonts::Bold), S(26), R(440, 150), Col(Theme::Palette::Text), Shaped(analysis.title.c_str()));
+  dl->AddText(ReleaseArt::Font(Fonts::Bold), S(26), R(440, 150), Col(Theme::Palette::Text),
+              Shaped(analysis.title.c_str()));
   dl->AddText(ReleaseArt::Font(Fonts::Large), S(32), R(1020, 146),
               Col(ReleaseArt::RatingColor(10 * analysis.analysisRatingProgressBar)),
               Shaped(analysis.analysisRatingText.c_str()));
@@ -153,7 +156,8 @@ bool RevealView::DrawAnalysisPanel(const RatingAnalysisPanel& analysis) {
   for (const RatingAnalysisRow& row : analysis.rows) {
     if (y > 700) break;
     const ImVec4 c(row.color[0], row.color[1], row.color[2], 1);
-    dl->AddText(ReleaseArt::Font(Fonts::Regular), S(17), R(440, y), Col(Theme::Palette::Text), Shaped(row.titleText.c_str()));
+    dl->AddText(ReleaseArt::Font(Fonts::Regular), S(17), R(440, y), Col(Theme::Palette::Text),
+                Shaped(row.titleText.c_str()));
     dl->AddRectFilled(R(820, y + 4), R(1020, y + 18), Col(ImVec4(1, 1, 1, 0.08f)), S(7));
     dl->AddRectFilled(R(820, y + 4), R(820 + 200 * std::clamp(row.ratingProgressBar, 0.0f, 1.0f), y + 18), Col(c),
                       S(7));

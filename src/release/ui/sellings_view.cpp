@@ -94,7 +94,8 @@ void SellingsView::Draw(ImVec2 pos, ImVec2 size, float dt) {
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const ImVec2 origin = ImGui::GetCursorScreenPos();
   const float width = S(size.x) - S(16);
-  dl->AddText(ReleaseArt::Font(Fonts::Bold), S(22), origin, Col(Theme::Palette::Text), Shaped(Cap("sellings_title").c_str()));
+  dl->AddText(ReleaseArt::Font(Fonts::Bold), S(22), origin, Col(Theme::Palette::Text),
+              Shaped(Cap("sellings_title").c_str()));
   ImGui::Dummy(ImVec2(width, S(36)));
   if (panel_._sellingComponents.empty()) {
     const ImVec2 a = ImGui::GetCursorScreenPos();

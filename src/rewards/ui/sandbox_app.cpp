@@ -61,7 +61,8 @@ void SandboxApp::Draw() {
   Icons::Inline(used ? Icon::Warning : Icon::Info, ImGui::GetTextLineHeight(),
                 Theme::ToU32(used ? Pal::Warning : Pal::TextDim));
   ImGui::SameLine(0, 6);
-  ImGui::TextColored(used ? Pal::Warning : Pal::TextDim, "%s", Shaped(Cap(used ? "sandbox_used_note" : "sandbox_unused_note").c_str()));
+  ImGui::TextColored(used ? Pal::Warning : Pal::TextDim, "%s",
+                     Shaped(Cap(used ? "sandbox_used_note" : "sandbox_unused_note").c_str()));
   ImGui::Dummy(ImVec2(0, 6));
   for (SandboxChar& row : sandbox_.appChars) DrawRow(row, width);
   ImGui::Dummy(ImVec2(0, 10));
@@ -125,7 +126,8 @@ void SandboxApp::DrawPanel() {
     if (Widgets::IconButton("##sb_date_cancel", Icon::Close, 38)) sandbox_.CancelDateClick();
     if (ImGui::IsItemHovered()) Widgets::Tooltip(Cap("cancel").c_str());
   }
-  for (const std::string& m : sandbox_.dateMessages) ImGui::TextColored(Pal::Warning, "%s", Shaped(DateComplaint(m).c_str()));
+  for (const std::string& m : sandbox_.dateMessages)
+    ImGui::TextColored(Pal::Warning, "%s", Shaped(DateComplaint(m).c_str()));
   ImGui::Dummy(ImVec2(0, 8));
   for (SandboxChar& row : sandbox_.panelChars) DrawRow(row, inner);
   ImGui::SetCursorPosY(size.y - 70);

@@ -1,4 +1,3 @@
-#include "platform/ui/text_shaping.h"
 #include "shell/ui/menu_art.h"
 
 #include <imgui.h>
@@ -7,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <vector>
+
+#include "platform/ui/text_shaping.h"
 
 namespace {
 constexpr float kPi = 3.14159265f;

@@ -380,7 +380,8 @@ void SettingsPanel::DrawDeleteSlotConfirm() {
   const MenuArt::Canvas c = MenuArt::CurrentCanvas();
   if (BeginCard("##delete_slot", c, ImVec2(560, 240), 1.0f)) {
     ImGui::PushFont(Fonts::Large);
-    ImGui::TextUnformatted(Shaped((Tr("save_delete_title") + " " + std::to_string(script_.pendingDelete + 1) + "?").c_str()));
+    ImGui::TextUnformatted(
+        Shaped((Tr("save_delete_title") + " " + std::to_string(script_.pendingDelete + 1) + "?").c_str()));
     ImGui::PopFont();
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + c.S(496));
     TextShaping::TextWrapped(Tr("save_delete_text").c_str());

@@ -467,7 +467,8 @@ void NewGamePanel::DrawComponent() {
       }
       const ImVec4 ink = selected ? ImVec4(0, 0, 0, 1) : Theme::Palette::Text;
       const ImVec2 ts = ImGui::CalcTextSize(Shaped(title.c_str()));
-      dl->AddText(ImVec2(min.x + (w - ts.x) * 0.5f, min.y + h * 0.42f), Theme::ToU32(ink, alpha), Shaped(title.c_str()));
+      dl->AddText(ImVec2(min.x + (w - ts.x) * 0.5f, min.y + h * 0.42f), Theme::ToU32(ink, alpha),
+                  Shaped(title.c_str()));
       const std::string state = Initialization::ComponentUnlocked(id)
                                     ? T("new_game_kind_unlocked")
                                     : std::to_string(Initialization::ComponentGemPrice(id)) + "^";
