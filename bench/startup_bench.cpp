@@ -24,17 +24,12 @@
 #include "shell/scene_controller.h"
 #include "state/data.h"
 #include "state/language_controller.h"
+#include "state/utf8.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 constexpr int kChinese = 10;
-
-void Encode(char32_t c, std::string& out) {
-  out += static_cast<char>(0xE0 | c >> 12);
-  out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-  out += static_cast<char>(0x80 | (c & 0x3F));
-}
 
 // A text of the same shape in ideographs: placeholders, tags and numbers kept.
 std::string Ideographs(const std::string& text) {
@@ -52,8 +47,8 @@ std::string Ideographs(const std::string& text) {
     size_t j = i;
     while (j < text.size() && std::isalpha(static_cast<unsigned char>(text[j]))) ++j;
     const size_t h = std::hash<std::string>{}(text.substr(i, j - i));
-    Encode(0x4E00 + static_cast<char32_t>(h % 2500) * 7, out);
-    Encode(0x4E00 + static_cast<char32_t>((h / 2500) % 2500) * 7 + 3, out);
+    Utf8::Append(out, 0x4E00 + static_cast<uint32_t>(h % 2500) * 7);
+    Utf8::Append(out, 0x4E00 + static_cast<uint32_t>((h / 2500) % 2500) * 7 + 3);
     i = j;
   }
   return out;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "state/utf8.h"
+
 namespace {
 
 using TextShaping::Script;
@@ -21,14 +23,7 @@ struct Unit {
 
 std::u32string Utf32(const std::string& s) {
   std::u32string out;
-  for (size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    char32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
-    for (int k = 1; k < n; ++k) c = c << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    out.push_back(c);
-    i += static_cast<size_t>(n);
-  }
+  for (size_t i = 0; i < s.size(); i = Utf8::NextBoundary(s, i)) out.push_back(Utf8::Decode(s, i).value);
   return out;
 }
 

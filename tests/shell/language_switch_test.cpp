@@ -86,24 +86,25 @@ class LanguageSwitchTest : public ::testing::Test {
 TEST_F(LanguageSwitchTest, TheAtlasFollowsThePickedLanguageAndTheMenuDrawsInIt) {
   if (TextShaping::ScriptFontFile(TextShaping::Script::Arabic, false).empty())
     GTEST_SKIP() << "the Noto fonts are not installed (scripts/install-deps)";
-  ASSERT_EQ(Fonts::LastAtlas().shapedGlyphs, 0);
+  // English carries only the glyphs of the languages' own names (for the picker).
+  const Fonts::AtlasFigures english = Fonts::LastAtlas();
 
   Pick(14);
   // The Arabic glyphs are in every font of the atlas in use.
-  EXPECT_GT(Fonts::LastAtlas().shapedGlyphs, 0);
+  EXPECT_GT(Fonts::LastAtlas().shapedGlyphs, english.shapedGlyphs);
   for (ImFont* f : {Fonts::Regular, Fonts::Bold, Fonts::Large, Fonts::Huge, Fonts::Small})
     EXPECT_NE(f->FindGlyphNoFallback(TextShaping::kFirstCode), nullptr);
   EXPECT_TRUE(ui->WaitFor("لعبة جديدة 2", 1.0f)) << ui->Drawn();
 
   Pick(10);
-  EXPECT_EQ(Fonts::LastAtlas().shapedGlyphs, 0);
-  EXPECT_GE(Fonts::LastAtlas().chineseChars, 5);  // 新游戏设置: only the characters the tables use
-  EXPECT_LT(Fonts::LastAtlas().chineseChars, 50);
+  EXPECT_EQ(Fonts::LastAtlas().shapedGlyphs, english.shapedGlyphs);
+  // Only the characters the tables use: 新游戏设置, beside the names'.
+  EXPECT_EQ(Fonts::LastAtlas().chineseChars, english.chineseChars + 5);
   EXPECT_NE(Fonts::Huge->FindGlyphNoFallback(U'设'), nullptr);
   EXPECT_TRUE(ui->WaitFor("新游戏", 1.0f)) << ui->Drawn();
 
   Pick(0);
-  EXPECT_EQ(Fonts::LastAtlas().chineseChars, 0);
+  EXPECT_EQ(Fonts::LastAtlas().chineseChars, english.chineseChars);
   EXPECT_TRUE(ui->WaitFor("New game", 1.0f)) << ui->Drawn();
 }
 

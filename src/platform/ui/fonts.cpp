@@ -1,7 +1,11 @@
 #include "platform/ui/fonts.h"
 
+#include <fcntl.h>
 #include <imgui.h>
 #include <stb_truetype.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -47,6 +51,39 @@ Subscription g_languageChanged;
 
 // Ranges handed to ImGui must live until the atlas is built.
 std::vector<ImWchar> g_full, g_letters, g_cjk;
+
+// A font file mapped into memory: of the 20 MB CJK collection only a few
+// tables and the glyphs used are ever read.
+class MappedFile {
+ public:
+  ~MappedFile() { Close(); }
+  void Open(const std::string& path) {
+    Close();
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return;
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && st.st_size > 0) {
+      void* p = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (p != MAP_FAILED) {
+        data_ = static_cast<unsigned char*>(p);
+        size_ = static_cast<size_t>(st.st_size);
+      }
+    }
+    ::close(fd);
+  }
+  void Close() {
+    if (data_) munmap(data_, size_);
+    data_ = nullptr;
+    size_ = 0;
+  }
+  bool empty() const { return data_ == nullptr; }
+  unsigned char* data() const { return data_; }
+  size_t size() const { return size_; }
+
+ private:
+  unsigned char* data_ = nullptr;
+  size_t size_ = 0;
+};
 
 std::vector<unsigned char> ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -166,7 +203,7 @@ void AddShapedGlyphs(ImFont* font, float size, bool bold, std::vector<PendingGly
   }
 }
 
-ImFont* Add(const std::vector<unsigned char>& cjk, const char* file, float size, const std::vector<ImWchar>& ranges) {
+ImFont* Add(const MappedFile& cjk, const char* file, float size, const std::vector<ImWchar>& ranges) {
   ImGuiIO& io = ImGui::GetIO();
   const std::string path = DejaVu(file);
   ImFont* font = nullptr;
@@ -194,8 +231,7 @@ ImFont* Add(const std::vector<unsigned char>& cjk, const char* file, float size,
       pixels = size * kDejaVuEmPerPixel / stbtt_ScaleForMappingEmToPixels(&info, 1.0f) /
                static_cast<float>(ascent - descent);
     }
-    io.Fonts->AddFontFromMemoryTTF(const_cast<unsigned char*>(cjk.data()), static_cast<int>(cjk.size()), pixels, &cfg,
-                                   g_cjk.data());
+    io.Fonts->AddFontFromMemoryTTF(cjk.data(), static_cast<int>(cjk.size()), pixels, &cfg, g_cjk.data());
   }
   return font;
 }
@@ -221,9 +257,9 @@ void Fonts::Load() {
   g_cjk = BuildRanges(none, cjkChars);
 
   // The CJK collection is read once for every size, and only when the tables use it.
-  static std::vector<unsigned char> cjk;
-  cjk.clear();
-  if (g_cjk.size() > 1) cjk = ReadFile(std::string(SD_NOTO_CJK_FONT_DIR) + "/NotoSansCJK-Regular.ttc");
+  static MappedFile cjk;
+  cjk.Close();
+  if (g_cjk.size() > 1) cjk.Open(std::string(SD_NOTO_CJK_FONT_DIR) + "/NotoSansCJK-Regular.ttc");
 
   TextShaping::BeginGlyphSet(LanguageController::LanguageCode(language) == "ar");
   for (const std::string& t : tables.texts) TextShaping::RegisterText(t);
