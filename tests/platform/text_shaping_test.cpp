@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 #include <hb.h>
+#include <imgui.h>
 
+#include <cfloat>
 #include <string>
 #include <vector>
 
+#include "platform/ui/fonts.h"
+#include "platform/ui/headless.h"
 #include "state/utf8.h"
 
 namespace {
@@ -161,6 +165,25 @@ TEST_F(TextShapingTest, IdSuffixesSurviveAndUnknownGlyphsFallBackWithoutFailing)
     }
   }
   EXPECT_FALSE(later.empty());
+}
+
+TEST_F(TextShapingTest, RightToLeftParagraphsBreakInReadingOrder) {
+  HeadlessImGui ui;
+  TextShaping::BeginGlyphSet(true);
+  const std::string text = "واحد اثنان ثلاثة أربعة خمسة ستة";  // one two three four five six
+  TextShaping::RegisterText(text);
+  ImFont* font = Fonts::Regular;
+  const float size = font->FontSize;
+  const std::string firstTwo = TextShaping::Display("واحد اثنان");
+  const float width = font->CalcTextSizeA(size, FLT_MAX, 0, firstTwo.c_str()).x + 2.0f;
+  const std::vector<std::string> lines = TextShaping::WrapLines(text, width, font, size);
+  ASSERT_GE(lines.size(), 3u);
+  // The top line holds the sentence's first words, drawn right to left; the
+  // bottom one its last word, drawn leftmost.
+  EXPECT_EQ(lines[0], firstTwo);
+  const std::string last = TextShaping::Display("ستة");
+  EXPECT_EQ(lines.back().substr(0, last.size()), last);
+  for (const std::string& line : lines) EXPECT_LE(font->CalcTextSizeA(size, FLT_MAX, 0, line.c_str()).x, width);
 }
 
 }  // namespace
