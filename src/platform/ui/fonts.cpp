@@ -228,8 +228,8 @@ ImFont* Add(const MappedFile& cjk, const char* file, float size, const std::vect
     if (stbtt_InitFont(&info, cjk.data(), stbtt_GetFontOffsetForIndex(cjk.data(), kCjkScIndex))) {
       int ascent = 0, descent = 0, gap = 0;
       stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
-      pixels = size * kDejaVuEmPerPixel / stbtt_ScaleForMappingEmToPixels(&info, 1.0f) /
-               static_cast<float>(ascent - descent);
+      pixels = size * kDejaVuEmPerPixel * static_cast<float>(ascent - descent) *
+               stbtt_ScaleForMappingEmToPixels(&info, 1.0f);
     }
     io.Fonts->AddFontFromMemoryTTF(cjk.data(), static_cast<int>(cjk.size()), pixels, &cfg, g_cjk.data());
   }
