@@ -15,6 +15,8 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/resources.h"
@@ -34,9 +36,9 @@ namespace {
 // the big title sizes only need letters, which keeps the atlas small. Both
 // hold the Latin-1, Latin Extended-A (Polish, Czech, Turkish) and Cyrillic
 // (Russian, Ukrainian) letters; any other letter a table uses is added.
-const ImWchar kFullRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x0400, 0x04FF, 0x2000, 0x206F, 0x20A0,
-                               0x20CF, 0x2190, 0x21FF, 0x2500, 0x25FF, 0x2600, 0x26FF, 0};
-const ImWchar kLetterRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x0400, 0x04FF, 0x2000, 0x206F, 0};
+const ImWchar kFullRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x0400, 0x045F, 0x0490, 0x0491, 0x2000, 0x206F,
+                               0x20A0, 0x20CF, 0x2190, 0x21FF, 0x2500, 0x25FF, 0x2600, 0x26FF, 0};
+const ImWchar kLetterRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x0400, 0x045F, 0x0490, 0x0491, 0x2000, 0x206F, 0};
 
 // DejaVu's em is this part of ImGui's pixel size (which spans its ascent to
 // its descent); the other scripts' fonts are drawn at the same em.
@@ -50,7 +52,7 @@ bool g_pending = false;
 Subscription g_languageChanged;
 
 // Ranges handed to ImGui must live until the atlas is built.
-std::vector<ImWchar> g_full, g_letters, g_cjk;
+std::vector<ImWchar> g_full, g_letters;
 
 // A font file mapped into memory: of the 20 MB CJK collection only a few
 // tables and the glyphs used are ever read.
@@ -164,14 +166,78 @@ ScriptFace& FaceOf(TextShaping::Script script, bool bold) {
   return f;
 }
 
+// A custom glyph of the atlas whose pixels are drawn once the atlas is packed.
 struct PendingGlyph {
   int rect = 0;
   ImFont* font = nullptr;
   ImWchar code = 0;
-  ScriptFace* face = nullptr;
+  const stbtt_fontinfo* face = nullptr;  // null: an empty glyph (a space)
   float scale = 0;
   int glyph = 0;
+  float stretch = 1;  // drawn this many times the size its pixels have
 };
+
+// Adds glyph `glyph` of `face` at `scale` to `font` as the custom glyph `code`,
+// `offset` (font pixels) from where it would sit alone.
+void AddCustomGlyph(ImFont* font, ImWchar code, const stbtt_fontinfo& face, int glyph, float scale, float advance,
+                    ImVec2 offset, std::vector<PendingGlyph>& pending, float stretch = 1.0f) {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  stbtt_GetGlyphBitmapBox(&face, glyph, scale, scale, &x0, &y0, &x1, &y1);
+  const int w = std::max(1, x1 - x0), h = std::max(1, y1 - y0);
+  // Offsets from the baseline; the font's ascent is added once it is known.
+  const ImVec2 at(static_cast<float>(x0) * stretch + offset.x, static_cast<float>(y0) * stretch + offset.y);
+  const int rect = ImGui::GetIO().Fonts->AddCustomRectFontGlyph(font, code, w, h, advance, at);
+  pending.push_back({rect, font, code, (x1 > x0 && y1 > y0) ? &face : nullptr, scale, glyph, stretch});
+}
+
+// Adds the Chinese characters the tables use to `font`, at DejaVu's em,
+// their pixels drawn at `pixelSize` (below `size`: stretched when shown).
+void AddCjkGlyphs(ImFont* font, float size, float pixelSize, const stbtt_fontinfo& cjk, const ImVector<ImWchar>& chars,
+                  std::vector<PendingGlyph>& pending) {
+  const float stretch = size / pixelSize;
+  const float scale = stbtt_ScaleForMappingEmToPixels(&cjk, pixelSize * kDejaVuEmPerPixel);
+  for (ImWchar c : chars) {
+    const int glyph = stbtt_FindGlyphIndex(&cjk, c);
+    if (glyph == 0) continue;
+    int advance = 0, lsb = 0;
+    stbtt_GetGlyphHMetrics(&cjk, glyph, &advance, &lsb);
+    AddCustomGlyph(font, c, cjk, glyph, scale, std::round(static_cast<float>(advance) * scale * stretch), ImVec2(0, 0),
+                   pending, stretch);
+  }
+}
+
+// Draws the custom glyphs into the packed atlas, on several threads: a
+// Chinese table needs thousands of them.
+void DrawCustomGlyphs(const std::vector<PendingGlyph>& pending) {
+  ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+  unsigned char* pixels = atlas->TexPixelsAlpha8;
+  const int stride = atlas->TexWidth;
+  if (!pixels) return;
+  auto draw = [&](size_t first, size_t step) {
+    for (size_t i = first; i < pending.size(); i += step) {
+      const PendingGlyph& p = pending[i];
+      const ImFontAtlasCustomRect* r = atlas->GetCustomRectByIndex(p.rect);
+      if (p.face)
+        stbtt_MakeGlyphBitmap(p.face, pixels + r->Y * stride + r->X, r->Width, r->Height, stride, p.scale, p.scale,
+                              p.glyph);
+    }
+  };
+  const size_t threads = pending.size() < 256 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+  std::vector<std::thread> workers;
+  for (size_t k = 1; k < threads; ++k) workers.emplace_back(draw, k, threads);
+  draw(0, threads);
+  for (std::thread& t : workers) t.join();
+  // Custom glyphs were placed from the baseline: ImGui's glyphs hang from the line's top.
+  for (const PendingGlyph& p : pending) {
+    if (auto* g = const_cast<ImFontGlyph*>(p.font->FindGlyphNoFallback(p.code))) {
+      const float ascent = std::round(p.font->Ascent);
+      g->X1 = g->X0 + (g->X1 - g->X0) * p.stretch;
+      g->Y1 = g->Y0 + (g->Y1 - g->Y0) * p.stretch;
+      g->Y0 += ascent;
+      g->Y1 += ascent;
+    }
+  }
+}
 
 // Registers every shaped glyph instance in `font` as a custom glyph; its
 // pixels are drawn once the atlas is packed.
@@ -192,48 +258,18 @@ void AddShapedGlyphs(ImFont* font, float size, bool bold, std::vector<PendingGly
       stbtt_GetGlyphHMetrics(&regular.info, g.id, &regularAdvance, &lsb);
       advance += static_cast<float>(boldAdvance - regularAdvance);
     }
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    stbtt_GetGlyphBitmapBox(&face.info, g.id, scale, scale, &x0, &y0, &x1, &y1);
-    const int w = std::max(1, x1 - x0), h = std::max(1, y1 - y0);
-    const auto code = static_cast<ImWchar>(TextShaping::kFirstCode + i);
-    // Offsets from the baseline; the font's ascent is added once it is known.
-    const ImVec2 offset(static_cast<float>(x0) + g.xOffset * scale, static_cast<float>(y0) - g.yOffset * scale);
-    const int rect = ImGui::GetIO().Fonts->AddCustomRectFontGlyph(font, code, w, h, advance * scale, offset);
-    pending.push_back({rect, font, code, (x1 > x0 && y1 > y0) ? &face : nullptr, scale, g.id});
+    AddCustomGlyph(font, static_cast<ImWchar>(TextShaping::kFirstCode + i), face.info, g.id, scale, advance * scale,
+                   ImVec2(g.xOffset * scale, -g.yOffset * scale), pending);
   }
 }
 
-ImFont* Add(const MappedFile& cjk, const char* file, float size, const std::vector<ImWchar>& ranges) {
+ImFont* Add(const char* file, float size, const std::vector<ImWchar>& ranges) {
   ImGuiIO& io = ImGui::GetIO();
   const std::string path = DejaVu(file);
-  ImFont* font = nullptr;
-  if (std::filesystem::exists(path)) {
-    font = io.Fonts->AddFontFromFileTTF(path.c_str(), size, nullptr, ranges.data());
-  } else {
-    ImFontConfig cfg;
-    cfg.SizePixels = size;
-    font = io.Fonts->AddFontDefault(&cfg);
-  }
-  if (!cjk.empty() && g_cjk.size() > 1) {
-    ImFontConfig cfg;
-    cfg.MergeMode = true;
-    cfg.FontNo = kCjkScIndex;
-    cfg.FontDataOwnedByAtlas = false;
-    // Ideographs need no horizontal oversampling, and thousands of them would make start-up slow.
-    cfg.OversampleH = 1;
-    cfg.OversampleV = 1;
-    // ImGui sizes a font by ascent to descent; this keeps the CJK em equal to DejaVu's.
-    stbtt_fontinfo info;
-    float pixels = size;
-    if (stbtt_InitFont(&info, cjk.data(), stbtt_GetFontOffsetForIndex(cjk.data(), kCjkScIndex))) {
-      int ascent = 0, descent = 0, gap = 0;
-      stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
-      pixels = size * kDejaVuEmPerPixel * static_cast<float>(ascent - descent) *
-               stbtt_ScaleForMappingEmToPixels(&info, 1.0f);
-    }
-    io.Fonts->AddFontFromMemoryTTF(cjk.data(), static_cast<int>(cjk.size()), pixels, &cfg, g_cjk.data());
-  }
-  return font;
+  if (std::filesystem::exists(path)) return io.Fonts->AddFontFromFileTTF(path.c_str(), size, nullptr, ranges.data());
+  ImFontConfig cfg;
+  cfg.SizePixels = size;
+  return io.Fonts->AddFontDefault(&cfg);
 }
 }  // namespace
 
@@ -253,22 +289,23 @@ void Fonts::Load() {
     }
   g_full = BuildRanges(kFullRanges, plain);
   g_letters = BuildRanges(kLetterRanges, plain);
-  const ImWchar none[] = {0};
-  g_cjk = BuildRanges(none, cjkChars);
 
-  // The CJK collection is read once for every size, and only when the tables use it.
+  // The CJK collection is mapped once for every size, and only when the tables use it.
   static MappedFile cjk;
+  static stbtt_fontinfo cjkInfo;
   cjk.Close();
-  if (g_cjk.size() > 1) cjk.Open(std::string(SD_NOTO_CJK_FONT_DIR) + "/NotoSansCJK-Regular.ttc");
+  if (!cjkChars.empty()) cjk.Open(std::string(SD_NOTO_CJK_FONT_DIR) + "/NotoSansCJK-Regular.ttc");
+  const bool haveCjk = !cjk.empty() && cjk.size() > 12 &&
+                       stbtt_InitFont(&cjkInfo, cjk.data(), stbtt_GetFontOffsetForIndex(cjk.data(), kCjkScIndex));
 
   TextShaping::BeginGlyphSet(LanguageController::LanguageCode(language) == "ar");
   for (const std::string& t : tables.texts) TextShaping::RegisterText(t);
 
-  Regular = Add(cjk, "DejaVuSans.ttf", 18.0f, g_full);
-  Bold = Add(cjk, "DejaVuSans-Bold.ttf", 18.0f, g_full);
-  Large = Add(cjk, "DejaVuSans-Bold.ttf", 28.0f, g_letters);
-  Huge = Add(cjk, "DejaVuSans-Bold.ttf", 56.0f, g_letters);
-  Small = Add(cjk, "DejaVuSans.ttf", 14.0f, g_full);
+  Regular = Add("DejaVuSans.ttf", 18.0f, g_full);
+  Bold = Add("DejaVuSans-Bold.ttf", 18.0f, g_full);
+  Large = Add("DejaVuSans-Bold.ttf", 28.0f, g_letters);
+  Huge = Add("DejaVuSans-Bold.ttf", 56.0f, g_letters);
+  Small = Add("DejaVuSans.ttf", 14.0f, g_full);
   ImGuiIO& io = ImGui::GetIO();
   io.FontDefault = Regular;
 
@@ -278,22 +315,21 @@ void Fonts::Load() {
   AddShapedGlyphs(Large, 28.0f, true, pending);
   AddShapedGlyphs(Huge, 56.0f, true, pending);
   AddShapedGlyphs(Small, 14.0f, false, pending);
-
-  io.Fonts->Build();
-  unsigned char* pixels = io.Fonts->TexPixelsAlpha8;
-  const int stride = io.Fonts->TexWidth;
-  for (const PendingGlyph& p : pending) {
-    const ImFontAtlasCustomRect* r = io.Fonts->GetCustomRectByIndex(p.rect);
-    if (pixels && p.face)
-      stbtt_MakeGlyphBitmap(&p.face->info, pixels + r->Y * stride + r->X, r->Width, r->Height, stride, p.scale, p.scale,
-                            p.glyph);
-    // Custom glyphs were placed from the baseline: ImGui's glyphs hang from the line's top.
-    if (auto* g = const_cast<ImFontGlyph*>(p.font->FindGlyphNoFallback(p.code))) {
-      const float ascent = std::round(p.font->Ascent);
-      g->Y0 += ascent;
-      g->Y1 += ascent;
-    }
+  if (haveCjk) {
+    // The huge size shows numbers, prices and product names, seldom an
+    // ideograph: its ideographs are the large size's, drawn twice as big,
+    // which keeps a Chinese start-up close to an English one.
+    AddCjkGlyphs(Regular, 18.0f, 18.0f, cjkInfo, cjkChars, pending);
+    AddCjkGlyphs(Bold, 18.0f, 18.0f, cjkInfo, cjkChars, pending);
+    AddCjkGlyphs(Large, 28.0f, 28.0f, cjkInfo, cjkChars, pending);
+    AddCjkGlyphs(Huge, 56.0f, 28.0f, cjkInfo, cjkChars, pending);
+    AddCjkGlyphs(Small, 14.0f, 14.0f, cjkInfo, cjkChars, pending);
   }
+
+  // Heights need not be a power of two, which keeps a big atlas a third smaller.
+  io.Fonts->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+  io.Fonts->Build();
+  DrawCustomGlyphs(pending);
 
   g_figures = AtlasFigures{io.Fonts->TexWidth, io.Fonts->TexHeight, static_cast<int>(cjkChars.size()),
                            static_cast<int>(TextShaping::RegisteredGlyphs().size())};
