@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -26,6 +27,14 @@ struct ScriptFont {
   bool tried = false;
 };
 
+// Lookups by string_view, so that a cached label costs no copy per frame.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+template <typename T>
+using TextMap = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
+
 struct State {
   ScriptFont fonts[kScriptCount];
   bool rightToLeft = false;
@@ -34,8 +43,8 @@ struct State {
   std::unordered_map<uint64_t, ImWchar> byKey;
   std::unordered_map<uint32_t, ImWchar> byId;  // script << 16 | glyph id: the first instance of a glyph
   std::unordered_set<uint32_t> reported;
-  std::unordered_map<std::string, std::string> cache;
-  std::unordered_map<std::string, std::vector<std::string>> wrapped;  // lines of wrapped texts by text, width and font
+  TextMap<std::string> cache;
+  TextMap<std::vector<std::string>> wrapped;  // lines of wrapped texts by text, width and font
   std::deque<std::string> frame;  // texts handed out this frame that had no other home
 };
 
@@ -205,12 +214,11 @@ std::string Format(const char* fmt, va_list args) {
 // The shaped form of a label, its "##" suffix kept as typed.
 const std::string& Cached(std::string_view text) {
   State& s = S();
-  std::string key(text);
-  if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
+  if (auto it = s.cache.find(text); it != s.cache.end()) return it->second;
   const size_t hashes = text.find("##");
   std::string shown = Display(text.substr(0, hashes));
   if (hashes != std::string_view::npos) shown.append(text.substr(hashes));
-  return s.cache.emplace(std::move(key), std::move(shown)).first->second;
+  return s.cache.emplace(std::string(text), std::move(shown)).first->second;
 }
 
 }  // namespace
