@@ -174,36 +174,74 @@ struct PendingGlyph {
   const stbtt_fontinfo* face = nullptr;  // null: an empty glyph (a space)
   float scale = 0;
   int glyph = 0;
-  float stretch = 1;  // drawn this many times the size its pixels have
 };
 
 // Adds glyph `glyph` of `face` at `scale` to `font` as the custom glyph `code`,
 // `offset` (font pixels) from where it would sit alone.
+// `box` is the glyph's box in font units when known (outlines of the CJK
+// font are slow to read, and each character is added at five sizes).
 void AddCustomGlyph(ImFont* font, ImWchar code, const stbtt_fontinfo& face, int glyph, float scale, float advance,
-                    ImVec2 offset, std::vector<PendingGlyph>& pending, float stretch = 1.0f) {
+                    ImVec2 offset, std::vector<PendingGlyph>& pending, const std::array<int, 4>* box = nullptr) {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  stbtt_GetGlyphBitmapBox(&face, glyph, scale, scale, &x0, &y0, &x1, &y1);
+  if (box) {
+    // As stbtt_GetGlyphBitmapBox computes it.
+    x0 = static_cast<int>(std::floor(static_cast<float>((*box)[0]) * scale));
+    y0 = static_cast<int>(std::floor(static_cast<float>(-(*box)[3]) * scale));
+    x1 = static_cast<int>(std::ceil(static_cast<float>((*box)[2]) * scale));
+    y1 = static_cast<int>(std::ceil(static_cast<float>(-(*box)[1]) * scale));
+  } else {
+    stbtt_GetGlyphBitmapBox(&face, glyph, scale, scale, &x0, &y0, &x1, &y1);
+  }
   const int w = std::max(1, x1 - x0), h = std::max(1, y1 - y0);
   // Offsets from the baseline; the font's ascent is added once it is known.
-  const ImVec2 at(static_cast<float>(x0) * stretch + offset.x, static_cast<float>(y0) * stretch + offset.y);
+  const ImVec2 at(static_cast<float>(x0) + offset.x, static_cast<float>(y0) + offset.y);
   const int rect = ImGui::GetIO().Fonts->AddCustomRectFontGlyph(font, code, w, h, advance, at);
-  pending.push_back({rect, font, code, (x1 > x0 && y1 > y0) ? &face : nullptr, scale, glyph, stretch});
+  pending.push_back({rect, font, code, (x1 > x0 && y1 > y0) ? &face : nullptr, scale, glyph});
 }
 
-// Adds the Chinese characters the tables use to `font`, at DejaVu's em,
-// their pixels drawn at `pixelSize` (below `size`: stretched when shown).
-void AddCjkGlyphs(ImFont* font, float size, float pixelSize, const stbtt_fontinfo& cjk, const ImVector<ImWchar>& chars,
-                  std::vector<PendingGlyph>& pending) {
-  const float stretch = size / pixelSize;
-  const float scale = stbtt_ScaleForMappingEmToPixels(&cjk, pixelSize * kDejaVuEmPerPixel);
+// A Chinese character of the CJK font: its glyph, box (font units) and advance.
+struct CjkChar {
+  ImWchar code = 0;
+  int glyph = 0;
+  std::array<int, 4> box{};
+  int advance = 0;
+};
+
+std::vector<CjkChar> CjkChars(const stbtt_fontinfo& cjk, const ImVector<ImWchar>& chars) {
+  std::vector<CjkChar> out;
   for (ImWchar c : chars) {
-    const int glyph = stbtt_FindGlyphIndex(&cjk, c);
-    if (glyph == 0) continue;
-    int advance = 0, lsb = 0;
-    stbtt_GetGlyphHMetrics(&cjk, glyph, &advance, &lsb);
-    AddCustomGlyph(font, c, cjk, glyph, scale, std::round(static_cast<float>(advance) * scale * stretch), ImVec2(0, 0),
-                   pending, stretch);
+    CjkChar k;
+    k.code = c;
+    k.glyph = stbtt_FindGlyphIndex(&cjk, c);
+    if (k.glyph == 0) continue;
+    int lsb = 0;
+    stbtt_GetGlyphHMetrics(&cjk, k.glyph, &k.advance, &lsb);
+    if (!stbtt_GetGlyphBox(&cjk, k.glyph, &k.box[0], &k.box[1], &k.box[2], &k.box[3])) k.box = {};
+    out.push_back(k);
   }
+  return out;
+}
+
+// Adds the Chinese characters the tables use to `font`, at DejaVu's em.
+void AddCjkGlyphs(ImFont* font, float size, const stbtt_fontinfo& cjk, const std::vector<CjkChar>& chars,
+                  std::vector<PendingGlyph>& pending) {
+  const float scale = stbtt_ScaleForMappingEmToPixels(&cjk, size * kDejaVuEmPerPixel);
+  for (const CjkChar& c : chars)
+    AddCustomGlyph(font, c.code, cjk, c.glyph, scale, std::round(static_cast<float>(c.advance) * scale), ImVec2(0, 0),
+                   pending, &c.box);
+}
+
+// Gives `to` the Chinese characters of `from`, drawn `times` as big from the
+// same pixels (the CJK font has one weight, so bold shares the body's).
+void ShareCjkGlyphs(ImFont* from, ImFont* to, float times, const std::vector<CjkChar>& chars) {
+  const float fromAscent = std::round(from->Ascent), toAscent = std::round(to->Ascent);
+  for (const CjkChar& c : chars) {
+    const ImFontGlyph* g = from->FindGlyphNoFallback(c.code);
+    if (!g) continue;
+    to->AddGlyph(nullptr, c.code, g->X0 * times, (g->Y0 - fromAscent) * times + toAscent, g->X1 * times,
+                 (g->Y1 - fromAscent) * times + toAscent, g->U0, g->V0, g->U1, g->V1, g->AdvanceX * times);
+  }
+  to->BuildLookupTable();
 }
 
 // Draws the custom glyphs into the packed atlas, on several threads: a
@@ -231,8 +269,6 @@ void DrawCustomGlyphs(const std::vector<PendingGlyph>& pending) {
   for (const PendingGlyph& p : pending) {
     if (auto* g = const_cast<ImFontGlyph*>(p.font->FindGlyphNoFallback(p.code))) {
       const float ascent = std::round(p.font->Ascent);
-      g->X1 = g->X0 + (g->X1 - g->X0) * p.stretch;
-      g->Y1 = g->Y0 + (g->Y1 - g->Y0) * p.stretch;
       g->Y0 += ascent;
       g->Y1 += ascent;
     }
@@ -295,6 +331,7 @@ void Fonts::Load() {
   static stbtt_fontinfo cjkInfo;
   cjk.Close();
   if (!cjkChars.empty()) cjk.Open(std::string(SD_NOTO_CJK_FONT_DIR) + "/NotoSansCJK-Regular.ttc");
+  std::vector<CjkChar> sharedCjk;
   const bool haveCjk = !cjk.empty() && cjk.size() > 12 &&
                        stbtt_InitFont(&cjkInfo, cjk.data(), stbtt_GetFontOffsetForIndex(cjk.data(), kCjkScIndex));
 
@@ -316,20 +353,23 @@ void Fonts::Load() {
   AddShapedGlyphs(Huge, 56.0f, true, pending);
   AddShapedGlyphs(Small, 14.0f, false, pending);
   if (haveCjk) {
-    // The huge size shows numbers, prices and product names, seldom an
-    // ideograph: its ideographs are the large size's, drawn twice as big,
-    // which keeps a Chinese start-up close to an English one.
-    AddCjkGlyphs(Regular, 18.0f, 18.0f, cjkInfo, cjkChars, pending);
-    AddCjkGlyphs(Bold, 18.0f, 18.0f, cjkInfo, cjkChars, pending);
-    AddCjkGlyphs(Large, 28.0f, 28.0f, cjkInfo, cjkChars, pending);
-    AddCjkGlyphs(Huge, 56.0f, 28.0f, cjkInfo, cjkChars, pending);
-    AddCjkGlyphs(Small, 14.0f, 14.0f, cjkInfo, cjkChars, pending);
+    sharedCjk = CjkChars(cjkInfo, cjkChars);
+    AddCjkGlyphs(Regular, 18.0f, cjkInfo, sharedCjk, pending);
+    AddCjkGlyphs(Large, 28.0f, cjkInfo, sharedCjk, pending);
+    AddCjkGlyphs(Small, 14.0f, cjkInfo, sharedCjk, pending);
   }
 
   // Heights need not be a power of two, which keeps a big atlas a third smaller.
   io.Fonts->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
   io.Fonts->Build();
   DrawCustomGlyphs(pending);
+  if (haveCjk) {
+    // The huge size shows numbers, prices and product names, seldom an
+    // ideograph: its ideographs are the large size's, drawn twice as big,
+    // which keeps a Chinese start-up close to an English one.
+    ShareCjkGlyphs(Regular, Bold, 1.0f, sharedCjk);
+    ShareCjkGlyphs(Large, Huge, 2.0f, sharedCjk);
+  }
 
   g_figures = AtlasFigures{io.Fonts->TexWidth, io.Fonts->TexHeight, static_cast<int>(cjkChars.size()),
                            static_cast<int>(TextShaping::RegisteredGlyphs().size())};
