@@ -43,9 +43,10 @@ struct State {
   std::unordered_map<uint64_t, ImWchar> byKey;
   std::unordered_map<uint32_t, ImWchar> byId;  // script << 16 | glyph id: the first instance of a glyph
   std::unordered_set<uint32_t> reported;
+  std::unordered_set<std::string, TextHash, std::equal_to<>> words;  // words already shaped into the set
   TextMap<std::string> cache;
   TextMap<std::vector<std::string>> wrapped;  // lines of wrapped texts by text, width and font
-  std::deque<std::string> frame;  // texts handed out this frame that had no other home
+  std::deque<std::string> frame;              // texts handed out this frame that had no other home
 };
 
 State& S() {
@@ -223,6 +224,8 @@ const std::string& Cached(std::string_view text) {
 
 }  // namespace
 
+static void RegisterLetters(std::string_view word);
+
 std::string ScriptFontFile(Script script, bool bold) {
   const char* name = script == Script::Arabic
                          ? (bold ? "NotoSansArabic-Bold.ttf" : "NotoSansArabic-Regular.ttf")
@@ -239,6 +242,7 @@ void BeginGlyphSet(bool rightToLeft) {
   s.byKey.clear();
   s.byId.clear();
   s.reported.clear();
+  s.words.clear();
   s.cache.clear();
   s.wrapped.clear();
 }
@@ -247,10 +251,25 @@ void RegisterText(std::string_view text) {
   if (!NeedsShaping(text)) return;
   State& s = S();
   s.registering = true;
-  Display(text);
+  // Letters join and reorder within a word only, so each distinct word is
+  // shaped once: the tables repeat their words thousands of times.
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find_first_of(" \n", start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view word = text.substr(start, end - start);
+    start = end + 1;
+    if (!NeedsShaping(word) || !s.words.emplace(word).second) continue;
+    Display(word);
+    RegisterLetters(word);
+  }
+  s.registering = false;
+}
+
+static void RegisterLetters(std::string_view word) {
+  State& s = S();
   // The unjoined form of every letter, so that a text composed later always
   // finds at least the letter itself.
-  for (char32_t c : Decode(text)) {
+  for (char32_t c : Decode(word)) {
     const int cls = ClassOf(c);
     if (cls < 0) continue;
     hb_font_t* font = FontOf(static_cast<Script>(cls));
@@ -263,7 +282,6 @@ void RegisterText(std::string_view text) {
     g.advance = static_cast<int16_t>(hb_font_get_glyph_h_advance(font, id));
     CodeOf(g, c, font);
   }
-  s.registering = false;
 }
 
 const std::vector<Glyph>& RegisteredGlyphs() { return S().glyphs; }
