@@ -33,6 +33,8 @@ std::array<Line, kRowCount>& Lines() {
       {"save of the 30-year slot after a week of play", "under 2 ms"},
       {"month backup of the 30-year slot", "under 16 ms"},
       {"desktop interface frame at year 30", "under 16 ms"},
+      {"start-up to the main menu in English (headless)", "measured"},
+      {"start-up to the main menu in Chinese (headless)", "within 20% of English"},
   }};
   return lines;
 }

@@ -22,6 +22,8 @@ enum Row {
   kSaveAfterWeek,
   kMonthBackup,
   kDesktopFrame,
+  kStartupEnglish,
+  kStartupChinese,
   kRowCount
 };
 // Sets row `row` to `value` shown as `text` (with its unit); `met` says

@@ -7,6 +7,7 @@
 //   --data-dir DIR         keep saves and settings in DIR instead of the user's data folder
 //   --size WxH             play in a window of this size (never full screen) for this run
 //   --screenshot FILE      write the last frame as a PNG before quitting
+//   --language N           play in language N (0 English, 1 Russian, ... 14 Arabic), kept
 //   --developer            turn the developer tools on (kept in the settings)
 //   --screen NAME          start on another screen with a prepared state:
 //                          boot (default), menu, newgame (the menu with the
@@ -81,6 +82,7 @@
 #include "simulation/ui/deals_gallery.h"
 #include "simulation/ui/new_game_panel.h"
 #include "state/data.h"
+#include "state/language_controller.h"
 #include "state/social_platforms_controller.h"
 #include "state/variables.h"
 #include "tools/ui/tools_gallery.h"
@@ -226,6 +228,7 @@ struct Options {
   int height = 900;
   bool sizeGiven = false;
   bool developer = false;
+  int language = -1;
 };
 
 constexpr const char* kHelp =
@@ -238,6 +241,8 @@ constexpr const char* kHelp =
     "  --quit-after SECONDS   end the game by itself after this much real time\n"
     "  --frames N             end the game by itself after N frames\n"
     "  --screenshot FILE      write the last frame as a PNG before quitting\n"
+    "  --language N           play in language N (0 English, 1 Russian, 10 Chinese,\n"
+    "                         7 Hindi, 14 Arabic, ...), kept as the chosen language\n"
     "  --developer            turn the developer tools on: the console opens with the ` key\n"
     "                         on the game screen (kept; setboolsetting.DeveloperTools.false ends it)\n"
     "  --screen NAME          start on another screen with a prepared state: boot (default),\n"
@@ -299,6 +304,17 @@ int Parse(int argc, char** argv, Options& o) {
         std::fprintf(stderr, "--screen wants boot, menu, newgame, settings, saves, game, loading%s\n", names.c_str());
         return 0;
       }
+    } else if (a == "--language") {
+      const char* v = next("--language");
+      if (!v) return 0;
+      char* end = nullptr;
+      const long n = std::strtol(v, &end, 10);
+      if (end == v || *end != '\0' || n < 0 || n >= LanguageController::kLanguageCount) {
+        std::fprintf(stderr, "--language wants a language number from 0 to %d\n",
+                     LanguageController::kLanguageCount - 1);
+        return 0;
+      }
+      o.language = static_cast<int>(n);
     } else if (a == "--size") {
       const char* v = next("--size");
       if (!v || std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width < 320 || o.height < 240) {
@@ -714,6 +730,8 @@ int main(int argc, char** argv) {
   // The store's start-up: settings, the current slot, the language, the rival names.
   Data::Initialize();
   if (options.developer) Data::SetBoolSetting(DevellopingUtile::kDeveloperSetting, true);
+  // The fonts follow at the first frame.
+  if (options.language >= 0) Data::SetLanguage(options.language);
   // The sign-in lives for the whole run and signs in as the boot screen starts.
   static SocialPlatformsController social(true);
   // The music lives for the whole run and plays through every screen; a new
@@ -731,8 +749,8 @@ int main(int argc, char** argv) {
     // Gallery starts: jump past the boot screen (as if it had handed over),
     // with the language of a profile that has chosen one.
     SceneController::CurrentScene = SceneController::kMenuScene;
-    if (Data::GetIntSetting("Language", -1) == -1) {
-      Data::SetLanguage(0);
+    if (Data::GetIntSetting("Language", -1) == -1 || options.language >= 0) {
+      Data::SetLanguage(std::max(0, options.language));
       Data::SetStringSetting("ProfileVersion", Device::ApplicationVersion());
     }
     if (options.screen == "game") {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/ui/text_shaping.h"
 #include "state/data.h"
 
 namespace {
@@ -284,9 +285,9 @@ void DrawCompany(ImDrawList* dl, ImVec2 min, float size, int company, float alph
   const std::string letter = name.empty() ? std::string("?") : name.substr(0, 1);
   ImFont* font = ImGui::GetFont();
   const float fs = size * 0.62f;
-  const ImVec2 ts = font->CalcTextSizeA(fs, 1e9f, 0, letter.c_str());
+  const ImVec2 ts = font->CalcTextSizeA(fs, 1e9f, 0, Shaped(letter.c_str()));
   dl->AddText(font, fs, ImVec2(min.x + (size - ts.x) * 0.5f, min.y + (size - ts.y) * 0.5f),
-              IM_COL32(255, 255, 255, 0) | a, letter.c_str());
+              IM_COL32(255, 255, 255, 0) | a, Shaped(letter.c_str()));
 }
 
 }  // namespace CompanyLogo

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "ui_kit/theme.h"
 
 namespace GameArt {
@@ -137,10 +138,10 @@ void DrawLogo(ImDrawList* dl, int game, std::string_view title, ImVec2 min, ImVe
   const std::string letters = Initials(title);
   ImFont* font = Fonts::Bold ? Fonts::Bold : ImGui::GetFont();
   const float fs = side * 0.24f;
-  const ImVec2 ts = font->CalcTextSizeA(fs, 1e9f, 0, letters.c_str());
+  const ImVec2 ts = font->CalcTextSizeA(fs, 1e9f, 0, Shaped(letters.c_str()));
   const ImVec2 tp(min.x + (w - ts.x) * 0.5f, max.y - side * 0.08f - ts.y);
-  dl->AddText(font, fs, ImVec2(tp.x + 1, tp.y + 1), Col(ImVec4(0, 0, 0, 0.45f), alpha), letters.c_str());
-  dl->AddText(font, fs, tp, Col(ImVec4(1, 1, 1, 1), alpha), letters.c_str());
+  dl->AddText(font, fs, ImVec2(tp.x + 1, tp.y + 1), Col(ImVec4(0, 0, 0, 0.45f), alpha), Shaped(letters.c_str()));
+  dl->AddText(font, fs, tp, Col(ImVec4(1, 1, 1, 1), alpha), Shaped(letters.c_str()));
 }
 
 void DrawScene(ImDrawList* dl, int game, ImVec2 min, ImVec2 max, int frame, float alpha) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/text_shaping.h"
 #include "state/custom_debug.h"
 #include "state/custom_math.h"
 #include "state/value_types.h"
@@ -229,12 +230,12 @@ void GraphChartController::Draw(ImDrawList* dl, ImVec2 min, ImVec2 max, const Ch
   ImFont* font = FontOr(style.font);
   for (const Label& label : _labels) {
     if (!label.shown || label.text.empty()) continue;
-    const ImVec2 ts = font->CalcTextSizeA(style.fontSize, 1e6f, 0, label.text.c_str());
+    const ImVec2 ts = font->CalcTextSizeA(style.fontSize, 1e6f, 0, Shaped(label.text.c_str()));
     const ImVec2 anchor(min.x + label.anchor.x * w, max.y - label.anchor.y * h);
     // Centred on its anchor, kept inside the chart's box.
     float x = std::clamp(anchor.x + textAddPosition.x - ts.x * 0.5f, min.x, std::max(min.x, max.x - ts.x));
     float y = std::clamp(anchor.y + textAddPosition.y - ts.y * 0.5f, min.y - ts.y, max.y);
-    dl->AddText(font, style.fontSize, ImVec2(x, y), Col(style.textColor, style.alpha), label.text.c_str());
+    dl->AddText(font, style.fontSize, ImVec2(x, y), Col(style.textColor, style.alpha), Shaped(label.text.c_str()));
   }
 }
 
@@ -327,11 +328,11 @@ void ColumnsGraph::Draw(ImDrawList* dl, ImVec2 min, ImVec2 max, const ChartStyle
   ImFont* font = FontOr(style.font);
   for (const Column& c : _columns) {
     if (c.labelAlpha <= 0.0f || c.label.empty()) continue;
-    const ImVec2 ts = font->CalcTextSizeA(style.fontSize, 1e6f, 0, c.label.c_str());
+    const ImVec2 ts = font->CalcTextSizeA(style.fontSize, 1e6f, 0, Shaped(c.label.c_str()));
     const float cx = min.x + slot * (c.x + 0.5f);
     const float y = max.y - h * (changeTextsPos ? c.labelHeight : 0.0f) - textAddY - ts.y;
     dl->AddText(font, style.fontSize, ImVec2(cx - ts.x * 0.5f, std::max(y, min.y - ts.y)),
-                Col(style.textColor, style.alpha * c.labelAlpha), c.label.c_str());
+                Col(style.textColor, style.alpha * c.labelAlpha), Shaped(c.label.c_str()));
   }
 }
 
@@ -401,8 +402,8 @@ void GraphDrawer::Draw(ImDrawList* dl, ImVec2 min, const ChartStyle& style) cons
     const ImVec2 p = toScreen(d.pos);
     dl->AddCircleFilled(p, circleSize * 0.5f, Col(style.color, style.alpha), 16);
     if (d.text.empty()) continue;
-    const ImVec2 ts = font->CalcTextSizeA(style.fontSize, 1e6f, 0, d.text.c_str());
+    const ImVec2 ts = font->CalcTextSizeA(style.fontSize, 1e6f, 0, Shaped(d.text.c_str()));
     dl->AddText(font, style.fontSize, ImVec2(p.x - ts.x * 0.5f, p.y + circleSize), Col(style.textColor, style.alpha),
-                d.text.c_str());
+                Shaped(d.text.c_str()));
   }
 }

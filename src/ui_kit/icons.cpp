@@ -10,6 +10,7 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/ui/text_shaping.h"
 #include "ui_kit/theme.h"
 
 namespace {
@@ -63,8 +64,8 @@ struct Pen {
   void Glyph(const char* text, float size) const {
     ImFont* f = ImGui::GetFont();
     float px = size * s;
-    ImVec2 ts = f->CalcTextSizeA(px, FLT_MAX, 0, text);
-    dl->AddText(f, px, ImVec2(o.x + (s - ts.x) * 0.5f, o.y + (s - ts.y) * 0.5f), col, text);
+    ImVec2 ts = f->CalcTextSizeA(px, FLT_MAX, 0, Shaped(text));
+    dl->AddText(f, px, ImVec2(o.x + (s - ts.x) * 0.5f, o.y + (s - ts.y) * 0.5f), col, Shaped(text));
   }
 };
 

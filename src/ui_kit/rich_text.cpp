@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cfloat>
+#include <functional>
 
+#include "platform/ui/text_shaping.h"
 #include "state/text_escape.h"
 #include "ui_kit/icons.h"
 
@@ -209,6 +211,70 @@ struct Token {
   float width;
 };
 
+// Right-to-left layout: lines found in logical order, each drawn from the
+// right edge (the wrap width, or the widest line) in visual word order.
+ImVec2 LayoutRightToLeft(const std::vector<Token>& tokens, float wrap, float lineH, ImVec2 pos,
+                         const std::function<void(const Token&, ImVec2)>& draw) {
+  std::vector<std::pair<size_t, size_t>> lines;
+  std::vector<float> widths;
+  size_t begin = 0;
+  float x = 0;
+  for (size_t k = 0; k < tokens.size(); ++k) {
+    const Token& t = tokens[k];
+    if (t.kind == TokenKind::Newline) {
+      lines.emplace_back(begin, k);
+      widths.push_back(x);
+      begin = k + 1;
+      x = 0;
+      continue;
+    }
+    if (wrap > 0 && k > begin && t.kind != TokenKind::Space && x + t.width > wrap) {
+      lines.emplace_back(begin, k);
+      widths.push_back(x);
+      begin = k;
+      x = 0;
+    }
+    if (t.kind == TokenKind::Space && k == begin && !lines.empty() && wrap > 0) {
+      begin = k + 1;  // no leading space after a wrap
+      continue;
+    }
+    x += t.width;
+  }
+  lines.emplace_back(begin, tokens.size());
+  widths.push_back(x);
+  const float right = wrap > 0 ? wrap : *std::max_element(widths.begin(), widths.end());
+  auto leftToRight = [&](size_t k) {
+    const Token& t = tokens[k];
+    return t.kind == TokenKind::Word && !TextShaping::HasRightToLeft(t.text) &&
+           std::any_of(t.text.begin(), t.text.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+  };
+  for (size_t l = 0; l < lines.size() && draw; ++l) {
+    std::vector<size_t> order;
+    for (size_t k = lines[l].second; k-- > lines[l].first;) order.push_back(k);
+    // Runs of left-to-right words (and the spaces between them) read forwards.
+    for (size_t i = 0; i < order.size();) {
+      if (!leftToRight(order[i])) {
+        ++i;
+        continue;
+      }
+      size_t last = i;
+      for (size_t j = i + 1; j < order.size() && (leftToRight(order[j]) || tokens[order[j]].kind == TokenKind::Space);
+           ++j)
+        if (leftToRight(order[j])) last = j;
+      std::reverse(order.begin() + static_cast<std::ptrdiff_t>(i),
+                   order.begin() + static_cast<std::ptrdiff_t>(last + 1));
+      i = last + 1;
+    }
+    float at = std::max(0.0f, right - widths[l]);
+    for (size_t k : order) {
+      draw(tokens[k], ImVec2(pos.x + at, pos.y + lineH * static_cast<float>(l)));
+      at += tokens[k].width;
+    }
+  }
+  return ImVec2(right, lineH * static_cast<float>(lines.size()));
+}
+
 // Lays the runs out in lines and draws them when `dl` is given; answers the size.
 ImVec2 Layout(std::string_view text, ImVec4 base, float wrap, ImFont* font, float size, ImDrawList* dl, ImVec2 pos,
               float alpha) {
@@ -236,15 +302,37 @@ ImVec2 Layout(std::string_view text, ImVec4 base, float wrap, ImFont* font, floa
           ++j;
         if (j == i) ++j;
         std::string_view piece = s.substr(i, j - i);
-        float w = font->CalcTextSizeA(size, FLT_MAX, 0, piece.data(), piece.data() + piece.size()).x;
+        const std::string_view shown = TextShaping::ShapedView(piece);
+        float w = font->CalcTextSizeA(size, FLT_MAX, 0, shown.data(), shown.data() + shown.size()).x;
         if (r.bold) w += 1.0f;
         tokens.push_back({space ? TokenKind::Space : TokenKind::Word, piece, &r, w});
         i = j;
       }
     }
   }
-  float x = 0, y = 0, maxW = 0;
   const float lineH = size;
+  auto drawToken = [&](const Token& t, ImVec2 at) {
+    ImVec4 col = t.run->color;
+    col.w *= alpha;
+    ImU32 u = ImGui::ColorConvertFloat4ToU32(col);
+    if (t.kind == TokenKind::Word) {
+      const std::string_view shown = TextShaping::ShapedView(t.text);
+      dl->AddText(font, size, at, u, shown.data(), shown.data() + shown.size());
+      if (t.run->bold) dl->AddText(font, size, ImVec2(at.x + 1, at.y), u, shown.data(), shown.data() + shown.size());
+    } else if (t.kind == TokenKind::Gem || t.kind == TokenKind::Research) {
+      float pad = (lineH - symbol) * 0.5f;
+      Icons::Draw(dl, t.kind == TokenKind::Gem ? Icon::Gem : Icon::ResearchPoints, ImVec2(at.x, at.y + pad), symbol, u);
+    }
+  };
+  // Right-to-left text breaks in logical order; each line is then drawn
+  // from the right, its words reversed except stretches of left-to-right
+  // words (numbers, Latin names), which keep their own order.
+  if (TextShaping::HasRightToLeft(text)) {
+    std::function<void(const Token&, ImVec2)> draw;
+    if (dl) draw = drawToken;
+    return LayoutRightToLeft(tokens, wrap, lineH, pos, draw);
+  }
+  float x = 0, y = 0, maxW = 0;
   bool lineStart = true;
   for (size_t k = 0; k < tokens.size(); ++k) {
     const Token& t = tokens[k];
@@ -261,21 +349,7 @@ ImVec2 Layout(std::string_view text, ImVec4 base, float wrap, ImFont* font, floa
       x = 0;
       y += lineH;
     }
-    if (dl) {
-      ImVec4 col = t.run->color;
-      col.w *= alpha;
-      ImU32 u = ImGui::ColorConvertFloat4ToU32(col);
-      ImVec2 at(pos.x + x, pos.y + y);
-      if (t.kind == TokenKind::Word) {
-        dl->AddText(font, size, at, u, t.text.data(), t.text.data() + t.text.size());
-        if (t.run->bold)
-          dl->AddText(font, size, ImVec2(at.x + 1, at.y), u, t.text.data(), t.text.data() + t.text.size());
-      } else if (t.kind == TokenKind::Gem || t.kind == TokenKind::Research) {
-        float pad = (lineH - symbol) * 0.5f;
-        Icons::Draw(dl, t.kind == TokenKind::Gem ? Icon::Gem : Icon::ResearchPoints, ImVec2(at.x, at.y + pad), symbol,
-                    u);
-      }
-    }
+    if (dl) drawToken(t, ImVec2(pos.x + x, pos.y + y));
     x += t.width;
     lineStart = false;
   }

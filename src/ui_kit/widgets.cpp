@@ -12,6 +12,7 @@
 
 #include "platform/numbers.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "state/data.h"
 #include "state/utf8.h"
 #include "ui_kit/audio_controller.h"
@@ -61,8 +62,9 @@ namespace Widgets {
 
 bool PillButton(const char* label, ImVec2 size, ButtonKind kind, bool enabled) {
   ImGuiStyle& style = ImGui::GetStyle();
-  const char* end = ImGui::FindRenderedTextEnd(label);
-  ImVec2 textSize = ImGui::CalcTextSize(label, end);
+  const std::string_view shown =
+      TextShaping::ShapedView(std::string_view(label, ImGui::FindRenderedTextEnd(label) - label));
+  ImVec2 textSize = ImGui::CalcTextSize(shown.data(), shown.data() + shown.size());
   if (size.x <= 0) size.x = textSize.x + style.FramePadding.x * 4;
   if (size.y <= 0) size.y = textSize.y + style.FramePadding.y * 2.4f;
   ImVec2 pos = ImGui::GetCursorScreenPos();
@@ -89,7 +91,7 @@ bool PillButton(const char* label, ImVec2 size, ButtonKind kind, bool enabled) {
   DrawGradientPanel(dl, min, max, top, bottom, r, a);
   if (c.border) dl->AddRect(min, max, ToU32(ImVec4(1, 1, 1, 0.14f + 0.1f * hover), a), r, 0, 1.0f);
   ImVec2 tp(min.x + (size.x - textSize.x) * 0.5f, min.y + (size.y - textSize.y) * 0.5f);
-  dl->AddText(tp, ToU32(c.text, a), label, end);
+  dl->AddText(tp, ToU32(c.text, a), shown.data(), shown.data() + shown.size());
   return clicked && enabled;
 }
 
@@ -167,14 +169,14 @@ void EndCard() {
 
 void Heading(const char* text) {
   if (Fonts::Large) ImGui::PushFont(Fonts::Large);
-  ImGui::TextUnformatted(text);
+  ImGui::TextUnformatted(Shaped(text));
   if (Fonts::Large) ImGui::PopFont();
 }
 
 void Caption(const char* text) {
   if (Fonts::Small) ImGui::PushFont(Fonts::Small);
   ImGui::PushStyleColor(ImGuiCol_Text, Palette::TextDim);
-  ImGui::TextWrapped("%s", text);
+  TextShaping::TextWrapped(text);
   ImGui::PopStyleColor();
   if (Fonts::Small) ImGui::PopFont();
 }
@@ -183,7 +185,7 @@ void IconValue(Icon icon, ImVec4 iconColor, const char* text, float iconSize) {
   if (iconSize <= 0) iconSize = ImGui::GetTextLineHeight();
   Icons::Inline(icon, iconSize, ToU32(iconColor, StyleAlpha()));
   ImGui::SameLine(0, ImGui::GetStyle().ItemInnerSpacing.x);
-  ImGui::TextUnformatted(text);
+  ImGui::TextUnformatted(Shaped(text));
 }
 
 bool Toggle(const char* id, bool* value) {
@@ -225,9 +227,9 @@ void ProgressBar(float fraction, ImVec2 size, ImVec4 color, const char* overlay)
     DrawGradientPanel(dl, pos, ImVec2(pos.x + w, pos.y + size.y), Lighten(color, 0.2f), color, r, a);
   }
   if (overlay) {
-    ImVec2 ts = ImGui::CalcTextSize(overlay);
+    ImVec2 ts = ImGui::CalcTextSize(Shaped(overlay));
     dl->AddText(ImVec2(pos.x + (size.x - ts.x) * 0.5f, pos.y + (size.y - ts.y) * 0.5f), ToU32(Palette::Text, a),
-                overlay);
+                Shaped(overlay));
   }
 }
 
@@ -268,7 +270,7 @@ bool AsciiTextField(const char* id, std::string& text, float width, InputFieldAs
   state.Update(ImGui::GetIO().DeltaTime);
   if (warning && state.warningAlpha > 0) {
     ImGui::PushStyleColor(ImGuiCol_Text, WithAlpha(Palette::Warning, state.warningAlpha * StyleAlpha()));
-    ImGui::TextUnformatted(warning);
+    ImGui::TextUnformatted(Shaped(warning));
     ImGui::PopStyleColor();
   }
   return changed;
@@ -289,7 +291,7 @@ void Tooltip(const char* text) {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(10, 6));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 8);
   ImGui::BeginTooltip();
-  ImGui::TextUnformatted(text);
+  ImGui::TextUnformatted(Shaped(text));
   ImGui::EndTooltip();
   ImGui::PopStyleVar(2);
 }
@@ -356,6 +358,11 @@ bool EscapePressed() { return Navigation::CancelPressed(); }
 namespace {
 float TextWidth(ImFont* font, float size, std::string_view text) {
   ImFont* f = font ? font : ImGui::GetFont();
+  // Boxes fit what is drawn: the shaped text.
+  if (TextShaping::NeedsShaping(text)) {
+    const std::string shown = TextShaping::Display(text);
+    return f->CalcTextSizeA(size, 1e6f, 0.0f, shown.data(), shown.data() + shown.size()).x;
+  }
   return f->CalcTextSizeA(size, 1e6f, 0.0f, text.data(), text.data() + text.size()).x;
 }
 }  // namespace
@@ -507,7 +514,7 @@ bool GameSlider(const char* id, SliderState& state, SliderButtons* buttons, Slid
     char buf[32];
     std::snprintf(buf, sizeof buf, format, static_cast<double>(state.value));
     ImGui::AlignTextToFramePadding();
-    ImGui::TextUnformatted(buf);
+    ImGui::TextUnformatted(Shaped(buf));
     ImGui::SameLine();
   }
   if (buttons) stepButton("##up", Icon::Plus, buttons->upButton, 1);
@@ -617,9 +624,9 @@ void ShowFPS::Update(float frameSeconds) {
 void ShowFPS::Draw() const {
   if (!_showFPS || text.empty()) return;
   ImDrawList* dl = ImGui::GetForegroundDrawList();
-  ImVec2 ts = ImGui::CalcTextSize(text.c_str());
+  ImVec2 ts = ImGui::CalcTextSize(Shaped(text.c_str()));
   dl->AddRectFilled(ImVec2(6, 6), ImVec2(18 + ts.x, 14 + ts.y), ToU32(ImVec4(0, 0, 0, 0.5f)), 6);
-  dl->AddText(ImVec2(12, 10), ToU32(Palette::Positive), text.c_str());
+  dl->AddText(ImVec2(12, 10), ToU32(Palette::Positive), Shaped(text.c_str()));
 }
 
 // ---- Clock texts -----------------------------------------------------------

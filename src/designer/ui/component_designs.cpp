@@ -8,6 +8,7 @@
 
 #include "designer/ui/component_looks.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "ui_kit/builtin_logos.h"
@@ -445,11 +446,11 @@ void ComponentDesigns::DrawStyledText(ImDrawList* dl, int style, std::string_vie
   const float boxW = max.x - min.x, boxH = max.y - min.y;
   float size = boxH * 0.78f;
   if (maxFontSize > 0) size = std::min(size, maxFontSize);
-  ImVec2 ts = font->CalcTextSizeA(size, FLT_MAX, 0.0f, s.c_str());
+  ImVec2 ts = font->CalcTextSizeA(size, FLT_MAX, 0.0f, Shaped(s.c_str()));
   const float fitW = boxW * 0.96f;
   if (ts.x * stretch > fitW && ts.x > 0) {
     size *= fitW / (ts.x * stretch);
-    ts = font->CalcTextSizeA(size, FLT_MAX, 0.0f, s.c_str());
+    ts = font->CalcTextSizeA(size, FLT_MAX, 0.0f, Shaped(s.c_str()));
   }
   if (size < 2.0f) return;
   const ImVec2 c((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
@@ -458,7 +459,7 @@ void ComponentDesigns::DrawStyledText(ImDrawList* dl, int style, std::string_vie
   const float a = static_cast<float>((color >> IM_COL32_A_SHIFT) & 0xFF) / 255.0f;
   if (style == 6) {  // embossed: a dark copy under the text
     const ImU32 dark = ImGui::ColorConvertFloat4ToU32(ImVec4(0, 0, 0, 0.45f * a));
-    dl->AddText(font, size, ImVec2(at.x + size * 0.06f, at.y + size * 0.07f), dark, s.c_str());
+    dl->AddText(font, size, ImVec2(at.x + size * 0.06f, at.y + size * 0.07f), dark, Shaped(s.c_str()));
   }
   if (style == 9) {  // a soft glow around the text
     ImVec4 g = ImGui::ColorConvertU32ToFloat4(color);
@@ -467,10 +468,10 @@ void ComponentDesigns::DrawStyledText(ImDrawList* dl, int style, std::string_vie
     for (int k = 0; k < 4; ++k) {
       const float ang = static_cast<float>(k) * kPi * 0.5f + kPi * 0.25f;
       dl->AddText(font, size, ImVec2(at.x + std::cos(ang) * size * 0.05f, at.y + std::sin(ang) * size * 0.05f), glow,
-                  s.c_str());
+                  Shaped(s.c_str()));
     }
   }
-  dl->AddText(font, size, at, color, s.c_str());
+  dl->AddText(font, size, at, color, Shaped(s.c_str()));
   const float rad = degrees * kPi / 180.0f;
   const float cs = std::cos(rad), sn = std::sin(rad);
   if (stretch == 1.0f && shear == 0.0f && degrees == 0.0f) return;

@@ -8,6 +8,7 @@
 #include "designer/ui/component_designs.h"
 #include "designer/ui/component_looks.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "ui_kit/builtin_logos.h"
 #include "ui_kit/theme.h"
 
@@ -240,8 +241,8 @@ void DrawOsDesktop(ImDrawList* dl, const OsLook& look, ImVec2 min, ImVec2 max, f
   ImFont* f = Fonts::Small ? Fonts::Small : ImGui::GetFont();
   const float fs = std::min(f->FontSize, barH * 0.5f);
   const char* clock = "12:00";
-  const ImVec2 ts = f->CalcTextSizeA(fs, 1e9f, 0.0f, clock);
-  if (variant == 0) dl->AddText(f, fs, ImVec2(max.x - ts.x - gap, b0.y + (barH - ts.y) * 0.5f), U(ink), clock);
+  const ImVec2 ts = f->CalcTextSizeA(fs, 1e9f, 0.0f, Shaped(clock));
+  if (variant == 0) dl->AddText(f, fs, ImVec2(max.x - ts.x - gap, b0.y + (barH - ts.y) * 0.5f), U(ink), Shaped(clock));
   dl->PopClipRect();
 }
 

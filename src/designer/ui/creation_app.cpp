@@ -8,6 +8,7 @@
 #include "designer/creation_tables.h"
 #include "os/os_utility.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "release/release_reveal.h"
 #include "shell/ui_controller.h"
 #include "state/custom_math.h"
@@ -371,14 +372,14 @@ void CreationApp::DrawSectionBar(float width) {
     }
     const ImU32 ink = open ? Theme::ToU32(ImVec4(0.07f, 0.08f, 0.11f, 1), a) : Theme::ToU32(Theme::Palette::Text, a);
     Icons::Draw(dl, icon, ImVec2(p.x + 14, p.y + 11), 24, ink);
-    dl->AddText(ImVec2(p.x + 46, p.y + (h - ImGui::GetFontSize()) * 0.5f), ink, label.c_str());
+    dl->AddText(ImVec2(p.x + 46, p.y + (h - ImGui::GetFontSize()) * 0.5f), ink, Shaped(label.c_str()));
     return ink;
   };
   const int kind = creation_.OfficeID();
   if (kind == LAPTOP || kind == PC) {
     // The part picker comes first for devices built from parts.
     const std::string label = GetCapString("designer.parts");
-    const float w = 50.0f + ImGui::CalcTextSize(label.c_str()).x + 18.0f;
+    const float w = 50.0f + ImGui::CalcTextSize(Shaped(label.c_str())).x + 18.0f;
     const ImVec2 p(x, origin.y), q(x + w, origin.y + h);
     ImGui::SetCursorScreenPos(p);
     const bool clicked = ImGui::InvisibleButton("##parts_section", ImVec2(w, h));
@@ -392,7 +393,7 @@ void CreationApp::DrawSectionBar(float width) {
     if (s == 1 && kind == PC && creation_.PcType() == 2) continue;
     const bool open = creation_.SelSection() == s && !creation_.InComponents() && !creation_.InSystemRequirements();
     const std::string label = GetCapString(keys[s]);
-    const float labelW = ImGui::CalcTextSize(label.c_str()).x;
+    const float labelW = ImGui::CalcTextSize(Shaped(label.c_str())).x;
     const float pagesW = open && counts[s] > 1 ? counts[s] * 34.0f + 8.0f : 0.0f;
     const float w = 50.0f + labelW + 18.0f + pagesW;
     const ImVec2 p(x, origin.y), q(x + w, origin.y + h);
@@ -416,9 +417,9 @@ void CreationApp::DrawSectionBar(float width) {
         dl->AddCircleFilled(
             c, 14, Theme::ToU32(sel ? Theme::Palette::AccentDark : ImVec4(0, 0, 0, hov ? 0.22f : 0.1f), a), 24);
         const std::string n = std::to_string(i + 1);
-        const ImVec2 ts = ImGui::CalcTextSize(n.c_str());
+        const ImVec2 ts = ImGui::CalcTextSize(Shaped(n.c_str()));
         dl->AddText(ImVec2(c.x - ts.x * 0.5f, c.y - ts.y * 0.5f), sel ? Theme::ToU32(ImVec4(1, 1, 1, 1), a) : ink,
-                    n.c_str());
+                    Shaped(n.c_str()));
       }
     }
     ImGui::PopID();
@@ -426,7 +427,7 @@ void CreationApp::DrawSectionBar(float width) {
     if (s == 1 && kind == OS) {
       // An operating system shows what it asks of the hardware before its price.
       const std::string req = GetCapString("designer.system_requirements");
-      const float rw = 50.0f + ImGui::CalcTextSize(req.c_str()).x + 18.0f;
+      const float rw = 50.0f + ImGui::CalcTextSize(Shaped(req.c_str())).x + 18.0f;
       const ImVec2 rp(x, origin.y), rq(x + rw, origin.y + h);
       ImGui::SetCursorScreenPos(rp);
       const bool reqClicked = ImGui::InvisibleButton("##requirements_section", ImVec2(rw, h));
@@ -550,9 +551,10 @@ void CreationApp::DrawLiveParameters(float width) {
     const ImVec2 c(p.x + 16 + col * i, p.y + 14);
     Icons::Draw(dl, icon, c, 26, Theme::ToU32(iconColor, a));
     dl->AddText(Fonts::Small ? Fonts::Small : ImGui::GetFont(), 0.0f, ImVec2(c.x + 34, c.y + 4),
-                Theme::ToU32(Theme::Palette::TextDim, a), title.c_str());
+                Theme::ToU32(Theme::Palette::TextDim, a), Shaped(title.c_str()));
     ImFont* big = Fonts::Large ? Fonts::Large : ImGui::GetFont();
-    dl->AddText(big, big->FontSize, ImVec2(c.x, c.y + 34), Theme::ToU32(Theme::Palette::Text, a), value.c_str());
+    dl->AddText(big, big->FontSize, ImVec2(c.x, c.y + 34), Theme::ToU32(Theme::Palette::Text, a),
+                Shaped(value.c_str()));
   };
   if (creation_.OfficeID() == OS) {
     // A system is paid for once, when its development starts; an update
@@ -580,7 +582,7 @@ void CreationApp::DrawLiveParameters(float width) {
   if (creation_.OfficeID() == GPU) {
     ImGui::SameLine();
     const std::string bw = GetCapString("designer.bandwidth") + ": " + creation_.BandwidthText();
-    ImGui::TextColored(Theme::Palette::TextDim, "%s", bw.c_str());
+    ImGui::TextColored(Theme::Palette::TextDim, "%s", Shaped(bw.c_str()));
   }
   ImGui::SetCursorScreenPos(ImVec2(p.x, p.y + h + 8));
   ImGui::Dummy(ImVec2(width, 0));

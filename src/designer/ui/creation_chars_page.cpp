@@ -9,6 +9,7 @@
 #include "designer/ui/creation_app.h"
 #include "platform/numbers.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "release/release_reveal.h"
 #include "state/custom_math.h"
 #include "state/data.h"
@@ -72,7 +73,7 @@ void CreationApp::DrawCharacteristicsPage(float width, float height) {
     const std::string note =
         Cap("designer.form_factor_note") + " " + CompatibilityRules::MotherboardFormFactorText(creation_.GetValue(0));
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width - 16);
-    ImGui::TextColored(Theme::Palette::TextDim, "%s", note.c_str());
+    TextShaping::TextWrapped(note.c_str(), Theme::Palette::TextDim);
     ImGui::PopTextWrapPos();
   }
   ImGui::EndChild();
@@ -92,7 +93,7 @@ void CreationApp::DrawCharacteristicRow(int id, float width) {
   const int v = creation_.GetValue(id);
   const int lo = creation_.MinLevel(id), hi = creation_.MaxLevel(id);
   dl->AddText(Fonts::Bold ? Fonts::Bold : ImGui::GetFont(), 0.0f, ImVec2(p.x + 14, p.y + 10),
-              Theme::ToU32(Theme::Palette::Text, a), Cap(keys[static_cast<size_t>(id)]).c_str());
+              Theme::ToU32(Theme::Palette::Text, a), Shaped(Cap(keys[static_cast<size_t>(id)]).c_str()));
   if (IsSwitch(kind, id)) {
     const bool usable = hi > 0;
     ImGui::SetCursorScreenPos(ImVec2(q.x - 76, p.y + 30));
@@ -104,11 +105,12 @@ void CreationApp::DrawCharacteristicRow(int id, float width) {
         usable ? Data::ComponentStringValue(kind, id, v) == "V" ? Cap("designer.on") : Cap("designer.off")
                : Cap("designer.not_researched");
     dl->AddText(ImVec2(p.x + 14, p.y + 40),
-                Theme::ToU32(usable ? Theme::Palette::TextDim : Theme::Palette::TextDisabled, a), state.c_str());
+                Theme::ToU32(usable ? Theme::Palette::TextDim : Theme::Palette::TextDisabled, a),
+                Shaped(state.c_str()));
   } else {
     // The value and the performance read-out on the title line.
     const std::string value = ValueText(creation_, kind, id, v);
-    const ImVec2 vs = ImGui::CalcTextSize(value.c_str());
+    const ImVec2 vs = ImGui::CalcTextSize(Shaped(value.c_str()));
     const float perf = Performance(key, kind, id, v);
     const float g = perf < 0.1f ? 1.0f : std::min(perf, 1.0f) * 10.0f;
     const Color rc = ReleaseReveal::GetRatingColor(g, 1.0f);
@@ -116,7 +118,7 @@ void CreationApp::DrawCharacteristicRow(int id, float width) {
     const std::string perfText = std::to_string(Num::FloatToInt(perf * 100.0f)) + "%";
     dl->AddRectFilled(ImVec2(q.x - vs.x - 28, p.y + 8), ImVec2(q.x - 12, p.y + 12 + vs.y + 4),
                       Theme::ToU32(ImVec4(1, 1, 1, 0.10f), a), 8.0f);
-    dl->AddText(ImVec2(q.x - vs.x - 20, p.y + 10), Theme::ToU32(Theme::Palette::Text, a), value.c_str());
+    dl->AddText(ImVec2(q.x - vs.x - 20, p.y + 10), Theme::ToU32(Theme::Palette::Text, a), Shaped(value.c_str()));
     // Slider with its step buttons.
     ImGui::SetCursorScreenPos(ImVec2(p.x + 10, p.y + 36));
     const float h = ImGui::GetFrameHeight();
@@ -138,7 +140,7 @@ void CreationApp::DrawCharacteristicRow(int id, float width) {
                         Theme::ToU32(ImVec4(1, 1, 1, 0.06f), a), h * 0.2f);
       const std::string locked = Cap("designer.research_more");
       dl->AddText(Fonts::Small ? Fonts::Small : ImGui::GetFont(), 0.0f, ImVec2(t0.x + 8, t0.y + h * 0.1f),
-                  Theme::ToU32(Theme::Palette::TextDisabled, a), locked.c_str());
+                  Theme::ToU32(Theme::Palette::TextDisabled, a), Shaped(locked.c_str()));
     }
     ImGui::SameLine();
     ImGui::SetCursorScreenPos(ImVec2(q.x - h - 10, p.y + 36));
@@ -149,7 +151,7 @@ void CreationApp::DrawCharacteristicRow(int id, float width) {
     const float fill = std::clamp(perf, 0.0f, 1.0f);
     if (fill > 0) dl->AddRectFilled(b0, ImVec2(b0.x + (b1.x - b0.x) * fill, b1.y), Theme::ToU32(perfColor, a), 3.0f);
     dl->AddText(Fonts::Small ? Fonts::Small : ImGui::GetFont(), 0.0f, ImVec2(q.x - 60, q.y - 20),
-                Theme::ToU32(perfColor, a), perfText.c_str());
+                Theme::ToU32(perfColor, a), Shaped(perfText.c_str()));
   }
   ImGui::PopID();
   ImGui::SetCursorScreenPos(ImVec2(p.x, q.y + 8));

@@ -8,6 +8,7 @@
 #include "designer/ui/creation_app.h"
 #include "platform/numbers.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
 #include "ui_kit/theme.h"
@@ -49,7 +50,7 @@ void CreationApp::DrawDesignPage(float width, float height) {
   if ((kind == 1 || kind == 3) && page == 1) {
     bool on = backlightAnimation_;
     ImGui::AlignTextToFramePadding();
-    ImGui::TextUnformatted(Cap("designer.backlight_animation").c_str());
+    ImGui::TextUnformatted(Shaped(Cap("designer.backlight_animation").c_str()));
     ImGui::SameLine(width - 90);
     if (Widgets::Toggle("##backlight_animation", &on)) SetBacklightAnimation(on);
     ImGui::Dummy(ImVec2(0, 4));
@@ -71,17 +72,17 @@ void CreationApp::DrawDesignRow(const Creation::DesignRow& row, float width) {
   const std::string label =
       row.label < static_cast<int>(labels.size()) ? Cap(labels[static_cast<size_t>(row.label)]) : "";
   dl->AddText(Fonts::Bold ? Fonts::Bold : ImGui::GetFont(), 0.0f, ImVec2(p.x + 14, p.y + 10),
-              Theme::ToU32(Theme::Palette::Text, a), label.c_str());
+              Theme::ToU32(Theme::Palette::Text, a), Shaped(label.c_str()));
   const std::vector<int>& values = creation_.DesignValues();
   const int v = row.id < static_cast<int>(values.size()) ? values[static_cast<size_t>(row.id)] : 0;
   if (row.type == 0) {
     const std::vector<int>& maxima = creation_.DesignMaxValues();
     const int hi = row.id < static_cast<int>(maxima.size()) ? std::max(maxima[static_cast<size_t>(row.id)], 0) : 0;
     const std::string number = std::to_string(v + 1);
-    const ImVec2 ns = ImGui::CalcTextSize(number.c_str());
+    const ImVec2 ns = ImGui::CalcTextSize(Shaped(number.c_str()));
     dl->AddRectFilled(ImVec2(q.x - ns.x - 28, p.y + 8), ImVec2(q.x - 12, p.y + 12 + ns.y + 4),
                       Theme::ToU32(ImVec4(1, 1, 1, 0.10f), a), 8.0f);
-    dl->AddText(ImVec2(q.x - ns.x - 20, p.y + 10), Theme::ToU32(Theme::Palette::Text, a), number.c_str());
+    dl->AddText(ImVec2(q.x - ns.x - 20, p.y + 10), Theme::ToU32(Theme::Palette::Text, a), Shaped(number.c_str()));
     ImGui::SetCursorScreenPos(ImVec2(p.x + 10, p.y + 38));
     const float h = ImGui::GetFrameHeight();
     if (Widgets::IconButton("##down", Icon::Minus, h, nullptr, v > 0)) SetDesignValue(row.id, v - 1);
@@ -173,7 +174,7 @@ void CreationApp::DrawColorPicker() {
             b = Num::FloatToInt(pickerColor_.z * 255.0f);
   std::string text = std::to_string(r) + ", " + std::to_string(g) + ", " + std::to_string(b);
   if (colorAlpha_) text += ", " + std::to_string(Num::FloatToInt(pickerColor_.w * 255.0f));
-  ImGui::TextColored(Theme::Palette::TextDim, "%s", text.c_str());
+  ImGui::TextColored(Theme::Palette::TextDim, "%s", Shaped(text.c_str()));
   // Esc keeps the colour picked so far, as the button does.
   if (Widgets::PillButton(Cap("designer.done").c_str(), ImVec2(340, 40)) || Widgets::EscapePressed()) {
     SetColor(colorSlot_, Color{pickerColor_.x, pickerColor_.y, pickerColor_.z, pickerColor_.w});

@@ -7,6 +7,7 @@
 
 #include "designer/ui/creation_app.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
@@ -137,14 +138,15 @@ void CreationApp::DrawNamePage(float width, float height) {
     ImFont* small = Fonts::Small ? Fonts::Small : ImGui::GetFont();
     const float fs = small->FontSize;
     std::vector<std::string> lines{title};
-    if (small->CalcTextSizeA(fs, FLT_MAX, 0.0f, title.c_str()).x > tile - 8 && title.find(' ') != std::string::npos) {
+    if (small->CalcTextSizeA(fs, FLT_MAX, 0.0f, Shaped(title.c_str())).x > tile - 8 &&
+        title.find(' ') != std::string::npos) {
       const size_t cut = title.find(' ');
       lines = {title.substr(0, cut), title.substr(cut + 1)};
     }
     float ly = q.y - 6 - fs * static_cast<float>(lines.size());
     for (const std::string& line : lines) {
-      const float lw = small->CalcTextSizeA(fs, FLT_MAX, 0.0f, line.c_str()).x;
-      dl->AddText(small, fs, ImVec2(p.x + std::max(4.0f, (tile - lw) * 0.5f), ly), ink, line.c_str());
+      const float lw = small->CalcTextSizeA(fs, FLT_MAX, 0.0f, Shaped(line.c_str())).x;
+      dl->AddText(small, fs, ImVec2(p.x + std::max(4.0f, (tile - lw) * 0.5f), ly), ink, Shaped(line.c_str()));
       ly += fs;
     }
     if (!unlocked) DrawLock(dl, ImVec2(q.x - 16, p.y + 16), 18, Theme::ToU32(ImVec4(1, 1, 1, 0.8f), a));
@@ -187,7 +189,7 @@ void CreationApp::DrawNamePage(float width, float height) {
     ImGui::Dummy(ImVec2(fieldW, arrow));
     dl->AddRectFilled(p, ImVec2(p.x + fieldW, p.y + arrow), Theme::ToU32(ImVec4(1, 1, 1, 0.06f), a), 10.0f);
     dl->AddText(ImVec2(p.x + 12, p.y + (arrow - ImGui::GetFontSize()) * 0.5f), Theme::ToU32(Theme::Palette::Text, a),
-                series.c_str());
+                Shaped(series.c_str()));
   }
   ImGui::SameLine();
   if (Widgets::IconButton("##series_next", Icon::ArrowRight, arrow, nullptr, creation_.CanGoForwardSeries()))

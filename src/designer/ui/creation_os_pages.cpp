@@ -10,6 +10,7 @@
 #include "designer/ui/creation_app.h"
 #include "os/os_utility.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "release/release_reveal.h"
 #include "state/custom_math.h"
 #include "state/data.h"
@@ -99,7 +100,7 @@ void CreationApp::DrawOsNamePanel(float width, float height) {
   ImGui::Dummy(ImVec2(0, 8));
   if (path < 0) {
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width - 8);
-    ImGui::TextColored(Theme::Palette::TextDim, "%s", Cap("designer.os_path_hint").c_str());
+    TextShaping::TextWrapped(Cap("designer.os_path_hint").c_str(), Theme::Palette::TextDim);
     ImGui::PopTextWrapPos();
     return;
   }
@@ -119,7 +120,7 @@ void CreationApp::DrawOsNamePanel(float width, float height) {
     ImGui::Dummy(ImVec2(fieldW, arrow));
     dl->AddRectFilled(p, ImVec2(p.x + fieldW, p.y + arrow), Theme::ToU32(ImVec4(1, 1, 1, 0.06f), a), 10.0f);
     dl->AddText(ImVec2(p.x + 12, p.y + (arrow - ImGui::GetFontSize()) * 0.5f), Theme::ToU32(Theme::Palette::Text, a),
-                creation_.OsSeriesDisplay().c_str());
+                Shaped(creation_.OsSeriesDisplay().c_str()));
     ImGui::SameLine();
     if (Widgets::IconButton("##os_series_next", Icon::ArrowRight, arrow, nullptr, several)) StepOsSeries(1);
   }
@@ -160,13 +161,13 @@ void CreationApp::DrawSystemRequirementsPage(float width, float height) {
     const ImVec2 p = ImGui::GetCursorScreenPos(), q(p.x + width - 8, p.y + 40 + rows * 24);
     Theme::DrawGradientPanel(dl, p, q, ImVec4(1, 1, 1, 0.07f), ImVec4(1, 1, 1, 0.035f), 12.0f, a);
     dl->AddText(Fonts::Bold ? Fonts::Bold : ImGui::GetFont(), 0.0f, ImVec2(p.x + 14, p.y + 10),
-                Theme::ToU32(Theme::Palette::Accent, a), Variables::OfficeTitle(kind, true).c_str());
+                Theme::ToU32(Theme::Palette::Accent, a), Shaped(Variables::OfficeTitle(kind, true).c_str()));
     for (size_t j = 0; j < needs[k].size() && j < chars[k].size(); ++j) {
       const int ch = chars[k][j];
       const std::string key = ch >= 0 && ch < static_cast<int>(keys.size()) ? keys[static_cast<size_t>(ch)] : "";
       const std::string line = Cap(key) + ": " + CharacteristicText::Value(kind, ch, needs[k][j]);
       dl->AddText(ImVec2(p.x + 24, p.y + 38 + static_cast<float>(j) * 24), Theme::ToU32(Theme::Palette::Text, a),
-                  line.c_str());
+                  Shaped(line.c_str()));
     }
     ImGui::Dummy(ImVec2(width - 8, q.y - p.y + 8));
   }
@@ -195,7 +196,7 @@ void CreationApp::DrawOsPricePage(float width, float height) {
     ImGui::PopID();
   }
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width - 16);
-  ImGui::TextColored(Theme::Palette::TextDim, "%s", Cap(kMeanings[std::clamp(licence, 0, 2)]).c_str());
+  TextShaping::TextWrapped(Cap(kMeanings[std::clamp(licence, 0, 2)]).c_str(), Theme::Palette::TextDim);
   ImGui::PopTextWrapPos();
   ImGui::Dummy(ImVec2(0, 6));
 
@@ -209,9 +210,9 @@ void CreationApp::DrawOsPricePage(float width, float height) {
     const Color rc = ReleaseReveal::GetRatingColor(creation_.OsPriceScore(), 1.0f);
     const std::string price = licence == 2 ? creation_.PriceText() : Cap("free");
     dl->AddText(huge, std::min(huge->FontSize, 50.0f), ImVec2(p.x + 20, p.y + 12),
-                Theme::ToU32(licence == 2 ? ToVec(rc) : Theme::Palette::Positive, a), price.c_str());
+                Theme::ToU32(licence == 2 ? ToVec(rc) : Theme::Palette::Positive, a), Shaped(price.c_str()));
     const std::string rec = Cap("designer.os_recommended_price") + ": " + std::to_string(recommended) + "$";
-    dl->AddText(ImVec2(p.x + 22, p.y + 68), Theme::ToU32(Theme::Palette::TextDim, a), rec.c_str());
+    dl->AddText(ImVec2(p.x + 22, p.y + 68), Theme::ToU32(Theme::Palette::TextDim, a), Shaped(rec.c_str()));
     ImGui::Dummy(ImVec2(width - 8, 104));
   }
   if (licence == 2) {
@@ -235,7 +236,7 @@ void CreationApp::DrawOsPricePage(float width, float height) {
   const std::string cost =
       Cap("designer.development_price") + ": " + CustomMath::FormatInt3Symbols(creation_.OsDevelopmentPrice()) + "$";
   const bool short_ = Data::GetLong("Balance") < creation_.OsDevelopmentPrice();
-  ImGui::TextColored(short_ ? Theme::Palette::Negative : Theme::Palette::TextDim, "%s", cost.c_str());
+  ImGui::TextColored(short_ ? Theme::Palette::Negative : Theme::Palette::TextDim, "%s", Shaped(cost.c_str()));
 
   // Negotiation settings for a system that is sold, then the create button.
   DrawPriceFooter(width, height, Cap("create") + " (-" + CustomMath::FormatInt(creation_.OsDevelopmentPrice()) + "$)");

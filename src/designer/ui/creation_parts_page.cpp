@@ -8,6 +8,7 @@
 #include "designer/ui/creation_app.h"
 #include "platform/numbers.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "release/release_reveal.h"
 #include "state/data.h"
 #include "state/language_controller.h"
@@ -45,9 +46,9 @@ void DrawSupplierMark(ImDrawList* dl, int company, ImVec2 min, float size, float
   const std::string initial = name.empty() ? std::string("?") : name.substr(0, 1);
   ImFont* font = Fonts::Large ? Fonts::Large : ImGui::GetFont();
   const float fs = std::min(font->FontSize, size * 0.6f);
-  const ImVec2 ts = font->CalcTextSizeA(fs, 1000.0f, 0.0f, initial.c_str());
+  const ImVec2 ts = font->CalcTextSizeA(fs, 1000.0f, 0.0f, Shaped(initial.c_str()));
   dl->AddText(font, fs, ImVec2(min.x + (size - ts.x) * 0.5f, min.y + (size - ts.y) * 0.5f),
-              Theme::ToU32(ImVec4(0.05f, 0.06f, 0.09f, 1), alpha), initial.c_str());
+              Theme::ToU32(ImVec4(0.05f, 0.06f, 0.09f, 1), alpha), Shaped(initial.c_str()));
 }
 
 }  // namespace
@@ -108,9 +109,9 @@ void CreationApp::DrawPartsPage(float width, float height) {
     dl->AddRectFilled(p, q, Theme::ToU32(fill, a), 20.0f);
     const ImVec4 ink = open ? ImVec4(0.05f, 0.06f, 0.09f, 1) : filled ? ImVec4(1, 1, 1, 1) : ImVec4(1, 0.59f, 0.59f, 1);
     ImFont* small = Fonts::Small ? Fonts::Small : ImGui::GetFont();
-    const ImVec2 ts = small->CalcTextSizeA(small->FontSize, bw, 0.0f, label.c_str());
+    const ImVec2 ts = small->CalcTextSizeA(small->FontSize, bw, 0.0f, Shaped(label.c_str()));
     dl->AddText(small, small->FontSize, ImVec2(p.x + std::max(6.0f, (bw - ts.x) * 0.5f), p.y + (40 - ts.y) * 0.5f),
-                Theme::ToU32(ink, a), label.c_str());
+                Theme::ToU32(ink, a), Shaped(label.c_str()));
     if (clicked) OpenPartSlot(s);
   }
   ImGui::Dummy(ImVec2(0, 6));
@@ -173,9 +174,9 @@ void CreationApp::DrawPartsPage(float width, float height) {
     const bool sel = c.SelComponentButton() == static_cast<int>(i);
     odl->AddRectFilled(p, q, Theme::ToU32(ImVec4(1, 1, 1, sel ? 50.0f / 255.0f : hovered ? 0.1f : 0.04f), a), 10.0f);
     odl->AddText(ImVec2(p.x + 12, p.y + 6), Theme::ToU32(o.fits ? Theme::Palette::Text : ImVec4(1, 0, 0, 1), a),
-                 o.name.c_str());
+                 Shaped(o.name.c_str()));
     odl->AddText(Fonts::Small ? Fonts::Small : ImGui::GetFont(), 0.0f, ImVec2(p.x + 12, p.y + 28),
-                 Theme::ToU32(Theme::Palette::TextDim, a), o.priceText.c_str());
+                 Theme::ToU32(Theme::Palette::TextDim, a), Shaped(o.priceText.c_str()));
     const ImVec2 b0(q.x - 130, p.y + 34), b1(q.x - 12, p.y + 42);
     odl->AddRectFilled(b0, b1, Theme::ToU32(ImVec4(1, 1, 1, 0.08f), a), 3.0f);
     odl->AddRectFilled(b0, ImVec2(b0.x + (b1.x - b0.x) * std::clamp(o.techFill, 0.0f, 1.0f), b1.y),
@@ -193,13 +194,13 @@ void CreationApp::DrawPartsPage(float width, float height) {
     const ImVec2 p = ImGui::GetCursorScreenPos();
     ImGui::Dummy(ImVec2(rowW, 34));
     const ImVec4 col = ScoreColor(d.score);
-    ddl->AddText(ImVec2(p.x + 4, p.y + 2), Theme::ToU32(Theme::Palette::Text, a), d.title.c_str());
+    ddl->AddText(ImVec2(p.x + 4, p.y + 2), Theme::ToU32(Theme::Palette::Text, a), Shaped(d.title.c_str()));
     const ImVec2 b0(p.x + 4, p.y + 24), b1(p.x + rowW - 60, p.y + 30);
     ddl->AddRectFilled(b0, b1, Theme::ToU32(ImVec4(1, 1, 1, 0.08f), a), 3.0f);
     ddl->AddRectFilled(b0, ImVec2(b0.x + (b1.x - b0.x) * std::clamp(d.fill, 0.0f, 1.0f), b1.y), Theme::ToU32(col, a),
                        3.0f);
     ddl->AddText(Fonts::Small ? Fonts::Small : ImGui::GetFont(), 0.0f, ImVec2(p.x + rowW - 52, p.y + 18),
-                 Theme::ToU32(col, a), d.percent.c_str());
+                 Theme::ToU32(col, a), Shaped(d.percent.c_str()));
   }
   ImGui::EndChild();
 
@@ -207,9 +208,9 @@ void CreationApp::DrawPartsPage(float width, float height) {
   const auto slider = [&](const char* id, const std::string& title, const std::string& value, int v, int lo, int hi,
                           auto&& changed) {
     const float h = ImGui::GetFrameHeight();
-    ImGui::TextUnformatted(title.c_str());
+    ImGui::TextUnformatted(Shaped(title.c_str()));
     ImGui::SameLine(width - ImGui::CalcTextSize(value.c_str()).x - 12);
-    ImGui::TextColored(Theme::Palette::Accent, "%s", value.c_str());
+    ImGui::TextColored(Theme::Palette::Accent, "%s", Shaped(value.c_str()));
     ImGui::PushID(id);
     if (Widgets::IconButton("##down", Icon::Minus, h, nullptr, v > lo)) changed(v - 1);
     ImGui::SameLine();

@@ -7,6 +7,7 @@
 
 #include "designer/ui/creation_app.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "state/language_controller.h"
 #include "ui_kit/theme.h"
 #include "ui_kit/widgets.h"
@@ -35,12 +36,12 @@ void CreationApp::DrawPricePage(float width, float height) {
     ImFont* huge = Fonts::Huge ? Fonts::Huge : ImGui::GetFont();
     const std::string price = creation_.PriceText();
     dl->AddText(huge, std::min(huge->FontSize, 56.0f), ImVec2(p.x + 20, p.y + 14),
-                Theme::ToU32(Theme::Palette::Money, a), price.c_str());
+                Theme::ToU32(Theme::Palette::Money, a), Shaped(price.c_str()));
     const std::string add = creation_.PriceAddText() + "   " + creation_.PriceAddPercentText();
-    dl->AddText(ImVec2(p.x + 22, p.y + 78), Theme::ToU32(Theme::Palette::TextDim, a), add.c_str());
+    dl->AddText(ImVec2(p.x + 22, p.y + 78), Theme::ToU32(Theme::Palette::TextDim, a), Shaped(add.c_str()));
     const std::string cost = Cap("designer.production_cost") + ": " + std::to_string(creation_.ProductionCost()) + "$";
-    const ImVec2 cs = ImGui::CalcTextSize(cost.c_str());
-    dl->AddText(ImVec2(q.x - cs.x - 20, p.y + 78), Theme::ToU32(Theme::Palette::TextDim, a), cost.c_str());
+    const ImVec2 cs = ImGui::CalcTextSize(Shaped(cost.c_str()));
+    dl->AddText(ImVec2(q.x - cs.x - 20, p.y + 78), Theme::ToU32(Theme::Palette::TextDim, a), Shaped(cost.c_str()));
     ImGui::Dummy(ImVec2(width - 8, 118));
   }
 
@@ -77,15 +78,15 @@ void CreationApp::DrawPricePage(float width, float height) {
     }
     const float alpha = lit ? 1.0f : 50.0f / 255.0f + 0.25f;
     dl->AddText(Fonts::Bold ? Fonts::Bold : ImGui::GetFont(), 0.0f, ImVec2(p.x + 12, p.y + 10),
-                Theme::ToU32(ImVec4(1, 1, 1, alpha), a), Cap(names[c]).c_str());
+                Theme::ToU32(ImVec4(1, 1, 1, alpha), a), Shaped(Cap(names[c]).c_str()));
     if (c < static_cast<int>(shares.size()))
       dl->AddText(ImVec2(p.x + 12, p.y + 36), Theme::ToU32(ImVec4(1, 1, 1, alpha * 0.8f), a),
-                  shares[static_cast<size_t>(c)].c_str());
+                  Shaped(shares[static_cast<size_t>(c)].c_str()));
   }
   ImGui::Dummy(ImVec2(width - 8, 72));
   Widgets::Caption(Cap("designer.competitors").c_str());
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width - 16);
-  ImGui::TextUnformatted(creation_.PriceCompetitorsText().c_str());
+  TextShaping::TextWrapped(creation_.PriceCompetitorsText().c_str());
   ImGui::PopTextWrapPos();
 
   DrawPriceFooter(width, height, Cap("designer.start_development"));
@@ -137,12 +138,12 @@ void CreationApp::DrawNegotiationPanel() {
     const NegotiationsSettings& n = creation_.CurrentNegotiationsSettings();
     bool enabled = n.enabled, deny = n.denyAll;
     ImGui::AlignTextToFramePadding();
-    ImGui::TextUnformatted(Cap("designer.negotiation_enable").c_str());
+    ImGui::TextUnformatted(Shaped(Cap("designer.negotiation_enable").c_str()));
     ImGui::SameLine(430);
     if (Widgets::Toggle("##enable", &enabled)) creation_.SetNegotiationsEnabled(enabled);
     ImGui::BeginDisabled(!creation_.DenyToggleUsable());
     ImGui::AlignTextToFramePadding();
-    ImGui::TextUnformatted(Cap("designer.negotiation_deny").c_str());
+    ImGui::TextUnformatted(Shaped(Cap("designer.negotiation_deny").c_str()));
     ImGui::SameLine(430);
     if (Widgets::Toggle("##deny", &deny)) creation_.SetDenyAll(deny);
     ImGui::EndDisabled();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "designer/ui/creation_app.h"
+#include "platform/ui/text_shaping.h"
 #include "rewards/daily_quests.h"
 #include "state/gem_wallet.h"
 #include "state/language_controller.h"
@@ -66,19 +67,20 @@ void CreationApp::DrawUnlockPanel() {
     bool close = false;
     if (price <= 0) {
       // Nothing to buy: the look is not for sale.
-      ImGui::TextColored(Theme::Palette::TextDim, "%s", Cap("designer.cannot_unlock").c_str());
+      TextShaping::TextWrapped(Cap("designer.cannot_unlock").c_str(), Theme::Palette::TextDim);
       ImGui::PopTextWrapPos();
       ImGui::Dummy(ImVec2(0, 6));
       close = Widgets::PillButton(Cap("designer.done").c_str(), ImVec2(420, 42));
     } else {
-      ImGui::TextColored(Theme::Palette::TextDim, "%s", Cap("designer.unlock_caption").c_str());
+      ImGui::TextColored(Theme::Palette::TextDim, "%s", Shaped(Cap("designer.unlock_caption").c_str()));
       ImGui::PopTextWrapPos();
       const int balance = GemWallet::Balance();
       const std::string have = Cap("designer.your_gems") + ": " + std::to_string(balance);
       Widgets::IconValue(Icon::Gem, Theme::Palette::Gem, have.c_str());
       ImGui::Dummy(ImVec2(0, 6));
       // Too few gems: the panel says so, and the purchase is refused.
-      if (balance < price) ImGui::TextColored(Theme::Palette::Negative, "%s", Cap("designer.not_enough_gems").c_str());
+      if (balance < price)
+        ImGui::TextColored(Theme::Palette::Negative, "%s", Shaped(Cap("designer.not_enough_gems").c_str()));
       ImGui::Dummy(ImVec2(0, 4));
       const std::string buy =
           Cap("unlock") + " (-" + std::to_string(price) + " " + LanguageController::GetString("gems") + ")";

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/ui/text_shaping.h"
 #include "state/language_controller.h"
 #include "ui_kit/theme.h"
 #include "ui_kit/widgets.h"
@@ -95,9 +96,9 @@ void DeviceView::DrawScreen(DevicePower& power, ImVec2 min, ImVec2 max, float ro
   if (!os_.found) {
     const std::string text = Cap("browser_no_os");
     const std::string fitted = Widgets::FitText(ImGui::GetFont(), ImGui::GetFontSize(), text, w - 16);
-    const ImVec2 ts = ImGui::CalcTextSize(fitted.c_str());
+    const ImVec2 ts = ImGui::CalcTextSize(Shaped(fitted.c_str()));
     dl->AddText(ImVec2(min.x + (w - ts.x) * 0.5f, min.y + (h - ts.y) * 0.5f), Theme::ToU32(Theme::Palette::TextDim),
-                fitted.c_str());
+                Shaped(fitted.c_str()));
     return;
   }
   // The system's own look fills the screen (its 640 x 480 desktop cut to
@@ -128,7 +129,7 @@ float DeviceView::Buttons(DevicePower& power, int kind, int pcType, ImVec2 at, f
   ImGui::PushID("device_buttons");
   float x = at.x;
   const std::string full = Cap(power.fullScreen ? "browser_leave_full_screen" : "browser_full_screen");
-  const float fw = std::max(150.0f, ImGui::CalcTextSize(full.c_str()).x + 40.0f);
+  const float fw = std::max(150.0f, ImGui::CalcTextSize(Shaped(full.c_str())).x + 40.0f);
   if (Button(full, ImVec2(x, at.y), ImVec2(fw, h), false)) power.FullScreen();
   x += fw + 10.0f;
   const bool ownScreen = kind == 7 || pcType == 2;
@@ -170,7 +171,7 @@ float DeviceView::ViewTabs(ComponentDesigns& look, ImVec2 at, float h) {
   float x = at.x;
   for (int v = 0; v < ComponentDesigns::kLaptopViews; ++v) {
     const std::string label = Cap(kKeys[v]);
-    const float w = ImGui::CalcTextSize(label.c_str()).x + 32.0f;
+    const float w = ImGui::CalcTextSize(Shaped(label.c_str())).x + 32.0f;
     if (Button(label, ImVec2(x, at.y), ImVec2(w, h), look.laptopView == v)) look.laptopView = v;
     x += w + 6.0f;
   }

@@ -12,6 +12,7 @@
 #include "management/ui/staff_ui_common.h"
 #include "platform/numbers.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/gem_wallet.h"
@@ -65,7 +66,7 @@ void EmployeesApp::OpenInfo() {
              LanguageController::GetString("per_month");
 }
 
-void EmployeesApp::DrawInfo() { ImGui::TextUnformatted(infoText.c_str()); }
+void EmployeesApp::DrawInfo() { ImGui::TextUnformatted(Shaped(infoText.c_str())); }
 
 int EmployeesApp::ListCount() const {
   const auto* list = Employees::List(_selectedSection);
@@ -223,15 +224,15 @@ void EmployeesApp::DrawSectionButton(int id, const char* label, int count, float
   const ImVec4 fg = selected ? ImVec4(0.08f, 0.09f, 0.12f, 1) : Theme::Palette::Text;
   const Icon icon = id == 0 ? Icon::Employees : id == 1 ? Icon::Plus : Icon::Settings;
   Icons::Draw(dl, icon, ImVec2(p.x + h * 0.25f, p.y + h * 0.25f), h * 0.5f, Theme::ToU32(fg, a));
-  const ImVec2 ts = ImGui::CalcTextSize(label);
-  dl->AddText(ImVec2(p.x + h * 0.95f, p.y + (h - ts.y) * 0.5f), Theme::ToU32(fg, a), label);
+  const ImVec2 ts = ImGui::CalcTextSize(Shaped(label));
+  dl->AddText(ImVec2(p.x + h * 0.95f, p.y + (h - ts.y) * 0.5f), Theme::ToU32(fg, a), Shaped(label));
   if (count >= 0) {
     const std::string c = std::to_string(count);
-    const ImVec2 cs = ImGui::CalcTextSize(c.c_str());
+    const ImVec2 cs = ImGui::CalcTextSize(Shaped(c.c_str()));
     const ImVec2 b0(q.x - cs.x - h * 0.55f, p.y + h * 0.22f), b1(q.x - h * 0.2f, q.y - h * 0.22f);
     dl->AddRectFilled(b0, b1, Theme::ToU32(selected ? Accent : ImVec4(1, 1, 1, 0.12f), a), h * 0.3f);
     dl->AddText(ImVec2(b0.x + (b1.x - b0.x - cs.x) * 0.5f, b0.y + (b1.y - b0.y - cs.y) * 0.5f),
-                Theme::ToU32(selected ? ImVec4(0.05f, 0.06f, 0.09f, 1) : Theme::Palette::Text, a), c.c_str());
+                Theme::ToU32(selected ? ImVec4(0.05f, 0.06f, 0.09f, 1) : Theme::Palette::Text, a), Shaped(c.c_str()));
   }
 }
 
@@ -255,13 +256,14 @@ void EmployeesApp::DrawSidebar(float width, float /*height*/) {
   const ImVec4 seatColor =
       Theme::Mix(Theme::Palette::Text, Theme::Palette::Negative, std::min(capacityFlash_ * 2, 1.0f));
   if (Fonts::Bold) ImGui::PushFont(Fonts::Bold);
-  ImGui::TextColored(seatColor, "%d / %d", static_cast<int>(EmployeeLists::MyEmployees.size()),
-                     Employees::OfficeCapacity());
+  ImGui::TextColored(
+      seatColor, "%s",
+      ShapedF("%d / %d", static_cast<int>(EmployeeLists::MyEmployees.size()), Employees::OfficeCapacity()));
   if (Fonts::Bold) ImGui::PopFont();
   Caption(Cap("salaries"));
-  ImGui::TextColored(Theme::Palette::Money, "-%s$ %s",
-                     CustomMath::FormatInt3Symbols(Employees::GetTotalSalary()).c_str(),
-                     LanguageController::GetString("per_month").c_str());
+  ImGui::TextColored(Theme::Palette::Money, "%s",
+                     ShapedF("-%s$ %s", CustomMath::FormatInt3Symbols(Employees::GetTotalSalary()).c_str(),
+                             LanguageController::GetString("per_month").c_str()));
   ImGui::Dummy(ImVec2(0, 4));
   Caption(Cap("team_average"));
   SkillBar(Cap("development"), Employees::GetAverageSkill(true), -1, Theme::Palette::Accent, inner);
@@ -274,7 +276,7 @@ void EmployeesApp::DrawSidebar(float width, float /*height*/) {
   const std::string vac =
       threshold > 0 ? Format(Cap("auto_vacation"), std::to_string(threshold)) : Cap("manual_vacation");
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width);
-  ImGui::TextColored(Theme::Palette::TextDim, "%s", vac.c_str());
+  TextShaping::TextWrapped(vac.c_str(), Theme::Palette::TextDim);
   ImGui::PopTextWrapPos();
   if (GameSlider("##vacation", vacationSlider_, &vacationButtons_, &sliderSound_, width - 12.0f, "%.0f%%"))
     staff_.SettingsVacationSliderChanged(vacationSlider_.value);
@@ -342,13 +344,14 @@ void EmployeesApp::DrawCard(float width, float height) {
     const char* stamp = _markedHired ? "hired" : "fired";
     const std::string s = LanguageController::GetUpperString(stamp);
     ImFont* f = Fonts::Large ? Fonts::Large : ImGui::GetFont();
-    const ImVec2 ts = f->CalcTextSizeA(f->FontSize, 1e9f, 0, s.c_str());
+    const ImVec2 ts = f->CalcTextSizeA(f->FontSize, 1e9f, 0, Shaped(s.c_str()));
     const ImVec2 c(p.x + pad + portrait * 0.5f, p.y + pad + portrait * 0.5f);
     const ImVec4 col = _markedHired ? Theme::Palette::Positive : Theme::Palette::Negative;
     dl->AddRectFilled(ImVec2(c.x - ts.x * 0.5f - 12, c.y - ts.y * 0.5f - 6),
                       ImVec2(c.x + ts.x * 0.5f + 12, c.y + ts.y * 0.5f + 6), Theme::ToU32(Theme::WithAlpha(col, 0.9f)),
                       8.0f);
-    dl->AddText(f, f->FontSize, ImVec2(c.x - ts.x * 0.5f, c.y - ts.y * 0.5f), IM_COL32(255, 255, 255, 255), s.c_str());
+    dl->AddText(f, f->FontSize, ImVec2(c.x - ts.x * 0.5f, c.y - ts.y * 0.5f), IM_COL32(255, 255, 255, 255),
+                Shaped(s.c_str()));
   }
   // The signature grows under the portrait after a hire.
   if (signature_ >= 0.0f && _markedHired)
@@ -375,31 +378,33 @@ void EmployeesApp::DrawCard(float width, float height) {
 
 void EmployeesApp::DrawCardDetails(const Employee& e, float width) {
   if (Fonts::Large) ImGui::PushFont(Fonts::Large);
-  ImGui::TextUnformatted(e.name.c_str());
+  ImGui::TextUnformatted(Shaped(e.name.c_str()));
   if (Fonts::Large) ImGui::PopFont();
-  ImGui::TextColored(Theme::Palette::TextDim, "%s: %d %s", Cap("age").c_str(), e.age,
-                     CustomMath::YearsString(e.age).c_str());
+  ImGui::TextColored(Theme::Palette::TextDim, "%s",
+                     ShapedF("%s: %d %s", Cap("age").c_str(), e.age, CustomMath::YearsString(e.age).c_str()));
   ImGui::SameLine(0, 24);
-  ImGui::TextColored(Theme::Palette::Money, "%s: %s$/%s", Cap("salary").c_str(),
-                     CustomMath::FormatInt(e.salary).c_str(), LanguageController::GetString("month").c_str());
+  ImGui::TextColored(Theme::Palette::Money, "%s",
+                     ShapedF("%s: %s$/%s", Cap("salary").c_str(), CustomMath::FormatInt(e.salary).c_str(),
+                             LanguageController::GetString("month").c_str()));
   ImGui::Dummy(ImVec2(0, 4));
   if (e.skill >= 0) {
     const int bonus = Num::FloatToInt(e.skill_power * 100.0f - 100.0f);
-    ImGui::TextColored(Portrait::KindColor(e.skill), "%s  +%d%%", Variables::OfficeTitle(e.skill, true).c_str(), bonus);
+    ImGui::TextColored(Portrait::KindColor(e.skill), "%s",
+                       ShapedF("%s  +%d%%", Variables::OfficeTitle(e.skill, true).c_str(), bonus));
   }
   if (e.special_skill >= 0 && e.special_skill < static_cast<int>(Employees::SPECIAL_SKILLS_KEYS.size())) {
     const std::string text =
         Format(LanguageController::GetCapString(Employees::SPECIAL_SKILLS_KEYS[static_cast<size_t>(e.special_skill)]),
                std::to_string(e.special_skill_value));
     const ImVec2 p = ImGui::GetCursorScreenPos();
-    const ImVec2 ts = ImGui::CalcTextSize(text.c_str(), nullptr, false, width - 40);
+    const ImVec2 ts = TextShaping::MeasureWrapped(ImGui::GetFont(), ImGui::GetFontSize(), text, width - 40);
     ImGui::GetWindowDrawList()->AddRectFilled(p, ImVec2(p.x + width, p.y + ts.y + 12),
                                               Theme::ToU32(Theme::WithAlpha(Theme::Palette::Money, 0.18f)), 8.0f);
     Icons::Draw(ImGui::GetWindowDrawList(), Icon::Gem, ImVec2(p.x + 8, p.y + 6),
                 ts.y > 0 ? std::min(ts.y, 20.0f) : 16.0f, Theme::ToU32(Theme::Palette::Gem));
     ImGui::SetCursorScreenPos(ImVec2(p.x + 34, p.y + 6));
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width - 40);
-    ImGui::TextColored(Theme::Palette::Money, "%s", text.c_str());
+    TextShaping::TextWrapped(text.c_str(), Theme::Palette::Money);
     ImGui::PopTextWrapPos();
     ImGui::Dummy(ImVec2(0, 4));
   }
@@ -424,7 +429,7 @@ void EmployeesApp::DrawCardDetails(const Employee& e, float width) {
 
 void EmployeesApp::DrawStudyPanel(const Employee& e, float width) {
   if (Fonts::Bold) ImGui::PushFont(Fonts::Bold);
-  ImGui::TextUnformatted(Cap("study_courses").c_str());
+  ImGui::TextUnformatted(Shaped(Cap("study_courses").c_str()));
   if (Fonts::Bold) ImGui::PopFont();
   ImGui::Dummy(ImVec2(0, 4));
   const int64_t balance = Data::GetLong("Balance", 0);
@@ -448,10 +453,12 @@ void EmployeesApp::DrawStudyPanel(const Employee& e, float width) {
     dl->AddRectFilled(p, ImVec2(p.x + 5, p.y + rowH - 4), Theme::ToU32(id < 3 ? Accent : Theme::Palette::Research),
                       3.0f);
     const float lh = ImGui::GetTextLineHeight();
-    dl->AddText(ImVec2(p.x + 16, p.y + (rowH - 4 - lh * 2) * 0.5f), Theme::ToU32(Theme::Palette::Text), title.c_str());
+    dl->AddText(ImVec2(p.x + 16, p.y + (rowH - 4 - lh * 2) * 0.5f), Theme::ToU32(Theme::Palette::Text),
+                Shaped(title.c_str()));
     const ImVec4 priceColor =
         balance < c.money ? ImVec4(1.0f, 200 / 255.0f, 200 / 255.0f, 1) : ImVec4(200 / 255.0f, 1.0f, 200 / 255.0f, 1);
-    dl->AddText(ImVec2(p.x + 16, p.y + (rowH - 4 - lh * 2) * 0.5f + lh), Theme::ToU32(priceColor), price.c_str());
+    dl->AddText(ImVec2(p.x + 16, p.y + (rowH - 4 - lh * 2) * 0.5f + lh), Theme::ToU32(priceColor),
+                Shaped(price.c_str()));
     if (clicked && _delay <= 0) {
       if (staff_.ConfirmStudy(_selectedEmployee, id)) {
         AudioController::PlaySound("success");
@@ -468,7 +475,7 @@ void EmployeesApp::DrawActions(const Employee& e, float width) {
   const float right = ImGui::GetCursorPosX() + width;
   if (_markedEmployee) {
     ImGui::TextColored(_markedHired ? Theme::Palette::Positive : Theme::Palette::Negative, "%s",
-                       Cap(_markedHired ? "hired" : "fired").c_str());
+                       Shaped(Cap(_markedHired ? "hired" : "fired").c_str()));
     return;
   }
   if (_selectedSection == 0 && _studyOpen) {
@@ -509,13 +516,13 @@ void EmployeesApp::DrawActions(const Employee& e, float width) {
     ImGui::AlignTextToFramePadding();
     Widgets::IconValue(Icon::Gem, Theme::Palette::Gem, ("-" + std::to_string(Employees::kSpecialSkillGems)).c_str());
     ImGui::SameLine();
-    ImGui::TextColored(Theme::Palette::TextDim, "(%d)", GemWallet::Balance());
+    ImGui::TextColored(Theme::Palette::TextDim, "%s", ShapedF("(%d)", GemWallet::Balance()));
   }
   if (!blocked.empty()) {
     // Beside the greyed button, wrapped into what is left of the card.
     ImGui::SameLine();
     ImGui::PushTextWrapPos(std::max(right, ImGui::GetCursorPosX() + 120.0f));
-    ImGui::TextColored(Theme::Palette::Warning, "%s", blocked.c_str());
+    TextShaping::TextWrapped(blocked.c_str(), Theme::Palette::Warning);
     ImGui::PopTextWrapPos();
   }
 }
@@ -535,14 +542,14 @@ void EmployeesApp::DrawPager(float width) {
   const int count = ListCount();
   const float h = ImGui::GetFrameHeight();
   const std::string page = PagerText();
-  const float textW = ImGui::CalcTextSize(page.c_str()).x;
+  const float textW = ImGui::CalcTextSize(Shaped(page.c_str())).x;
   const float total = h * 2 + textW + 40;
   ImGui::SetCursorPosX(ImGui::GetCursorPosX() + (width - total) * 0.5f);
   if (Widgets::IconButton("##prev", Icon::ArrowLeft, h, nullptr, _selectedEmployee > 0 || _markedEmployee))
     ChangePage(-1);
   ImGui::SameLine(0, 20);
   ImGui::AlignTextToFramePadding();
-  ImGui::TextUnformatted(page.c_str());
+  ImGui::TextUnformatted(Shaped(page.c_str()));
   ImGui::SameLine(0, 20);
   const bool more = _actionMade ? _selectedEmployee < count : _selectedEmployee + 1 < count;
   if (Widgets::IconButton("##next", Icon::ArrowRight, h, nullptr, more)) ChangePage(1);
@@ -562,23 +569,24 @@ void EmployeesApp::DrawSearchSettings(float width, float height) {
   ImGui::BeginGroup();
   Heading(Cap("payed_search"));
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + inner - 60);
-  ImGui::TextColored(Theme::Palette::TextDim, "%s", Cap("payed_search_info").c_str());
+  TextShaping::TextWrapped(Cap("payed_search_info").c_str(), Theme::Palette::TextDim);
   ImGui::PopTextWrapPos();
   ImGui::EndGroup();
   ImGui::Dummy(ImVec2(0, 10));
 
   const int64_t expenses = Data::GetLong("PayedSearchExpenses", 0);
   const int effectiveness = Data::GetInt("PayedSearchEffectivity", 0);
-  ImGui::TextColored(Theme::Palette::Money, "%s: %s$/%s", Cap("expenses").c_str(),
-                     CustomMath::FormatInt(expenses).c_str(), LanguageController::GetString("week").c_str());
+  ImGui::TextColored(Theme::Palette::Money, "%s",
+                     ShapedF("%s: %s$/%s", Cap("expenses").c_str(), CustomMath::FormatInt(expenses).c_str(),
+                             LanguageController::GetString("week").c_str()));
   const std::string eff = Cap("effectiveness") + ": " + std::to_string(effectiveness) + "%";
-  ImGui::TextUnformatted(eff.c_str());
+  ImGui::TextUnformatted(Shaped(eff.c_str()));
   Widgets::ProgressBar(static_cast<float>(effectiveness) / 100.0f, ImVec2(inner, 14), Theme::Palette::Positive);
   ImGui::Dummy(ImVec2(0, 6));
   if (GameSlider("##search", searchSlider_, &searchButtons_, &sliderSound_, inner - 12.0f, "%.0f%%"))
     staff_.PayedSearchSliderChanged(searchSlider_.value);
   const int perWeek = effectiveness > 0 ? (std::min(effectiveness, 100) + 19) / 20 : 0;
-  ImGui::TextColored(Theme::Palette::TextDim, "%s: %d", Cap("candidates_per_week").c_str(), perWeek);
+  ImGui::TextColored(Theme::Palette::TextDim, "%s", ShapedF("%s: %d", Cap("candidates_per_week").c_str(), perWeek));
   ImGui::Dummy(ImVec2(0, 10));
   const std::string found =
       Format(Cap("view_found") + " ({0})", std::to_string(EmployeeLists::PayedSearchEmployees.size()));
@@ -596,8 +604,8 @@ void EmployeesApp::DrawEmpty(float width, float height) {
   Icons::Draw(dl, Icon::Employees, ImVec2(p.x + (width - size) * 0.5f, p.y + height * 0.3f), size,
               Theme::ToU32(Theme::Palette::TextDisabled));
   const std::string t = Cap("no_employees");
-  const ImVec2 ts = ImGui::CalcTextSize(t.c_str());
+  const ImVec2 ts = ImGui::CalcTextSize(Shaped(t.c_str()));
   dl->AddText(ImVec2(p.x + (width - ts.x) * 0.5f, p.y + height * 0.3f + size + 14),
-              Theme::ToU32(Theme::Palette::TextDim), t.c_str());
+              Theme::ToU32(Theme::Palette::TextDim), Shaped(t.c_str()));
   ImGui::Dummy(ImVec2(width, height));
 }

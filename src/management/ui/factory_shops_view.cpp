@@ -8,6 +8,7 @@
 #include "management/ui/staff_ui_common.h"
 #include "platform/numbers.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "shell/ui_controller.h"
 #include "state/custom_math.h"
 #include "state/data.h"
@@ -109,7 +110,8 @@ void DrawShopArt(ImDrawList* dl, ImVec2 p, float w, float h, int shops, bool unl
   if (shops > 0) {
     const std::string n = "x" + std::to_string(shops);
     ImFont* bold = Fonts::Bold ? Fonts::Bold : ImGui::GetFont();
-    dl->AddText(bold, bold->FontSize * 1.2f, ImVec2(p.x + w * 0.62f, p.y), Theme::ToU32(Pal::Text, a), n.c_str());
+    dl->AddText(bold, bold->FontSize * 1.2f, ImVec2(p.x + w * 0.62f, p.y), Theme::ToU32(Pal::Text, a),
+                Shaped(n.c_str()));
   }
 }
 
@@ -221,10 +223,10 @@ void FactoryShopsView::DrawFactory(ImVec2 size) {
   ImGui::BeginGroup();
   StaffUi::Heading(Cap("factory"));
   ImGui::PushTextWrapPos(q.x - pad - ImGui::GetWindowPos().x);
-  ImGui::TextColored(Pal::TextDim, "%s", Cap("factory_hint").c_str());
+  TextShaping::TextWrapped(Cap("factory_hint").c_str(), Pal::TextDim);
   ImGui::PopTextWrapPos();
   ImGui::Dummy(ImVec2(0, 8));
-  ImGui::TextUnformatted(FactoryDescription().c_str());
+  ImGui::TextUnformatted(Shaped(FactoryDescription().c_str()));
   ImGui::EndGroup();
 
   // The progress bar of the running work.
@@ -303,10 +305,10 @@ void FactoryShopsView::DrawShops(ImVec2 size) {
   ImGui::BeginGroup();
   StaffUi::Heading(Cap("shops"));
   ImGui::PushTextWrapPos(q.x - pad - ImGui::GetWindowPos().x);
-  ImGui::TextColored(Pal::TextDim, "%s", Cap(unlocked ? "shops_hint" : "shops_locked_hint").c_str());
+  TextShaping::TextWrapped(Cap(unlocked ? "shops_hint" : "shops_locked_hint").c_str(), Pal::TextDim);
   ImGui::PopTextWrapPos();
   ImGui::Dummy(ImVec2(0, 8));
-  if (unlocked) ImGui::TextUnformatted(ShopsInfoText().c_str());
+  if (unlocked) ImGui::TextUnformatted(Shaped(ShopsInfoText().c_str()));
   ImGui::EndGroup();
 
   const float bh = ImGui::GetFrameHeight() * 1.5f;

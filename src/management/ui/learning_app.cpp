@@ -12,6 +12,7 @@
 #include "management/ui/staff_ui_common.h"
 #include "management/upgrades.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "shell/app_table.h"
 #include "shell/ui_controller.h"
 #include "state/custom_math.h"
@@ -58,7 +59,7 @@ void LearningApp::OpenInfo() {
   infoText = Cap("upgrades_available") + ": x" + std::to_string(research_.CountAffordableUpgrades());
 }
 
-void LearningApp::DrawInfo() { ImGui::TextUnformatted(infoText.c_str()); }
+void LearningApp::DrawInfo() { ImGui::TextUnformatted(Shaped(infoText.c_str())); }
 
 void LearningApp::Draw() {
   research_.Update(ImGui::GetIO().DeltaTime);
@@ -118,12 +119,12 @@ void LearningApp::DrawKindButtons(float width) {
     const char* label = Portrait::KindShortName(k);
     ImFont* f = Fonts::Bold ? Fonts::Bold : ImGui::GetFont();
     const float fs = size * 0.3f;
-    const ImVec2 ts = f->CalcTextSizeA(fs, 1e9f, 0, label);
+    const ImVec2 ts = f->CalcTextSizeA(fs, 1e9f, 0, Shaped(label));
     const ImVec4 fg = selected   ? ImVec4(0.07f, 0.08f, 0.11f, 1)
                       : unlocked ? Theme::Palette::Text
                                  : Theme::Palette::TextDisabled;
     dl->AddText(f, fs, ImVec2(p.x + (size - ts.x) * 0.5f, p.y + (size - ts.y) * 0.5f - (unlocked ? 0 : size * 0.12f)),
-                Theme::ToU32(fg, a), label);
+                Theme::ToU32(fg, a), Shaped(label));
     if (!unlocked)
       Icons::DrawPadlock(dl, ImVec2(p.x + size * 0.5f, p.y + size * 0.72f), size * 0.32f, Theme::ToU32(fg, a));
     if (clicked && closedKind < 0) {
@@ -135,11 +136,11 @@ void LearningApp::DrawKindButtons(float width) {
       ImGui::SameLine(0, 6);
       const std::string s = "+" + std::to_string(Learning::Multiplier(k) - 100) + "%";
       const ImVec2 lp = ImGui::GetCursorScreenPos();
-      const ImVec2 ls = ImGui::CalcTextSize(s.c_str());
+      const ImVec2 ls = ImGui::CalcTextSize(Shaped(s.c_str()));
       dl->AddRectFilled(ImVec2(lp.x, lp.y + size * 0.5f - ls.y * 0.5f - 4),
                         ImVec2(lp.x + ls.x + 12, lp.y + size * 0.5f + ls.y * 0.5f + 4),
                         Theme::ToU32(Theme::WithAlpha(Theme::Palette::Negative, 0.85f), a), 8.0f);
-      dl->AddText(ImVec2(lp.x + 6, lp.y + size * 0.5f - ls.y * 0.5f), IM_COL32(255, 255, 255, 255), s.c_str());
+      dl->AddText(ImVec2(lp.x + 6, lp.y + size * 0.5f - ls.y * 0.5f), IM_COL32(255, 255, 255, 255), Shaped(s.c_str()));
       ImGui::Dummy(ImVec2(ls.x + 12, size));
     }
   }
@@ -204,14 +205,14 @@ void LearningApp::DrawRow(int row, float width, float height) {
   ImFont* bold = Fonts::Bold ? Fonts::Bold : ImGui::GetFont();
   dl->PushClipRect(p, ImVec2(q.x - 30, q.y), true);
   dl->AddText(bold, bold->FontSize, ImVec2(p.x + pad + 4, p.y + pad), Theme::ToU32(Theme::Palette::Text, a),
-              title.c_str());
+              Shaped(title.c_str()));
   dl->PopClipRect();
   std::string level =
       LanguageController::GetCapString("level") + " " + std::to_string(atMax ? item._level + 1 : item._level + 2);
   if (item.upgrades > 0) level += " (+" + std::to_string(item.upgrades) + ")";
   const float lh = ImGui::GetTextLineHeight();
   dl->AddText(ImVec2(p.x + pad + 4, p.y + pad + bold->FontSize + 4),
-              Theme::ToU32(item.upgrades > 0 ? Accent : Theme::Palette::TextDim, a), level.c_str());
+              Theme::ToU32(item.upgrades > 0 ? Accent : Theme::Palette::TextDim, a), Shaped(level.c_str()));
   // The research progress of this characteristic.
   const float barY = p.y + pad + bold->FontSize + lh + 12;
   const float stored =
@@ -230,7 +231,7 @@ void LearningApp::DrawRow(int row, float width, float height) {
   if (atMax) {
     const std::string m = LanguageController::GetCapString(item._isToggle ? "unlocked" : "maximum");
     Icons::Draw(dl, Icon::Check, ImVec2(p.x + pad + 4, priceY), lh, Theme::ToU32(Theme::Palette::Positive, a));
-    dl->AddText(ImVec2(p.x + pad + 8 + lh, priceY), Theme::ToU32(Theme::Palette::Positive, a), m.c_str());
+    dl->AddText(ImVec2(p.x + pad + 8 + lh, priceY), Theme::ToU32(Theme::Palette::Positive, a), Shaped(m.c_str()));
   } else if (!locked) {
     const std::string rp = CustomMath::FormatInt(research_.NextResearchPrice(row));
     const std::string money = CustomMath::FormatInt(research_.NextMoneyPrice(row)) + "$";
@@ -239,11 +240,11 @@ void LearningApp::DrawRow(int row, float width, float height) {
     float x = p.x + pad + 4;
     Icons::Draw(dl, Icon::ResearchPoints, ImVec2(x, priceY), lh, Theme::ToU32(rpc, a));
     x += lh + 4;
-    dl->AddText(ImVec2(x, priceY), Theme::ToU32(rpc, a), rp.c_str());
-    x += ImGui::CalcTextSize(rp.c_str()).x + 18;
+    dl->AddText(ImVec2(x, priceY), Theme::ToU32(rpc, a), Shaped(rp.c_str()));
+    x += ImGui::CalcTextSize(Shaped(rp.c_str())).x + 18;
     Icons::Draw(dl, Icon::Money, ImVec2(x, priceY), lh, Theme::ToU32(mc, a));
     x += lh + 4;
-    dl->AddText(ImVec2(x, priceY), Theme::ToU32(mc, a), money.c_str());
+    dl->AddText(ImVec2(x, priceY), Theme::ToU32(mc, a), Shaped(money.c_str()));
   }
   // Behind a feature that is not researched yet.
   if (locked && !atMax) {
@@ -253,7 +254,7 @@ void LearningApp::DrawRow(int row, float width, float height) {
     const std::string need =
         Format(LanguageController::GetCapString("requires_feature"),
                required >= 0 ? LanguageController::GetString(keys[static_cast<size_t>(required)]) : std::string());
-    dl->AddText(ImVec2(p.x + pad + 4, priceY), Theme::ToU32(Theme::Palette::Warning, a), need.c_str());
+    dl->AddText(ImVec2(p.x + pad + 4, priceY), Theme::ToU32(Theme::Palette::Warning, a), Shaped(need.c_str()));
   }
   // The description button when the characteristic has one.
   if (!Learning::DescriptionKey(kind, item.id).empty()) {
@@ -292,11 +293,11 @@ void LearningApp::DrawConfirm(float width) {
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const float lh = ImGui::GetTextLineHeight();
     const float y = p.y + (h - lh) * 0.5f;
-    float x = p.x - bw - 24 - ImGui::CalcTextSize(money.c_str()).x;
-    dl->AddText(ImVec2(x, y), Theme::ToU32(Theme::Palette::Money), money.c_str());
+    float x = p.x - bw - 24 - ImGui::CalcTextSize(Shaped(money.c_str())).x;
+    dl->AddText(ImVec2(x, y), Theme::ToU32(Theme::Palette::Money), Shaped(money.c_str()));
     Icons::Draw(dl, Icon::Money, ImVec2(x - lh - 4, y), lh, Theme::ToU32(Theme::Palette::Money));
-    x -= lh + 24 + ImGui::CalcTextSize(rp.c_str()).x;
-    dl->AddText(ImVec2(x, y), Theme::ToU32(Theme::Palette::Research), rp.c_str());
+    x -= lh + 24 + ImGui::CalcTextSize(Shaped(rp.c_str())).x;
+    dl->AddText(ImVec2(x, y), Theme::ToU32(Theme::Palette::Research), Shaped(rp.c_str()));
     Icons::Draw(dl, Icon::ResearchPoints, ImVec2(x - lh - 4, y), lh, Theme::ToU32(Theme::Palette::Research));
   }
 }
@@ -322,14 +323,14 @@ void LearningApp::DrawInfoPanel() {
   const auto& keys = Variables::ComponentKeys(item.officeID);
   Heading(LanguageController::GetCapString(keys[static_cast<size_t>(item.id)]));
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + size.x - 40);
-  ImGui::TextUnformatted(LanguageController::GetString(descKey).c_str());
+  TextShaping::TextWrapped(LanguageController::GetString(descKey).c_str());
   ImGui::PopTextWrapPos();
   const int maxLevel = std::max(Data::ComponentMaxLevel(item.officeID, item.id), 1);
   const float fill =
       static_cast<float>(Learning::ResearchedLevel(item.officeID, item.id)) / static_cast<float>(maxLevel);
   const std::string pct = std::to_string(static_cast<int>(fill * 100.0f)) + "%";
   Widgets::ProgressBar(fill, ImVec2(size.x - 40, 14), Accent, nullptr);
-  ImGui::TextColored(Theme::Palette::TextDim, "%s", pct.c_str());
+  ImGui::TextColored(Theme::Palette::TextDim, "%s", Shaped(pct.c_str()));
   if (Widgets::PillButton(Cap("close").c_str(), ImVec2(140, 0), Widgets::ButtonKind::Secondary)) infoRow = -1;
   ImGui::EndGroup();
 }
@@ -361,7 +362,7 @@ void LearningApp::DrawClosedOfficePanel() {
   ImGui::BeginGroup();
   Heading(Variables::OfficeTitle(k, true));
   ImGui::PushTextWrapPos(p.x + size.x - 24 - wp.x);
-  ImGui::TextUnformatted(
+  TextShaping::TextWrapped(
       (available ? Cap("unlock_new_components_in_upgrades") : Format(Cap("reach_path_to_glory_level"), "9")).c_str());
   ImGui::PopTextWrapPos();
   ImGui::EndGroup();

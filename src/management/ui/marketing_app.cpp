@@ -10,6 +10,7 @@
 #include "management/marketing.h"
 #include "management/ui/staff_ui_common.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "shell/ui_controller.h"
 #include "state/custom_math.h"
 #include "state/data.h"
@@ -76,7 +77,7 @@ void PriceLine(Icon icon, ImVec4 iconColor, const std::string& text, bool covere
   const float lh = ImGui::GetTextLineHeight();
   Icons::Inline(icon, lh, Theme::ToU32(iconColor));
   ImGui::SameLine(0, 6);
-  ImGui::TextColored(covered ? kCovered : kShort, "%s", text.c_str());
+  ImGui::TextColored(covered ? kCovered : kShort, "%s", Shaped(text.c_str()));
 }
 
 }  // namespace
@@ -121,7 +122,7 @@ void MarketingApp::OpenInfo() {
              std::to_string(Marketing::marketingData.totalEffectiveness) + "%";
 }
 
-void MarketingApp::DrawInfo() { ImGui::TextUnformatted(infoText.c_str()); }
+void MarketingApp::DrawInfo() { ImGui::TextUnformatted(Shaped(infoText.c_str())); }
 
 void MarketingApp::Draw() {
   // The sliders follow the record: the weekly step and a stopped campaign
@@ -181,15 +182,16 @@ void MarketingApp::DrawOverview(float width) {
   const float colW = width * 0.32f;
   // Weekly budget.
   float x = p.x + 18;
-  dl->AddText(ImVec2(x, p.y + 12), Theme::ToU32(Pal::TextDim, a), Cap("marketing_total_expenses").c_str());
+  dl->AddText(ImVec2(x, p.y + 12), Theme::ToU32(Pal::TextDim, a), Shaped(Cap("marketing_total_expenses").c_str()));
   Icons::Draw(dl, Icon::Money, ImVec2(x, p.y + 16 + lh), bold->FontSize, Theme::ToU32(Pal::Money, a));
   dl->AddText(bold, bold->FontSize, ImVec2(x + bold->FontSize + 8, p.y + 16 + lh), Theme::ToU32(Pal::Text, a),
-              TotalExpensesText().c_str());
+              Shaped(TotalExpensesText().c_str()));
   // Average effectiveness with its bar.
   x = p.x + 18 + colW;
-  dl->AddText(ImVec2(x, p.y + 12), Theme::ToU32(Pal::TextDim, a), Cap("marketing_average_effectiveness").c_str());
+  dl->AddText(ImVec2(x, p.y + 12), Theme::ToU32(Pal::TextDim, a),
+              Shaped(Cap("marketing_average_effectiveness").c_str()));
   const std::string eff = std::to_string(d.totalEffectiveness) + "%";
-  dl->AddText(bold, bold->FontSize, ImVec2(x, p.y + 16 + lh), Theme::ToU32(Pal::Text, a), eff.c_str());
+  dl->AddText(bold, bold->FontSize, ImVec2(x, p.y + 16 + lh), Theme::ToU32(Pal::Text, a), Shaped(eff.c_str()));
   const float bx = x + bold->CalcTextSizeA(bold->FontSize, 1e9f, 0, "100%").x + 14;
   const float bw = colW - (bx - x) - 24;
   const float by = p.y + 16 + lh + bold->FontSize * 0.5f - 4;
@@ -201,14 +203,14 @@ void MarketingApp::DrawOverview(float width) {
   x = p.x + 18 + colW * 2;
   ImGui::SetCursorScreenPos(ImVec2(x, p.y + 12));
   ImGui::PushTextWrapPos(q.x - 18 - ImGui::GetWindowPos().x);
-  ImGui::TextColored(Pal::TextDim, "%s", Cap("marketing_charged_hint").c_str());
+  TextShaping::TextWrapped(Cap("marketing_charged_hint").c_str(), Pal::TextDim);
   ImGui::PopTextWrapPos();
   if (noEffect) {
     const float wy = p.y + 22 + lh * 2 + bold->FontSize;
     Icons::Draw(dl, Icon::Warning, ImVec2(p.x + 18, wy), lh, Theme::ToU32(Pal::Warning, a));
     ImGui::SetCursorScreenPos(ImVec2(p.x + 24 + lh, wy));
     ImGui::PushTextWrapPos(p.x + colW * 2 - ImGui::GetWindowPos().x);
-    ImGui::TextColored(Pal::Warning, "%s", Cap("marketing_no_effect").c_str());
+    TextShaping::TextWrapped(Cap("marketing_no_effect").c_str(), Pal::Warning);
     ImGui::PopTextWrapPos();
   }
   ImGui::SetCursorScreenPos(ImVec2(p.x, q.y));
@@ -240,10 +242,11 @@ void MarketingApp::DrawRegionRow(int region, float width) {
   Theme::DrawPanel(dl, p, ImVec2(p.x + width, p.y + h), Pal::Panel, 10.0f, a);
   ImFont* bold = Fonts::Bold ? Fonts::Bold : ImGui::GetFont();
   const std::string title = "\xE2\x80\xA2 " + LanguageController::GetCapString(Marketing::RegionTitleKeys[r]);
-  dl->AddText(bold, bold->FontSize, ImVec2(p.x + 12, p.y + 8), Theme::ToU32(map.RegionColor(region), a), title.c_str());
+  dl->AddText(bold, bold->FontSize, ImVec2(p.x + 12, p.y + 8), Theme::ToU32(map.RegionColor(region), a),
+              Shaped(title.c_str()));
   const std::string budget = CustomMath::FormatInt(d.regionExpenses[r]) + "$/" + Week();
-  const float budgetW = ImGui::CalcTextSize(budget.c_str()).x;
-  dl->AddText(ImVec2(p.x + width - 12 - budgetW, p.y + 8), Theme::ToU32(Pal::Money, a), budget.c_str());
+  const float budgetW = ImGui::CalcTextSize(Shaped(budget.c_str())).x;
+  dl->AddText(ImVec2(p.x + width - 12 - budgetW, p.y + 8), Theme::ToU32(Pal::Money, a), Shaped(budget.c_str()));
 
   ImGui::SetCursorScreenPos(ImVec2(p.x + 10, p.y + 12 + lh));
   const std::string id = "##region" + std::to_string(region);
@@ -255,8 +258,8 @@ void MarketingApp::DrawRegionRow(int region, float width) {
   const float y = p.y + 18 + lh + ImGui::GetFrameHeight();
   const int eff = d.regionEffectiveness[r];
   const std::string effText = Cap("effectiveness") + ": " + std::to_string(eff) + "%";
-  dl->AddText(ImVec2(p.x + 12, y), Theme::ToU32(Pal::TextDim, a), effText.c_str());
-  const float bx = p.x + 24 + ImGui::CalcTextSize((Cap("effectiveness") + ": 100%").c_str()).x;
+  dl->AddText(ImVec2(p.x + 12, y), Theme::ToU32(Pal::TextDim, a), Shaped(effText.c_str()));
+  const float bx = p.x + 24 + ImGui::CalcTextSize(Shaped((Cap("effectiveness") + ": 100%").c_str())).x;
   const float bw = p.x + width - 12 - bx;
   dl->AddRectFilled(ImVec2(bx, y + lh * 0.5f - 3), ImVec2(bx + bw, y + lh * 0.5f + 3),
                     Theme::ToU32(ImVec4(1, 1, 1, 0.08f), a), 3);
@@ -268,7 +271,7 @@ void MarketingApp::DrawRegionRow(int region, float width) {
 }
 
 void MarketingApp::DrawChannels(float width, float height) {
-  ImGui::TextColored(Pal::TextDim, "%s", Cap("marketing_channel_hint").c_str());
+  ImGui::TextColored(Pal::TextDim, "%s", Shaped(Cap("marketing_channel_hint").c_str()));
   const float rowH = std::max(96.0f, (height - ImGui::GetTextLineHeightWithSpacing() - 5 * 10.0f) / 5.0f);
   ImGui::BeginChild("##marketing_channels", ImVec2(width, height - ImGui::GetTextLineHeightWithSpacing()), false,
                     ImGuiWindowFlags_NavFlattened);
@@ -306,9 +309,9 @@ void MarketingApp::DrawChannelRow(int id, float width, float height) {
   ImFont* bold = Fonts::Bold ? Fonts::Bold : ImGui::GetFont();
   const float tx = ip.x + iconS + 18;
   dl->AddText(bold, bold->FontSize, ImVec2(tx, p.y + 14), Theme::ToU32(Pal::Text, a),
-              LanguageController::GetCapString(Marketing::ChannelTitleKeys[c]).c_str());
+              Shaped(LanguageController::GetCapString(Marketing::ChannelTitleKeys[c]).c_str()));
   dl->AddText(ImVec2(tx, p.y + 20 + bold->FontSize), Theme::ToU32(open ? Pal::Accent : Pal::TextDim, a),
-              ChannelLevelText(id).c_str());
+              Shaped(ChannelLevelText(id).c_str()));
   // Level pips.
   for (int l = 0; l < Marketing::kMaxLevel; ++l) {
     const ImVec2 pp(tx + static_cast<float>(l) * 22.0f, q.y - 20);

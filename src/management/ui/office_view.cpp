@@ -11,6 +11,7 @@
 #include "management/upgrades.h"
 #include "platform/random.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "simulation/time_controller.h"
 #include "state/data.h"
 #include "state/variables.h"
@@ -382,7 +383,7 @@ void OfficeView::Draw(ImVec2 min, ImVec2 size) {
     Seat& s = SeatAt(i);
     if (s.holidayButton && e.holiday_total <= 0 && e.study < 0) {
       ImGui::SetCursorScreenPos(ImVec2(center.x - 50, b1.y + 4));
-      if (ImGui::Button(StaffUi::Cap("holiday").c_str(), ImVec2(100, 0))) HolidayClick(i);
+      if (ImGui::Button(Shaped(StaffUi::Cap("holiday").c_str()), ImVec2(100, 0))) HolidayClick(i);
     }
     ImGui::PopID();
   }
@@ -405,7 +406,7 @@ void OfficeView::Draw(ImVec2 min, ImVec2 size) {
     dl->AddCircleFilled(c, r, Theme::ToU32(col, a), 24);
     const std::string t = std::to_string(b.amount);
     const float fs = font->FontSize * scale * 0.9f;
-    const ImVec2 ts = font->CalcTextSizeA(fs, 1e9f, 0, t.c_str());
-    dl->AddText(font, fs, ImVec2(c.x - ts.x * 0.5f, c.y - ts.y * 0.5f), IM_COL32(10, 14, 22, 255), t.c_str());
+    const ImVec2 ts = font->CalcTextSizeA(fs, 1e9f, 0, Shaped(t.c_str()));
+    dl->AddText(font, fs, ImVec2(c.x - ts.x * 0.5f, c.y - ts.y * 0.5f), IM_COL32(10, 14, 22, 255), Shaped(t.c_str()));
   }
 }

@@ -8,6 +8,7 @@
 
 #include "management/employee.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "ui_kit/theme.h"
 
 namespace Portrait {
@@ -252,12 +253,12 @@ void DrawKindBadge(ImDrawList* dl, int kind, ImVec2 min, float height, float alp
   const char* label = KindShortName(kind);
   ImFont* font = Fonts::Bold ? Fonts::Bold : ImGui::GetFont();
   const float fs = height * 0.62f;
-  const ImVec2 ts = font->CalcTextSizeA(fs, 1e9f, 0.0f, label);
+  const ImVec2 ts = font->CalcTextSizeA(fs, 1e9f, 0.0f, Shaped(label));
   const ImVec2 max(min.x + ts.x + height * 0.9f, min.y + height);
   const ImVec4 c = KindColor(kind);
   dl->AddRectFilled(min, max, ImGui::GetColorU32(ImVec4(c.x, c.y, c.z, 0.9f * alpha)), height * 0.5f);
   dl->AddText(font, fs, ImVec2(min.x + height * 0.45f, min.y + (height - ts.y) * 0.5f),
-              ImGui::GetColorU32(ImVec4(0.06f, 0.07f, 0.10f, alpha)), label);
+              ImGui::GetColorU32(ImVec4(0.06f, 0.07f, 0.10f, alpha)), Shaped(label));
 }
 
 }  // namespace Portrait

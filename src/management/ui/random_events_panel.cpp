@@ -8,6 +8,7 @@
 #include <string>
 
 #include "management/random_events.h"
+#include "platform/ui/text_shaping.h"
 #include "state/language_controller.h"
 #include "ui_kit/icons.h"
 #include "ui_kit/theme.h"
@@ -80,14 +81,14 @@ void DrawPicture(const Picture& p) {
 
 void WrappedText(const std::string& text) {
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + kWidth - 56);
-  ImGui::TextUnformatted(text.c_str());
+  TextShaping::TextWrapped(text.c_str());
   ImGui::PopTextWrapPos();
   UiProbe::RecordLastItem(text);
 }
 
 // The height a card needs for a wrapped text of `text` and `rows` button rows.
 float CardHeight(const std::string& text, int rows) {
-  const float textH = ImGui::CalcTextSize(text.c_str(), nullptr, false, kWidth - 56).y;
+  const float textH = TextShaping::MeasureWrapped(ImGui::GetFont(), ImGui::GetFontSize(), text, kWidth - 56).y;
   return 24 + kPicture + 10 + textH + 22 + rows * 52.0f + 24;
 }
 
@@ -159,10 +160,10 @@ void RandomEventsPanel::DrawGameRelease() {
   const float a = ImGui::GetStyle().Alpha;
   Theme::DrawGradientPanel(dl, min, ImVec2(min.x + w, min.y + kPicture), Theme::WithAlpha(Pal::Gem, a),
                            Theme::WithAlpha(Pal::AccentDark, a), 14.0f);
-  const ImVec2 ts = ImGui::CalcTextSize(e_.gameReleaseTitle.c_str());
+  const ImVec2 ts = ImGui::CalcTextSize(Shaped(e_.gameReleaseTitle.c_str()));
   dl->AddText(ImGui::GetFont(), ImGui::GetFontSize() * 2.0f,
               ImVec2(min.x + (w - ts.x * 2.0f) * 0.5f, min.y + (kPicture - ts.y * 2.0f) * 0.5f),
-              Theme::ToU32(ImVec4(1, 1, 1, 1), a), e_.gameReleaseTitle.c_str());
+              Theme::ToU32(ImVec4(1, 1, 1, 1), a), Shaped(e_.gameReleaseTitle.c_str()));
   ImGui::Dummy(ImVec2(w, kPicture + 10));
   WrappedText(e_.gameReleaseText);
   ImGui::Dummy(ImVec2(0, 14));

@@ -6,6 +6,7 @@
 
 #include "platform/numbers.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "state/language_controller.h"
 #include "ui_kit/theme.h"
 #include "ui_kit/widgets.h"
@@ -25,12 +26,12 @@ void Heading(const std::string& text) { Widgets::Heading(text.c_str()); }
 
 void SkillBar(const std::string& label, float value, float potential, ImVec4 color, float width) {
   const int shown = Num::FloatToInt(value);
-  ImGui::TextUnformatted(label.c_str());
+  ImGui::TextUnformatted(Shaped(label.c_str()));
   ImGui::SameLine();
-  ImGui::TextColored(color, "%d%%", shown);
+  ImGui::TextColored(color, "%s", ShapedF("%d%%", shown));
   if (potential >= 0) {
     ImGui::SameLine();
-    ImGui::TextColored(Theme::Palette::TextDisabled, "/ %d%%", Num::FloatToInt(potential));
+    ImGui::TextColored(Theme::Palette::TextDisabled, "%s", ShapedF("/ %d%%", Num::FloatToInt(potential)));
   }
   const ImVec2 p = ImGui::GetCursorScreenPos();
   const float h = 12.0f;
@@ -51,10 +52,10 @@ void SkillBar(const std::string& label, float value, float potential, ImVec4 col
 
 void StateBar(const std::string& label, float fraction, ImVec4 color, float width, const std::string& right) {
   const ImVec2 p = ImGui::GetCursorScreenPos();
-  ImGui::TextUnformatted(label.c_str());
-  const ImVec2 rs = ImGui::CalcTextSize(right.c_str());
+  ImGui::TextUnformatted(Shaped(label.c_str()));
+  const ImVec2 rs = ImGui::CalcTextSize(Shaped(right.c_str()));
   ImGui::GetWindowDrawList()->AddText(ImVec2(p.x + width - rs.x, p.y), Theme::ToU32(color, ImGui::GetStyle().Alpha),
-                                      right.c_str());
+                                      Shaped(right.c_str()));
   Widgets::ProgressBar(fraction, ImVec2(width, 12), color);
 }
 

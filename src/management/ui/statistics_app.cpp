@@ -8,6 +8,7 @@
 
 #include "management/upgrades.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "shell/ui_controller.h"
 #include "state/data.h"
 #include "state/language_controller.h"
@@ -29,7 +30,7 @@ ImFont* F(ImFont* f) { return f ? f : ImGui::GetFont(); }
 // A line of text shrunk (never cut) to `width` pixels; answers its height.
 float FitLine(ImDrawList* dl, ImFont* font, float size, ImVec2 pos, ImU32 col, const std::string& text, float width) {
   const float fs = Widgets::FitFontSize(F(font), size, text, width);
-  dl->AddText(F(font), fs, ImVec2(pos.x, pos.y + (size - fs) * 0.5f), col, text.c_str());
+  dl->AddText(F(font), fs, ImVec2(pos.x, pos.y + (size - fs) * 0.5f), col, Shaped(text.c_str()));
   return size;
 }
 
@@ -95,7 +96,7 @@ void StatisticsApp::OpenInfo() {
 }
 
 void StatisticsApp::DrawInfo() {
-  ImGui::TextUnformatted((Cap("game_progress") + ": " + infoProgressText).c_str());
+  ImGui::TextUnformatted(Shaped((Cap("game_progress") + ": " + infoProgressText).c_str()));
   Widgets::ProgressBar(std::clamp(infoProgressBar, 0.0f, 1.0f), ImVec2(Px(320), Px(10)), Pal::Accent);
 }
 
@@ -206,7 +207,7 @@ void StatisticsApp::DrawRings(float width, float height) {
     float y = b.y - pad - legendH;
     if (chart.sections.empty()) {
       const std::string none = Cap("statistics_no_data");
-      const ImVec2 ts = ImGui::CalcTextSize(none.c_str());
+      const ImVec2 ts = ImGui::CalcTextSize(Shaped(none.c_str()));
       FitLine(dl, Fonts::Regular, Px(16), ImVec2(center.x - std::min(ts.x, inner) * 0.5f, center.y - Px(8)),
               Col(Pal::TextDim), none, inner);
     }
@@ -257,9 +258,9 @@ void StatisticsApp::DrawGraph(float width, float height) {
   if (!graphShown) {
     const std::string text = Cap("statistics_graph_unavailable");
     const float fs = Widgets::FitFontSize(F(Fonts::Regular), Px(18), text, width - 4 * pad);
-    const ImVec2 ts = F(Fonts::Regular)->CalcTextSizeA(fs, 1e9f, 0, text.c_str());
+    const ImVec2 ts = F(Fonts::Regular)->CalcTextSizeA(fs, 1e9f, 0, Shaped(text.c_str()));
     dl->AddText(F(Fonts::Regular), fs, ImVec2((p.x + q.x - ts.x) * 0.5f, (chartTop + q.y - ts.y) * 0.5f),
-                Col(Pal::TextDim), text.c_str());
+                Col(Pal::TextDim), Shaped(text.c_str()));
   } else {
     ChartStyle style;
     style.color = TypeColor(graphType);

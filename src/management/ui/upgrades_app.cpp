@@ -10,6 +10,7 @@
 #include "management/ui/staff_ui_common.h"
 #include "management/upgrades.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "release/ui/release_art.h"
 #include "shell/ui_controller.h"
 #include "state/custom_math.h"
@@ -109,7 +110,8 @@ void UpgradesApp::DrawSectionBar(float width) {
     first = false;
     const bool shown = upgrades_._selSection == s.id;
     const std::string label = Cap(s.key);
-    if (Widgets::PillButton(label.c_str(), ImVec2(std::max(150.0f, ImGui::CalcTextSize(label.c_str()).x + 40), 40),
+    if (Widgets::PillButton(label.c_str(),
+                            ImVec2(std::max(150.0f, ImGui::CalcTextSize(Shaped(label.c_str())).x + 40), 40),
                             shown ? Widgets::ButtonKind::Primary : Widgets::ButtonKind::Secondary))
       upgrades_.SelectSection(s.id);
   }
@@ -277,10 +279,11 @@ void UpgradesApp::DrawNewOfficesSection(float width, float height) {
     dl->AddRectFilled(origin, q, Theme::ToU32(ImVec4(0.03f, 0.04f, 0.06f, 0.72f), a), 16.0f);
     const std::string lock = Format(Cap("reach_path_to_glory_level"), "9");
     ImFont* f = Fonts::Bold ? Fonts::Bold : ImGui::GetFont();
-    const ImVec2 ts = f->CalcTextSizeA(f->FontSize, 1e9f, 0, lock.c_str());
+    const ImVec2 ts = f->CalcTextSizeA(f->FontSize, 1e9f, 0, Shaped(lock.c_str()));
     const ImVec2 c((origin.x + q.x) * 0.5f, (origin.y + q.y) * 0.5f);
     Icons::Draw(dl, Icon::Warning, ImVec2(c.x - 20, c.y - 60), 40, Theme::ToU32(Theme::Palette::Warning, a));
-    dl->AddText(f, f->FontSize, ImVec2(c.x - ts.x * 0.5f, c.y), Theme::ToU32(Theme::Palette::Text, a), lock.c_str());
+    dl->AddText(f, f->FontSize, ImVec2(c.x - ts.x * 0.5f, c.y), Theme::ToU32(Theme::Palette::Text, a),
+                Shaped(lock.c_str()));
   }
   ImGui::SetCursorScreenPos(ImVec2(origin.x, q.y + 4));
   ImGui::Dummy(ImVec2(width, 0));

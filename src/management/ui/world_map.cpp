@@ -5,6 +5,7 @@
 #include <string>
 
 #include "designer/product_formulas.h"
+#include "platform/ui/text_shaping.h"
 #include "state/custom_math.h"
 #include "ui_kit/theme.h"
 
@@ -97,10 +98,10 @@ void MapVisualization::Draw(ImDrawList* dl, ImVec2 min, ImVec2 size, float alpha
     if (count[k] == 0) continue;
     const ImVec2 c(sum[k].x / static_cast<float>(count[k]), sum[k].y / static_cast<float>(count[k]));
     const std::string text = ProductFormulas::FloatText(CustomMath::Round(values[k] * 100.0f, 1)) + "%";
-    const ImVec2 ts = ImGui::CalcTextSize(text.c_str());
+    const ImVec2 ts = ImGui::CalcTextSize(Shaped(text.c_str()));
     const ImVec2 p(c.x - ts.x * 0.5f, c.y - ts.y * 0.5f);
     dl->AddRectFilled(ImVec2(p.x - 6, p.y - 3), ImVec2(p.x + ts.x + 6, p.y + ts.y + 3),
                       Theme::ToU32(ImVec4(0.05f, 0.06f, 0.09f, 0.78f), alpha), ts.y);
-    dl->AddText(p, Theme::ToU32(Theme::Palette::Text, alpha), text.c_str());
+    dl->AddText(p, Theme::ToU32(Theme::Palette::Text, alpha), Shaped(text.c_str()));
   }
 }

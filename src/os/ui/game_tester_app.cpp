@@ -5,6 +5,7 @@
 
 #include "designer/product_formulas.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "state/language_controller.h"
 #include "ui_kit/game_art.h"
 #include "ui_kit/rich_text.h"
@@ -88,7 +89,7 @@ class GameTesterApp : public OsAppContent {
   void Text(ImFont* font, float size, ImVec2 at, ImU32 color, const std::string& text, float maxWidth) {
     ImFont* f = font ? font : ImGui::GetFont();
     const std::string fitted = Widgets::FitText(f, size, text, maxWidth);
-    dl_->AddText(f, size, at, color, fitted.c_str());
+    dl_->AddText(f, size, at, color, Shaped(fitted.c_str()));
   }
 
   void HandleEscape() {
@@ -131,7 +132,7 @@ class GameTesterApp : public OsAppContent {
       GameArt::DrawLogo(dl, id, g.title, a, ImVec2(a.x + tile, a.y + tile));
       if (hovered) dl->AddRect(a, ImVec2(a.x + tile, a.y + tile), accent_, 0, 0, S(3));
       const std::string title = Widgets::FitText(ImGui::GetFont(), S(16), g.title, tile);
-      dl->AddText(ImGui::GetFont(), S(16), ImVec2(a.x, a.y + tile + S(6)), text_, title.c_str());
+      dl->AddText(ImGui::GetFont(), S(16), ImVec2(a.x, a.y + tile + S(6)), text_, Shaped(title.c_str()));
       if (clicked) t_.ClickGame(id);
       ++placed;
     }
@@ -156,9 +157,9 @@ class GameTesterApp : public OsAppContent {
     const float fs = S(17);
     const float inner = width - 2 * h - S(16);
     const std::string fitted = Widgets::FitText(ImGui::GetFont(), fs, label, inner);
-    const ImVec2 ts = ImGui::GetFont()->CalcTextSizeA(fs, 1e9f, 0, fitted.c_str());
+    const ImVec2 ts = ImGui::GetFont()->CalcTextSizeA(fs, 1e9f, 0, Shaped(fitted.c_str()));
     dl_->AddText(ImGui::GetFont(), fs, ImVec2(at.x + (width - ts.x) * 0.5f, at.y + (h - ts.y) * 0.5f), text_,
-                 fitted.c_str());
+                 Shaped(fitted.c_str()));
     return step;
   }
 
@@ -243,7 +244,7 @@ class GameTesterApp : public OsAppContent {
     const ImVec2 b0(max.x - pad - bw, min.y + pad);
     dl_->AddRectFilled(b0, ImVec2(b0.x + bw, b0.y + bhh), IM_COL32(0, 0, 0, 150), S(8));
     dl_->AddText(Fonts::Bold ? Fonts::Bold : ImGui::GetFont(), S(16), ImVec2(b0.x + S(10), b0.y + S(8)),
-                 IM_COL32(255, 255, 255, 240), t_.statisticsText.c_str());
+                 IM_COL32(255, 255, 255, 240), Shaped(t_.statisticsText.c_str()));
     // The progress of the nominal time.
     const float barY = max.y - pad - S(44);
     const float barX1 = max.x - pad - S(300);
@@ -251,7 +252,7 @@ class GameTesterApp : public OsAppContent {
     dl_->AddRectFilled(ImVec2(min.x + pad, barY),
                        ImVec2(min.x + pad + (barX1 - min.x - pad) * t_.progressFill, barY + S(14)), accent_, S(7));
     dl_->AddText(ImGui::GetFont(), S(15), ImVec2(min.x + pad, barY + S(18)), IM_COL32(255, 255, 255, 230),
-                 t_.progressText.c_str());
+                 Shaped(t_.progressText.c_str()));
     const ImVec2 bs(S(136), S(40));
     const bool quitAllowed = t_.phase == GameTesting::Phase::Running && t_.totalTestingTime - t_._testingTime >= 1.0f;
     if (Button(Cap("game_tester_quit"), ImVec2(max.x - pad - bs.x * 2 - S(10), max.y - pad - bs.y), bs, quitAllowed,

@@ -6,6 +6,7 @@
 
 #include "os/os_look.h"
 #include "os/ui/os_apps2_widgets.h"
+#include "platform/ui/text_shaping.h"
 #include "state/language_controller.h"
 
 using namespace OsApps2;
@@ -86,7 +87,7 @@ void OsAntivirusApp::DrawSections(const OsAppStyle& s, float height) {
     if (i == 0) DrawShield(dl, c, size * 0.32f, glyph);
     if (i == 1) DrawCloudGlyph(dl, c, size * 0.36f, glyph);
     if (i == 2) DrawSparkles(dl, c, size * 0.36f, glyph);
-    if (hovered) ImGui::SetTooltip("%s", LanguageController::GetString(kSectionKeys[i]).c_str());
+    if (hovered) ImGui::SetTooltip("%s", Shaped(LanguageController::GetString(kSectionKeys[i]).c_str()));
   }
   ImGui::SetCursorScreenPos(p);
 }
@@ -104,20 +105,22 @@ void OsAntivirusApp::DrawFastScan(const OsAppStyle& s, ImVec2 size) {
   dl->AddCircleFilled(c, r * s.scale, MixColor(s.accent, IM_COL32(255, 255, 255, 255), hovered ? 0.12f : 0.0f), 48);
   DrawShield(dl, ImVec2(c.x, c.y - 12 * s.scale), 30 * s.scale, IM_COL32(255, 255, 255, 230));
   const std::string name = LanguageController::GetString("os_av_fast_scan");
-  const ImVec2 ts = ImGui::CalcTextSize(name.c_str());
-  dl->AddText(ImVec2(c.x - ts.x * 0.5f, c.y + 28 * s.scale), IM_COL32(255, 255, 255, 255), name.c_str());
+  const ImVec2 ts = ImGui::CalcTextSize(Shaped(name.c_str()));
+  dl->AddText(ImVec2(c.x - ts.x * 0.5f, c.y + 28 * s.scale), IM_COL32(255, 255, 255, 255), Shaped(name.c_str()));
   if (antivirus.ScanButtonOffset() > -149.0f && !antivirus.Scanning()) return;
   // The report to the right of the button.
   const float x = p.x + size.x * 0.42f, w = size.x * 0.52f;
   DrawBar(dl, ImVec2(x, c.y - 90 * s.scale), ImVec2(x + w, c.y - 82 * s.scale), antivirus.ScanFill(), Shade(s, 30),
           s.accent);
   if (antivirus.ScanTextAlpha() > 0.01f)
-    dl->AddText(ImVec2(x, c.y - 70 * s.scale), TextColor(s, antivirus.ScanTextAlpha()), antivirus.ScanText().c_str());
+    dl->AddText(ImVec2(x, c.y - 70 * s.scale), TextColor(s, antivirus.ScanTextAlpha()),
+                Shaped(antivirus.ScanText().c_str()));
   if (antivirus.FinishedAlpha() > 0.01f) {
     const std::string done = LanguageController::GetString("os_av_scan_done");
     DrawShield(dl, ImVec2(x + 20 * s.scale, c.y), 18 * s.scale,
                MixColor(0, IM_COL32(60, 190, 110, 255), antivirus.FinishedAlpha()));
-    dl->AddText(ImVec2(x + 48 * s.scale, c.y - 8 * s.scale), TextColor(s, antivirus.FinishedAlpha()), done.c_str());
+    dl->AddText(ImVec2(x + 48 * s.scale, c.y - 8 * s.scale), TextColor(s, antivirus.FinishedAlpha()),
+                Shaped(done.c_str()));
   }
 }
 
@@ -132,8 +135,8 @@ void OsAntivirusApp::DrawCloud(const OsAppStyle& s, ImVec2 size) {
   dl->AddCircle(c, r * s.scale, color, 48, 5 * s.scale);
   DrawCloudGlyph(dl, c, 40 * s.scale, color);
   const char* text = OsAntivirus::CloudText(antivirus.CloudEnabled());
-  const ImVec2 ts = ImGui::CalcTextSize(text);
-  dl->AddText(ImVec2(c.x - ts.x * 0.5f, c.y + (r + 18) * s.scale), TextColor(s), text);
+  const ImVec2 ts = ImGui::CalcTextSize(Shaped(text));
+  dl->AddText(ImVec2(c.x - ts.x * 0.5f, c.y + (r + 18) * s.scale), TextColor(s), Shaped(text));
 }
 
 void OsAntivirusApp::DrawCleaning(const OsAppStyle& s, ImVec2 size) {
@@ -153,8 +156,8 @@ void OsAntivirusApp::DrawCleaning(const OsAppStyle& s, ImVec2 size) {
   DrawSparkles(dl, c, 36 * s.scale, color);
   const std::string text =
       LanguageController::GetString(antivirus.CleaningRunning() ? "os_av_cleaning_now" : "os_av_clean");
-  const ImVec2 ts = ImGui::CalcTextSize(text.c_str());
-  dl->AddText(ImVec2(c.x - ts.x * 0.5f, c.y + (r + 18) * s.scale), TextColor(s), text.c_str());
+  const ImVec2 ts = ImGui::CalcTextSize(Shaped(text.c_str()));
+  dl->AddText(ImVec2(c.x - ts.x * 0.5f, c.y + (r + 18) * s.scale), TextColor(s), Shaped(text.c_str()));
 }
 
 void OsAntivirusApp::DrawClient(const OsAppStyle& s, ImVec2 size) {

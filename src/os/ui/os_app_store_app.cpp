@@ -5,6 +5,7 @@
 
 #include "os/os_look.h"
 #include "os/ui/os_apps2_widgets.h"
+#include "platform/ui/text_shaping.h"
 #include "state/language_controller.h"
 #include "ui_kit/rich_text.h"
 #include "ui_kit/widgets.h"
@@ -72,11 +73,11 @@ void OsAppStoreApp::DrawRow(const OsAppStyle& s, int id, float width) {
   if (HitArea(hit.c_str(), ImVec2(width - controls - 2 * pad, h))) store.OpenInfo(id);
   DrawStoreLogo(dl, ImVec2(p.x + pad, p.y + pad), logo, id, s.appsDesignLevel == 0);
   const float tx = p.x + pad * 2 + logo;
-  dl->AddText(ImVec2(tx, p.y + pad + 2 * s.scale), TextColor(s), app.title);
+  dl->AddText(ImVec2(tx, p.y + pad + 2 * s.scale), TextColor(s), Shaped(app.title));
   const std::string info = Widgets::FitText(ImGui::GetFont(), ImGui::GetFontSize(), store.AdditionalInfo(id),
                                             width - controls - (tx - p.x) - 2 * pad);
   dl->AddText(ImVec2(tx, p.y + h * 0.5f + 2 * s.scale), TextColor(s, s.appsDesignLevel > 0 ? 200.0f / 255 : 1),
-              info.c_str());
+              Shaped(info.c_str()));
   ImGui::SetCursorScreenPos(ImVec2(p.x + width - controls - pad, p.y + (h - 30 * s.scale) * 0.5f));
   DrawInstallControls(s, id, "", controls, true);
   ImGui::SetCursorScreenPos(ImVec2(p.x, p.y + h + 8 * s.scale));
@@ -97,12 +98,12 @@ void OsAppStoreApp::DrawInfoPage(const OsAppStyle& s, ImVec2 size) {
   ImGui::SetCursorScreenPos(ImVec2(tx, p.y + pad * 0.5f));
   ImGui::PushStyleColor(ImGuiCol_Text, TextColor(s));
   ImGui::SetWindowFontScale(1.4f);
-  ImGui::TextUnformatted(app.title);
+  ImGui::TextUnformatted(Shaped(app.title));
   ImGui::SetWindowFontScale(1.0f);
   ImGui::PopStyleColor();
   ImGui::SetCursorScreenPos(ImVec2(tx, ImGui::GetCursorScreenPos().y));
   ImGui::PushStyleColor(ImGuiCol_Text, TextColor(s, s.appsDesignLevel > 0 ? 200.0f / 255 : 1));
-  ImGui::TextUnformatted(store.AdditionalInfo(id).c_str());
+  ImGui::TextUnformatted(Shaped(store.AdditionalInfo(id).c_str()));
   ImGui::PopStyleColor();
   ImGui::SetCursorScreenPos(ImVec2(tx, ImGui::GetCursorScreenPos().y + 6 * s.scale));
   DrawInstallControls(s, id, "page", 180 * s.scale, false);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/ui/text_shaping.h"
 #include "ui_kit/ui_probe.h"
 
 namespace OsApps2 {
@@ -46,8 +47,9 @@ bool HitArea(const char* label, ImVec2 size, bool enabled) {
 }
 
 bool TextButton(const char* label, ImVec2 size, const OsAppStyle& s, bool selected, bool accent, float alpha) {
-  const char* end = ImGui::FindRenderedTextEnd(label);
-  const ImVec2 text = ImGui::CalcTextSize(label, end);
+  const std::string_view shown =
+      TextShaping::ShapedView(std::string_view(label, ImGui::FindRenderedTextEnd(label) - label));
+  const ImVec2 text = ImGui::CalcTextSize(shown.data(), shown.data() + shown.size());
   if (size.x <= 0) size.x = text.x + 24 * s.scale;
   if (size.y <= 0) size.y = text.y + 12 * s.scale;
   const ImVec2 pos = ImGui::GetCursorScreenPos();
@@ -64,7 +66,7 @@ bool TextButton(const char* label, ImVec2 size, const OsAppStyle& s, bool select
   ImVec4 t = ImGui::ColorConvertU32ToFloat4(accent ? IM_COL32(255, 255, 255, 255) : s.text);
   t.w *= a;
   dl->AddText(ImVec2(pos.x + (size.x - text.x) * 0.5f, pos.y + (size.y - text.y) * 0.5f),
-              ImGui::ColorConvertFloat4ToU32(t), label, end);
+              ImGui::ColorConvertFloat4ToU32(t), shown.data(), shown.data() + shown.size());
   return clicked;
 }
 

@@ -11,6 +11,7 @@
 #include "os/ui/os_clock_app.h"
 #include "os/ui/os_music_app.h"
 #include "os/ui/os_player_controls.h"
+#include "platform/ui/text_shaping.h"
 
 OsGalleryDesktop::OsGalleryDesktop() {
   look.appLevels.assign(OsApps::kCount, 3);
@@ -158,7 +159,7 @@ void DrawFramed(OsAppContent& app, OsGalleryDesktop& desktop, ImVec2 min, ImVec2
   dl->AddRectFilled(min, max, style.windowBackground, r);
   dl->AddRectFilled(min, ImVec2(max.x, min.y + bar), style.isLight ? Grey(232) : Grey(52), r,
                     ImDrawFlags_RoundCornersTop);
-  dl->AddText(ImVec2(min.x + 14, min.y + 9), style.text, app.Title().c_str());
+  dl->AddText(ImVec2(min.x + 14, min.y + 9), style.text, Shaped(app.Title().c_str()));
   for (int i = 0; i < 3; ++i)
     dl->AddCircleFilled(ImVec2(max.x - 18 - i * 20.0f, min.y + bar * 0.5f), 5,
                         i == 0          ? IM_COL32(232, 90, 80, 255)

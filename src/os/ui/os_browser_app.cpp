@@ -6,6 +6,7 @@
 
 #include "os/ui/os_icons.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "state/language_controller.h"
 #include "ui_kit/ui_probe.h"
 
@@ -151,7 +152,7 @@ void OsBrowserApp::Draw(OsDesktop& desktop, ImVec2 size) {
       if (fs >= 3) {
         const std::string shown = t.title.empty() ? NewTabTitle() : t.title;
         dl->PushClipRect(a, ImVec2(b.x - 30 * u, b.y), true);
-        dl->AddText(font, fs, ImVec2(a.x + 12 * u, (a.y + b.y - fs) * 0.5f), ink, shown.c_str());
+        dl->AddText(font, fs, ImVec2(a.x + 12 * u, (a.y + b.y - fs) * 0.5f), ink, Shaped(shown.c_str()));
         dl->PopClipRect();
       }
       const ImVec2 c(b.x - 16 * u, (a.y + b.y) * 0.5f);
@@ -185,7 +186,8 @@ void OsBrowserApp::Draw(OsDesktop& desktop, ImVec2 size) {
       return;
     }
     const float fs = 15 * u;
-    if (fs >= 3) dl->AddText(font, fs, ImVec2(bb.x + 12 * u, (ba.y + bb.y - fs) * 0.5f), placeholder, cur.link.c_str());
+    if (fs >= 3)
+      dl->AddText(font, fs, ImVec2(bb.x + 12 * u, (ba.y + bb.y - fs) * 0.5f), placeholder, Shaped(cur.link.c_str()));
     const ImVec2 mid(o.x + size.x * 0.5f, y + (o.y + size.y - y) * 0.42f);
     const ImU32 pic = dark ? IM_COL32_WHITE : (designLevel_ == 0 ? IM_COL32_BLACK : Rgba(50, 50, 50, 255));
     const ImU32 faded = (pic & ~IM_COL32_A_MASK) | (static_cast<ImU32>(255 * pageFade_) << IM_COL32_A_SHIFT);
@@ -203,10 +205,10 @@ void OsBrowserApp::Draw(OsDesktop& desktop, ImVec2 size) {
     ImFont* bold = Fonts::Bold ? Fonts::Bold : font;
     const float hs = 22 * u, ts = 15 * u;
     if (hs >= 3) {
-      const ImVec2 hsz = bold->CalcTextSizeA(hs, FLT_MAX, 0, head.c_str());
-      dl->AddText(bold, hs, ImVec2(mid.x - hsz.x * 0.5f, mid.y + r + 20 * u), faded, head.c_str());
-      const ImVec2 tsz = font->CalcTextSizeA(ts, FLT_MAX, 0, hint.c_str());
-      dl->AddText(font, ts, ImVec2(mid.x - tsz.x * 0.5f, mid.y + r + 52 * u), placeholder, hint.c_str());
+      const ImVec2 hsz = bold->CalcTextSizeA(hs, FLT_MAX, 0, Shaped(head.c_str()));
+      dl->AddText(bold, hs, ImVec2(mid.x - hsz.x * 0.5f, mid.y + r + 20 * u), faded, Shaped(head.c_str()));
+      const ImVec2 tsz = font->CalcTextSizeA(ts, FLT_MAX, 0, Shaped(hint.c_str()));
+      dl->AddText(font, ts, ImVec2(mid.x - tsz.x * 0.5f, mid.y + r + 52 * u), placeholder, Shaped(hint.c_str()));
     }
     return;
   }
@@ -256,8 +258,8 @@ void OsBrowserApp::Draw(OsDesktop& desktop, ImVec2 size) {
     DrawOsAppIcon(dl, kFavourites[i].icon, designLevel_, ImVec2((a.x + b.x) * 0.5f, a.y + 34 * u), 48 * u);
     const float fs = 13 * u;
     if (fs >= 3) {
-      const ImVec2 ts = font->CalcTextSizeA(fs, FLT_MAX, 0, name.c_str());
-      dl->AddText(font, fs, ImVec2((a.x + b.x - ts.x) * 0.5f, a.y + 68 * u), ink, name.c_str());
+      const ImVec2 ts = font->CalcTextSizeA(fs, FLT_MAX, 0, Shaped(name.c_str()));
+      dl->AddText(font, fs, ImVec2((a.x + b.x - ts.x) * 0.5f, a.y + 68 * u), ink, Shaped(name.c_str()));
     }
     if (Button(name + "##os_fav_" + std::to_string(i), a, b)) {
       FavouriteClick(name);

@@ -9,6 +9,7 @@
 
 #include "os/os_look.h"
 #include "os/ui/os_apps2_widgets.h"
+#include "platform/ui/text_shaping.h"
 #include "state/language_controller.h"
 #include "ui_kit/rich_text.h"
 #include "ui_kit/ui_probe.h"
@@ -85,10 +86,10 @@ void OsCalendarApp::DrawMonth(const OsAppStyle& s, ImVec2 size) {
   }
   const std::string heading = calendar.Heading();
   ImGui::SetWindowFontScale(1.25f);
-  const ImVec2 hs = ImGui::CalcTextSize(heading.c_str());
+  const ImVec2 hs = ImGui::CalcTextSize(Shaped(heading.c_str()));
   dl->AddText(ImGui::GetFont(), ImGui::GetFontSize(),
               ImVec2(top.x + (size.x - hs.x) * 0.5f, top.y + pad * 0.5f + (arrow - hs.y) * 0.5f), TextColor(s),
-              heading.c_str());
+              Shaped(heading.c_str()));
   ImGui::SetWindowFontScale(1.0f);
 
   // The grid, moved sideways by the drag.
@@ -107,7 +108,7 @@ void OsCalendarApp::DrawMonth(const OsAppStyle& s, ImVec2 size) {
     dl->AddText(
         ImVec2(x0 + static_cast<float>(d) * (cellW + gap) + cellW * 0.5f - ImGui::CalcTextSize(kWeekdays[d]).x * 0.5f,
                gridTop),
-        TextColor(s, 0.6f), kWeekdays[d]);
+        TextColor(s, 0.6f), Shaped(kWeekdays[d]));
   const OsDate today = today_();
   const float y0 = gridTop + labelH;
   for (size_t i = 0; i < cells.size(); ++i) {
@@ -125,8 +126,8 @@ void OsCalendarApp::DrawMonth(const OsAppStyle& s, ImVec2 size) {
     if (date < OsDate{calendar.Year(), calendar.Month(), 1}) number = IM_COL32(128, 128, 128, 255);
     if (calendar.InShownMonth(date) && date == today) number = IM_COL32(255, 0, 0, 255);
     const std::string n = std::to_string(date.day);
-    const ImVec2 ns = ImGui::CalcTextSize(n.c_str());
-    dl->AddText(ImVec2(p.x + (cellW - ns.x) * 0.5f, p.y + (cellH - ns.y) * 0.5f), number, n.c_str());
+    const ImVec2 ns = ImGui::CalcTextSize(Shaped(n.c_str()));
+    dl->AddText(ImVec2(p.x + (cellW - ns.x) * 0.5f, p.y + (cellH - ns.y) * 0.5f), number, Shaped(n.c_str()));
     const std::string* note = notes.Find(date);
     if (note) {
       dl->AddCircleFilled(ImVec2(p.x + cellW * 0.5f, p.y + cellH - 6 * s.scale), 3 * s.scale, s.accent);
@@ -168,7 +169,7 @@ void OsCalendarApp::DrawEditor(const OsAppStyle& s, ImVec2 size) {
   ImGui::PushStyleColor(ImGuiCol_Text, TextColor(s));
   ImGui::SetWindowFontScale(1.2f);
   ImGui::SetCursorScreenPos(ImVec2(ImGui::GetCursorScreenPos().x, start.y + 4 * s.scale));
-  ImGui::TextUnformatted(OsCalendar::DayHeading(editDate_).c_str());
+  ImGui::TextUnformatted(Shaped(OsCalendar::DayHeading(editDate_).c_str()));
   ImGui::SetWindowFontScale(1.0f);
   ImGui::PopStyleColor();
   ImGui::SetCursorScreenPos(ImVec2(start.x, start.y + 30 * s.scale + pad));
@@ -188,7 +189,7 @@ void OsCalendarApp::DrawEditor(const OsAppStyle& s, ImVec2 size) {
   if (editorText_.empty()) {
     const ImVec2 hintAt(start.x + 8 * s.scale, start.y + 30 * s.scale + pad + 6 * s.scale);
     ImGui::GetWindowDrawList()->AddText(hintAt, TextColor(s, 0.45f),
-                                        LanguageController::GetString("os_cal_note_hint").c_str());
+                                        Shaped(LanguageController::GetString("os_cal_note_hint").c_str()));
   }
 }
 

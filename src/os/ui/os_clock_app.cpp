@@ -14,6 +14,7 @@
 
 #include "os/os_look.h"
 #include "os/ui/os_player_controls.h"
+#include "platform/ui/text_shaping.h"
 #include "state/language_controller.h"
 #include "ui_kit/ui_probe.h"
 
@@ -49,8 +50,8 @@ ImFont* FontOf(const OsAppStyle& s) { return s.font ? s.font : ImGui::GetFont();
 
 // Text centred on `c` at `size` pixels.
 void CenteredText(ImDrawList* dl, ImFont* font, float size, ImVec2 c, ImU32 col, const std::string& text) {
-  const ImVec2 ts = font->CalcTextSizeA(size, 1e9f, 0, text.c_str());
-  dl->AddText(font, size, ImVec2(c.x - ts.x * 0.5f, c.y - ts.y * 0.5f), col, text.c_str());
+  const ImVec2 ts = font->CalcTextSizeA(size, 1e9f, 0, Shaped(text.c_str()));
+  dl->AddText(font, size, ImVec2(c.x - ts.x * 0.5f, c.y - ts.y * 0.5f), col, Shaped(text.c_str()));
 }
 
 // The round buttons under the stopwatch and the timer: start or pause, and
@@ -368,7 +369,8 @@ void OsClockApp::DrawAlarms(const OsAppStyle& style, ImVec2 size) {
   }
   if (rows_.empty()) {
     ImGui::SetCursorPos(ImVec2(16 * s, 16 * s));
-    ImGui::TextColored(ImGui::ColorConvertU32ToFloat4(Fade(fieldText, 0.6f)), "%s", T("os_clock_no_alarms").c_str());
+    ImGui::TextColored(ImGui::ColorConvertU32ToFloat4(Fade(fieldText, 0.6f)), "%s",
+                       Shaped(T("os_clock_no_alarms").c_str()));
   }
   ImGui::PopStyleVar();
   ImGui::PopStyleColor(2);

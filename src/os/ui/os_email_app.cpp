@@ -6,6 +6,7 @@
 
 #include "os/os_look.h"
 #include "os/ui/os_apps2_widgets.h"
+#include "platform/ui/text_shaping.h"
 #include "state/language_controller.h"
 #include "ui_kit/rich_text.h"
 #include "ui_kit/widgets.h"
@@ -25,8 +26,8 @@ void DrawAvatar(ImDrawList* dl, ImVec2 c, float r, const char* name) {
   for (const char* p = name; *p; ++p) hash = hash * 31u + static_cast<unsigned char>(*p);
   dl->AddCircleFilled(c, r, kColours[hash % 5], 32);
   const char initial[2] = {name[0] ? name[0] : '?', 0};
-  const ImVec2 ts = ImGui::CalcTextSize(initial);
-  dl->AddText(ImVec2(c.x - ts.x * 0.5f, c.y - ts.y * 0.5f), IM_COL32(255, 255, 255, 255), initial);
+  const ImVec2 ts = ImGui::CalcTextSize(Shaped(initial));
+  dl->AddText(ImVec2(c.x - ts.x * 0.5f, c.y - ts.y * 0.5f), IM_COL32(255, 255, 255, 255), Shaped(initial));
 }
 
 // The first line of a mail's text, for its row.
@@ -81,11 +82,11 @@ void OsEmailApp::DrawList(const OsAppStyle& s, ImVec2 size) {
     const float textW = p.x + width - pad - textX;
     const ImU32 strong = TextColor(s), soft = TextColor(s, 220.0f / 255);
     dl->AddText(ImVec2(textX, p.y + pad), strong,
-                Widgets::FitText(ImGui::GetFont(), ImGui::GetFontSize(), mail.title, textW).c_str());
+                Shaped(Widgets::FitText(ImGui::GetFont(), ImGui::GetFontSize(), mail.title, textW).c_str()));
     dl->AddText(ImVec2(textX, p.y + pad + ImGui::GetFontSize() + 2 * s.scale), soft,
-                Widgets::FitText(ImGui::GetFont(), ImGui::GetFontSize(), mail.nickname, textW).c_str());
+                Shaped(Widgets::FitText(ImGui::GetFont(), ImGui::GetFontSize(), mail.nickname, textW).c_str()));
     dl->AddText(ImVec2(textX, p.y + pad + 2 * (ImGui::GetFontSize() + 2 * s.scale)), TextColor(s, 0.6f),
-                Widgets::FitText(ImGui::GetFont(), ImGui::GetFontSize(), FirstLine(mail.text), textW).c_str());
+                Shaped(Widgets::FitText(ImGui::GetFont(), ImGui::GetFontSize(), FirstLine(mail.text), textW).c_str()));
     if (marks) {
       ImGui::SetCursorScreenPos(ImVec2(p.x + 8 * s.scale, p.y + h * 0.5f - 14 * s.scale));
       const std::string mark = "##mailMark" + std::to_string(row);
@@ -103,7 +104,7 @@ void OsEmailApp::DrawList(const OsAppStyle& s, ImVec2 size) {
   }
   if (listing.empty()) {
     ImGui::PushStyleColor(ImGuiCol_Text, TextColor(s, 0.6f));
-    ImGui::TextUnformatted(LanguageController::GetString("os_mail_empty").c_str());
+    ImGui::TextUnformatted(Shaped(LanguageController::GetString("os_mail_empty").c_str()));
     ImGui::PopStyleColor();
   }
   ImGui::Dummy(ImVec2(1, 1));

@@ -6,6 +6,7 @@
 
 #include "os/os_look.h"
 #include "os/ui/os_apps2_widgets.h"
+#include "platform/ui/text_shaping.h"
 #include "state/language_controller.h"
 #include "ui_kit/widgets.h"
 
@@ -53,7 +54,7 @@ void OsFilesApp::DrawPane(const OsAppStyle& s, float height) {
     const std::string name =
         Widgets::FitText(ImGui::GetFont(), ImGui::GetFontSize(), folder.name, size.x - size.y - 8 * s.scale);
     dl->AddText(ImVec2(p.x + size.y + 4 * s.scale, p.y + (size.y - ImGui::GetFontSize()) * 0.5f), TextColor(s),
-                name.c_str());
+                Shaped(name.c_str()));
     ImGui::SetCursorScreenPos(ImVec2(cursor.x, p.y + size.y + 4 * s.scale));
   }
   ImGui::Dummy(ImVec2(1, 1));
@@ -82,7 +83,7 @@ void OsFilesApp::DrawSections(const OsAppStyle& s, float width) {
       DrawFileIcon(dl, ImVec2(at.x + 2 * s.scale, at.y + 2 * s.scale), h - 10 * s.scale, static_cast<OsFileType>(id),
                    IconTint(s), s.appsDesignLevel == 2);
     }
-    if (hovered) ImGui::SetTooltip("%s", LanguageController::GetString(kSectionKeys[id]).c_str());
+    if (hovered) ImGui::SetTooltip("%s", Shaped(LanguageController::GetString(kSectionKeys[id]).c_str()));
   }
   ImGui::SetCursorScreenPos(ImVec2(p.x, p.y + h + 8 * s.scale));
 }
@@ -120,8 +121,8 @@ void OsFilesApp::DrawListing(const OsAppStyle& s, ImVec2 size) {
     const std::string shown =
         Widgets::FitText(ImGui::GetFont(), ImGui::GetFontSize(), name,
                          (hasMark ? markX : p.x + width - 110 * s.scale) - p.x - icon - 30 * s.scale);
-    dl->AddText(ImVec2(p.x + icon + 18 * s.scale, textY), TextColor(s), shown.c_str());
-    if (e.size[0] != '?') dl->AddText(ImVec2(p.x + width - 100 * s.scale, textY), TextColor(s, 0.7f), e.size);
+    dl->AddText(ImVec2(p.x + icon + 18 * s.scale, textY), TextColor(s), Shaped(shown.c_str()));
+    if (e.size[0] != '?') dl->AddText(ImVec2(p.x + width - 100 * s.scale, textY), TextColor(s, 0.7f), Shaped(e.size));
     if (collapse < 1) dl->PopClipRect();
     if (hasMark) {
       ImGui::SetCursorScreenPos(ImVec2(markX - 12 * s.scale, p.y + h * 0.5f - 12 * s.scale));
@@ -136,7 +137,7 @@ void OsFilesApp::DrawListing(const OsAppStyle& s, ImVec2 size) {
   }
   if (!any) {
     ImGui::PushStyleColor(ImGuiCol_Text, TextColor(s, 0.6f));
-    ImGui::TextUnformatted(LanguageController::GetString("os_files_empty").c_str());
+    ImGui::TextUnformatted(Shaped(LanguageController::GetString("os_files_empty").c_str()));
     ImGui::PopStyleColor();
   }
   ImGui::Dummy(ImVec2(1, 1));

@@ -7,6 +7,7 @@
 
 #include "os/ui/os_icons.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "state/language_controller.h"
 
 namespace {
@@ -16,8 +17,8 @@ void Label(ImDrawList* dl, ImFont* font, float size, ImVec2 at, ImU32 color, con
            bool centre = false) {
   if (size < 3) return;
   ImVec2 p = at;
-  if (centre) p.x -= font->CalcTextSizeA(size, FLT_MAX, 0, text.c_str()).x * 0.5f;
-  dl->AddText(font, size, p, color, text.c_str());
+  if (centre) p.x -= font->CalcTextSizeA(size, FLT_MAX, 0, Shaped(text.c_str())).x * 0.5f;
+  dl->AddText(font, size, p, color, Shaped(text.c_str()));
 }
 ImFont* Bold() { return Fonts::Bold ? Fonts::Bold : ImGui::GetFont(); }
 }  // namespace
@@ -37,13 +38,15 @@ void OsCalculatorApp::Draw(OsDesktop& desktop, ImVec2 size) {
   dl->AddRectFilled(ImVec2(x0, o.y), ImVec2(x0 + w, o.y + dh),
                     st.isLight ? IM_COL32(0, 0, 0, 18) : IM_COL32(255, 255, 255, 14), st.rounding * u);
   const std::string sum = "1,250 \xC3\x97 12", result = "15,000";
-  Label(dl, ImGui::GetFont(), 15 * u,
-        ImVec2(x0 + w - 12 * u - ImGui::GetFont()->CalcTextSizeA(15 * u, FLT_MAX, 0, sum.c_str()).x, o.y + 8 * u),
-        st.mutedText, sum);
+  Label(
+      dl, ImGui::GetFont(), 15 * u,
+      ImVec2(x0 + w - 12 * u - ImGui::GetFont()->CalcTextSizeA(15 * u, FLT_MAX, 0, Shaped(sum.c_str())).x, o.y + 8 * u),
+      st.mutedText, sum);
   const float rs = std::min(40 * u, dh * 0.5f);
-  Label(dl, Bold(), rs,
-        ImVec2(x0 + w - 12 * u - Bold()->CalcTextSizeA(rs, FLT_MAX, 0, result.c_str()).x, o.y + dh - rs - 8 * u),
-        st.text, result);
+  Label(
+      dl, Bold(), rs,
+      ImVec2(x0 + w - 12 * u - Bold()->CalcTextSizeA(rs, FLT_MAX, 0, Shaped(result.c_str())).x, o.y + dh - rs - 8 * u),
+      st.text, result);
   static const char* const kKeys[5][4] = {{"C", "\xC2\xB1", "%", "\xC3\xB7"},
                                           {"7", "8", "9", "\xC3\x97"},
                                           {"4", "5", "6", "\xE2\x88\x92"},

@@ -13,6 +13,7 @@
 
 #include "os/os_look.h"
 #include "os/ui/os_player_controls.h"
+#include "platform/ui/text_shaping.h"
 #include "state/language_controller.h"
 #include "ui_kit/music_composer.h"
 #include "ui_kit/music_controller.h"
@@ -337,7 +338,7 @@ void OsMusicApp::DrawPlayer(const OsAppStyle& style, ImVec2 size) {
     ImGui::BeginChild("##song_text", ImVec2(size.x - 2 * pad, art), false, ImGuiWindowFlags_NoBackground);
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::ColorConvertU32ToFloat4(title));
     ImGui::PushTextWrapPos(0);
-    ImGui::TextUnformatted(LanguageController::GetString(song.textKey).c_str());
+    TextShaping::TextWrapped(LanguageController::GetString(song.textKey).c_str());
     ImGui::PopTextWrapPos();
     ImGui::PopStyleColor();
     ImGui::EndChild();
@@ -348,8 +349,8 @@ void OsMusicApp::DrawPlayer(const OsAppStyle& style, ImVec2 size) {
   float y = artMax.y + 10 * s;
   auto centered = [&](float px, ImU32 col, const std::string& text) {
     const std::string fit = text;
-    const ImVec2 ts = font->CalcTextSizeA(px, 1e9f, 0, fit.c_str());
-    dl->AddText(font, px, ImVec2(o.x + (size.x - std::min(ts.x, size.x)) * 0.5f, y), col, fit.c_str());
+    const ImVec2 ts = font->CalcTextSizeA(px, 1e9f, 0, Shaped(fit.c_str()));
+    dl->AddText(font, px, ImVec2(o.x + (size.x - std::min(ts.x, size.x)) * 0.5f, y), col, Shaped(fit.c_str()));
     y += ts.y + 2 * s;
   };
   centered(20 * s, title, song.title);
@@ -359,10 +360,10 @@ void OsMusicApp::DrawPlayer(const OsAppStyle& style, ImVec2 size) {
   const float barX0 = o.x + pad * 2, barX1 = o.x + size.x - pad * 2, barY = y + 8 * s;
   dl->AddRectFilled(ImVec2(barX0, barY), ImVec2(barX1, barY + 5 * s), Ink(isLight_, 40), 3 * s);
   dl->AddRectFilled(ImVec2(barX0, barY), ImVec2(barX0 + (barX1 - barX0) * fill, barY + 5 * s), style.accent, 3 * s);
-  dl->AddText(font, 12 * s, ImVec2(barX0, barY + 8 * s), author, MinutesSeconds(songTime_).c_str());
+  dl->AddText(font, 12 * s, ImVec2(barX0, barY + 8 * s), author, Shaped(MinutesSeconds(songTime_).c_str()));
   const std::string total = MinutesSeconds(static_cast<float>(song.length));
   dl->AddText(font, 12 * s, ImVec2(barX1 - font->CalcTextSizeA(12 * s, 1e9f, 0, total.c_str()).x, barY + 8 * s), author,
-              total.c_str());
+              Shaped(total.c_str()));
   // Previous, play or pause, next; the like button at the right.
   const float d = 48 * s, small = 36 * s;
   const float rowY = barY + 28 * s;
@@ -418,8 +419,8 @@ void OsMusicApp::DrawList(const OsAppStyle& style, ImVec2 size) {
     DrawOsSongCover(dl, song, ImVec2(p.x + 4 * s + c0, p.y + c0), ImVec2(p.x + 4 * s + c0 + cs, p.y + c0 + cs),
                     flat ? 0.0f : cs * 0.12f);
     const float tx = p.x + 4 * s + c0 * 2 + cs;
-    dl->AddText(font, 16 * s, ImVec2(tx, p.y + 8 * s), row.playing ? style.accent : title, song.title.c_str());
-    dl->AddText(font, 13 * s, ImVec2(tx, p.y + 28 * s), author, song.author.c_str());
+    dl->AddText(font, 16 * s, ImVec2(tx, p.y + 8 * s), row.playing ? style.accent : title, Shaped(song.title.c_str()));
+    dl->AddText(font, 13 * s, ImVec2(tx, p.y + 28 * s), author, Shaped(song.author.c_str()));
     // The now-playing mark: three bars that breathe with the row's scale.
     if (row.markShown) {
       const float mx = p.x + w - likeSize - 44 * s, my = p.y + (rowH - 6 * s) * 0.5f;
@@ -439,7 +440,7 @@ void OsMusicApp::DrawList(const OsAppStyle& style, ImVec2 size) {
   }
   if (shown == 0) {
     ImGui::SetCursorPos(ImVec2(16 * s, 16 * s));
-    ImGui::TextColored(ImGui::ColorConvertU32ToFloat4(author), "%s", T("os_music_no_liked").c_str());
+    ImGui::TextColored(ImGui::ColorConvertU32ToFloat4(author), "%s", Shaped(T("os_music_no_liked").c_str()));
   }
   ImGui::EndChild();
 }

@@ -8,6 +8,7 @@
 
 #include "os/ui/os_icons.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "state/language_controller.h"
 #include "ui_kit/builtin_logos.h"
 #include "ui_kit/theme.h"
@@ -633,7 +634,7 @@ void OSPreview::Text(ImDrawList* dl, ImVec2 at, float size, ImU32 color, const s
   const float fs = Px(size);
   if (fs < 3.0f) return;
   const std::string shown = maxWidth > 0 ? Widgets::FitText(font, fs, text, Px(maxWidth)) : text;
-  dl->AddText(font, fs, P(at), color, shown.c_str());
+  dl->AddText(font, fs, P(at), color, Shaped(shown.c_str()));
 }
 
 void OSPreview::TextCentered(ImDrawList* dl, ImVec2 c, float size, ImU32 color, const std::string& text,
@@ -641,9 +642,9 @@ void OSPreview::TextCentered(ImDrawList* dl, ImVec2 c, float size, ImU32 color, 
   ImFont* font = bold && Fonts::Bold ? Fonts::Bold : ImGui::GetFont();
   const float fs = Px(size);
   if (fs < 3.0f) return;
-  const ImVec2 ts = font->CalcTextSizeA(fs, FLT_MAX, 0.0f, text.c_str());
+  const ImVec2 ts = font->CalcTextSizeA(fs, FLT_MAX, 0.0f, Shaped(text.c_str()));
   const ImVec2 p = P(c);
-  dl->AddText(font, fs, ImVec2(p.x - ts.x * 0.5f, p.y - ts.y * 0.5f), color, text.c_str());
+  dl->AddText(font, fs, ImVec2(p.x - ts.x * 0.5f, p.y - ts.y * 0.5f), color, Shaped(text.c_str()));
 }
 
 bool OSPreview::Region(const std::string& label, ImVec2 a, ImVec2 b) {
@@ -927,7 +928,7 @@ void OSPreview::DrawTaskbar(ImDrawList* dl) {
     TextCentered(dl, bar.tray, 15, ink, clock, true);
   else {
     ImFont* font = Fonts::Bold ? Fonts::Bold : ImGui::GetFont();
-    const float tw = font->CalcTextSizeA(Px(15), FLT_MAX, 0, clock.c_str()).x / px_;
+    const float tw = font->CalcTextSizeA(Px(15), FLT_MAX, 0, Shaped(clock.c_str())).x / px_;
     Text(dl, ImVec2(bar.tray.x - tw, bar.tray.y - 9), 15, ink, clock, true);
   }
 }
@@ -1174,9 +1175,9 @@ void OSPreview::DrawWindow(int id, bool ownsMouse) {
   const float fs = 16 * k;
   if (fs >= 3) {
     const std::string shown = Widgets::FitText(font, fs, title, pb.x - pa.x - 2 * buttons);
-    const ImVec2 ts = font->CalcTextSizeA(fs, FLT_MAX, 0, shown.c_str());
+    const ImVec2 ts = font->CalcTextSizeA(fs, FLT_MAX, 0, Shaped(shown.c_str()));
     dl->AddText(font, fs, ImVec2((pa.x + pb.x - ts.x) * 0.5f, pa.y + (tb - ts.y) * 0.5f), WithAlpha(f.title, alpha),
-                shown.c_str());
+                Shaped(shown.c_str()));
   }
   // The window buttons: coloured circles on the left, or marks on the right.
   struct Btn {
@@ -1258,9 +1259,9 @@ void OSPreview::DrawWindow(int id, bool ownsMouse) {
       DrawOsAppIcon(cl, id, look_.appsDesignLevel, ImVec2(mid.x, mid.y - 24 * k), 84 * k);
       const float tfs = 20 * k;
       if (tfs >= 3) {
-        const ImVec2 ts = font->CalcTextSizeA(tfs, FLT_MAX, 0, title.c_str());
+        const ImVec2 ts = font->CalcTextSizeA(tfs, FLT_MAX, 0, Shaped(title.c_str()));
         cl->AddText(font, tfs, ImVec2(mid.x - ts.x * 0.5f, mid.y + 30 * k), WithAlpha(style_.text, alpha),
-                    title.c_str());
+                    Shaped(title.c_str()));
       }
     }
     if (style_.font) ImGui::PopFont();

@@ -7,6 +7,7 @@
 
 #include "os/ui/os_preview.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "state/language_controller.h"
 #include "ui_kit/ui_probe.h"
 
@@ -155,7 +156,7 @@ void OsSettingsApp::DrawRows(OsDesktop& desktop, ImVec2 size) {
     }
     const std::string text = LanguageController::GetCapString(kTitleKeys[i]);
     const float fs = 17 * u;
-    if (fs >= 3) dl->AddText(font, fs, ImVec2(a.x + 60 * u, (a.y + b.y - fs) * 0.5f), title, text.c_str());
+    if (fs >= 3) dl->AddText(font, fs, ImVec2(a.x + 60 * u, (a.y + b.y - fs) * 0.5f), title, Shaped(text.c_str()));
     ImGui::SetCursorScreenPos(a);
     const std::string label = text + "##os_setting_" + std::to_string(i);
     const bool clicked = ImGui::InvisibleButton(label.c_str(), ImVec2(std::max(1.0f, width), std::max(1.0f, rowH)));
@@ -202,9 +203,10 @@ void OsSettingsApp::DrawWallpaperList(OsDesktop& desktop, ImVec2 size) {
   const ImVec2 bc(origin.x + 18 * u, origin.y + 20 * u);
   dl->AddLine(ImVec2(bc.x + 5 * u, bc.y - 7 * u), ImVec2(bc.x - 2 * u, bc.y), ink, 2.5f * u);
   dl->AddLine(ImVec2(bc.x - 2 * u, bc.y), ImVec2(bc.x + 5 * u, bc.y + 7 * u), ink, 2.5f * u);
-  if (16 * u >= 3) dl->AddText(font, 16 * u, ImVec2(bc.x + 14 * u, bc.y - 9 * u), ink, back.c_str());
+  if (16 * u >= 3) dl->AddText(font, 16 * u, ImVec2(bc.x + 14 * u, bc.y - 9 * u), ink, Shaped(back.c_str()));
   const std::string heading = LanguageController::GetCapString("os_wallpapers");
-  if (20 * u >= 3) dl->AddText(font, 20 * u, ImVec2(origin.x + 120 * u, origin.y + 8 * u), ink, heading.c_str());
+  if (20 * u >= 3)
+    dl->AddText(font, 20 * u, ImVec2(origin.x + 120 * u, origin.y + 8 * u), ink, Shaped(heading.c_str()));
 
   const int count = std::min(preview_.WallpapersAvailable(), OSPreview::kWallpapers - 1) + 1;
   const int cols = 3;

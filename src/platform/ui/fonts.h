@@ -1,6 +1,11 @@
-// The game's fonts, from the system's DejaVu family, built into the ImGui atlas
-// at the sizes the interface uses.
+// The game's fonts, built into the ImGui atlas at the sizes the interface
+// uses: the system's DejaVu family for Latin, Cyrillic and signs, Noto Sans
+// CJK merged in for the Chinese characters the current language's tables
+// use, and the shaped Arabic and Devanagari glyphs those tables need (see
+// text_shaping.h) as custom glyphs of every size.
 #pragma once
+
+#include <cstddef>
 
 struct ImFont;
 
@@ -10,6 +15,21 @@ struct Fonts {
   static ImFont* Large;    // titles
   static ImFont* Huge;     // splash and big numbers
   static ImFont* Small;    // captions
-  // Adds the fonts to the current ImGui context's atlas (call before the first frame).
+  // Adds the fonts of the current language to the current ImGui context's
+  // atlas and builds it (call before the first frame).
   static void Load();
+  // Whether the language changed since the atlas was built; answers true
+  // once per change. The frame loop then rebuilds before the next frame.
+  static bool TakeRebuild();
+  // Empties the current atlas and loads the current language's fonts again.
+  static void Reload();
+
+  // What the last Load built.
+  struct AtlasFigures {
+    int width = 0;
+    int height = 0;
+    int chineseChars = 0;  // code points merged from the CJK font
+    int shapedGlyphs = 0;  // glyph instances of shaped scripts
+  };
+  static AtlasFigures LastAtlas();
 };

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 
 HeadlessImGui::HeadlessImGui(float width, float height) {
   previous_ = ImGui::GetCurrentContext();
@@ -14,6 +15,11 @@ HeadlessImGui::HeadlessImGui(float width, float height) {
   io.IniFilename = nullptr;
   io.DisplaySize = ImVec2(width, height);
   Fonts::Load();
+  UploadFonts();
+}
+
+void HeadlessImGui::UploadFonts() {
+  ImGuiIO& io = ImGui::GetIO();
   unsigned char* pixels = nullptr;
   int w = 0, h = 0;
   io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
@@ -26,6 +32,13 @@ HeadlessImGui::~HeadlessImGui() {
 }
 
 void HeadlessImGui::NewFrame(float deltaSeconds) {
+  // As in the game's window: a language picked during the last frame gets its fonts now.
+  if (Fonts::TakeRebuild()) {
+    Fonts::Reload();
+    UploadFonts();
+    ++fontBuilds_;
+  }
+  TextShaping::NewFrame();
   ImGui::GetIO().DeltaTime = deltaSeconds > 0 ? deltaSeconds : 1.0f / 60.0f;
   ImGui::NewFrame();
 }

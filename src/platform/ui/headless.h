@@ -13,8 +13,12 @@ class HeadlessImGui {
   void NewFrame(float deltaSeconds = 1.0f / 60.0f);
   // Ends the frame and builds its draw lists; answers the number of vertices drawn.
   int EndFrame();
+  // Times the atlas was rebuilt for a new language since the harness opened.
+  int FontRebuilds() const { return fontBuilds_; }
 
  private:
+  void UploadFonts();
+  int fontBuilds_ = 0;
   ImGuiContext* context_ = nullptr;
   ImGuiContext* previous_ = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/gamepad.h"
 #include "platform/ui/picture_digest.h"
+#include "platform/ui/text_shaping.h"
 
 Window::Window() = default;
 
@@ -113,6 +114,13 @@ bool Window::PollEvents() {
 }
 
 void Window::BeginFrame() {
+  // A language picked during the last frame gets its fonts before this one.
+  if (Fonts::TakeRebuild()) {
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    Fonts::Reload();
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+  }
+  TextShaping::NewFrame();
   ImGui_ImplOpenGL3_NewFrame();
   // The first NewFrame uploads the font atlas to the GPU; the CPU copy of its
   // pixels (tens of megabytes) is not needed after that.

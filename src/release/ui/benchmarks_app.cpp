@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "release/benchmarks_controller.h"
 #include "release/ui/release_art.h"
 #include "shell/app_table.h"
@@ -116,7 +117,7 @@ void BenchmarksApp::DrawKindButtons(float width) {
 void BenchmarksApp::DrawRows(float width) {
   if (_selOffice >= 0) {
     ImGui::PushFont(Fonts::Bold ? Fonts::Bold : ImGui::GetFont());
-    ImGui::TextUnformatted(Variables::OfficeTitle(_selOffice, true).c_str());
+    ImGui::TextUnformatted(Shaped(Variables::OfficeTitle(_selOffice, true).c_str()));
     ImGui::PopFont();
   }
   const float lh = ImGui::GetTextLineHeight();
@@ -127,7 +128,8 @@ void BenchmarksApp::DrawRows(float width) {
   ImGui::BeginChild("##bench_rows", ImVec2(width, ImGui::GetContentRegionAvail().y), false,
                     ImGuiWindowFlags_NavFlattened);
   if (rows.empty()) {
-    ImGui::TextColored(Theme::Palette::TextDim, "%s", LanguageController::GetCapString("benchmarks_empty").c_str());
+    ImGui::TextColored(Theme::Palette::TextDim, "%s",
+                       Shaped(LanguageController::GetCapString("benchmarks_empty").c_str()));
     ImGui::EndChild();
     return;
   }
@@ -150,7 +152,7 @@ void BenchmarksApp::DrawRows(float width) {
       Cell(dl, ImVec2(p.x + 12, y), p.x + placeW, r.place, Theme::Palette::TextDim);
       Cell(dl, ImVec2(p.x + placeW, y), q.x - scoreW - companyW - 8, r.title, text);
       Cell(dl, ImVec2(q.x - scoreW - companyW, y), q.x - scoreW - 8, r.company, Theme::Palette::TextDim);
-      const float sw = ImGui::CalcTextSize(r.score.c_str()).x;
+      const float sw = ImGui::CalcTextSize(Shaped(r.score.c_str())).x;
       Cell(dl, ImVec2(std::max(q.x - 12 - sw, q.x - scoreW), y), q.x - 12, r.score, text);
       ImGui::Dummy(ImVec2(w, rowH));
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "release/copies_panel.h"
 #include "release/ui/release_art.h"
 #include "release/ui/release_ui_common.h"
@@ -31,12 +32,13 @@ void CopiesPanelView::Draw(float dt) {
   const ImVec2 pmin = R(160, 90), pmax = R(1440, 820);
   Theme::DrawPanel(dl, pmin, pmax, Theme::Palette::Panel, S(Theme::PanelRounding), a);
   dl->AddText(ReleaseArt::Font(Fonts::Large), S(40), R(210, 125), Col(Theme::Palette::Text, a),
-              Cap("production_run_title").c_str());
+              Shaped(Cap("production_run_title").c_str()));
   dl->AddText(ReleaseArt::Font(Fonts::Regular), S(20), R(210, 177), Col(Theme::Palette::TextDim, a),
-              Text("production_run_subtitle").c_str());
+              Shaped(Text("production_run_subtitle").c_str()));
   const std::string balance = CustomMath::FormatInt(Data::GetLong("Balance", 0)) + "$";
   Icons::Draw(dl, Icon::Money, R(1180, 140), S(28), Col(Theme::Palette::Money, a));
-  dl->AddText(ReleaseArt::Font(Fonts::Bold), S(26), R(1218, 140), Col(Theme::Palette::Money, a), balance.c_str());
+  dl->AddText(ReleaseArt::Font(Fonts::Bold), S(26), R(1218, 140), Col(Theme::Palette::Money, a),
+              Shaped(balance.c_str()));
 
   // One row per product of the release.
   for (size_t i = 0; i < panel_.Components.size() && i < 3; ++i) {
@@ -46,16 +48,17 @@ void CopiesPanelView::Draw(float dt) {
     const ImVec2 ra = R(210, y), rb = R(1390, y + 100);
     Theme::DrawPanel(dl, ra, rb, Theme::Palette::PanelNoBlur, S(14), a);
     ReleaseArt::DrawKindBadge(dl, c.OfficeID, R(225, y + 15), S(70), a);
-    dl->AddText(ReleaseArt::Font(Fonts::Bold), S(22), R(315, y + 18), Col(Theme::Palette::Text, a), c.Name.c_str());
+    dl->AddText(ReleaseArt::Font(Fonts::Bold), S(22), R(315, y + 18), Col(Theme::Palette::Text, a),
+                Shaped(c.Name.c_str()));
     // The name stands just above, so the second line gives only the copies.
     const std::string copiesLine = CustomMath::FormatInt(c.Copies) + " " + Text("copies");
     ImGui::PushID(static_cast<int>(i));
     if (CopiesPanel::IsOS(c)) {
       dl->AddText(ReleaseArt::Font(Fonts::Regular), S(18), R(315, y + 58), Col(Theme::Palette::TextDim, a),
-                  Text("production_os_note").c_str());
+                  Shaped(Text("production_os_note").c_str()));
     } else if (!panel_.inputPage) {
       dl->AddText(ReleaseArt::Font(Fonts::Regular), S(17), R(315, y + 52), Col(Theme::Palette::TextDim, a),
-                  copiesLine.c_str());
+                  Shaped(copiesLine.c_str()));
       SliderState state;
       state.minValue = 0;
       state.maxValue = 100;
@@ -68,7 +71,7 @@ void CopiesPanelView::Draw(float dt) {
       }
     } else {
       dl->AddText(ReleaseArt::Font(Fonts::Regular), S(17), R(315, y + 52), Col(Theme::Palette::TextDim, a),
-                  copiesLine.c_str());
+                  Shaped(copiesLine.c_str()));
       ImGui::SetCursorScreenPos(R(820, y + 30));
       if (Widgets::TextField("##amount", s.input, S(400), nullptr, 32))
         panel_.InputFieldValueChanged(static_cast<int>(i));
@@ -76,7 +79,7 @@ void CopiesPanelView::Draw(float dt) {
     ImGui::PopID();
     if (!CopiesPanel::IsOS(c)) {
       dl->AddText(ReleaseArt::Font(Fonts::Bold), S(24), R(1250, y + 34), Col(ReleaseArt::KindColor(c.OfficeID), a),
-                  s.percentText.c_str());
+                  Shaped(s.percentText.c_str()));
     }
   }
 
@@ -102,11 +105,11 @@ void CopiesPanelView::Draw(float dt) {
   }
   const CopiesPanel::Slot& rest = panel_.slots[3];
   dl->AddText(ReleaseArt::Font(Fonts::Regular), S(18), R(210, barY + 58), Col(Theme::Palette::TextDim, a),
-              (Cap("production_rest") + ": " + rest.usageText + " (" + rest.percentText + ")").c_str());
+              Shaped((Cap("production_rest") + ": " + rest.usageText + " (" + rest.percentText + ")").c_str()));
   const std::string spent = "-" + CustomMath::FormatInt(panel_.totalBudjetUsed) + "$";
-  const ImVec2 ss = ReleaseArt::Font(Fonts::Bold)->CalcTextSizeA(S(22), FLT_MAX, 0, spent.c_str());
+  const ImVec2 ss = ReleaseArt::Font(Fonts::Bold)->CalcTextSizeA(S(22), FLT_MAX, 0, Shaped(spent.c_str()));
   dl->AddText(ReleaseArt::Font(Fonts::Bold), S(22), ImVec2(R(1390, 0).x - ss.x, R(0, barY + 56).y),
-              Col(ImVec4(1.0f, 0.48f, 0.48f, 1), a), spent.c_str());
+              Col(ImVec4(1.0f, 0.48f, 0.48f, 1), a), Shaped(spent.c_str()));
 
   if (panel_.inputButtonShown) {
     const bool input = panel_.inputPage;

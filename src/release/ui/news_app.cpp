@@ -11,6 +11,7 @@
 #include "designer/creation_tables.h"
 #include "designer/product_formulas.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "release/text_format.h"
 #include "release/ui/release_art.h"
 #include "shell/app_table.h"
@@ -95,7 +96,7 @@ void NewsApp::OpenInfo() {
 }
 
 void NewsApp::DrawInfo() {
-  ImGui::TextUnformatted(lastNewInfoText.empty() ? Cap("news_empty").c_str() : lastNewInfoText.c_str());
+  ImGui::TextUnformatted(Shaped(lastNewInfoText.empty() ? Cap("news_empty").c_str() : lastNewInfoText.c_str()));
 }
 
 // ---- Item view ----------------------------------------------------------------
@@ -325,10 +326,10 @@ void NewsApp::DrawFeed(float width, float height) {
   const std::string current = feed.filter == 0 ? all : Variables::OfficeTitle(feed.filter - 1, true);
   const float buttonW = 130.0f;
   ImGui::SetNextItemWidth(width - buttonW - 10);
-  if (ImGui::BeginCombo("##news_filter", current.c_str(), ImGuiComboFlags_HeightLargest)) {
+  if (ImGui::BeginCombo("##news_filter", Shaped(current.c_str()), ImGuiComboFlags_HeightLargest)) {
     for (int option = 0; option <= Variables::KIND_COUNT; ++option) {
       const std::string label = option == 0 ? all : Variables::OfficeTitle(option - 1, true);
-      if (ImGui::Selectable((label + "##filter" + std::to_string(option)).c_str(), feed.filter == option))
+      if (ImGui::Selectable(Shaped((label + "##filter" + std::to_string(option)).c_str()), feed.filter == option))
         feed.FilterDropdownValueChanged(option);
       UiProbe::RecordLastItem(label);
     }
@@ -347,7 +348,7 @@ void NewsApp::DrawFeed(float width, float height) {
   }
   const std::vector<int>& rows = feed.ShownRows();
   if (rows.empty()) {
-    ImGui::TextColored(Theme::Palette::TextDim, "%s", Cap("news_empty").c_str());
+    ImGui::TextColored(Theme::Palette::TextDim, "%s", Shaped(Cap("news_empty").c_str()));
   } else {
     // Only the rows in view are drawn, however long the feed has grown.
     ImGuiListClipper clipper;
@@ -394,7 +395,7 @@ void NewsApp::DrawFeedRow(const NewsFeedItem& item, float width, float height) {
   ImGui::RenderTextEllipsis(dl, ImVec2(tx, p.y + 10), ImVec2(q.x - 10, p.y + 10 + lh), q.x - 10, q.x - 10,
                             item.title.c_str(), item.title.c_str() + item.title.size(), nullptr);
   ImGui::PopStyleColor();
-  dl->AddText(ImVec2(tx, p.y + 14 + lh), Theme::ToU32(Theme::Palette::TextDim, a), item.date.c_str());
+  dl->AddText(ImVec2(tx, p.y + 14 + lh), Theme::ToU32(Theme::Palette::TextDim, a), Shaped(item.date.c_str()));
   if (clicked) OpenNew(item.id);
 }
 
@@ -404,10 +405,10 @@ void NewsApp::DrawItemView(float width, float height) {
   const float a = ImGui::GetStyle().Alpha;
   if (!newOpen) {
     const std::string hint = Cap("news_choose_item");
-    const ImVec2 ts = ImGui::CalcTextSize(hint.c_str(), nullptr, false, width - 40);
+    const ImVec2 ts = TextShaping::MeasureWrapped(ImGui::GetFont(), ImGui::GetFontSize(), hint, width - 40);
     ImGui::SetCursorPos(ImVec2(std::max((width - ts.x) * 0.5f, 0.0f), height * 0.45f));
     ImGui::PushTextWrapPos(width - 20);
-    ImGui::TextColored(Theme::Palette::TextDim, "%s", hint.c_str());
+    TextShaping::TextWrapped(hint.c_str(), Theme::Palette::TextDim);
     ImGui::PopTextWrapPos();
     ImGui::EndChild();
     return;
@@ -429,11 +430,11 @@ void NewsApp::DrawItemView(float width, float height) {
                             nullptr);
   ImGui::PopStyleColor();
   ImGui::PopFont();
-  dl->AddText(ImVec2(tx, p.y + 34 + bold->FontSize), Theme::ToU32(Theme::Palette::TextDim, a), newDate.c_str());
+  dl->AddText(ImVec2(tx, p.y + 34 + bold->FontSize), Theme::ToU32(Theme::Palette::TextDim, a), Shaped(newDate.c_str()));
 
   ImGui::SetCursorScreenPos(ImVec2(p.x + 20, p.y + 40 + logo));
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width - 40);
-  ImGui::TextUnformatted(newText.c_str());
+  TextShaping::TextWrapped(newText.c_str());
   ImGui::PopTextWrapPos();
   ImGui::Dummy(ImVec2(0, 10));
 
@@ -462,7 +463,7 @@ void NewsApp::DrawItemView(float width, float height) {
                               right, first.c_str(), first.c_str() + first.size(), nullptr);
     ImGui::PopStyleColor();
     dl->AddText(ImVec2(x, lp.y + 16 + ImGui::GetTextLineHeight()), Theme::ToU32(Theme::Palette::Money, a),
-                second.c_str());
+                Shaped(second.c_str()));
     if (clickable)
       Icons::Draw(dl, Icon::ArrowRight, ImVec2(lq.x - 32, lp.y + lineH * 0.5f - 10), 20.0f,
                   Theme::ToU32(Theme::Palette::Text, a));

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "release/ui/news_app.h"
 #include "release/ui/release_art.h"
 #include "state/data.h"
@@ -40,7 +41,7 @@ void NewsApp::DrawPreview(float width, float height) {
   const float buttonH = ImGui::GetFrameHeight() * 1.3f;
 
   if (!previewValid) {
-    ImGui::TextColored(Theme::Palette::TextDim, "%s", Cap("news_product_missing").c_str());
+    ImGui::TextColored(Theme::Palette::TextDim, "%s", Shaped(Cap("news_product_missing").c_str()));
     if (Widgets::PillButton(Cap("back").c_str(), ImVec2(160, buttonH), Widgets::ButtonKind::Secondary)) ClosePreview();
     return;
   }
@@ -71,13 +72,13 @@ void NewsApp::DrawPreview(float width, float height) {
   // The page switcher under the name.
   const float top = origin.y + 24 + logo;
   const std::string pageText = std::to_string(page + 1) + " / " + std::to_string(maxPage);
-  const float pw = ImGui::CalcTextSize(pageText.c_str()).x;
+  const float pw = ImGui::CalcTextSize(Shaped(pageText.c_str())).x;
   const float mid = origin.x + cardW * 0.5f;
   ImGui::SetCursorScreenPos(ImVec2(mid - pw * 0.5f - 50, top));
   if (Widgets::IconButton("##prev_page", Icon::ArrowLeft, 34.0f)) SwitchPreviewPage(-1);
   UiProbe::RecordLastItem(Cap("previous") + "##prev_page");
   dl->AddText(ImVec2(mid - pw * 0.5f, top + 17 - ImGui::GetTextLineHeight() * 0.5f),
-              Theme::ToU32(Theme::Palette::Text, a), pageText.c_str());
+              Theme::ToU32(Theme::Palette::Text, a), Shaped(pageText.c_str()));
   ImGui::SetCursorScreenPos(ImVec2(mid + pw * 0.5f + 16, top));
   if (Widgets::IconButton("##next_page", Icon::ArrowRight, 34.0f)) SwitchPreviewPage(1);
   UiProbe::RecordLastItem(Cap("next") + "##next_page");
@@ -92,10 +93,10 @@ void NewsApp::DrawPreview(float width, float height) {
   // The performance bar.
   const float py = cq.y - perfH - buttonH - 16;
   const std::string perfTitle = Cap("performance");
-  dl->AddText(ImVec2(origin.x + 16, py), Theme::ToU32(Theme::Palette::TextDim, a), perfTitle.c_str());
-  const float tw = ImGui::CalcTextSize(description.performance.text.c_str()).x;
+  dl->AddText(ImVec2(origin.x + 16, py), Theme::ToU32(Theme::Palette::TextDim, a), Shaped(perfTitle.c_str()));
+  const float tw = ImGui::CalcTextSize(Shaped(description.performance.text.c_str())).x;
   dl->AddText(ImVec2(cq.x - 16 - tw, py), Theme::ToU32(description.performance.color, a),
-              description.performance.text.c_str());
+              Shaped(description.performance.text.c_str()));
   ImGui::SetCursorScreenPos(ImVec2(origin.x + 16, py + ImGui::GetTextLineHeight() + 6));
   Widgets::ProgressBar(description.performance.fill, ImVec2(cardW - 32, 12), description.performance.color, nullptr);
   ImGui::SetCursorScreenPos(ImVec2(origin.x + 16, cq.y - buttonH - 12));
@@ -144,7 +145,7 @@ void NewsApp::DrawParts(float width) {
   if (_officeID == kPC)
     counts = Variables::OfficeTitle(1, true) + " x" + std::to_string(std::max(_previewComponent.gpuNumber, 1)) + "   " +
              counts;
-  ImGui::TextColored(Theme::Palette::TextDim, "%s", counts.c_str());
+  ImGui::TextColored(Theme::Palette::TextDim, "%s", Shaped(counts.c_str()));
   for (size_t i = 0; i < parts.size(); ++i) {
     const ProductLine& part = parts[i];
     const ImVec2 p = ImGui::GetCursorScreenPos();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "release/copies_panel.h"
 #include "release/presentation.h"
 #include "release/ui/release_art.h"
@@ -32,9 +33,9 @@ constexpr float kStripeInnerLeft = 570.0f;
 constexpr float kStripeInnerRight = 1030.0f;
 
 void DrawHeading(ImDrawList* dl, float x, float y, const std::string& title, const std::string& subtitle, float alpha) {
-  dl->AddText(ReleaseArt::Font(Fonts::Large), S(40), R(x, y), Col(Theme::Palette::Text, alpha), title.c_str());
+  dl->AddText(ReleaseArt::Font(Fonts::Large), S(40), R(x, y), Col(Theme::Palette::Text, alpha), Shaped(title.c_str()));
   dl->AddText(ReleaseArt::Font(Fonts::Regular), S(20), R(x, y + 52), Col(Theme::Palette::TextDim, alpha),
-              subtitle.c_str());
+              Shaped(subtitle.c_str()));
 }
 
 }  // namespace
@@ -106,14 +107,15 @@ void PresentationScreen::DrawSelection(float alpha) {
   Theme::DrawPanel(dl, pmin, pmax, Theme::Palette::Panel, S(Theme::PanelRounding), alpha);
   DrawHeading(dl, 210, 145, Cap("release_title"), Text("release_subtitle"), alpha);
   const std::string count = Format(Text("release_selected"), std::to_string(presentation_.selectedComponents.size()));
-  dl->AddText(ReleaseArt::Font(Fonts::Bold), S(20), R(1240, 165), Col(Theme::Palette::Accent, alpha), count.c_str());
+  dl->AddText(ReleaseArt::Font(Fonts::Bold), S(20), R(1240, 165), Col(Theme::Palette::Accent, alpha),
+              Shaped(count.c_str()));
 
   if (presentation_.presentationNoMoney) {
     const ImVec2 a = R(210, 235), b = R(1390, 275);
     dl->AddRectFilled(a, b, Col(Theme::WithAlpha(Theme::Palette::Warning, 0.15f), alpha), S(10));
     Icons::Draw(dl, Icon::Warning, R(222, 243), S(24), Col(Theme::Palette::Warning, alpha));
     dl->AddText(ReleaseArt::Font(Fonts::Regular), S(18), R(258, 245), Col(Theme::Palette::Warning, alpha),
-                Text("release_low_money").c_str());
+                Shaped(Text("release_low_money").c_str()));
   }
 
   // The cards, three to a row, scrolling when there are many.
@@ -138,13 +140,15 @@ void PresentationScreen::DrawSelection(float alpha) {
     }
     ReleaseArt::DrawProduct(cl, c._officeID, ImVec2(a.x + S(80), a.y + ch * 0.5f), S(120), "", time_, alpha);
     ImFont* bold = ReleaseArt::Font(Fonts::Bold);
-    cl->AddText(bold, S(22), ImVec2(a.x + S(160), a.y + S(28)), Col(Theme::Palette::Text, alpha), c.title.c_str());
+    cl->AddText(bold, S(22), ImVec2(a.x + S(160), a.y + S(28)), Col(Theme::Palette::Text, alpha),
+                Shaped(c.title.c_str()));
     cl->AddText(ReleaseArt::Font(Fonts::Small), S(15), ImVec2(a.x + S(160), a.y + S(60)), Col(kind, alpha),
-                Variables::ComponentTitle(c._officeID, true).c_str());
+                Shaped(Variables::ComponentTitle(c._officeID, true).c_str()));
     Icons::Draw(cl, Icon::Money, ImVec2(a.x + S(160), a.y + S(96)), S(20), Col(Theme::Palette::Money, alpha));
-    cl->AddText(bold, S(20), ImVec2(a.x + S(188), a.y + S(95)), Col(Theme::Palette::Money, alpha), c.price.c_str());
+    cl->AddText(bold, S(20), ImVec2(a.x + S(188), a.y + S(95)), Col(Theme::Palette::Money, alpha),
+                Shaped(c.price.c_str()));
     cl->AddText(ReleaseArt::Font(Fonts::Regular), S(16), ImVec2(a.x + S(160), a.y + S(130)),
-                Col(Theme::Palette::TextDim, alpha), c.technologyRate.c_str());
+                Col(Theme::Palette::TextDim, alpha), Shaped(c.technologyRate.c_str()));
     if (c._selected) {
       Icons::Draw(cl, Icon::Check, ImVec2(b.x - S(40), b.y - S(40)), S(26), Col(kind, alpha));
     }
@@ -190,11 +194,11 @@ void PresentationScreen::DrawCancelConfirm() {
   Theme::DrawPanel(dl, a, b, Theme::Palette::PanelNoBlur, S(Theme::PanelRounding), 1.0f);
   Icons::Draw(dl, Icon::Warning, R(590, 370), S(32), Col(Theme::Palette::Warning));
   dl->AddText(ReleaseArt::Font(Fonts::Bold), S(24), R(636, 372), Col(Theme::Palette::Text),
-              Cap("release_cancel_product_title").c_str());
+              Shaped(Cap("release_cancel_product_title").c_str()));
   ImGui::SetCursorScreenPos(R(590, 420));
   ImGui::PushTextWrapPos(R(1010, 0).x);
   ImGui::PushStyleColor(ImGuiCol_Text, Theme::Palette::TextDim);
-  ImGui::TextUnformatted(Format(Text("release_cancel_product_question"), card->title).c_str());
+  TextShaping::TextWrapped(Format(Text("release_cancel_product_question"), card->title).c_str());
   ImGui::PopStyleColor();
   ImGui::PopTextWrapPos();
   const float* keep = kConfirmKeep;
@@ -318,13 +322,13 @@ void PresentationScreen::DrawHighlight() {
   const float labelsAlpha = Fade(t, 0.5f, 1.0f) * page;
   const float x = 120 + (1 - slide) * 280;
   dl->AddText(ReleaseArt::Font(Fonts::Bold), S(26), R(x, 150), Col(Theme::Palette::Accent, labelsAlpha),
-              presentation_.companyName.c_str());
+              Shaped(presentation_.companyName.c_str()));
   dl->AddText(ReleaseArt::Font(Fonts::Regular), S(20), R(x, 186), Col(Theme::Palette::TextDim, labelsAlpha),
-              Text("presentation_presents").c_str());
+              Shaped(Text("presentation_presents").c_str()));
   dl->AddText(ReleaseArt::Font(Fonts::Huge), S(64), R(x - 4, 215),
-              Col(Theme::Palette::Text, Fade(t, 1.75f, 1.0f) * page), presentation_.productName.c_str());
+              Col(Theme::Palette::Text, Fade(t, 1.75f, 1.0f) * page), Shaped(presentation_.productName.c_str()));
   dl->AddText(ReleaseArt::Font(Fonts::Regular), S(20), R(x, 300), Col(Theme::Palette::TextDim, labelsAlpha),
-              Text("presentation_innovation").c_str());
+              Shaped(Text("presentation_innovation").c_str()));
   const float line = Fade(t, 4.5f, 1.0f) * page;
   dl->AddRectFilledMultiColor(R(120, 350), R(120 + 560 * line, 353), Col(Theme::Palette::Accent, line),
                               Col(Theme::WithAlpha(Theme::Palette::Accent, 0.0f), line),
@@ -405,7 +409,7 @@ void PresentationScreen::DrawOverview() {
   }
   DrawShowProduct(R(800, 450), S(400), Fade(t, 0.3f, 1.0f));
   dl->AddText(ReleaseArt::Font(Fonts::Bold), S(24), R(690, 15), Col(Theme::Palette::Text, Fade(t, 0.3f, 0.6f)),
-              presentation_.productName.c_str());
+              Shaped(presentation_.productName.c_str()));
   if (presentation_.OverviewCloseHintShown()) {
     ReleaseArt::CenteredText(dl, R(800, 875), Text("tap_to_continue"), Col(Theme::Palette::Text, 0.8f),
                              ReleaseArt::Font(Fonts::Regular), S(20));

@@ -12,6 +12,7 @@
 #include "designer/product_formulas.h"
 #include "os/os_utility.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "release/phrase_grammar.h"
 #include "release/rating.h"
 #include "release/ui/release_art.h"
@@ -45,13 +46,13 @@ ImFont* F(ImFont* f) { return ReleaseArt::Font(f); }
 // A text cut to `width` pixels.
 void Line(ImDrawList* dl, ImFont* font, float size, ImVec2 pos, ImU32 col, const std::string& text, float width) {
   const std::string fitted = Widgets::FitText(F(font), size, text, width);
-  dl->AddText(F(font), size, pos, col, fitted.c_str());
+  dl->AddText(F(font), size, pos, col, Shaped(fitted.c_str()));
 }
 
 // A number shrunk (never cut) to `width` pixels.
 void Number(ImDrawList* dl, ImFont* font, float size, ImVec2 pos, ImU32 col, const std::string& text, float width) {
   const float fs = Widgets::FitFontSize(F(font), size, text, width);
-  dl->AddText(F(font), fs, ImVec2(pos.x, pos.y + (size - fs) * 0.5f), col, text.c_str());
+  dl->AddText(F(font), fs, ImVec2(pos.x, pos.y + (size - fs) * 0.5f), col, Shaped(text.c_str()));
 }
 
 // A rounded button drawn on the draw list with its label fitted; answers a click.
@@ -68,9 +69,9 @@ bool Tab(const std::string& label, ImVec2 min, ImVec2 max, bool selected, const 
   dl->AddRectFilled(min, max, Col(selected ? ImVec4(1, 1, 1, 1) : ImVec4(1, 1, 1, hovered ? 0.14f : 0.07f)), r);
   const float size = std::min(S(15), (max.y - min.y) * 0.5f);
   const std::string text = Widgets::FitText(F(Fonts::Bold), size, label, max.x - min.x - S(12));
-  const ImVec2 ts = F(Fonts::Bold)->CalcTextSizeA(size, 1e6f, 0, text.c_str());
+  const ImVec2 ts = F(Fonts::Bold)->CalcTextSizeA(size, 1e6f, 0, Shaped(text.c_str()));
   dl->AddText(F(Fonts::Bold), size, ImVec2((min.x + max.x - ts.x) * 0.5f, (min.y + max.y - ts.y) * 0.5f),
-              Col(selected ? ImVec4(0.05f, 0.06f, 0.09f, 1) : Pal::Text), text.c_str());
+              Col(selected ? ImVec4(0.05f, 0.06f, 0.09f, 1) : Pal::Text), Shaped(text.c_str()));
   if (clicked) AudioController::PlaySound("select");
   return clicked;
 }
@@ -167,9 +168,9 @@ void CreatedListApp::DrawNoProducts(ImVec2 min, ImVec2 max) {
   ReleaseArt::DrawKindBadge(dl, 0, ImVec2(c.x - S(40), c.y - S(120)), S(80), 0.5f);
   const std::string text = Cap("browser_no_products");
   const float wrap = std::min(S(520), max.x - min.x - S(40));
-  const ImVec2 ts = F(Fonts::Regular)->CalcTextSizeA(S(19), 1e6f, wrap, text.c_str());
-  dl->AddText(F(Fonts::Regular), S(19), ImVec2(c.x - ts.x * 0.5f, c.y - S(10)), Col(Pal::TextDim), text.c_str(),
-              nullptr, wrap);
+  const ImVec2 ts = TextShaping::MeasureWrapped(F(Fonts::Regular), S(19), text, wrap);
+  TextShaping::AddTextWrapped(dl, F(Fonts::Regular), S(19), ImVec2(c.x - ts.x * 0.5f, c.y - S(10)), Col(Pal::TextDim),
+                              text, wrap);
 }
 
 // ---- Kind buttons -------------------------------------------------------------------------
@@ -378,7 +379,7 @@ void CreatedListApp::DrawInfo(ImVec2 min, ImVec2 max) {
   barLine(list_.popularityText, list_.popularityFill);
   if (!list_.profitText.empty()) {
     const float fs = Widgets::FitFontSize(F(Fonts::Bold), S(20), list_.profitText, w);
-    dl->AddText(F(Fonts::Bold), fs, ImVec2(min.x, y), Col(ToVec(list_.profitColor)), list_.profitText.c_str());
+    dl->AddText(F(Fonts::Bold), fs, ImVec2(min.x, y), Col(ToVec(list_.profitColor)), Shaped(list_.profitText.c_str()));
     y += S(40);
   }
   if (list_.ratingAnalysisButton && y + S(44) <= max.y) {
@@ -485,7 +486,7 @@ void CreatedListApp::DrawStatistics(ImVec2 min, ImVec2 max) {
     if (!list_.statisticShown[i]) continue;
     const float fs = Widgets::FitFontSize(F(Fonts::Regular), S(19), list_.statisticTexts[i], max.x - min.x);
     dl->AddText(F(Fonts::Regular), fs, ImVec2(min.x, y), Col(i == 2 ? Pal::Money : Pal::Text),
-                list_.statisticTexts[i].c_str());
+                Shaped(list_.statisticTexts[i].c_str()));
     y += S(38);
   }
 }
@@ -584,7 +585,7 @@ void CreatedListApp::DrawTesting(ImVec2 min, ImVec2 max) {
   y += S(34);
   if (tests_.empty()) {
     const std::string none = Cap("browser_testing_none") + " " + Cap("browser_testing_hint");
-    dl->AddText(F(Fonts::Regular), S(16), ImVec2(min.x, y), Col(Pal::TextDim), none.c_str(), nullptr, w);
+    TextShaping::AddTextWrapped(dl, F(Fonts::Regular), S(16), ImVec2(min.x, y), Col(Pal::TextDim), none, w);
     return;
   }
   ImGui::SetCursorScreenPos(ImVec2(min.x, y));

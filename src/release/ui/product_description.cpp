@@ -9,6 +9,7 @@
 
 #include "designer/creation_tables.h"
 #include "designer/product_formulas.h"
+#include "platform/ui/text_shaping.h"
 #include "release/phrase_grammar.h"
 #include "release/ui/release_art.h"
 #include "state/custom_math.h"
@@ -42,12 +43,12 @@ void FittedText(const std::string& text, float width, ImVec4 color) {
 
 // A titled row with its bar and the bar's text at the right.
 void BarRow(const std::string& title, const ProductBar& bar, float width) {
-  const float textW = bar.text.empty() ? 0.0f : ImGui::CalcTextSize(bar.text.c_str()).x + 12.0f;
+  const float textW = bar.text.empty() ? 0.0f : ImGui::CalcTextSize(Shaped(bar.text.c_str())).x + 12.0f;
   const ImVec2 p = ImGui::GetCursorScreenPos();
   FittedText(title, std::max(width - textW, 10.0f), Theme::Palette::Text);
   if (!bar.text.empty())
     ImGui::GetWindowDrawList()->AddText(ImVec2(p.x + width - textW + 12.0f, p.y), Theme::ToU32(Theme::Palette::TextDim),
-                                        bar.text.c_str());
+                                        Shaped(bar.text.c_str()));
   Widgets::ProgressBar(bar.fill, ImVec2(width, 8), bar.color, nullptr);
   ImGui::Dummy(ImVec2(0, 4));
 }
@@ -112,13 +113,13 @@ ProductDescription DescribeRivalProduct(int kind, const NewsComponent& r) {
 
 void DrawPriceLine(const ProductDescription& d) {
   const std::string price = CustomMath::FormatInt(d.price) + "$";
-  ImGui::TextUnformatted(price.c_str());
+  ImGui::TextUnformatted(Shaped(price.c_str()));
   if (d.kind == kOS) return;
   ImGui::SameLine(0, 0);
   ImGui::TextUnformatted("  |  ");
   const int c = std::clamp(Variables::PriceCategory(d.kind, d.price), 0, 2);
   ImGui::SameLine(0, 0);
-  ImGui::TextColored(kCategoryColors[c], "%s", std::string(static_cast<size_t>(c + 1), '$').c_str());
+  ImGui::TextColored(kCategoryColors[c], "%s", Shaped(std::string(static_cast<size_t>(c + 1), '$').c_str()));
 }
 
 void DrawProductDescription(const ProductDescription& d, int section, float width) {

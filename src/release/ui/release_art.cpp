@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/text_shaping.h"
 #include "release/copies_panel.h"
 #include "ui_kit/screen_fit.h"
 #include "ui_kit/theme.h"
@@ -65,8 +66,9 @@ ImFont* Font(ImFont* f) { return f ? f : ImGui::GetFont(); }
 
 void CenteredText(ImDrawList* dl, ImVec2 center, std::string_view text, ImU32 color, ImFont* font, float size) {
   font = Font(font);
-  const char* b = text.data();
-  const char* e = b + text.size();
+  const std::string_view shown = TextShaping::ShapedView(text);
+  const char* b = shown.data();
+  const char* e = b + shown.size();
   ImVec2 ts = font->CalcTextSizeA(size, FLT_MAX, 0.0f, b, e);
   dl->AddText(font, size, ImVec2(center.x - ts.x * 0.5f, center.y - ts.y * 0.5f), color, b, e);
 }

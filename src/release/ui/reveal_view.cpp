@@ -8,6 +8,7 @@
 
 #include "platform/numbers.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "release/copies_panel.h"
 #include "release/rating.h"
 #include "release/ui/release_art.h"
@@ -74,8 +75,9 @@ void RevealView::DrawRating(float alpha) {
   const ImVec2 pmin = R(150, 60), pmax = R(1450, 840);
   Theme::DrawPanel(dl, pmin, pmax, Theme::WithAlpha(Theme::Palette::Panel, 0.9f), S(Theme::PanelRounding), alpha);
   dl->AddText(ReleaseArt::Font(Fonts::Regular), S(20), R(200, 90), Col(Theme::Palette::Accent, alpha),
-              Cap("reviews_title").c_str());
-  dl->AddText(ReleaseArt::Font(Fonts::Large), S(40), R(200, 118), Col(Theme::Palette::Text, alpha), r.title.c_str());
+              Shaped(Cap("reviews_title").c_str()));
+  dl->AddText(ReleaseArt::Font(Fonts::Large), S(40), R(200, 118), Col(Theme::Palette::Text, alpha),
+              Shaped(r.title.c_str()));
 
   for (size_t i = 0; i < r.reviews.size(); ++i) {
     const ReviewSlot& s = r.reviews[i];
@@ -92,15 +94,16 @@ void RevealView::DrawRating(float alpha) {
       ReleaseArt::CenteredText(dl, R(x + 40, y + 40), s.name.substr(0, 1), Col(ImVec4(0.08f, 0.08f, 0.1f, 1), na),
                                ReleaseArt::Font(Fonts::Bold), S(22));
     }
-    dl->AddText(ReleaseArt::Font(Fonts::Bold), S(20), R(x + 75, y + 28), Col(Theme::Palette::Text, na), s.name.c_str());
+    dl->AddText(ReleaseArt::Font(Fonts::Bold), S(20), R(x + 75, y + 28), Col(Theme::Palette::Text, na),
+                Shaped(s.name.c_str()));
     const std::string shown = Utf8Prefix(s.review, s.typed.value);
     RichText::DrawAt(dl, R(x + 24, y + 74), shown, Theme::Palette::TextDim, S(540), ReleaseArt::Font(Fonts::Regular),
                      S(17));
     const float sa = s.scoreAlpha.value * alpha;
     const ImVec4 sc = ReleaseArt::RatingColor(s.score);
-    const ImVec2 ts = ReleaseArt::Font(Fonts::Large)->CalcTextSizeA(S(30), FLT_MAX, 0, s.scoreText.c_str());
+    const ImVec2 ts = ReleaseArt::Font(Fonts::Large)->CalcTextSizeA(S(30), FLT_MAX, 0, Shaped(s.scoreText.c_str()));
     dl->AddText(ReleaseArt::Font(Fonts::Large), S(30), ImVec2(b.x - S(24) - ts.x, a.y + S(20)), Col(sc, sa),
-                s.scoreText.c_str());
+                Shaped(s.scoreText.c_str()));
   }
 
   // The total under the stars.
@@ -108,9 +111,9 @@ void RevealView::DrawRating(float alpha) {
   if (ta > 0.0f) {
     const ImVec4 tc = ReleaseArt::RatingColor(r.shown);
     dl->AddText(ReleaseArt::Font(Fonts::Regular), S(20), R(200, 600), Col(Theme::Palette::TextDim, ta),
-                Cap("total_score").c_str());
+                Shaped(Cap("total_score").c_str()));
     Theme::DrawGlow(dl, R(330, 680), S(120), tc, 0.25f * ta * (r.finished ? 1.0f : 0.5f));
-    dl->AddText(ReleaseArt::Font(Fonts::Huge), S(72), R(200, 630), Col(tc, ta), r.totalText.c_str());
+    dl->AddText(ReleaseArt::Font(Fonts::Huge), S(72), R(200, 630), Col(tc, ta), Shaped(r.totalText.c_str()));
     ReleaseArt::DrawStars(dl, R(640, 650), S(64), r.stars.data(), 10, tc, ta);
   }
   if (r.debugShown && !r.debugText.empty()) {
@@ -144,19 +147,21 @@ bool RevealView::DrawAnalysisPanel(const RatingAnalysisPanel& analysis) {
   ReleaseArt::DrawDim(dl, 0.6f);
   const ImVec2 a = R(400, 120), b = R(1200, 800);
   Theme::DrawPanel(dl, a, b, Theme::Palette::PanelNoBlur, S(Theme::PanelRounding));
-  dl->AddText(ReleaseArt::Font(Fonts::Bold), S(26), R(440, 150), Col(Theme::Palette::Text), analysis.title.c_str());
+  dl->AddText(ReleaseArt::Font(Fonts::Bold), S(26), R(440, 150), Col(Theme::Palette::Text),
+              Shaped(analysis.title.c_str()));
   dl->AddText(ReleaseArt::Font(Fonts::Large), S(32), R(1020, 146),
               Col(ReleaseArt::RatingColor(10 * analysis.analysisRatingProgressBar)),
-              analysis.analysisRatingText.c_str());
+              Shaped(analysis.analysisRatingText.c_str()));
   float y = 210;
   for (const RatingAnalysisRow& row : analysis.rows) {
     if (y > 700) break;
     const ImVec4 c(row.color[0], row.color[1], row.color[2], 1);
-    dl->AddText(ReleaseArt::Font(Fonts::Regular), S(17), R(440, y), Col(Theme::Palette::Text), row.titleText.c_str());
+    dl->AddText(ReleaseArt::Font(Fonts::Regular), S(17), R(440, y), Col(Theme::Palette::Text),
+                Shaped(row.titleText.c_str()));
     dl->AddRectFilled(R(820, y + 4), R(1020, y + 18), Col(ImVec4(1, 1, 1, 0.08f)), S(7));
     dl->AddRectFilled(R(820, y + 4), R(820 + 200 * std::clamp(row.ratingProgressBar, 0.0f, 1.0f), y + 18), Col(c),
                       S(7));
-    dl->AddText(ReleaseArt::Font(Fonts::Bold), S(17), R(1040, y), Col(c), row.ratingText.c_str());
+    dl->AddText(ReleaseArt::Font(Fonts::Bold), S(17), R(1040, y), Col(c), Shaped(row.ratingText.c_str()));
     y += 34;
   }
   // The close button, Esc or a click anywhere on it leaves the analysis for
@@ -175,9 +180,9 @@ void RevealView::DrawBenchmarks(float alpha) {
   Theme::DrawPanel(dl, pmin, pmax, Theme::Palette::Panel, S(Theme::PanelRounding), alpha);
   Icons::Draw(dl, Icon::Benchmarks, R(250, 190), S(44), Col(Theme::Palette::Accent, alpha));
   dl->AddText(ReleaseArt::Font(Fonts::Large), S(40), R(310, 185), Col(Theme::Palette::Text, alpha),
-              Cap("benchmarks_title").c_str());
+              Shaped(Cap("benchmarks_title").c_str()));
   dl->AddText(ReleaseArt::Font(Fonts::Regular), S(19), R(250, 245), Col(Theme::Palette::TextDim, alpha),
-              Text("benchmarks_subtitle").c_str());
+              Shaped(Text("benchmarks_subtitle").c_str()));
   for (size_t i = 0; i < panel_.benchmarkRows.size(); ++i) {
     const BenchmarkRow& row = panel_.benchmarkRows[i];
     if (!row.shown) continue;
@@ -186,7 +191,7 @@ void RevealView::DrawBenchmarks(float alpha) {
     const ImVec4 kc = ReleaseArt::KindColor(kind);
     ReleaseArt::DrawKindBadge(dl, kind, R(250, y + 10), S(76), alpha);
     dl->AddText(ReleaseArt::Font(Fonts::Bold), S(22), R(350, y + 6), Col(Theme::Palette::Text, alpha),
-                row.title.c_str());
+                Shaped(row.title.c_str()));
     // The bar: the product's score against the best of its kind.
     const ImVec2 ba = R(350, y + 46), bb = R(1180, y + 82);
     dl->AddRectFilled(ba, bb, Col(ImVec4(1, 1, 1, 0.06f), alpha), S(10));
@@ -200,19 +205,19 @@ void RevealView::DrawBenchmarks(float alpha) {
                                 Theme::Mix(kc, ImVec4(0, 0, 0, 1), 0.3f), kc, 0.0f, S(10), alpha);
     }
     dl->AddText(ReleaseArt::Font(Fonts::Bold), S(20), ImVec2(ba.x + S(14), ba.y + S(7)), Col(ImVec4(1, 1, 1, 1), alpha),
-                row.scoreText.c_str());
+                Shaped(row.scoreText.c_str()));
     // The best of the kind at the bar's end, the yardstick of the fill.
     if (row.target > 0.0f && row.score > 0) {
       const std::string best = CustomMath::FormatInt(Num::FloatToInt(static_cast<float>(row.score) / row.target));
-      const ImVec2 bs = ReleaseArt::Font(Fonts::Small)->CalcTextSizeA(S(15), FLT_MAX, 0, best.c_str());
+      const ImVec2 bs = ReleaseArt::Font(Fonts::Small)->CalcTextSizeA(S(15), FLT_MAX, 0, Shaped(best.c_str()));
       dl->AddText(ReleaseArt::Font(Fonts::Small), S(15), ImVec2(bb.x - bs.x - S(12), ba.y + S(10)),
-                  Col(Theme::Palette::TextDim, alpha), best.c_str());
+                  Col(Theme::Palette::TextDim, alpha), Shaped(best.c_str()));
     }
     const float pa = row.placeAlpha.value * alpha;
     dl->AddText(ReleaseArt::Font(Fonts::Large), S(36), R(1210, y + 36), Col(Theme::Palette::Money, pa),
-                row.placeText.c_str());
+                Shaped(row.placeText.c_str()));
     dl->AddText(ReleaseArt::Font(Fonts::Small), S(14), R(1212, y + 16), Col(Theme::Palette::TextDim, pa),
-                Cap("benchmark_place").c_str());
+                Shaped(Cap("benchmark_place").c_str()));
   }
   bool closed = false;
   if (Button(Cap("close").c_str(), 1150, 680, 220, 56)) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "designer/ui/component_designs.h"
+#include "platform/ui/text_shaping.h"
 #include "release/rival_designs.h"
 #include "state/data.h"
 #include "state/variables.h"
@@ -82,7 +83,7 @@ void Draw(float time) {
     picture.Draw(min, max, time);
     ImGui::SetCursorScreenPos(ImVec2(x, max.y + 12.0f));
     ImGui::PushTextWrapPos(x + w);
-    ImGui::TextUnformatted(record.name.c_str());
+    TextShaping::TextWrapped(record.name.c_str());
     ImGui::PopTextWrapPos();
   }
   ImGui::End();

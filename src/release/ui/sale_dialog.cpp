@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "release/selling_component.h"
 #include "release/ui/release_art.h"
 #include "release/ui/release_ui_common.h"
@@ -40,15 +41,15 @@ void SaleDialog::Draw(float dt) {
   Theme::DrawPanel(dl, pa, pb, Theme::Palette::PanelNoBlur, S(Theme::PanelRounding), a);
   ReleaseArt::DrawProduct(dl, row._officeID, R(560, 330), S(150), "", 0.0f, a);
   dl->AddText(ReleaseArt::Font(Fonts::Large), S(32), R(660, 255), Col(Theme::Palette::Text, a),
-              Cap("sale_dialog_title").c_str());
+              Shaped(Cap("sale_dialog_title").c_str()));
   dl->AddText(ReleaseArt::Font(Fonts::Bold), S(22), R(660, 300), Col(ReleaseArt::KindColor(row._officeID), a),
-              row.title.c_str());
+              Shaped(row.title.c_str()));
   dl->AddText(ReleaseArt::Font(Fonts::Bold), S(22), R(660, 338), Col(Theme::Palette::Money, a),
-              (CustomMath::FormatInt(price) + "$").c_str());
+              Shaped((CustomMath::FormatInt(price) + "$").c_str()));
   ImGui::SetCursorScreenPos(R(500, 420));
   ImGui::PushTextWrapPos(R(1100, 0).x);
   ImGui::PushStyleColor(ImGuiCol_Text, Theme::Palette::TextDim);
-  ImGui::TextUnformatted(Text("sale_dialog_text").c_str());
+  TextShaping::TextWrapped(Text("sale_dialog_text").c_str());
   ImGui::PopStyleColor();
   ImGui::PopTextWrapPos();
 

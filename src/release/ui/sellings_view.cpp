@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "release/selling_component.h"
 #include "release/ui/release_art.h"
 #include "release/ui/release_ui_common.h"
@@ -93,13 +94,14 @@ void SellingsView::Draw(ImVec2 pos, ImVec2 size, float dt) {
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const ImVec2 origin = ImGui::GetCursorScreenPos();
   const float width = S(size.x) - S(16);
-  dl->AddText(ReleaseArt::Font(Fonts::Bold), S(22), origin, Col(Theme::Palette::Text), Cap("sellings_title").c_str());
+  dl->AddText(ReleaseArt::Font(Fonts::Bold), S(22), origin, Col(Theme::Palette::Text),
+              Shaped(Cap("sellings_title").c_str()));
   ImGui::Dummy(ImVec2(width, S(36)));
   if (panel_._sellingComponents.empty()) {
     const ImVec2 a = ImGui::GetCursorScreenPos();
     Theme::DrawPanel(dl, a, ImVec2(a.x + width, a.y + S(90)), Theme::Palette::PanelTranslucent, S(14));
     dl->AddText(ReleaseArt::Font(Fonts::Regular), S(17), ImVec2(a.x + S(20), a.y + S(34)), Col(Theme::Palette::TextDim),
-                Text(SellingsList::AnyReleased() ? "sellings_empty_now" : "sellings_empty").c_str());
+                Shaped(Text(SellingsList::AnyReleased() ? "sellings_empty_now" : "sellings_empty").c_str()));
     ImGui::Dummy(ImVec2(width, S(90)));
   }
   const float rowH = S(118);
@@ -120,11 +122,11 @@ void SellingsView::Draw(ImVec2 pos, ImVec2 size, float dt) {
       const float al = (sc - 0.6f) / 0.4f;
       ReleaseArt::DrawKindBadge(dl, row._officeID, ImVec2(ra.x + S(12), ra.y + S(12)), S(46), al);
       dl->AddText(ReleaseArt::Font(Fonts::Bold), S(19), ImVec2(ra.x + S(70), ra.y + S(12)),
-                  Col(Theme::Palette::Text, al), row.title.c_str());
+                  Col(Theme::Palette::Text, al), Shaped(row.title.c_str()));
       dl->AddText(ReleaseArt::Font(Fonts::Regular), S(16), ImVec2(ra.x + S(70), ra.y + S(38)),
-                  Col(Theme::Palette::Money, al), row.revenue.c_str());
+                  Col(Theme::Palette::Money, al), Shaped(row.revenue.c_str()));
       dl->AddText(ReleaseArt::Font(Fonts::Bold), S(16), ImVec2(ra.x + S(12), ra.y + S(68)),
-                  Col(ToVec(row.popularityColor), al), row.popularity.c_str());
+                  Col(ToVec(row.popularityColor), al), Shaped(row.popularity.c_str()));
       if (row.saleLabel) {
         const ImVec2 la(rb.x - S(70), ra.y + S(10));
         dl->AddRectFilled(la, ImVec2(la.x + S(58), la.y + S(24)), Col(Theme::Palette::Negative, al), S(12));
@@ -138,7 +140,7 @@ void SellingsView::Draw(ImVec2 pos, ImVec2 size, float dt) {
         dl->AddRectFilled(sa, ImVec2(sa.x + (sb.x - sa.x) * std::clamp(row.stockFill, 0.0f, 1.0f), sb.y), Col(kc, al),
                           S(6));
         dl->AddText(ReleaseArt::Font(Fonts::Small), S(13), ImVec2(sa.x, sb.y + S(3)), Col(Theme::Palette::TextDim, al),
-                    Text("sellings_stock").c_str());
+                    Shaped(Text("sellings_stock").c_str()));
       }
       // The last ten weeks.
       graphs_.Follow(row, true);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/text_shaping.h"
 #include "rewards/achievements.h"
 #include "rewards/sandbox_use.h"
 #include "rewards/ui/app_ping.h"
@@ -80,7 +81,7 @@ void AchievementsApp::OpenInfo() {
                   std::to_string(achievements_.Count());
 }
 
-void AchievementsApp::DrawInfo() { ImGui::TextUnformatted(shortInfoText.c_str()); }
+void AchievementsApp::DrawInfo() { ImGui::TextUnformatted(Shaped(shortInfoText.c_str())); }
 
 void AchievementsApp::CloseWindow() {
   if (UIController::Instance && UIController::Instance->IsOnTop(appID)) UIController::Instance->CloseApp();
@@ -92,7 +93,7 @@ void AchievementsApp::Draw() {
     Widgets::Heading(Cap("achievements").c_str());
     ImGui::Dummy(ImVec2(0, 40));
     Icons::Inline(Icon::Achievements, 64, Theme::ToU32(Pal::TextDisabled));
-    ImGui::TextColored(Pal::TextDim, "%s", Cap("achievements_vantor").c_str());
+    ImGui::TextColored(Pal::TextDim, "%s", Shaped(Cap("achievements_vantor").c_str()));
   } else {
     Widgets::Heading((Cap("achievements_collected") + ": " + std::to_string(achievements_.ReachedCount()) + " / " +
                       std::to_string(achievements_.Count()))
@@ -105,7 +106,7 @@ void AchievementsApp::Draw() {
     if (!SandboxUse::SlotCounts()) {
       Icons::Inline(Icon::Warning, ImGui::GetTextLineHeight(), Theme::ToU32(Pal::Warning));
       ImGui::SameLine(0, 6);
-      ImGui::TextColored(Pal::Warning, "%s", Cap("achievements_sandbox").c_str());
+      ImGui::TextColored(Pal::Warning, "%s", Shaped(Cap("achievements_sandbox").c_str()));
     }
     ImGui::BeginChild("##achievements_list", ImVec2(width, ImGui::GetContentRegionAvail().y), false);
     if (order_.size() != static_cast<size_t>(achievements_.Count())) order_ = achievements_.RowOrder();
@@ -129,13 +130,13 @@ void AchievementsApp::DrawRow(int i, float width) {
   ImGui::BeginGroup();
   const float textW = width - 70 - 230 - 2 * Theme::Padding;
   ImGui::TextUnformatted(
-      Widgets::FitText(ImGui::GetFont(), ImGui::GetFontSize(), achievements_.Title(i), textW).c_str());
+      Shaped(Widgets::FitText(ImGui::GetFont(), ImGui::GetFontSize(), achievements_.Title(i), textW).c_str()));
   if (!reached && !e.secret) {
     const float p = Achievements::Progress(i);
     const std::string text = std::to_string(static_cast<int>(std::floor(p))) + "%";
     Widgets::ProgressBar(p / 100.0f, ImVec2(textW, 18), Pal::Accent, text.c_str());
   } else if (reached) {
-    ImGui::TextColored(kGold, "%s", Cap("reached").c_str());
+    ImGui::TextColored(kGold, "%s", Shaped(Cap("reached").c_str()));
   }
   ImGui::EndGroup();
   // The reward: shown unless collected (and, for a secret goal, until reached).
@@ -150,7 +151,7 @@ void AchievementsApp::DrawRow(int i, float width) {
   } else if (collected) {
     Icons::Inline(Icon::Check, 22, Theme::ToU32(Pal::Positive));
     ImGui::SameLine(0, 6);
-    ImGui::TextColored(Pal::Positive, "%s", Cap("collected").c_str());
+    ImGui::TextColored(Pal::Positive, "%s", Shaped(Cap("collected").c_str()));
   }
   ImGui::EndGroup();
   Widgets::EndCard();

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "rewards/daily_quests.h"
 #include "rewards/gem_games.h"
 #include "state/gem_wallet.h"
@@ -191,7 +192,7 @@ void GemGamesPanel::Draw(float dt) {
   ImGui::SetCursorPosY(kHeight - 24 - 46);
   if (!message.empty()) {
     ImGui::PushStyleColor(ImGuiCol_Text, Pal::Warning);
-    ImGui::TextUnformatted(message.c_str());
+    ImGui::TextUnformatted(Shaped(message.c_str()));
     ImGui::PopStyleColor();
     ImGui::SameLine();
   }
@@ -308,7 +309,7 @@ void GemGamesPanel::DrawLottery(float width, float height) {
   const std::vector<int>& tickets = l.Tickets();
   if (tickets.empty()) {
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width * 0.55f);
-    ImGui::TextColored(Pal::TextDim, "%s", Cap("gem_games.lottery_rules").c_str());
+    TextShaping::TextWrapped(Cap("gem_games.lottery_rules").c_str(), Pal::TextDim);
     ImGui::PopTextWrapPos();
   }
   for (size_t i = 0; i < tickets.size(); ++i) {
@@ -321,9 +322,9 @@ void GemGamesPanel::DrawLottery(float width, float height) {
     for (float y = a.y + 8; y < b.y - 4; y += 12) dl->AddCircleFilled(ImVec2(a.x, y), 4, Col(Pal::PanelNoBlur));
     char digits[4];
     std::snprintf(digits, sizeof digits, "%02d", tickets[i]);
-    const ImVec2 ts = Huge()->CalcTextSizeA(46, 1e6f, 0, digits);
+    const ImVec2 ts = Huge()->CalcTextSizeA(46, 1e6f, 0, Shaped(digits));
     const ImVec4 ink = Theme::Mix(ImVec4(0.2f, 0.2f, 0.22f, 1), c, c.x == Pal::Text.x && c.y == Pal::Text.y ? 0 : 1);
-    dl->AddText(Huge(), 46, ImVec2((a.x + b.x - ts.x) * 0.5f, (a.y + b.y - ts.y) * 0.5f), Col(ink), digits);
+    dl->AddText(Huge(), 46, ImVec2((a.x + b.x - ts.x) * 0.5f, (a.y + b.y - ts.y) * 0.5f), Col(ink), Shaped(digits));
     ProbeArea(std::string("##ticket ") + digits, a, b);
   }
   // The winning numbers, revealed digit by digit.

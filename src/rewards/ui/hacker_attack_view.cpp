@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/ui/text_shaping.h"
 #include "rewards/hacker_attack_mini_game.h"
 #include "state/language_controller.h"
 #include "ui_kit/icons.h"
@@ -32,9 +33,9 @@ void CentredText(const std::string& text, float y, float scale, ImVec4 color) {
   const ImVec2 d = ImGui::GetIO().DisplaySize;
   ImFont* font = ImGui::GetFont();
   const float size = ImGui::GetFontSize() * scale;
-  const ImVec2 ts = font->CalcTextSizeA(size, d.x - 120, d.x - 120, text.c_str());
-  ImGui::GetWindowDrawList()->AddText(font, size, ImVec2((d.x - ts.x) * 0.5f, y), ImGui::GetColorU32(color),
-                                      text.c_str(), nullptr, d.x - 120);
+  const ImVec2 ts = TextShaping::MeasureWrapped(font, size, text, d.x - 120);
+  TextShaping::AddTextWrapped(ImGui::GetWindowDrawList(), font, size, ImVec2((d.x - ts.x) * 0.5f, y),
+                              ImGui::GetColorU32(color), text, d.x - 120);
   ImGui::SetCursorScreenPos(ImVec2((d.x - ts.x) * 0.5f, y));
   ImGui::Dummy(ts);
   UiProbe::RecordLastItem(text);
@@ -92,7 +93,7 @@ void HackerAttackView::DrawTerminal(float alpha) {
   dl->AddRectFilled(min, max, Theme::ToU32(ImVec4(0.0f, 0.0f, 0.0f, 0.85f), alpha), 10);
   dl->AddRect(min, max, Theme::ToU32(ImVec4(0.3f, 1.0f, 0.5f, 0.35f), alpha), 10, 0, 2);
   dl->AddText(ImVec2(min.x + 20, min.y + 14), Theme::ToU32(ImVec4(0.3f, 1.0f, 0.5f, 0.8f), alpha),
-              LanguageController::GetCapString("hacker_attack_terminal").c_str());
+              Shaped(LanguageController::GetCapString("hacker_attack_terminal").c_str()));
   // The timer bar.
   const ImVec2 bar(min.x + 20, min.y + 44);
   const float bw = w - 40;
@@ -121,7 +122,7 @@ void HackerAttackView::DrawTerminal(float alpha) {
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, 8);
     const std::string id =
         std::to_string(k + 1) + "  " + labels[static_cast<size_t>(k)] + "##answer" + std::to_string(k);
-    if (ImGui::Button(id.c_str(), ImVec2(each, bh))) pressed = k;
+    if (ImGui::Button(Shaped(id.c_str()), ImVec2(each, bh))) pressed = k;
     UiProbe::RecordLastItem(labels[static_cast<size_t>(k)]);
     ImGui::PopStyleVar();
     ImGui::PopStyleColor(4);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/ease.h"
+#include "platform/ui/text_shaping.h"
 #include "state/language_controller.h"
 #include "ui_kit/icons.h"
 #include "ui_kit/theme.h"
@@ -39,7 +40,7 @@ void InvitationPanel::Draw(float dt) {
   const float w = kWidth - 56;
   Widgets::Heading(Cap("invite_title").c_str());
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + w);
-  ImGui::TextColored(Pal::TextDim, "%s", Cap("invite_switched_off").c_str());
+  TextShaping::TextWrapped(Cap("invite_switched_off").c_str(), Pal::TextDim);
   ImGui::PopTextWrapPos();
   ImGui::Spacing();
 
@@ -50,9 +51,9 @@ void InvitationPanel::Draw(float dt) {
   const ImVec2 p = ImGui::GetCursorScreenPos();
   Theme::DrawPanel(dl, p, ImVec2(p.x + w - 140, p.y + 52), Pal::PanelLight, 12.0f);
   ImGui::SetWindowFontScale(1.6f);
-  const ImVec2 ts = ImGui::CalcTextSize(code.c_str());
+  const ImVec2 ts = ImGui::CalcTextSize(Shaped(code.c_str()));
   dl->AddText(ImGui::GetFont(), ImGui::GetFontSize(), ImVec2(p.x + (w - 140 - ts.x) * 0.5f, p.y + (52 - ts.y) * 0.5f),
-              Theme::ToU32(Pal::Accent), code.c_str());
+              Theme::ToU32(Pal::Accent), Shaped(code.c_str()));
   ImGui::SetWindowFontScale(1.0f);
   ImGui::Dummy(ImVec2(w - 140, 52));
   UiProbe::RecordLastItem(code);
@@ -86,10 +87,10 @@ void InvitationPanel::Draw(float dt) {
     Theme::DrawPanel(dl, r0, ImVec2(r0.x + w, r0.y + 44), Pal::Panel, 10.0f);
     const std::string left = std::to_string(r.friends) + " " +
                              LanguageController::GetCountString(r.friends, "invite_friend", "invite_friends");
-    dl->AddText(ImVec2(r0.x + 14, r0.y + 12), Theme::ToU32(Pal::Text), left.c_str());
+    dl->AddText(ImVec2(r0.x + 14, r0.y + 12), Theme::ToU32(Pal::Text), Shaped(left.c_str()));
     Icons::Draw(dl, Icon::Gem, ImVec2(r0.x + w * 0.45f, r0.y + 10), 24, Theme::ToU32(Pal::Gem));
     const std::string gems = std::to_string(r.gems);
-    dl->AddText(ImVec2(r0.x + w * 0.45f + 30, r0.y + 12), Theme::ToU32(Pal::Gem), gems.c_str());
+    dl->AddText(ImVec2(r0.x + w * 0.45f + 30, r0.y + 12), Theme::ToU32(Pal::Gem), Shaped(gems.c_str()));
     ImGui::SetCursorScreenPos(ImVec2(r0.x + w - 130, r0.y + 4));
     const std::string label = Cap("invite_collect") + "##invite_reward" + std::to_string(i);
     if (Widgets::PillButton(label.c_str(), ImVec2(124, 36), Widgets::ButtonKind::Secondary))

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/ui/text_shaping.h"
 #include "rewards/leaderboards.h"
 #include "state/custom_math.h"
 #include "state/data.h"
@@ -38,7 +39,7 @@ void LeaderboardsPanel::Draw(float dt) {
   if (alpha_ <= 0.0f) return;
   Widgets::BeginModal("##leaderboards", ImVec2(kWidth, kHeight), alpha_);
   Widgets::Heading(Cap("leaderboards.title").c_str());
-  ImGui::TextColored(Pal::TextDim, "%s", Cap("leaderboards.kept_here").c_str());
+  ImGui::TextColored(Pal::TextDim, "%s", Shaped(Cap("leaderboards.kept_here").c_str()));
   ImGui::Dummy(ImVec2(0, 6));
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const float w = kWidth - 56, rowH = 46;
@@ -52,19 +53,19 @@ void LeaderboardsPanel::Draw(float dt) {
     Icons::Draw(dl, Icon::Achievements, ImVec2(a.x + 14, a.y + 9), 28,
                 Theme::ToU32(hard ? Pal::Warning : Pal::Accent, ImGui::GetStyle().Alpha));
     const std::string title = Cap(LeaderboardsController::kKeys[static_cast<size_t>(b)]);
-    dl->AddText(ImVec2(a.x + 56, a.y + 13), Theme::ToU32(Pal::Text, ImGui::GetStyle().Alpha), title.c_str());
+    dl->AddText(ImVec2(a.x + 56, a.y + 13), Theme::ToU32(Pal::Text, ImGui::GetStyle().Alpha), Shaped(title.c_str()));
     const int64_t best = LeaderboardsController::Best(b);
     const std::string value = best > 0 || b >= LeaderboardsController::kCompletionDays ? BoardValue(b, best) : "-";
-    const ImVec2 vs = ImGui::CalcTextSize(value.c_str());
+    const ImVec2 vs = ImGui::CalcTextSize(Shaped(value.c_str()));
     dl->AddText(ImVec2(z.x - vs.x - 16, a.y + 13),
-                Theme::ToU32(best > 0 ? Pal::Money : Pal::TextDim, ImGui::GetStyle().Alpha), value.c_str());
+                Theme::ToU32(best > 0 ? Pal::Money : Pal::TextDim, ImGui::GetStyle().Alpha), Shaped(value.c_str()));
   }
   ImGui::SetCursorScreenPos(
       ImVec2(top.x, top.y + static_cast<float>(LeaderboardsController::kBoardCount) * (rowH + 6) + 4));
   if (!LeaderboardsController::SlotReports()) {
     const char* why =
         Data::GetBool("SandboxUsed", false) ? "leaderboards.slot_not_reported" : "leaderboards.mode_not_reported";
-    ImGui::TextColored(Pal::Warning, "%s", Cap(why).c_str());
+    ImGui::TextColored(Pal::Warning, "%s", Shaped(Cap(why).c_str()));
   }
   ImGui::SetCursorPos(ImVec2(28 + w - 160, kHeight - 24 - 46));
   if (Widgets::PillButton(Cap("close").c_str(), ImVec2(160, 46), Widgets::ButtonKind::Secondary) ||

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/text_shaping.h"
 #include "rewards/path_to_glory.h"
 #include "shell/app_table.h"
 #include "shell/ui_controller.h"
@@ -113,7 +114,7 @@ void PathToGloryApp::OpenInfo() {
 }
 
 void PathToGloryApp::DrawInfo() {
-  ImGui::TextUnformatted(infoText.c_str());
+  ImGui::TextUnformatted(Shaped(infoText.c_str()));
   const float fill = static_cast<float>(std::max(Data::GetIntSetting("PTGCollected", 0), 0)) /
                      static_cast<float>(std::max(PathToGlory::_needed, 1));
   Widgets::ProgressBar(std::min(fill, 1.0f), ImVec2(360, 12), Pal::Positive);
@@ -242,14 +243,14 @@ void PathToGloryApp::DrawRewardRow(int id, bool premium, float width) {
   if (reached && collected) {
     Icons::Inline(Icon::Check, lh, Theme::ToU32(Pal::Positive));
     ImGui::SameLine(0, 6);
-    ImGui::TextColored(Pal::Positive, "%s", Cap("collected").c_str());
+    ImGui::TextColored(Pal::Positive, "%s", Shaped(Cap("collected").c_str()));
   } else if (reached) {
     if (Widgets::PillButton((Cap("collect") + "##" + row).c_str(), ImVec2(width - 48, 36))) {
       const bool done = premium ? track_.CollectPremium(id) : track_.CollectFree(id);
       AudioController::PlaySound(done ? "success" : "error");
     }
   } else {
-    ImGui::TextColored(Pal::TextDisabled, "%s", Cap("locked").c_str());
+    ImGui::TextColored(Pal::TextDisabled, "%s", Shaped(Cap("locked").c_str()));
   }
   // The explanation stays while the reward is still to be had.
   if (!r.infoKey.empty() && !(reached && collected)) {
@@ -294,9 +295,9 @@ void PathToGloryApp::DrawExtraCard(float height) {
         AudioController::PlaySound("success");
       }
     } else if (L == 100) {
-      ImGui::TextColored(Pal::Positive, "%s", Cap("collected").c_str());
+      ImGui::TextColored(Pal::Positive, "%s", Shaped(Cap("collected").c_str()));
     } else {
-      ImGui::TextColored(Pal::TextDisabled, "%s", Cap(L >= n ? "reward_next_level" : "locked").c_str());
+      ImGui::TextColored(Pal::TextDisabled, "%s", Shaped(Cap(L >= n ? "reward_next_level" : "locked").c_str()));
     }
     ImGui::Dummy(ImVec2(0, 14));
   }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/ui/text_shaping.h"
 #include "rewards/sandbox.h"
 #include "rewards/sandbox_use.h"
 #include "rewards/shop.h"
@@ -61,7 +62,7 @@ void SandboxApp::Draw() {
                 Theme::ToU32(used ? Pal::Warning : Pal::TextDim));
   ImGui::SameLine(0, 6);
   ImGui::TextColored(used ? Pal::Warning : Pal::TextDim, "%s",
-                     Cap(used ? "sandbox_used_note" : "sandbox_unused_note").c_str());
+                     Shaped(Cap(used ? "sandbox_used_note" : "sandbox_unused_note").c_str()));
   ImGui::Dummy(ImVec2(0, 6));
   for (SandboxChar& row : sandbox_.appChars) DrawRow(row, width);
   ImGui::Dummy(ImVec2(0, 10));
@@ -79,13 +80,13 @@ void SandboxApp::DrawRow(SandboxChar& row, float width) {
   const std::string id = "##sb_" + row.key;
   Widgets::BeginCard((id + "_card").c_str(), ImVec2(width, 74));
   ImGui::AlignTextToFramePadding();
-  ImGui::TextUnformatted(Cap(row.labelKey).c_str());
+  ImGui::TextUnformatted(Shaped(Cap(row.labelKey).c_str()));
   ImGui::SameLine(260);
   if (row.type == SandboxChar::SaveFloat) {
     ImGui::SetNextItemWidth(220);
-    if (ImGui::SliderFloat(id.c_str(), &row.slider, row.sliderMin, row.sliderMax, "")) row.SliderValueChanged();
+    if (ImGui::SliderFloat(Shaped(id.c_str()), &row.slider, row.sliderMin, row.sliderMax, "")) row.SliderValueChanged();
     ImGui::SameLine(0, 12);
-    ImGui::TextUnformatted(row.SliderText().c_str());
+    ImGui::TextUnformatted(Shaped(row.SliderText().c_str()));
   } else if (Widgets::TextField(id.c_str(), row.input, 280, nullptr, 24)) {
     row.InputFieldValueChanged();
   }
@@ -111,7 +112,7 @@ void SandboxApp::DrawPanel() {
   for (int i = 0; i < 3; ++i) {
     if (i > 0) ImGui::SameLine(0, 14);
     ImGui::BeginGroup();
-    ImGui::TextColored(Pal::TextDim, "%s", Cap(labels[i]).c_str());
+    ImGui::TextColored(Pal::TextDim, "%s", Shaped(Cap(labels[i]).c_str()));
     if (Widgets::TextField(ids[i], sandbox_.dateInputs[static_cast<size_t>(i)], i == 2 ? 120.0f : 80.0f, nullptr, 6))
       sandbox_.DateValueChanged();
     ImGui::EndGroup();
@@ -125,7 +126,8 @@ void SandboxApp::DrawPanel() {
     if (Widgets::IconButton("##sb_date_cancel", Icon::Close, 38)) sandbox_.CancelDateClick();
     if (ImGui::IsItemHovered()) Widgets::Tooltip(Cap("cancel").c_str());
   }
-  for (const std::string& m : sandbox_.dateMessages) ImGui::TextColored(Pal::Warning, "%s", DateComplaint(m).c_str());
+  for (const std::string& m : sandbox_.dateMessages)
+    ImGui::TextColored(Pal::Warning, "%s", Shaped(DateComplaint(m).c_str()));
   ImGui::Dummy(ImVec2(0, 8));
   for (SandboxChar& row : sandbox_.panelChars) DrawRow(row, inner);
   ImGui::SetCursorPosY(size.y - 70);

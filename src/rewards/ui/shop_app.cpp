@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/ui/text_shaping.h"
 #include "release/ui/release_art.h"
 #include "rewards/shop.h"
 #include "rewards/ui/app_ping.h"
@@ -54,7 +55,7 @@ void ShopApp::Open() { shop_.Open(); }
 
 void ShopApp::OpenInfo() { giftStatusInfoText = Cap("no_internet"); }
 
-void ShopApp::DrawInfo() { ImGui::TextUnformatted(giftStatusInfoText.c_str()); }
+void ShopApp::DrawInfo() { ImGui::TextUnformatted(Shaped(giftStatusInfoText.c_str())); }
 
 void ShopApp::CloseWindow() {
   if (UIController::Instance && UIController::Instance->IsOnTop(appID)) UIController::Instance->CloseApp();
@@ -125,7 +126,7 @@ void ShopApp::DrawOffer(int slot, float width, float height) {
   if (index < 0) {
     ImGui::Dummy(ImVec2(0, 60));
     Icons::Inline(Icon::Close, 40, Theme::ToU32(Pal::TextDisabled));
-    ImGui::TextColored(Pal::TextDisabled, "%s", Cap("shop_no_offer").c_str());
+    ImGui::TextColored(Pal::TextDisabled, "%s", Shaped(Cap("shop_no_offer").c_str()));
     Widgets::EndCard();
     return;
   }
@@ -141,7 +142,7 @@ void ShopApp::DrawOffer(int slot, float width, float height) {
   if (shop_.Bought(slot)) {
     Icons::Inline(Icon::Check, 24, Theme::ToU32(Pal::Positive));
     ImGui::SameLine(0, 8);
-    ImGui::TextColored(Pal::Positive, "%s", Cap("shop_owned").c_str());
+    ImGui::TextColored(Pal::Positive, "%s", Shaped(Cap("shop_owned").c_str()));
   } else {
     const ImVec4 priceColor = shop_.PriceTooHigh(slot) ? Pal::Negative : Pal::Positive;
     RichText::Draw(std::to_string(item.price) + "^", -1.0f, priceColor);
@@ -190,7 +191,7 @@ void ShopApp::DrawConfirmation() {
   Widgets::Heading(Cap("sandbox_confirm_title").c_str());
   ImGui::Dummy(ImVec2(0, 6));
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + inner);
-  ImGui::TextUnformatted(LanguageController::GetString("sandbox_confirm_text").c_str());
+  TextShaping::TextWrapped(LanguageController::GetString("sandbox_confirm_text").c_str());
   ImGui::PopTextWrapPos();
   ImGui::SetCursorPosY(size.y - 70);
   const float w = (inner - Theme::ItemSpacing) / 2;

@@ -9,6 +9,7 @@
 
 #include "designer/creation.h"
 #include "platform/ease.h"
+#include "platform/ui/text_shaping.h"
 #include "shell/app_table.h"
 #include "state/language_controller.h"
 #include "ui_kit/rich_text.h"
@@ -258,12 +259,12 @@ void TutorialView::DrawStepPanel(float dt) {
   const int part = shownStep_ >= TrainingController::kPartTwoStart ? 2 : 1;
   const int first = part == 1 ? 0 : TrainingController::kPartTwoStart;
   const int count = part == 1 ? TrainingController::kPartOneEnd + 1 : TrainingController::kSteps - first;
-  ImGui::TextColored(Pal::Accent, "%s", Cap("tutorial_title").c_str());
+  ImGui::TextColored(Pal::Accent, "%s", Shaped(Cap("tutorial_title").c_str()));
   ImGui::SameLine();
   const std::string counter =
       Cap("tutorial_step") + " " + std::to_string(shownStep_ - first + 1) + "/" + std::to_string(count);
   ImGui::SetCursorPosX(kPanelWidth - 22 - ImGui::CalcTextSize(counter.c_str()).x);
-  ImGui::TextColored(Pal::TextDim, "%s", counter.c_str());
+  ImGui::TextColored(Pal::TextDim, "%s", Shaped(counter.c_str()));
   ImGui::Spacing();
   RichText::Draw(text_.text, kPanelWidth - 44);
   if (!secondText_.text.empty()) {
@@ -274,7 +275,7 @@ void TutorialView::DrawStepPanel(float dt) {
     refusedTime_ -= dt;
     ImGui::Spacing();
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + kPanelWidth - 44);
-    ImGui::TextColored(Pal::Warning, "%s", Cap("tutorial_refused").c_str());
+    TextShaping::TextWrapped(Cap("tutorial_refused").c_str(), Pal::Warning);
     ImGui::PopTextWrapPos();
   }
   ImGui::Spacing();

@@ -7,6 +7,7 @@
 
 #include "platform/device.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "shell/ui/menu_art.h"
 #include "state/language_controller.h"
 #include "ui_kit/blur_switch.h"
@@ -77,9 +78,9 @@ void BootScreen::Draw() {
 
   std::string version = Device::ApplicationVersion();
   ImVec2 vpos(display.x - canvas.S(20), display.y - canvas.S(16));
-  ImVec2 vs = Fonts::Small->CalcTextSizeA(canvas.S(14), 1e6f, 0, version.c_str());
+  ImVec2 vs = Fonts::Small->CalcTextSizeA(canvas.S(14), 1e6f, 0, Shaped(version.c_str()));
   dl->AddText(Fonts::Small, canvas.S(14), ImVec2(vpos.x - vs.x, vpos.y - vs.y), MenuArt::Col(TextDisabled),
-              version.c_str());
+              Shaped(version.c_str()));
 
   if (controller_.blackVisible && controller_.blackAlpha > 0)
     ImGui::GetForegroundDrawList()->AddRectFilled(

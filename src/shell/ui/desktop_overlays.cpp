@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/text_shaping.h"
 #include "release/selling_component.h"
 #include "release/ui/release_art.h"
 #include "release/ui/sale_dialog.h"
@@ -219,7 +220,7 @@ void DesktopView::DrawFinancePanels() {
     Widgets::Heading(T("loan_title").c_str());
     ImGui::Dummy(ImVec2(0, S(6)));
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + ImGui::GetContentRegionAvail().x);
-    ImGui::TextUnformatted(finance_->loanText.c_str());
+    TextShaping::TextWrapped(finance_->loanText.c_str());
     ImGui::PopTextWrapPos();
     ImGui::SetCursorPosY(S(330) - S(24) - S(46));
     // The notice only informs, so Esc acknowledges it as its button does.
@@ -237,7 +238,7 @@ void DesktopView::DrawFinancePanels() {
     Widgets::Heading(T("bankrupt_title").c_str());
     ImGui::Dummy(ImVec2(0, S(6)));
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + ImGui::GetContentRegionAvail().x);
-    ImGui::TextUnformatted(T("bankrupt_text").c_str());
+    TextShaping::TextWrapped(T("bankrupt_text").c_str());
     ImGui::PopTextWrapPos();
     const float bw = ImGui::GetContentRegionAvail().x;
     ImGui::SetCursorPosY(S(320) - S(24) - S(46) - (finance_->loadLastMonthButtonShown ? S(56) : 0));

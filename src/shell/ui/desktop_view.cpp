@@ -8,6 +8,7 @@
 
 #include "designer/developments_list.h"
 #include "management/ui/office_view.h"
+#include "platform/ui/text_shaping.h"
 #include "release/menu_development.h"
 #include "release/selling_component.h"
 #include "release/ui/release_art.h"
@@ -46,11 +47,11 @@ ImVec2 UnitsSize() {
 ImVec2 Text(ImDrawList* dl, ImFont* font, float units, ImVec2 pos, ImU32 color, std::string_view text,
             float wrapPixels) {
   font = F(font);
-  dl->AddText(font, S(units), pos, color, text.data(), text.data() + text.size(), wrapPixels);
+  TextShaping::AddTextWrapped(dl, font, S(units), pos, color, text, wrapPixels);
   return TextSize(font, units, text, wrapPixels);
 }
 ImVec2 TextSize(ImFont* font, float units, std::string_view text, float wrapPixels) {
-  return F(font)->CalcTextSizeA(S(units), 1e6f, wrapPixels, text.data(), text.data() + text.size());
+  return TextShaping::MeasureWrapped(F(font), S(units), text, wrapPixels);
 }
 std::string Fit(ImFont* font, float units, std::string_view text, float maxPixels) {
   return Widgets::FitText(F(font), S(units), text, maxPixels);

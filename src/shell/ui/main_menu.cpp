@@ -8,6 +8,7 @@
 
 #include "platform/device.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "shell/ui/menu_art.h"
 #include "simulation/ui/new_game_panel.h"
 #include "state/data.h"
@@ -120,13 +121,13 @@ bool MainMenuScreen::MenuButton(int slot, const char* label, const char* sub, Im
     CompanyLogo::Draw(dl, ImVec2(min.x + c.S(8), min.y + c.S(8)), logo, alpha);
   }
   if (sub && *sub) {
-    ImVec2 ls = Fonts::Bold->CalcTextSizeA(textSize, 1e6f, 0, label);
-    ImVec2 ss = Fonts::Small->CalcTextSizeA(c.S(14), 1e6f, 0, sub);
+    ImVec2 ls = Fonts::Bold->CalcTextSizeA(textSize, 1e6f, 0, Shaped(label));
+    ImVec2 ss = Fonts::Small->CalcTextSizeA(c.S(14), 1e6f, 0, Shaped(sub));
     float total = ls.y + ss.y;
     dl->AddText(Fonts::Bold, textSize, ImVec2((min.x + max.x - ls.x) * 0.5f, cy - total * 0.5f),
-                MenuArt::Col(Text, alpha), label);
+                MenuArt::Col(Text, alpha), Shaped(label));
     dl->AddText(Fonts::Small, c.S(14), ImVec2((min.x + max.x - ss.x) * 0.5f, cy - total * 0.5f + ls.y),
-                MenuArt::Col(primary ? ImVec4(0.85f, 0.94f, 1, 0.85f) : TextDim, alpha), sub);
+                MenuArt::Col(primary ? ImVec4(0.85f, 0.94f, 1, 0.85f) : TextDim, alpha), Shaped(sub));
   } else {
     MenuArt::CenteredText(dl, Fonts::Bold, textSize, ImVec2((min.x + max.x) * 0.5f, cy), MenuArt::Col(Text, alpha),
                           label);
@@ -181,7 +182,7 @@ void MainMenuScreen::DrawButtons(float alpha) {
   const MenuArt::Canvas c = MenuArt::CurrentCanvas();
   ImDrawList* dl = ImGui::GetWindowDrawList();
   std::string rate = Tr("menu_rate");
-  ImVec2 rs = Fonts::Small->CalcTextSizeA(c.S(15), 1e6f, 0, rate.c_str());
+  ImVec2 rs = Fonts::Small->CalcTextSizeA(c.S(15), 1e6f, 0, Shaped(rate.c_str()));
   ImVec2 rp(c.S(28), c.display.y - c.S(24) - rs.y);
   ImGui::SetCursorScreenPos(rp);
   ImGui::BeginDisabled(!enabled);
@@ -189,14 +190,14 @@ void MainMenuScreen::DrawButtons(float alpha) {
   UiProbe::RecordLastItem(rate);
   ImGui::EndDisabled();
   bool rh = ImGui::IsItemHovered();
-  dl->AddText(Fonts::Small, c.S(15), rp, MenuArt::Col(rh ? Accent : TextDim, alpha), rate.c_str());
+  dl->AddText(Fonts::Small, c.S(15), rp, MenuArt::Col(rh ? Accent : TextDim, alpha), Shaped(rate.c_str()));
   if (rh) dl->AddLine(ImVec2(rp.x, rp.y + rs.y), ImVec2(rp.x + rs.x, rp.y + rs.y), MenuArt::Col(Accent, alpha));
   std::string ver = LanguageController::GetString("menu_version");
   size_t at = ver.find("{0}");
   if (at != std::string::npos) ver.replace(at, 3, Device::ApplicationVersion());
-  ImVec2 vs = Fonts::Small->CalcTextSizeA(c.S(15), 1e6f, 0, ver.c_str());
+  ImVec2 vs = Fonts::Small->CalcTextSizeA(c.S(15), 1e6f, 0, Shaped(ver.c_str()));
   dl->AddText(Fonts::Small, c.S(15), ImVec2(c.display.x - c.S(28) - vs.x, c.display.y - c.S(24) - vs.y),
-              MenuArt::Col(TextDisabled, alpha), ver.c_str());
+              MenuArt::Col(TextDisabled, alpha), Shaped(ver.c_str()));
 }
 
 void MainMenuScreen::Draw() {
@@ -262,7 +263,7 @@ void MainMenuScreen::DrawNotices() {
   if (menu_.logoHint.active && menu_.logoHint.alpha > 0) {
     // Points at the continue button, whose slot the logo belongs to.
     fg->AddText(Fonts::Bold, c.S(17), c.Ref(ImVec2(1030, 462)), MenuArt::Col(Warning, menu_.logoHint.alpha),
-                menu_.logoNotLoadedText.c_str());
+                Shaped(menu_.logoNotLoadedText.c_str()));
   }
   if (menu_.cloudSaveIconActive) {
     const Color& k = menu_.cloudSaveIconColor;
@@ -280,16 +281,16 @@ void MainMenuScreen::DrawInfoPanel() {
     MenuArt::DrawLogo(dl, ImVec2(p.x + c.S(36), p.y + c.S(36)), c.S(72), 1.0f, 0.4f);
     ImGui::SetCursorScreenPos(ImVec2(p.x + c.S(96), p.y + c.S(14)));
     ImGui::PushFont(Fonts::Large);
-    ImGui::TextUnformatted(Tr("menu_info_title").c_str());
+    ImGui::TextUnformatted(Shaped(Tr("menu_info_title").c_str()));
     ImGui::PopFont();
     ImGui::SetCursorScreenPos(ImVec2(p.x + c.S(96), ImGui::GetCursorScreenPos().y));
     std::string ver = LanguageController::GetString("menu_version");
     size_t at = ver.find("{0}");
     if (at != std::string::npos) ver.replace(at, 3, Device::ApplicationVersion());
-    ImGui::TextColored(TextDim, "%s", ver.c_str());
+    ImGui::TextColored(TextDim, "%s", Shaped(ver.c_str()));
     ImGui::SetCursorScreenPos(ImVec2(p.x, p.y + c.S(100)));
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + c.S(576));
-    ImGui::TextUnformatted(Tr("menu_info_text").c_str());
+    TextShaping::TextWrapped(Tr("menu_info_text").c_str());
     ImGui::PopTextWrapPos();
     ImGui::SetCursorPosY(c.S(420 - 28 - 46));
     ImGui::SetCursorPosX(c.S(640 - 32 - 160));
@@ -304,7 +305,7 @@ void MainMenuScreen::DrawSaveTooBigPanel() {
   Dimmer(a);
   if (BeginCard("##too_big", c, ImVec2(560, 230), a)) {
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + c.S(496));
-    ImGui::TextUnformatted(Tr("menu_save_too_big").c_str());
+    TextShaping::TextWrapped(Tr("menu_save_too_big").c_str());
     ImGui::PopTextWrapPos();
     ImGui::SetCursorPosY(c.S(230 - 28 - 46));
     ImGui::SetCursorPosX(c.S(560 - 32 - 160));
@@ -322,10 +323,10 @@ void MainMenuScreen::DrawPollPanel() {
   Dimmer(a);
   if (BeginCard("##poll", c, ImVec2(600, 280), a)) {
     ImGui::PushFont(Fonts::Large);
-    ImGui::TextUnformatted(Tr("poll_title").c_str());
+    ImGui::TextUnformatted(Shaped(Tr("poll_title").c_str()));
     ImGui::PopFont();
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + c.S(536));
-    ImGui::TextUnformatted(Tr("poll_text").c_str());
+    TextShaping::TextWrapped(Tr("poll_text").c_str());
     ImGui::PopTextWrapPos();
     ImGui::SetCursorPos(ImVec2(c.S(32), c.S(280 - 28 - 46)));
     if (CardButton(Tr("menu_rate").c_str(), c, 260)) {
@@ -347,12 +348,12 @@ void MainMenuScreen::DrawStorageNoticePanel() {
   const float height = 170 + 78.0f * static_cast<float>(std::max<size_t>(menu_.storageNotices.size(), 1));
   if (BeginCard("##storage_notice", c, ImVec2(640, std::min(height, 760.0f)), a)) {
     ImGui::PushFont(Fonts::Large);
-    ImGui::TextUnformatted(Tr("notice_title").c_str());
+    ImGui::TextUnformatted(Shaped(Tr("notice_title").c_str()));
     ImGui::PopFont();
     ImGui::Dummy(ImVec2(0, c.S(6)));
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + c.S(576));
     for (const std::string& key : menu_.storageNotices) {
-      ImGui::TextUnformatted(Tr(key.c_str()).c_str());
+      TextShaping::TextWrapped(Tr(key.c_str()).c_str());
       ImGui::Dummy(ImVec2(0, c.S(6)));
     }
     ImGui::PopTextWrapPos();
@@ -377,7 +378,7 @@ void MainMenuScreen::DrawLanguagePanel() {
   const float rows = std::ceil(static_cast<float>(langs.size()) / 2.0f);
   if (BeginCard("##language", c, ImVec2(760, 140 + 56.0f * rows), a)) {
     ImGui::PushFont(Fonts::Large);
-    ImGui::TextUnformatted(Tr("menu_language_title").c_str());
+    ImGui::TextUnformatted(Shaped(Tr("menu_language_title").c_str()));
     ImGui::PopFont();
     ImGui::Dummy(ImVec2(0, c.S(10)));
     for (size_t i = 0; i < langs.size(); ++i) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/ui/text_shaping.h"
+
 namespace {
 constexpr float kPi = 3.14159265f;
 using MenuArt::Col;
@@ -231,8 +233,8 @@ void DrawCheck(ImDrawList* dl, ImVec2 c, float s, float thickness, ImU32 color) 
 
 void CenteredText(ImDrawList* dl, ImFont* font, float size, ImVec2 c, ImU32 color, const char* text) {
   if (!font) font = ImGui::GetFont();
-  ImVec2 ts = font->CalcTextSizeA(size, 1e6f, 0, text);
-  dl->AddText(font, size, ImVec2(c.x - ts.x * 0.5f, c.y - ts.y * 0.5f), color, text);
+  ImVec2 ts = font->CalcTextSizeA(size, 1e6f, 0, Shaped(text));
+  dl->AddText(font, size, ImVec2(c.x - ts.x * 0.5f, c.y - ts.y * 0.5f), color, Shaped(text));
 }
 
 }  // namespace MenuArt

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "shell/ui/menu_art.h"
 #include "ui_kit/ui_probe.h"
 #include "ui_kit/widgets.h"
@@ -43,7 +44,7 @@ bool CardButton(const char* label, const Canvas& c, float width, bool primary, f
   ImGui::PushStyleColor(ImGuiCol_ButtonHovered, primary ? Accent : ImVec4(1, 1, 1, 0.14f));
   ImGui::PushStyleColor(ImGuiCol_ButtonActive, primary ? AccentDark : ImVec4(1, 1, 1, 0.20f));
   ImGui::PushFont(Fonts::Bold);
-  bool clicked = ImGui::Button(label, ImVec2(c.S(width), c.S(height)));
+  bool clicked = ImGui::Button(Shaped(label), ImVec2(c.S(width), c.S(height)));
   UiProbe::RecordLastItem(label);
   ImGui::PopFont();
   ImGui::PopStyleColor(3);

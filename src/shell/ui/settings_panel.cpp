@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "shell/main_menu_ui.h"
 #include "shell/ui/menu_art.h"
 #include "state/data.h"
@@ -172,7 +173,7 @@ void SettingsPanel::DrawRow(SettingsScript::Setting& row, float width) {
   const float y = ImGui::GetCursorPosY();
   const float x = ImGui::GetCursorPosX();
   ImGui::SetCursorPosY(y + c.S(9));
-  ImGui::TextUnformatted(Tr(row.titleKey).c_str());
+  ImGui::TextUnformatted(Shaped(Tr(row.titleKey).c_str()));
   const float arrows = c.S(44), value = c.S(190);
   const float right = x + c.S(width);
   ImGui::SetCursorPos(ImVec2(right - arrows * 2 - value, y));
@@ -202,7 +203,7 @@ void SettingsPanel::DrawSettings(bool blocked) {
   if (BeginCard("##settings", c, ImVec2(1440, 820), 1.0f)) {
     ImGui::BeginDisabled(modal);
     ImGui::PushFont(Fonts::Large);
-    ImGui::TextUnformatted(Tr("settings_title").c_str());
+    ImGui::TextUnformatted(Shaped(Tr("settings_title").c_str()));
     ImGui::PopFont();
     const float top = ImGui::GetCursorPosY() + c.S(8);
     const float colWidth = 640;
@@ -210,7 +211,7 @@ void SettingsPanel::DrawSettings(bool blocked) {
       ImGui::SetCursorPos(ImVec2(x, top));
       for (size_t s = 0; s < n; ++s) {
         ImGui::SetCursorPosX(x);
-        ImGui::TextColored(TextDim, "%s", Tr(sections[s].title).c_str());
+        ImGui::TextColored(TextDim, "%s", Shaped(Tr(sections[s].title).c_str()));
         for (size_t i = sections[s].first; i < sections[s].end && i < script_.rows.size(); ++i) {
           ImGui::SetCursorPosX(x);
           DrawRow(script_.rows[i], colWidth);
@@ -235,7 +236,7 @@ void SettingsPanel::DrawSettings(bool blocked) {
         SocialPlatformsController::Instance->ShowSelectUI();
     }
     ImGui::SetCursorPosX(c.S(32 + colWidth + 96));
-    ImGui::TextColored(TextDisabled, "%s", Tr("settings_full_screen_key").c_str());
+    ImGui::TextColored(TextDisabled, "%s", Shaped(Tr("settings_full_screen_key").c_str()));
 
     // Bottom row: language, feedback (in a game), delete everything, the version, close.
     ImGui::SetCursorPos(ImVec2(c.S(32), ImGui::GetWindowHeight() - c.S(28 + 46)));
@@ -251,7 +252,7 @@ void SettingsPanel::DrawSettings(bool blocked) {
     if (CardButton(Tr("settings_delete_all").c_str(), c, 260, false)) script_.DeleteAllData();
     ImGui::SameLine();
     ImGui::SetCursorPosY(ImGui::GetCursorPosY() + c.S(12));
-    ImGui::TextColored(TextDisabled, "%s", SettingsScript::VersionText().c_str());
+    ImGui::TextColored(TextDisabled, "%s", Shaped(SettingsScript::VersionText().c_str()));
     ImGui::SetCursorPos(ImVec2(c.S(1440 - 32 - 160), ImGui::GetWindowHeight() - c.S(28 + 46)));
     const bool close = CardButton(Tr("menu_close").c_str(), c, 160);
     ImGui::EndDisabled();
@@ -265,10 +266,10 @@ void SettingsPanel::DrawDeleteAllConfirm() {
   const MenuArt::Canvas c = MenuArt::CurrentCanvas();
   if (BeginCard("##delete_all", c, ImVec2(600, 260), 1.0f)) {
     ImGui::PushFont(Fonts::Large);
-    ImGui::TextUnformatted(Tr("settings_delete_all_title").c_str());
+    ImGui::TextUnformatted(Shaped(Tr("settings_delete_all_title").c_str()));
     ImGui::PopFont();
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + c.S(536));
-    ImGui::TextUnformatted(Tr("settings_delete_all_text").c_str());
+    TextShaping::TextWrapped(Tr("settings_delete_all_text").c_str());
     ImGui::PopTextWrapPos();
     ImGui::SetCursorPos(ImVec2(c.S(32), c.S(260 - 28 - 46)));
     if (CardButton(Tr("settings_delete_all_confirm").c_str(), c, 300)) script_.DeleteAllData();
@@ -294,24 +295,24 @@ void SettingsPanel::DrawSaveRow(SettingsScript::SaveRow& row, float width) {
   const float x0 = ImGui::GetCursorPosX(), y0 = ImGui::GetCursorPosY();
   ImGui::SetCursorPos(ImVec2(x0 + c.S(20), y0 + c.S(14)));
   ImGui::PushFont(Fonts::Bold);
-  ImGui::TextUnformatted(row.titleText.c_str());
+  ImGui::TextUnformatted(Shaped(row.titleText.c_str()));
   ImGui::PopFont();
   if (row.selected) {
     ImGui::SameLine();
-    ImGui::TextColored(Accent, "  %s", Tr("save_current").c_str());
+    ImGui::TextColored(Accent, "%s", ShapedF("  %s", Tr("save_current").c_str()));
   }
   static const char* const kModes[3] = {"mode_normal", "mode_vantor", "mode_hard"};
   ImGui::SetCursorPosX(x0 + c.S(20));
   if (row.damaged) {
-    ImGui::TextColored(Negative, "%s", Tr("save_damaged").c_str());
+    ImGui::TextColored(Negative, "%s", Shaped(Tr("save_damaged").c_str()));
     ImGui::SetCursorPosX(x0 + c.S(20));
     ImGui::PushTextWrapPos(x0 + c.S(width - 620));
-    ImGui::TextColored(TextDim, "%s", Tr("save_damaged_text").c_str());
+    TextShaping::TextWrapped(Tr("save_damaged_text").c_str(), TextDim);
     ImGui::PopTextWrapPos();
   } else {
     const std::string line = (row.dateText.empty() ? Tr("save_not_played") : row.dateText) + "   \xC2\xB7   " +
                              row.balanceText + "   \xC2\xB7   " + Tr(kModes[row.gameMode]);
-    ImGui::TextColored(TextDim, "%s", line.c_str());
+    ImGui::TextColored(TextDim, "%s", Shaped(line.c_str()));
   }
   if (row.inEdit) {
     // The rename face: the logo, the name field and its buttons.
@@ -358,12 +359,12 @@ void SettingsPanel::DrawSaves(bool blocked) {
   if (BeginCard("##saves", c, ImVec2(1100, 800), 1.0f)) {
     ImGui::BeginDisabled(modal);
     ImGui::PushFont(Fonts::Large);
-    ImGui::TextUnformatted(Tr("saves_title").c_str());
+    ImGui::TextUnformatted(Shaped(Tr("saves_title").c_str()));
     ImGui::PopFont();
-    ImGui::TextColored(TextDim, "%s", Tr("saves_text").c_str());
+    ImGui::TextColored(TextDim, "%s", Shaped(Tr("saves_text").c_str()));
     ImGui::Dummy(ImVec2(0, c.S(6)));
     ImGui::BeginChild("##save_rows", ImVec2(0, c.S(800 - 28 * 2 - 46 - 130)), false, ImGuiWindowFlags_NavFlattened);
-    if (script_._savePrefabsList.empty()) ImGui::TextColored(TextDim, "%s", Tr("saves_none").c_str());
+    if (script_._savePrefabsList.empty()) ImGui::TextColored(TextDim, "%s", Shaped(Tr("saves_none").c_str()));
     for (size_t i = 0; i < script_._savePrefabsList.size(); ++i) DrawSaveRow(script_._savePrefabsList[i], 1020);
     ImGui::EndChild();
     ImGui::SetCursorPos(ImVec2(c.S(1100 - 32 - 160), ImGui::GetWindowHeight() - c.S(28 + 46)));
@@ -379,10 +380,11 @@ void SettingsPanel::DrawDeleteSlotConfirm() {
   const MenuArt::Canvas c = MenuArt::CurrentCanvas();
   if (BeginCard("##delete_slot", c, ImVec2(560, 240), 1.0f)) {
     ImGui::PushFont(Fonts::Large);
-    ImGui::TextUnformatted((Tr("save_delete_title") + " " + std::to_string(script_.pendingDelete + 1) + "?").c_str());
+    ImGui::TextUnformatted(
+        Shaped((Tr("save_delete_title") + " " + std::to_string(script_.pendingDelete + 1) + "?").c_str()));
     ImGui::PopFont();
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + c.S(496));
-    ImGui::TextUnformatted(Tr("save_delete_text").c_str());
+    TextShaping::TextWrapped(Tr("save_delete_text").c_str());
     ImGui::PopTextWrapPos();
     ImGui::SetCursorPos(ImVec2(c.S(32), c.S(240 - 28 - 46)));
     if (CardButton(Tr("save_delete_confirm").c_str(), c, 220)) script_.OnSaveDeleteClick(script_.pendingDelete);
@@ -397,10 +399,10 @@ void SettingsPanel::DrawWelcome(bool blocked) {
   MenuArt::Dimmer(1.0f);
   if (BeginCard("##welcome", c, ImVec2(700, 380), 1.0f)) {
     ImGui::PushFont(Fonts::Large);
-    ImGui::TextUnformatted(Tr("welcome_title").c_str());
+    ImGui::TextUnformatted(Shaped(Tr("welcome_title").c_str()));
     ImGui::PopFont();
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + c.S(636));
-    ImGui::TextUnformatted(script_.updateWelcomeText.c_str());
+    TextShaping::TextWrapped(script_.updateWelcomeText.c_str());
     ImGui::PopTextWrapPos();
     ImGui::SetCursorPos(ImVec2(c.S(700 - 32 - 300), c.S(380 - 28 - 46)));
     ImGui::BeginDisabled(blocked);

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "shell/app_table.h"
 #include "shell/ui_controller.h"
 #include "simulation/companies_rating.h"
@@ -64,9 +65,9 @@ void DrawRivalMark(ImDrawList* dl, int company, ImVec2 min, float size) {
   const std::string letter = name.empty() ? "?" : name.substr(0, 1);
   ImFont* f = Bold();
   const float fs = size * 0.55f;
-  const ImVec2 ts = f->CalcTextSizeA(fs, 1e9f, 0, letter.c_str());
+  const ImVec2 ts = f->CalcTextSizeA(fs, 1e9f, 0, Shaped(letter.c_str()));
   dl->AddText(f, fs, ImVec2(min.x + (size - ts.x) * 0.5f, min.y + (size - ts.y) * 0.5f), Col(ImVec4(1, 1, 1, 0.95f)),
-              letter.c_str());
+              Shaped(letter.c_str()));
 }
 
 // An invisible button over a rectangle of the window, recorded under `label`.
@@ -102,7 +103,7 @@ void CompaniesRatingApp::Close() { rating_.CloseCompanyInfo(); }
 
 void CompaniesRatingApp::OpenInfo() { infoText = rating_.OpenInfo(); }
 
-void CompaniesRatingApp::DrawInfo() { ImGui::TextUnformatted(infoText.c_str()); }
+void CompaniesRatingApp::DrawInfo() { ImGui::TextUnformatted(Shaped(infoText.c_str())); }
 
 void CompaniesRatingApp::Draw() {
   rating_.Update(ImGui::GetIO().DeltaTime);
@@ -191,17 +192,17 @@ void CompaniesRatingApp::DrawRow(const CompanyRow& row, int place, float width) 
   const std::string placeText = std::to_string(place);
   const float placeW = ImGui::CalcTextSize("00").x + pad;
   dl->AddText(Bold(), Bold()->FontSize, ImVec2(p.x + pad, p.y + (h - 6 - Bold()->FontSize) * 0.5f), Col(Pal::TextDim),
-              placeText.c_str());
+              Shaped(placeText.c_str()));
   const float logo = h - 6 - pad * 2;
   const ImVec2 lp(p.x + pad + placeW, p.y + pad);
   DrawLogo(dl, row.id, lp, logo);
 
   // The value at the right, the name beside the logo, the bar under the name.
   const ImVec4 valueColor = row.budjet < 0 ? Pal::Negative : Pal::Text;
-  const ImVec2 vs = Bold()->CalcTextSizeA(Bold()->FontSize, 1e9f, 0, row.budjetText.c_str());
+  const ImVec2 vs = Bold()->CalcTextSizeA(Bold()->FontSize, 1e9f, 0, Shaped(row.budjetText.c_str()));
   const float valueX = q.x - pad - vs.x;
   dl->AddText(Bold(), Bold()->FontSize, ImVec2(valueX, p.y + (h - 6 - vs.y) * 0.5f), Col(valueColor),
-              row.budjetText.c_str());
+              Shaped(row.budjetText.c_str()));
   const float textX = lp.x + logo + pad;
   const float textMax = std::max(textX + 10.0f, valueX - pad * 2);
   FittedText(dl, Bold(), ImVec2(textX, p.y + pad - 1), textMax, row.bought ? kOwned : Pal::Text, row.title);
@@ -236,7 +237,7 @@ void CompaniesRatingApp::DrawDetails(ImVec2 size) {
   if (d.ownedShown) {
     Icons::Inline(Icon::Check, ImGui::GetTextLineHeight(), Col(Pal::Positive));
     ImGui::SameLine();
-    ImGui::TextColored(Pal::Positive, "%s", Cap("companies_owned").c_str());
+    ImGui::TextColored(Pal::Positive, "%s", Shaped(Cap("companies_owned").c_str()));
   }
   ImGui::EndGroup();
   ImGui::SetCursorScreenPos(ImVec2(p.x, std::max(ImGui::GetCursorScreenPos().y, p.y + logo) + 12));
@@ -273,7 +274,7 @@ void CompaniesRatingApp::DrawProducts(ImVec2 size) {
   const float listH = std::max(60.0f, ImGui::GetContentRegionAvail().y - bh - 12);
   ImGui::BeginChild("##products_list", ImVec2(w, listH), false, ImGuiWindowFlags_NavFlattened);
   const float lw = ImGui::GetContentRegionAvail().x;
-  if (rating_.components.empty()) ImGui::TextColored(Pal::TextDim, "%s", Cap("companies_no_products").c_str());
+  if (rating_.components.empty()) ImGui::TextColored(Pal::TextDim, "%s", Shaped(Cap("companies_no_products").c_str()));
   const float lh = ImGui::GetTextLineHeight();
   const float rowH = lh * 2.2f;
   for (size_t i = 0; i < rating_.components.size(); ++i) {
@@ -294,9 +295,9 @@ void CompaniesRatingApp::DrawProducts(ImVec2 size) {
     } else {
       Icons::DrawAppTile(dl, Icon::Products, bp, badge, ImGui::GetStyle().Alpha);
     }
-    const ImVec2 ps = ImGui::CalcTextSize(b.price.c_str());
+    const ImVec2 ps = ImGui::CalcTextSize(Shaped(b.price.c_str()));
     const float priceX = q.x - 10 - ps.x;
-    dl->AddText(ImVec2(priceX, p.y + (rowH - 4 - ps.y) * 0.5f), Col(Pal::Money), b.price.c_str());
+    dl->AddText(ImVec2(priceX, p.y + (rowH - 4 - ps.y) * 0.5f), Col(Pal::Money), Shaped(b.price.c_str()));
     const float tx = bp.x + badge + 10;
     FittedText(dl, ImGui::GetFont(), ImVec2(tx, p.y + 4), std::max(tx + 10, priceX - 12), Pal::Text, b.title);
     FittedText(dl, ImGui::GetFont(), ImVec2(tx, p.y + 4 + lh), std::max(tx + 10, priceX - 12), Pal::TextDim,
@@ -368,7 +369,7 @@ void CompaniesRatingApp::DrawBuyPanel(ImVec2 origin, ImVec2 area) {
     Icons::Inline(accepted ? Icon::Check : Icon::Close, ImGui::GetTextLineHeight() * 1.4f, Col(c));
     ImGui::SameLine();
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + w - ImGui::GetTextLineHeight() * 2);
-    ImGui::TextColored(c, "%s", rating_.resultText.c_str());
+    TextShaping::TextWrapped(rating_.resultText.c_str(), c);
     UiProbe::RecordLastItem(rating_.resultText);
     ImGui::PopTextWrapPos();
     ImGui::SetCursorPosY(std::max(ImGui::GetCursorPosY(), size.y - bh * 2 - 40));

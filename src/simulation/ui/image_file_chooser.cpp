@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/ui/text_shaping.h"
 #include "state/language_controller.h"
 #include "ui_kit/theme.h"
 #include "ui_kit/widgets.h"
@@ -147,12 +148,12 @@ std::optional<RgbaImage> ImageFileChooser::Draw() {
     const float footer = ImGui::GetFrameHeightWithSpacing() * 2.2f;
     std::filesystem::path open;
     if (ImGui::BeginChild("##entries", ImVec2(0, -footer), true, ImGuiWindowFlags_NavFlattened)) {
-      if (entries_.empty()) ImGui::TextDisabled("%s", T("image_chooser_empty").c_str());
+      if (entries_.empty()) ImGui::TextDisabled("%s", Shaped(T("image_chooser_empty").c_str()));
       for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
         const ImageFolderEntry& e = entries_[static_cast<size_t>(i)];
         const std::string label = (e.isFolder ? "[ ] " : "    ") + e.name + "##" + std::to_string(i);
         if (e.isFolder) ImGui::PushStyleColor(ImGuiCol_Text, Theme::Palette::Accent);
-        if (ImGui::Selectable(label.c_str(), selected_ == i, ImGuiSelectableFlags_AllowDoubleClick)) {
+        if (ImGui::Selectable(Shaped(label.c_str()), selected_ == i, ImGuiSelectableFlags_AllowDoubleClick)) {
           selected_ = i;
           message_.clear();
           if (ImGui::IsMouseDoubleClicked(0)) open = e.path;
@@ -164,9 +165,9 @@ std::optional<RgbaImage> ImageFileChooser::Draw() {
     if (!open.empty()) Choose(open);
 
     if (!message_.empty()) {
-      ImGui::TextColored(Theme::Palette::Negative, "%s", message_.c_str());
+      ImGui::TextColored(Theme::Palette::Negative, "%s", Shaped(message_.c_str()));
     } else {
-      ImGui::TextDisabled("%s", T("image_chooser_hint").c_str());
+      ImGui::TextDisabled("%s", Shaped(T("image_chooser_hint").c_str()));
     }
     const bool canOpen = selected_ >= 0 && selected_ < static_cast<int>(entries_.size());
     if (Widgets::PillButton(T("image_chooser_open").c_str(), ImVec2(160 * s, 0), Widgets::ButtonKind::Primary,

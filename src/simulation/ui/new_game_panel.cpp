@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "state/data.h"
 #include "state/gem_wallet.h"
 #include "state/language_controller.h"
@@ -63,15 +64,15 @@ bool ChoiceCard(const char* id, const std::string& title, const std::string& tex
   ImFont* bodyFont = Fonts::Regular ? Fonts::Regular : ImGui::GetFont();
   float y = min.y + pad;
   dl->AddText(titleFont, titleFont->FontSize, ImVec2(min.x + pad, y),
-              Theme::ToU32(locked ? Theme::Palette::TextDisabled : Theme::Palette::Text, alpha), title.c_str());
+              Theme::ToU32(locked ? Theme::Palette::TextDisabled : Theme::Palette::Text, alpha), Shaped(title.c_str()));
   y += titleFont->FontSize + 12 * S();
   const float wrap = size.x - 2 * pad;
-  dl->AddText(bodyFont, bodyFont->FontSize, ImVec2(min.x + pad, y), Theme::ToU32(Theme::Palette::TextDim, alpha),
-              text.c_str(), nullptr, wrap);
+  TextShaping::AddTextWrapped(dl, bodyFont, bodyFont->FontSize, ImVec2(min.x + pad, y),
+                              Theme::ToU32(Theme::Palette::TextDim, alpha), text, wrap);
   if (locked) {
-    const ImVec2 ls = bodyFont->CalcTextSizeA(bodyFont->FontSize, FLT_MAX, wrap, lockText.c_str());
-    dl->AddText(bodyFont, bodyFont->FontSize, ImVec2(min.x + pad, max.y - pad - ls.y),
-                Theme::ToU32(Theme::Palette::Warning, alpha), lockText.c_str(), nullptr, wrap);
+    const ImVec2 ls = TextShaping::MeasureWrapped(bodyFont, bodyFont->FontSize, lockText, wrap);
+    TextShaping::AddTextWrapped(dl, bodyFont, bodyFont->FontSize, ImVec2(min.x + pad, max.y - pad - ls.y),
+                                Theme::ToU32(Theme::Palette::Warning, alpha), lockText, wrap);
   }
   return clicked;
 }
@@ -244,7 +245,7 @@ void NewGamePanel::DrawName() {
       init_.NameTyped(nameInput_);
     const bool enter = ImGui::IsItemDeactivated() && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter));
     if (refused) ImGui::PopStyleColor();
-    if (init_.NameError()) ImGui::TextColored(Theme::Palette::Negative, "%s", T("new_game_name_error").c_str());
+    if (init_.NameError()) ImGui::TextColored(Theme::Palette::Negative, "%s", Shaped(T("new_game_name_error").c_str()));
     ImGui::SetCursorPosY(ImGui::GetWindowHeight() - ImGui::GetFrameHeight() - 28 * S());
     if (Widgets::PillButton(T("new_game_back").c_str(), ImVec2(150 * S(), 0), Widgets::ButtonKind::Ghost)) {
       init_.Back();
@@ -283,10 +284,10 @@ void NewGamePanel::DrawLogo() {
       BuiltinLogos::Draw(dl, origin, previewSize, init_.LogoId(), alpha);
     }
     const std::string& name = init_.EditLogo() ? Data::GetString("CompanyName") : init_.CompanyName();
-    const ImVec2 textSize = ImGui::CalcTextSize(name.c_str());
+    const ImVec2 textSize = ImGui::CalcTextSize(Shaped(name.c_str()));
     dl->AddText(
         ImVec2(origin.x + (previewSize - std::min(textSize.x, previewSize)) * 0.5f, origin.y + previewSize + 18 * S()),
-        Theme::ToU32(Theme::Palette::Text, alpha), name.c_str());
+        Theme::ToU32(Theme::Palette::Text, alpha), Shaped(name.c_str()));
 
     const float gridX = origin.x + previewSize + 48 * S();
     const float cell = 96 * S();
@@ -353,7 +354,7 @@ void NewGamePanel::DrawLogo() {
       dl->AddRect(ImVec2(bmin.x - 3 * S(), bmin.y - 3 * S()), ImVec2(bmax.x + 3 * S(), bmax.y + 3 * S()),
                   Theme::ToU32(ImVec4(0, 229.0f / 255.0f, 254.0f / 255.0f, 1), alpha), 20 * S(), 0, 2 * S());
     }
-    if (!logoMessage_.empty()) ImGui::TextColored(Theme::Palette::Negative, "%s", logoMessage_.c_str());
+    if (!logoMessage_.empty()) ImGui::TextColored(Theme::Palette::Negative, "%s", Shaped(logoMessage_.c_str()));
 
     ImGui::SetCursorPosY(ImGui::GetWindowHeight() - ImGui::GetFrameHeight() - 28 * S());
     if (Widgets::PillButton(T("new_game_back").c_str(), ImVec2(150 * S(), 0), Widgets::ButtonKind::Ghost)) {
@@ -465,8 +466,9 @@ void NewGamePanel::DrawComponent() {
         dl->AddRect(min, max, Theme::ToU32(ImVec4(1, 1, 1, 0.3f), alpha), Theme::PanelRounding * S());
       }
       const ImVec4 ink = selected ? ImVec4(0, 0, 0, 1) : Theme::Palette::Text;
-      const ImVec2 ts = ImGui::CalcTextSize(title.c_str());
-      dl->AddText(ImVec2(min.x + (w - ts.x) * 0.5f, min.y + h * 0.42f), Theme::ToU32(ink, alpha), title.c_str());
+      const ImVec2 ts = ImGui::CalcTextSize(Shaped(title.c_str()));
+      dl->AddText(ImVec2(min.x + (w - ts.x) * 0.5f, min.y + h * 0.42f), Theme::ToU32(ink, alpha),
+                  Shaped(title.c_str()));
       const std::string state = Initialization::ComponentUnlocked(id)
                                     ? T("new_game_kind_unlocked")
                                     : std::to_string(Initialization::ComponentGemPrice(id)) + "^";
@@ -480,7 +482,7 @@ void NewGamePanel::DrawComponent() {
     ImGui::Spacing();
     ImGui::Spacing();
     if (init_.SelectedComponent() >= 0) {
-      ImGui::Text("%s", T("new_game_gems").c_str());
+      ImGui::Text("%s", Shaped(T("new_game_gems").c_str()));
       ImGui::SameLine();
       RichText::Draw(Initialization::ComponentConfirmText(init_.SelectedComponent()));
     }
@@ -515,7 +517,7 @@ void NewGamePanel::DrawRivalNames() {
       for (int i = 0; i < static_cast<int>(rivalRows_.size()); ++i) {
         ImGui::PushID(i);
         ImGui::AlignTextToFramePadding();
-        ImGui::TextDisabled("%2d", i + 1);
+        ImGui::TextDisabled("%s", ShapedF("%2d", i + 1));
         ImGui::SameLine(48 * S());
         std::string& row = rivalRows_[static_cast<size_t>(i)];
         Widgets::TextField("##rival", row, ImGui::GetContentRegionAvail().x, nullptr, 32);
@@ -540,7 +542,7 @@ void NewGamePanel::DrawOldSaveNotice() {
   if (BeginPanel("##old_save_notice", 620, 260)) {
     Widgets::Heading(T((noticeKey_ + "_title").c_str()).c_str());
     ImGui::PushTextWrapPos(0);
-    ImGui::TextWrapped("%s", T((noticeKey_ + "_text").c_str()).c_str());
+    TextShaping::TextWrapped(T((noticeKey_ + "_text").c_str()).c_str());
     ImGui::PopTextWrapPos();
     ImGui::SetCursorPosY(ImGui::GetWindowHeight() - ImGui::GetFrameHeight() - 28 * S());
     ImGui::SetCursorPosX(ImGui::GetWindowWidth() - 178 * S());

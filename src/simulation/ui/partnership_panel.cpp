@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/ui/fonts.h"
+#include "platform/ui/text_shaping.h"
 #include "simulation/partnership_controller.h"
 #include "state/language_controller.h"
 #include "ui_kit/icons.h"
@@ -53,7 +54,7 @@ void DrawOutcome(PartnershipController::Outcome outcome, const std::string& text
   }
   ImGui::SetCursorScreenPos(ImVec2(p.x + size + 22, p.y + 6 + (size - ImGui::GetTextLineHeight()) * 0.5f));
   ImGui::PushStyleColor(ImGuiCol_Text, Col(tint, a));
-  ImGui::TextUnformatted(text.c_str());
+  ImGui::TextUnformatted(Shaped(text.c_str()));
   ImGui::PopStyleColor();
   UiProbe::RecordLastItem(text);
   ImGui::SetCursorScreenPos(ImVec2(p.x, p.y + size + 20));
@@ -102,7 +103,7 @@ void PartnershipPanel::DrawRequest() {
   Widgets::Heading(Cap("partnership.title").c_str());
   ImGui::Dummy(ImVec2(0, 6));
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 564);
-  ImGui::TextUnformatted(c_.RequestText().c_str());
+  TextShaping::TextWrapped(c_.RequestText().c_str());
   ImGui::PopTextWrapPos();
   ImGui::SetCursorPosY(330 - 24 - 46);
   const bool usable = c_.RequestWaiting() && c_.RequestButtonsUsable();
@@ -128,11 +129,11 @@ void PartnershipPanel::DrawConversation() {
   Widgets::Heading(c_.ConversationTitle().c_str());
   ImGui::Dummy(ImVec2(0, 4));
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 564);
-  ImGui::TextUnformatted(c_.CompanyOfferText().c_str());
+  TextShaping::TextWrapped(c_.CompanyOfferText().c_str());
   ImGui::PopTextWrapPos();
   ImGui::Dummy(ImVec2(0, 8));
   ImGui::PushStyleColor(ImGuiCol_Text, Pal::Money);
-  ImGui::TextUnformatted(c_.PlayerOfferText().c_str());
+  ImGui::TextUnformatted(Shaped(c_.PlayerOfferText().c_str()));
   ImGui::PopStyleColor();
   UiProbe::RecordLastItem(c_.PlayerOfferText());
   ImGui::BeginDisabled(!c_.ConversationSliderUsable());
@@ -182,11 +183,11 @@ void PartnershipPanel::DrawReport() {
     KindBadge(r.office, 36);
     ImGui::SameLine(0, 12);
     ImGui::SetCursorPosY(ImGui::GetCursorPosY() + 8);
-    ImGui::TextUnformatted(r.title.c_str());
+    ImGui::TextUnformatted(Shaped(r.title.c_str()));
     UiProbe::RecordLastItem(r.title);
     ImGui::SameLine(564 - 16 - ImGui::CalcTextSize(r.revenue.c_str()).x);
     ImGui::PushStyleColor(ImGuiCol_Text, r.revenue.rfind('-', 0) == 0 ? Pal::Negative : Pal::Positive);
-    ImGui::TextUnformatted(r.revenue.c_str());
+    ImGui::TextUnformatted(Shaped(r.revenue.c_str()));
     ImGui::PopStyleColor();
     UiProbe::RecordLastItem(r.revenue);
     ImGui::PopID();
@@ -195,7 +196,7 @@ void PartnershipPanel::DrawReport() {
   ImGui::Separator();
   const std::string summary = c_.DealReportSummary();
   ImGui::PushStyleColor(ImGuiCol_Text, c_.TotalDealsMoney() < 0 ? Pal::Negative : Pal::Money);
-  ImGui::TextUnformatted(summary.c_str());
+  ImGui::TextUnformatted(Shaped(summary.c_str()));
   ImGui::PopStyleColor();
   UiProbe::RecordLastItem(summary);
   ImGui::Dummy(ImVec2(0, 6));
@@ -208,11 +209,11 @@ void PartnershipPanel::DrawReport() {
 void PartnershipPanel::DrawCreationConversation() {
   Widgets::BeginModal("##part_conversation", ImVec2(620, 360), creationAlpha_);
   Widgets::Heading(Cap("partnership.part_title").c_str());
-  ImGui::TextUnformatted(c_.CreationTitle().c_str());
+  ImGui::TextUnformatted(Shaped(c_.CreationTitle().c_str()));
   Widgets::Caption(Cap("partnership.part_caption").c_str());
   ImGui::Dummy(ImVec2(0, 6));
   ImGui::PushStyleColor(ImGuiCol_Text, Pal::Money);
-  ImGui::TextUnformatted(c_.CreationOfferText().c_str());
+  ImGui::TextUnformatted(Shaped(c_.CreationOfferText().c_str()));
   ImGui::PopStyleColor();
   UiProbe::RecordLastItem(c_.CreationOfferText());
   ImGui::BeginDisabled(!c_.CreationSliderUsable());

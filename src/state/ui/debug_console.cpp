@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/ui/text_shaping.h"
 #include "state/custom_debug.h"
 #include "state/language_controller.h"
 
@@ -19,12 +20,12 @@ void DebugConsole::Draw(bool* open) {
 
   CustomDebug::Console* console = CustomDebug::Instance();
   if (console == nullptr || !console->HasLineArea()) {
-    ImGui::TextDisabled("%s", LanguageController::GetCapString("debug_console_empty").c_str());
+    ImGui::TextDisabled("%s", Shaped(LanguageController::GetCapString("debug_console_empty").c_str()));
     ImGui::End();
     return;
   }
 
-  if (ImGui::SmallButton(LanguageController::GetCapString("debug_console_clear").c_str())) console->Clear();
+  if (ImGui::SmallButton(Shaped(LanguageController::GetCapString("debug_console_clear").c_str()))) console->Clear();
   ImGui::Separator();
 
   ImGui::BeginChild("##lines", ImVec2(0, 0), false, ImGuiWindowFlags_HorizontalScrollbar);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/text_shaping.h"
 #include "state/language_controller.h"
 #include "tools/testing_tools.h"
 #include "tools/ui/tools_fields.h"
@@ -90,7 +91,7 @@ void BetaPanels::DrawReportCard(float dt) {
   Widgets::Heading(Cap("beta.year_report").c_str());
   ToolsFields::Label(reportSubject.c_str());
   ImGui::BeginChild("##year_report_text", ImVec2(0, 250), false);
-  ImGui::TextWrapped("%s", reportBody.c_str());
+  TextShaping::TextWrapped(reportBody.c_str());
   ImGui::EndChild();
   const bool ok = tools_.reportStatus.rfind(Cap("beta.report_sent"), 0) == 0;
   ToolsFields::Note(tools_.reportStatus, ok ? Theme::Palette::Positive : Theme::Palette::Negative);
@@ -110,7 +111,7 @@ void BetaPanels::Draw(float dt) {
   if (std::optional<std::string> notice = tools_.OldSaveNotice()) {
     ImDrawList* dl = ImGui::GetForegroundDrawList();
     dl->AddText(ImVec2(20, ImGui::GetIO().DisplaySize.y - 60), Theme::ToU32(Theme::Palette::Warning, 1),
-                notice->c_str());
+                Shaped(notice->c_str()));
   }
   const bool any = tools_.waitingForServerResponsePanel || tools_.passwordPanel || tools_.contactInfoPanel;
   alpha_ = std::clamp(alpha_ + (any ? dt : -dt) * 5.0f, any ? 0.05f : 0.0f, 1.0f);

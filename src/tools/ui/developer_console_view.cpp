@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/text_shaping.h"
 #include "state/language_controller.h"
 #include "tools/ui/tools_fields.h"
 #include "ui_kit/theme.h"
@@ -64,7 +65,7 @@ void DeveloperConsoleView::Draw(float dt) {
   ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0, 0, 0, 0.35f));
   ImGui::BeginChild("##console_output", ImVec2(w, kHeight - 210), true);
   ImGui::PushStyleColor(ImGuiCol_Text, tintColor);
-  ImGui::TextUnformatted(console_.outputText.empty() ? "> " : console_.outputText.c_str());
+  ImGui::TextUnformatted(Shaped(console_.outputText.empty() ? "> " : console_.outputText.c_str()));
   ImGui::PopStyleColor();
   UiProbe::RecordLastItem("##console_text " + console_.outputText);
   if (scrollToEnd_ || console_.outputText.size() != shownSize_) {

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/key_value_store.h"
 #include "platform/safe_json.h"
+#include "platform/ui/text_shaping.h"
 #include "state/custom_debug.h"
 #include "state/data.h"
 #include "state/language_controller.h"
@@ -181,14 +182,14 @@ void DeveloperToolsPanel::DrawTranslator(float width) {
     if (i % 8) ImGui::SameLine(0, 18);
     ImGui::PushID(i);
     std::string code(LanguageController::LanguageCode(i));
-    ImGui::Checkbox(code.c_str(), &languagesForTranslation[static_cast<size_t>(i)]);
+    ImGui::Checkbox(Shaped(code.c_str()), &languagesForTranslation[static_cast<size_t>(i)]);
     UiProbe::RecordLastItem("##target " + code);
     ImGui::SameLine(0, 2);
     ImGui::Checkbox("+", &markNewStrings[static_cast<size_t>(i)]);
     UiProbe::RecordLastItem("##mark " + code);
     ImGui::PopID();
   }
-  ImGui::Checkbox(Cap("tools.rewrite").c_str(), &rewrite);
+  ImGui::Checkbox(Shaped(Cap("tools.rewrite").c_str()), &rewrite);
   UiProbe::RecordLastItem("##rewrite");
   ImGui::SameLine(0, 24);
   if (Widgets::PillButton(Cap("tools.translate").c_str(), ImVec2(180, 0), Widgets::ButtonKind::Primary, !Translating()))
@@ -225,7 +226,7 @@ void DeveloperToolsPanel::Draw(float dt) {
   DrawImporter(w);
   ImGui::Separator();
   ImGui::BeginChild("##tool_messages", ImVec2(w, kHeight - ImGui::GetCursorPosY() - 90), true);
-  for (const std::string& m : messages) ImGui::TextWrapped("%s", m.c_str());
+  for (const std::string& m : messages) TextShaping::TextWrapped(m.c_str());
   if (!messages.empty()) UiProbe::RecordLastItem("##tool_message " + messages.back());
   ImGui::SetScrollHereY(1.0f);
   ImGui::EndChild();

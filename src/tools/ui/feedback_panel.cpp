@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/device.h"
+#include "platform/ui/text_shaping.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "tools/tool_secrets.h"
@@ -103,7 +104,7 @@ void FeedbackPanel::DrawForm(float width) {
 }
 
 void FeedbackPanel::DrawAccount(float width) {
-  ImGui::TextWrapped("%s", Cap("feedback.account_info").c_str());
+  TextShaping::TextWrapped(Cap("feedback.account_info").c_str());
   ToolsFields::Label(Cap("feedback.server").c_str());
   Widgets::TextField("##mail_server", serverInput, width, "smtp://", 256);
   ToolsFields::Label(Cap("feedback.account_name").c_str());
@@ -123,14 +124,14 @@ void FeedbackPanel::DrawReview(float width) {
   ToolsFields::Label(Cap("feedback.review_info").c_str());
   ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0, 0, 0, 0.3f));
   ImGui::BeginChild("##feedback_preview", ImVec2(width, 300), true, ImGuiWindowFlags_AlwaysUseWindowPadding);
-  ImGui::TextWrapped("%s: %s", Cap("feedback.subject").c_str(), form.Subject().c_str());
+  TextShaping::TextWrappedF("%s: %s", Cap("feedback.subject").c_str(), form.Subject().c_str());
   ImGui::Separator();
-  ImGui::TextWrapped("%s", form.Body().c_str());
+  TextShaping::TextWrapped(form.Body().c_str());
   UiProbe::RecordLastItem("##feedback_body " + form.Body());
   for (size_t i = 0; i < attachments_.size(); ++i) {
     std::string line = Cap(i == 0 ? "feedback.attachment_settings" : "feedback.attachment_save") + " (attachment-" +
                        std::to_string(i) + ".json, " + std::to_string(attachments_[i].size()) + " B)";
-    ImGui::TextUnformatted(line.c_str());
+    ImGui::TextUnformatted(Shaped(line.c_str()));
     UiProbe::RecordLastItem("##attachment " + std::to_string(i));
   }
   ImGui::EndChild();
@@ -167,11 +168,11 @@ void FeedbackPanel::Draw(float dt) {
       break;
     case kSending:
       Widgets::Spinner(18, ImGui::GetTime() > 0 ? static_cast<float>(ImGui::GetTime()) : 0);
-      ImGui::TextUnformatted(Cap("feedback.sending").c_str());
+      ImGui::TextUnformatted(Shaped(Cap("feedback.sending").c_str()));
       break;
     case kResult:
       ImGui::PushStyleColor(ImGuiCol_Text, resultOk ? Theme::Palette::Positive : Theme::Palette::Negative);
-      ImGui::TextWrapped("%s", resultText.c_str());
+      TextShaping::TextWrapped(resultText.c_str());
       UiProbe::RecordLastItem("##feedback_result " + resultText);
       ImGui::PopStyleColor();
       if (Widgets::PillButton(Cap("back").c_str(), ImVec2(160, 46), Widgets::ButtonKind::Secondary)) page = kForm;

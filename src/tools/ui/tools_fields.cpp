@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/ui/text_shaping.h"
 #include "state/language_controller.h"
 #include "state/utf8.h"
 #include "ui_kit/theme.h"
@@ -42,13 +43,13 @@ bool Multiline(const char* id, std::string& text, ImVec2 size, size_t maxLength)
 
 void Label(const char* text) {
   ImGui::PushStyleColor(ImGuiCol_Text, Theme::Palette::TextDim);
-  ImGui::TextUnformatted(text);
+  ImGui::TextUnformatted(Shaped(text));
   ImGui::PopStyleColor();
 }
 
 void Note(const std::string& text, const ImVec4& color) {
   ImGui::PushStyleColor(ImGuiCol_Text, color);
-  ImGui::TextWrapped("%s", text.c_str());
+  TextShaping::TextWrapped(text.c_str());
   ImGui::PopStyleColor();
   UiProbe::RecordLastItem(text);
 }

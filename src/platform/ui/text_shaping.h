@@ -1,0 +1,99 @@
+// Text of scripts that ImGui cannot draw code point by code point. ImGui puts
+// one glyph per code point, left to right; Arabic letters must join and run
+// right to left, and Devanagari letters form conjuncts and reorder their
+// vowel signs. So a text in logical order is shaped (HarfBuzz) and ordered
+// (FriBidi) into a *display string* in visual order, where each shaped
+// Arabic or Devanagari glyph is a Private Use Area code point standing for
+// one glyph instance (glyph id, advance, offset). Fonts::Load registers the
+// instances the language's tables need as custom glyphs of every font.
+//
+// Text without such scripts (English, Cyrillic, Latin, Chinese) passes
+// through unchanged after a byte scan. Every text the interface draws goes
+// through Shaped (or one of the helpers below) just before it reaches ImGui.
+#pragma once
+
+#include <imgui.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace TextShaping {
+
+// The script fonts shaping uses (their Regular and Bold faces share glyph ids).
+enum class Script : uint8_t { Arabic = 0, Devanagari = 1 };
+constexpr int kScriptCount = 2;
+
+// What one display code point stands for, in font units of the Regular face.
+struct Glyph {
+  Script script = Script::Arabic;
+  uint16_t id = 0;
+  int16_t advance = 0;
+  int16_t xOffset = 0;
+  int16_t yOffset = 0;  // up is positive
+};
+
+// First code point of the glyph instances; ImWchar is 16-bit, so the Private
+// Use Area U+E000..U+F8FF holds at most 6400 of them.
+constexpr ImWchar kFirstCode = 0xE000;
+constexpr int kMaxGlyphs = 0xF8FF - 0xE000 + 1;
+
+// Font file of a script ("" when the system lacks it).
+std::string ScriptFontFile(Script script, bool bold);
+
+// Starts the glyph set of a language (forgets instances and cached strings):
+// called by the font loader, which then registers the language's texts.
+void BeginGlyphSet(bool rightToLeft);
+// Shapes `text`, adding every glyph instance it needs to the set.
+void RegisterText(std::string_view text);
+// The instances registered, in code point order (code = kFirstCode + index).
+const std::vector<Glyph>& RegisteredGlyphs();
+
+// Whether `text` holds a letter that needs shaping (a byte scan, no allocation).
+bool NeedsShaping(std::string_view text);
+// Whether `text` holds a right-to-left letter.
+bool HasRightToLeft(std::string_view text);
+// The display string of a logical text (not cached; text that needs no
+// shaping comes back as it is). A glyph missing from the set falls back to
+// the nearest registered form, reported once.
+std::string Display(std::string_view logical);
+
+// The display string to hand to ImGui, valid until the end of the frame.
+// An ImGui "##id" / "###id" suffix is kept as it is.
+const char* Shaped(const char* text);
+const char* Shaped(const std::string& text);
+const char* Shaped(std::string&& text);
+const char* Shaped(std::string_view text);
+// As Shaped, for a piece of text drawn by begin and end pointers: the piece
+// itself when it needs no shaping.
+std::string_view ShapedView(std::string_view text);
+// printf-style formatting first, then shaping.
+const char* ShapedF(const char* fmt, ...) IM_FMTARGS(1);
+
+// Text wrapped at the current wrap position (ImGui::PushTextWrapPos; the
+// window's right edge when none), in the given colour (alpha 0: the style's).
+// Right-to-left text breaks in logical order (the first line is the start of
+// the sentence) and each line is drawn in visual order, right-aligned.
+void TextWrapped(std::string_view logical, ImVec4 color = ImVec4(0, 0, 0, 0));
+void TextWrappedF(const char* fmt, ...) IM_FMTARGS(1);
+void TextWrappedColoredF(ImVec4 color, const char* fmt, ...) IM_FMTARGS(2);
+// ImDrawList::AddText with a wrap width, and the size it takes, for logical
+// text: right-to-left lines break and align as in TextWrapped.
+void AddTextWrapped(ImDrawList* dl, ImFont* font, float size, ImVec2 pos, ImU32 color, std::string_view logical,
+                    float wrapWidth);
+ImVec2 MeasureWrapped(ImFont* font, float size, std::string_view logical, float wrapWidth);
+// Splits a logical text into lines no wider than `width` with `font` at
+// `size`, in logical order; each line comes back as a display string.
+std::vector<std::string> WrapLines(std::string_view logical, float width, ImFont* font, float size);
+
+// Called at the start of every frame: display strings from the previous
+// frame may be dropped from here on.
+void NewFrame();
+// Cached display strings now (for tests).
+size_t CachedCount();
+
+}  // namespace TextShaping
+
+using TextShaping::Shaped;
+using TextShaping::ShapedF;
