@@ -36,6 +36,11 @@ class LanguageSwitchTest : public ::testing::Test {
           << R"("}, {"id": "menu_settings", "value": ")" << settings
           << R"("}, {"id": "settings_language", "value": "Language"}]})";
     };
+    // Only these small tables: the shipped reviews and tutorial of the two
+    // languages would bring their own glyphs.
+    for (int n : {10, 14})
+      for (const std::string file : {"Reviews/lang-", "Reviews/grammar-", "Training/lang-"})
+        fs::remove(dir.path() / "assets" / (file + std::to_string(n) + ".json"));
     table(14, "لعبة جديدة 2", "الإعدادات");
     table(10, "新游戏", "设置");
     Resources::SetAssetsDir(dir.path() / "assets");
