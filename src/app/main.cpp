@@ -34,6 +34,7 @@
 #include "management/marketing.h"
 #include "management/random_events.h"
 #include "management/ui/events_gallery.h"
+#include "management/ui/learning_app.h"
 #include "management/ui/management_gallery.h"
 #include "management/ui/statistics_app.h"
 #include "management/upgrades.h"
@@ -117,6 +118,7 @@ constexpr const char* kGalleryStates[] = {
     "designer-unlocked-look",
     "employees",
     "research",
+    "research-info",
     "presentation",
     "presentation-overview",
     "production-run",
@@ -430,11 +432,15 @@ bool PrepareGalleryState(const std::string& name) {
   } else if (name == "employees") {
     ManagementGallery::PrepareEmployeesDemo();
     OpenAppSettled(*ui, AppTable::kEmployees);
-  } else if (name == "research") {
+  } else if (name == "research" || name == "research-info") {
     if (!Learning::Instance) return false;
     // Opening the app lays out its rows afresh, so the staged levels come after.
     OpenAppSettled(*ui, AppTable::kResearch);
     ManagementGallery::PrepareResearchDemo();
+    // The description of the processor's boost clock, opened by its info button.
+    if (name == "research-info")
+      if (auto* app = ui->apps.empty() ? nullptr : dynamic_cast<LearningApp*>(ui->apps[AppTable::kResearch]))
+        app->infoRow = 2;
   } else if (name == "marketing" || name == "marketing-channels") {
     if (!Marketing::Instance) return false;
     Data::SetBoolSetting("AppUnlocked" + std::to_string(AppTable::kMarketing), true);

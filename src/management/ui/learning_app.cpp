@@ -2,8 +2,10 @@
 #include "management/ui/learning_app.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "designer/characteristic_text.h"
@@ -27,6 +29,42 @@
 
 using namespace StaffUi;
 using Theme::Palette::Accent;
+
+namespace {
+
+// The short labels of the kind tiles, by kind: the full kind names are too
+// long for a tile and show in its tooltip.
+const std::array<std::string, Variables::KIND_COUNT> kTabKeys = {
+    "research_tab.Cpu",         "research_tab.Gpu",  "research_tab.Motherboard", "research_tab.RAM",
+    "research_tab.PowerSupply", "research_tab.Disk", "research_tab.OS",          "research_tab.Laptop",
+    "research_tab.Monitor",     "research_tab.PC"};
+
+// A window of its own over the current (research) window, dimmed, whose
+// backdrop takes every click meant for the rows and tiles under it, with a
+// panel of `size` (its width kept inside the window) drawn in its middle.
+// Answers the panel's top-left corner; end it with ImGui::End().
+ImVec2 BeginPanelOverWindow(const char* id, ImVec2& size) {
+  const ImVec2 wp = ImGui::GetWindowPos(), ws = ImGui::GetWindowSize();
+  ImGui::SetNextWindowPos(wp);
+  ImGui::SetNextWindowSize(ws);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+  ImGui::Begin(id, nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                   ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollWithMouse);
+  ImGui::PopStyleVar();
+  Widgets::KeepModalOnTop();
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  dl->AddRectFilled(wp, ImVec2(wp.x + ws.x, wp.y + ws.y), IM_COL32(4, 6, 10, 150), 20.0f);
+  ImGui::SetCursorScreenPos(wp);
+  ImGui::InvisibleButton((std::string(id) + "_backdrop").c_str(), ws);
+  ImGui::SetItemAllowOverlap();  // the panel's buttons lie on it
+  size.x = std::min(size.x, ws.x - 40);
+  const ImVec2 p(wp.x + (ws.x - size.x) * 0.5f, wp.y + (ws.y - size.y) * 0.5f);
+  Theme::DrawPanel(dl, p, ImVec2(p.x + size.x, p.y + size.y), Theme::Palette::PanelLight);
+  return p;
+}
+
+}  // namespace
 
 LearningApp::LearningApp(Learning& research) : research_(research) {
   appID = Learning::kAppId;
@@ -116,9 +154,10 @@ void LearningApp::DrawKindButtons(float width) {
       Theme::DrawGradientPanel(dl, p, q, Theme::WithAlpha(kc, unlocked ? (hovered ? 0.55f : 0.38f) : 0.12f),
                                Theme::WithAlpha(kc, unlocked ? (hovered ? 0.35f : 0.22f) : 0.08f), 12.0f, a);
     }
-    const char* label = Portrait::KindShortName(k);
+    const std::string label = LanguageController::GetString(kTabKeys[static_cast<size_t>(k)]);
     ImFont* f = Fonts::Bold ? Fonts::Bold : ImGui::GetFont();
-    const float fs = size * 0.3f;
+    // A longer translation shrinks to the tile rather than spill over it.
+    const float fs = Widgets::FitFontSize(f, size * 0.3f, label, size - 8.0f);
     const ImVec2 ts = f->CalcTextSizeA(fs, 1e9f, 0, Shaped(label));
     const ImVec4 fg = selected   ? ImVec4(0.07f, 0.08f, 0.11f, 1)
                       : unlocked ? Theme::Palette::Text
@@ -171,7 +210,9 @@ void LearningApp::DrawRow(int row, float width, float height) {
 
   const ImVec2 p = ImGui::GetCursorScreenPos();
   ImGui::PushID(row);
-  const bool clicked = ImGui::InvisibleButton("##row", ImVec2(width, height));
+  // The info button lies on the row and takes its own clicks.
+  const bool clicked = ImGui::InvisibleButton("##row", ImVec2(width, height), ImGuiButtonFlags_AllowItemOverlap);
+  ImGui::SetItemAllowOverlap();
   // The tutorial's spotlight finds the rows by these names.
   UiProbe::RecordLastItem("##tech_row" + std::to_string(row));
   if (ImGui::IsItemActivated()) research_.PointerDown(row);
@@ -260,9 +301,7 @@ void LearningApp::DrawRow(int row, float width, float height) {
   if (!Learning::DescriptionKey(kind, item.id).empty()) {
     const ImVec2 ip(q.x - 30, p.y + 8);
     ImGui::SetCursorScreenPos(ip);
-    ImGui::PushID(1000 + row);
-    if (Widgets::IconButton("##info", Icon::Info, 22.0f)) infoRow = row;
-    ImGui::PopID();
+    if (Widgets::IconButton(("##info" + std::to_string(row)).c_str(), Icon::Info, 22.0f)) infoRow = row;
   }
   ImGui::SetCursorScreenPos(ImVec2(p.x, q.y + 10));
   ImGui::Dummy(ImVec2(width, 0));
@@ -302,6 +341,13 @@ void LearningApp::DrawConfirm(float width) {
   }
 }
 
+std::string LearningApp::DescriptionShown() const {
+  if (infoRow < 0 || infoRow >= research_.RowCount()) return {};
+  const TechnologyItem& item = research_.technologyItems[static_cast<size_t>(infoRow)];
+  const std::string key = Learning::DescriptionKey(item.officeID, item.id);
+  return key.empty() ? std::string() : LanguageController::GetString(key);
+}
+
 void LearningApp::DrawInfoPanel() {
   if (infoRow >= research_.RowCount()) {
     infoRow = -1;
@@ -313,55 +359,44 @@ void LearningApp::DrawInfoPanel() {
     infoRow = -1;
     return;
   }
-  const ImVec2 wp = ImGui::GetWindowPos(), ws = ImGui::GetWindowSize();
-  const ImVec2 size(std::min(520.0f, ws.x - 40), 230.0f);
-  const ImVec2 p(wp.x + (ws.x - size.x) * 0.5f, wp.y + (ws.y - size.y) * 0.5f);
-  ImDrawList* dl = ImGui::GetWindowDrawList();
-  Theme::DrawPanel(dl, p, ImVec2(p.x + size.x, p.y + size.y), Theme::Palette::PanelLight);
+  ImVec2 size(520.0f, 250.0f);
+  const ImVec2 p = BeginPanelOverWindow("##characteristic_info", size);
   ImGui::SetCursorScreenPos(ImVec2(p.x + 20, p.y + 18));
   ImGui::BeginGroup();
   const auto& keys = Variables::ComponentKeys(item.officeID);
   Heading(LanguageController::GetCapString(keys[static_cast<size_t>(item.id)]));
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + size.x - 40);
-  TextShaping::TextWrapped(LanguageController::GetString(descKey).c_str());
+  TextShaping::TextWrapped(DescriptionShown().c_str());
   ImGui::PopTextWrapPos();
+  ImGui::EndGroup();
+  // How far the characteristic is researched, above the close button.
   const int maxLevel = std::max(Data::ComponentMaxLevel(item.officeID, item.id), 1);
   const float fill =
       static_cast<float>(Learning::ResearchedLevel(item.officeID, item.id)) / static_cast<float>(maxLevel);
   const std::string pct = std::to_string(static_cast<int>(fill * 100.0f)) + "%";
+  const float barY = p.y + size.y - 20 - ImGui::GetFrameHeight() - 12 - ImGui::GetTextLineHeightWithSpacing() - 18;
+  ImGui::SetCursorScreenPos(ImVec2(p.x + 20, barY));
   Widgets::ProgressBar(fill, ImVec2(size.x - 40, 14), Accent, nullptr);
+  ImGui::SetCursorScreenPos(ImVec2(p.x + 20, barY + 18));
   ImGui::TextColored(Theme::Palette::TextDim, "%s", Shaped(pct.c_str()));
-  if (Widgets::PillButton(Cap("close").c_str(), ImVec2(140, 0), Widgets::ButtonKind::Secondary)) infoRow = -1;
-  ImGui::EndGroup();
+  ImGui::SetCursorScreenPos(ImVec2(p.x + size.x - 160, p.y + size.y - 20 - ImGui::GetFrameHeight()));
+  if (Widgets::PillButton(Cap("close").c_str(), ImVec2(140, 0), Widgets::ButtonKind::Secondary) ||
+      Widgets::EscapePressed())
+    infoRow = -1;
+  ImGui::End();
 }
 
 void LearningApp::DrawClosedOfficePanel() {
   const int k = closedKind;
   const bool available = Upgrades::NewOfficesAvailable();
-  const ImVec2 wp = ImGui::GetWindowPos(), ws = ImGui::GetWindowSize();
-  // A window of its own over the research window: its backdrop takes every
-  // click meant for the rows under it.
-  ImGui::SetNextWindowPos(wp);
-  ImGui::SetNextWindowSize(ws);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  ImGui::Begin("##closed_office", nullptr,
-               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-                   ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollWithMouse);
-  ImGui::PopStyleVar();
-  Widgets::KeepModalOnTop();
+  ImVec2 size(560.0f, 250.0f);
+  const ImVec2 p = BeginPanelOverWindow("##closed_office", size);
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  dl->AddRectFilled(wp, ImVec2(wp.x + ws.x, wp.y + ws.y), IM_COL32(4, 6, 10, 150), 20.0f);
-  ImGui::SetCursorScreenPos(wp);
-  ImGui::InvisibleButton("##closed_office_backdrop", ws);
-  ImGui::SetItemAllowOverlap();  // the panel's buttons lie on it
-  const ImVec2 size(std::min(560.0f, ws.x - 40), 250.0f);
-  const ImVec2 p(wp.x + (ws.x - size.x) * 0.5f, wp.y + (ws.y - size.y) * 0.5f);
-  Theme::DrawPanel(dl, p, ImVec2(p.x + size.x, p.y + size.y), Theme::Palette::PanelLight);
   Icons::DrawPadlock(dl, ImVec2(p.x + 44, p.y + 50), 48.0f, Theme::ToU32(Theme::Palette::Warning));
   ImGui::SetCursorScreenPos(ImVec2(p.x + 84, p.y + 22));
   ImGui::BeginGroup();
   Heading(Variables::OfficeTitle(k, true));
-  ImGui::PushTextWrapPos(p.x + size.x - 24 - wp.x);
+  ImGui::PushTextWrapPos(p.x + size.x - 24 - ImGui::GetWindowPos().x);
   TextShaping::TextWrapped(
       (available ? Cap("unlock_new_components_in_upgrades") : Format(Cap("reach_path_to_glory_level"), "9")).c_str());
   ImGui::PopTextWrapPos();

@@ -30,6 +30,8 @@ class LearningApp : public App {
   std::string infoText;
   // The characteristic whose description panel is open (-1 none).
   int infoRow = -1;
+  // The description that panel shows (empty while it is closed).
+  std::string DescriptionShown() const;
   // The kind whose office is not open, while its panel shows (-1 none).
   int closedKind = -1;
 

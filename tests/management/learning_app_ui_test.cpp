@@ -1,0 +1,139 @@
+// The research app's characteristic descriptions, clicked as a player clicks
+// them on the desktop: every kind's tile, every characteristic's info button,
+// the panel's text, its close button and Esc, and what the tables hold for them.
+#include <gtest/gtest.h>
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <string>
+
+#include "management/learning.h"
+#include "management/ui/learning_app.h"
+#include "shell/ui/desktop_gallery.h"
+#include "state/data.h"
+#include "state/language_controller.h"
+#include "state/variables.h"
+#include "test_support/desktop_fixture.h"
+#include "test_support/fresh_game.h"
+#include "test_support/ui_harness.h"
+
+namespace {
+
+std::string L(const char* key) { return LanguageController::GetCapString(key); }
+
+class LearningAppUiTest : public ::testing::Test, public DesktopObjects {
+ protected:
+  void SetUp() override {
+    // The rows' levels and prices come from the shipped component tables.
+    Data::InitializeComponentsDatabase(false);
+    Data::SetInt("OfficesUnlocked", Variables::KIND_COUNT);
+    for (const std::string& kind : Variables::OfficeKeys) Data::SetBool(kind + "Unlocked", true);
+    Data::SetInt("FirstComponent", 0);
+    MakeLogic();
+    learningApp.Start();
+    research.Start();
+    MakeView();
+    DesktopGallery::ShowDesktop(*hub);
+    Data::SetLong("Balance", 100'000'000);
+    Data::SetInt("ResearchPoints", 100000);
+    ui.SetFrame([this](float dt) { Draw(dt); });
+    ui.RunSeconds(0.5f);
+    hub->_appDelay = 0;
+    hub->OpenApp(Learning::kAppId);
+    ui.RunSeconds(0.7f);
+    ASSERT_TRUE(hub->IsOnTop(Learning::kAppId));
+  }
+  void TearDown() override { Destroy(); }
+
+  // Scrolls the grid of rows until the item of `label` shows whole, as a
+  // player drags the grid's scroll bar; answers whether it does.
+  bool ScrollTo(const std::string& label) {
+    ImGuiWindow* grid = nullptr;
+    for (ImGuiWindow* w : ImGui::GetCurrentContext()->Windows)
+      if (std::string(w->Name).find("##research_grid") != std::string::npos) grid = w;
+    if (!grid) return false;
+    for (float x = 0;; x += 120.0f) {
+      ImGui::SetScrollX(grid, x);
+      ui.RunFrames(2);
+      const UiProbe::Item* item = ui.Find(label);
+      if (item && item->max.x - item->min.x >= 20.0f) return true;
+      if (x > grid->ScrollMax.x) return false;
+    }
+  }
+  const UiProbe::Item* PanelClose() {
+    const UiProbe::Item* item = ui.Find(L("close"));
+    return item && item->window == "##characteristic_info" ? item : nullptr;
+  }
+
+  FreshGame fresh;
+  Learning research;
+  LearningApp learningApp{research};
+  UiHarness ui;
+};
+
+TEST_F(LearningAppUiTest, EveryInfoButtonOpensItsDescriptionAndTheCloseButtonAndEscCloseIt) {
+  for (int k = 0; k < Variables::KIND_COUNT; ++k) {
+    ASSERT_TRUE(ui.Click("##kind" + std::to_string(k)));
+    ui.RunSeconds(0.3f);
+    ASSERT_EQ(research._selectedOffice, k);
+    const auto& keys = Variables::ComponentKeys(k);
+    ASSERT_EQ(research.RowCount(), static_cast<int>(keys.size()));
+    for (int i = 0; i < research.RowCount(); ++i) {
+      SCOPED_TRACE(Variables::OfficeKeys[static_cast<size_t>(k)] + " " + keys[static_cast<size_t>(i)]);
+      const std::string info = "##info" + std::to_string(i);
+      ASSERT_TRUE(ScrollTo(info)) << ui.Drawn();
+      ASSERT_TRUE(ui.Click(info));
+      EXPECT_EQ(learningApp.infoRow, i);
+      // The panel's own text, not a key, and no level staged by the click.
+      const std::string shown = learningApp.DescriptionShown();
+      EXPECT_FALSE(shown.empty());
+      EXPECT_EQ(shown.find(".description"), std::string::npos) << shown;
+      EXPECT_EQ(research.StagedLevels(), 0);
+      ASSERT_NE(PanelClose(), nullptr) << ui.Drawn();
+      // The panel holds the clicks meant for the row and tiles under it.
+      EXPECT_TRUE(ui.Click("##kind" + std::to_string((k + 1) % Variables::KIND_COUNT)));
+      EXPECT_EQ(research._selectedOffice, k);
+      EXPECT_EQ(learningApp.infoRow, i);
+      if (i % 2 == 0) {
+        ASSERT_TRUE(ui.Click(L("close")));
+      } else {
+        ui.PressEscape();
+      }
+      EXPECT_EQ(learningApp.infoRow, -1);
+      EXPECT_EQ(PanelClose(), nullptr);
+      EXPECT_TRUE(hub->IsOnTop(Learning::kAppId));
+      EXPECT_EQ(research.StagedLevels(), 0);
+    }
+  }
+  // The row around the info button still stages a level.
+  ASSERT_TRUE(ui.Click("##kind0"));
+  ui.RunSeconds(0.3f);
+  ASSERT_TRUE(ScrollTo("##tech_row0"));
+  ASSERT_TRUE(ui.Click("##tech_row0"));
+  EXPECT_EQ(research.StagedLevels(), 1);
+  EXPECT_EQ(learningApp.infoRow, -1);
+}
+
+TEST(LearningTexts, EveryCharacteristicAndEveryKindTileHasEnglishText) {
+  FreshGame fresh;
+  for (int k = 0; k < Variables::KIND_COUNT; ++k) {
+    const std::string& kind = Variables::OfficeKeys[static_cast<size_t>(k)];
+    const std::string tab = "research_tab." + kind;
+    EXPECT_TRUE(LanguageController::HasKey(tab)) << tab;
+    const auto& keys = Variables::ComponentKeys(k);
+    for (int i = 0; i < static_cast<int>(keys.size()); ++i) {
+      const std::string key = Learning::DescriptionKey(k, i);
+      ASSERT_FALSE(key.empty()) << kind << " " << keys[static_cast<size_t>(i)];
+      const std::string text = LanguageController::GetString(key);
+      EXPECT_FALSE(text.empty()) << key;
+      EXPECT_NE(text, key);
+    }
+  }
+  // A kind's own wording wins over the general one.
+  EXPECT_EQ(Learning::DescriptionKey(1, 0), "Gpu.memory_size.description");
+  EXPECT_EQ(Learning::DescriptionKey(3, 1), "memory_size.description");
+  EXPECT_TRUE(Learning::DescriptionKey(0, -1).empty());
+  EXPECT_TRUE(Learning::DescriptionKey(0, static_cast<int>(Variables::ComponentKeys(0).size())).empty());
+}
+
+}  // namespace
