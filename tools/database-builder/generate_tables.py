@@ -62,9 +62,10 @@ by 2012, 2016 and 2020 (measured by tests/integration/heat_scale_test.cpp):
   760 W from 2016, near the 850 W limit; a balanced one (clock, shaders and
   units about a third lower) to 190 to 385 W.
 Cooling follows the same watts. A card's cooler holds fans x watts per fan,
-160 W per fan at the first level and 25 W more per level: the smallest
-cooler holds only the first card, one fan carries a balanced card of its
-year, a pushed card needs a second fan. A PC's processor cooler is rated for
+160 W per fan at the first level and 12 W more per level (448 W at the end
+of a normal game, so even three fans carry only about one and a half times
+the heat limit): the smallest cooler holds only the first card, two fans
+carry a balanced card of its year, a pushed card needs the third. A PC's processor cooler is rated for
 a tower cooler, 200 W plus 20 W a level (a box cooler holds a third of it,
 liquid cooling twice); a case fan carries 200 W plus 25 W a level. A laptop's
 cooling and its power supply both start at 200 W and add 40 W a level, since
