@@ -80,8 +80,10 @@ class HeatScale : public ::testing::Test {
     for (size_t i = 0; i < levels.size(); ++i) Data::SetInt(K + "CharLevel" + std::to_string(i), levels[i]);
   }
 
-  // A design of `kind` with these levels, as the designer computes it.
-  Built Design(int kind, const std::vector<int>& levels) {
+  // A design of `kind` with these levels, as the designer computes it; a
+  // laptop or PC takes the company's products `parts` in every slot, its
+  // processor and card capped at `cap` percent of their heat.
+  Built Design(int kind, const std::vector<int>& levels, int parts = -1, int cap = 100) {
     Creation& c = *game.creation;
     c.Open();
     EXPECT_NE(c.SelectOffice(kind), Creation::SelectResult::Locked);
@@ -90,6 +92,11 @@ class HeatScale : public ::testing::Test {
     c.SetModelText("1");
     EXPECT_EQ(c.ConfirmName(), Creation::ConfirmResult::Started);
     for (size_t i = 0; i < levels.size(); ++i) c.SetValue(static_cast<int>(i), levels[i]);
+    if (parts >= 0) {
+      for (int slot = 0; slot < static_cast<int>(c.ComponentsSelectedArr().size()); ++slot)
+        c.SetComponent(slot, -1, parts);
+      c.SetHeatCaps(cap, cap);
+    }
     Built b;
     b.heat = c.HeatRelease();
     b.compatible = !c.CheckCompatibility();  // it answers whether the design has an error
@@ -110,28 +117,6 @@ class HeatScale : public ::testing::Test {
     Data::SetInt(K + "Price" + id, b.cost);
     Data::SetInt(K + "TechnologyRate" + id, b.rate);
     Data::SetIntArray(K + "Values" + id, levels);
-  }
-
-  // A laptop at `levels` built of the company's products `n` of every part
-  // kind, its processor and card capped at `cap` percent of their heat.
-  Built DesignLaptop(const std::vector<int>& levels, int n, int cap) {
-    Creation& c = *game.creation;
-    c.Open();
-    EXPECT_NE(c.SelectOffice(kLaptop), Creation::SelectResult::Locked);
-    while (c.SeriesOrderID() < c.SeriesCount()) c.ChangeSeries(1);
-    c.SetSeriesText("Laptop " + std::to_string(++designs));
-    c.SetModelText("1");
-    EXPECT_EQ(c.ConfirmName(), Creation::ConfirmResult::Started);
-    for (size_t i = 0; i < levels.size(); ++i) c.SetValue(static_cast<int>(i), levels[i]);
-    for (int slot = 0; slot < 8; ++slot) c.SetComponent(slot, -1, n);
-    c.SetHeatCaps(cap, cap);
-    Built b;
-    b.heat = c.HeatRelease();
-    b.compatible = !c.CheckCompatibility();
-    b.cost = c.ProductionCost();
-    b.rate = c.TechnologyRate();
-    c.ClickCancelCreation();
-    return b;
   }
 
   RoadFixture game;
@@ -282,8 +267,8 @@ TEST_F(HeatScale, TypicalDesignsOfEachYearPrintAsATable) {
     Research(kLaptop, laptop);
     const int cooling = Data::ComponentValue(kLaptop, 26, laptop[26]);
     int cap = 100;
-    Built lap = DesignLaptop(laptop, n, cap);
-    while (cap > 10 && lap.heat > cooling) lap = DesignLaptop(laptop, n, cap -= 10);
+    Built lap = Design(kLaptop, laptop, n, cap);
+    while (cap > 10 && lap.heat > cooling) lap = Design(kLaptop, laptop, n, cap -= 10);
     EXPECT_LE(lap.heat, cooling);
     const int battery = Data::ComponentValue(kLaptop, 24, laptop[24]);
     // The battery ladder reaches a review's "good battery life" for the year's laptop.

@@ -154,9 +154,9 @@ TEST_P(ComponentDatabaseTest, LevelsThatOtherRulesIndexLineUp) {
 // The ladders keep to figures real parts had and plausibly will have.
 TEST_P(ComponentDatabaseTest, LaddersKeepToRealFigures) {
   // Memory runs at the rates modules are sold at, never at made-up ones.
-  const std::set<int> memoryRates = {1066,  1333,  1600,  1866,  2133,  2400,  2666,  2933,  3200,  3600, 4000, 4400,
-                                     4800,  5200,  5600,  6000,  6400,  6800,  7200,  7600,  8000,  8400, 8800, 9600,
-                                     10400, 11200, 12000, 12800, 13600, 14400, 15200, 16000, 17600, 19200};
+  const std::set<int> memoryRates = {800,  1066,  1333,  1600,  1866,  2133,  2400,  2666,  2933,  3200,  3600, 4000,
+                                     4400, 4800,  5200,  5600,  6000,  6400,  6800,  7200,  7600,  8000,  8400, 8800,
+                                     9600, 10400, 11200, 12000, 12800, 13600, 14400, 15200, 16000, 17600, 19200};
   for (auto [kind, id] : {std::pair{0, 7}, std::pair{2, 5}, std::pair{3, 2}})
     for (int l = 0; l < Levels(kind, id); ++l)
       EXPECT_EQ(memoryRates.count(Data::ComponentValue(kind, id, l)), 1u) << Variables::CHAR_KEYS[kind][id] << " " << l;

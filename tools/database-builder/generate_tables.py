@@ -20,8 +20,9 @@ Ladders. Level 0 is what everyone has in 2012; a normal game's levels run
 to about 26 years of steady research (2037), a long game's further. Each
 ladder follows the real parts of its kind to today and extrapolates the same
 steps past it:
-- memory (modules, and the fastest a processor or board takes): the rates
-  modules are sold at, DDR3-1066 to 2133, DDR4 to 3200 and its fast kits to
+- memory (modules, and the fastest a processor or board takes, from
+  DDR3-2133 as 2012's boards did): the rates modules are sold at, DDR3-800
+  to 2133, DDR4 to 3200 and its fast kits to
   4800, DDR5 4800 to 8400, then DDR6 and later in 400-800 steps (MHz);
 - graphics memory: 4000 to 32000 MHz effective in a normal game (GDDR5's 6
   to 7 Gbps in 2012, GDDR6X's 21 and GDDR7's 28 to 32 Gbps today);
@@ -34,15 +35,15 @@ steps past it:
   refresh rates (to 480 Hz today), webcams of 0.3 to 16 MP (monitors share
   them) and batteries of 30 Wh up (see BATTERY_WH for the review's rule).
 
-Research prices. A step's research is priced by what it gives: the
-technology rate it adds, times one research-point scale per kind (the
-kind's RESEARCH_BUDGET over all its normal steps), times a growth along the
-ladder that averages 1. A ladder of STEADY_STEPS steps or more grows
-RESEARCH_GROWTH (8) times from its first step to its last; a shorter one
-grows at that same per-step rate (about 1.26), so an on/off feature like
-ray tracing or water cooling costs what the same rate costs on any other
-ladder, and no short ladder's last step jumps eightfold. Money per point
-grows the same way from MONEY_PER_POINT[0] to MONEY_PER_POINT[1].
+Research prices. A long ladder (STEADY_STEPS steps or more) spends its
+weight's share of the kind's RESEARCH_BUDGET, growing RESEARCH_GROWTH (8)
+times from its first step to its last. That sets the kind's research points
+per technology-rate point; a short ladder's step is priced by what it gives,
+the rate a step of it adds at that same price per rate, and grows at the
+long ladders' per-step rate (about 1.26), so an on/off feature like ray
+tracing or water cooling costs what the same rate costs on a long ladder,
+and no short ladder's last step jumps eightfold. Money per point grows the
+same way from MONEY_PER_POINT[0] to MONEY_PER_POINT[1].
 
 Heat and cooling scale. The market's heat limits are 500 W for a processor
 and 850 W for a graphics card, and a rival's laptop takes processors of at
@@ -167,9 +168,9 @@ def count():
 
 
 # Memory transfer rates in MT/s ("MHz" as the modules are sold): DDR3
-# 1066-2133, DDR4 2133-3200 and its overclocked 3600-4800 kits, DDR5
+# 800-2133, DDR4 2133-3200 and its overclocked 3600-4800 kits, DDR5
 # 4800-8400, then the same 400-800 steps extrapolated for DDR6 and later.
-MEMORY_CLOCKS = [1066, 1333, 1600, 1866, 2133, 2400, 2666, 2933, 3200, 3600, 4000, 4400, 4800, 5200, 5600, 6000,
+MEMORY_CLOCKS = [800, 1066, 1333, 1600, 1866, 2133, 2400, 2666, 2933, 3200, 3600, 4000, 4400, 4800, 5200, 5600, 6000,
                  6400, 6800, 7200, 7600, 8000, 8400, 8800, 9600, 10400, 11200, 12000, 12800, 13600, 14400, 15200,
                  16000, 17600, 19200]
 MEMORY_TYPES = [("DDR3", 3), ("DDR4", 4), ("DDR5", 5), ("DDR6", 6), ("DDR7", 7), ("DDR8", 8), ("DDR9", 9)]
@@ -203,7 +204,7 @@ def cpu():
     process = [320, 280, 220, 200, 160, 140, 120, 100, 80, 70, 60, 50, 40, 30, 25, 20, 18, 16, 14, 12, 10, 8, 7, 6, 5]
     mem_size = [16, 32, 48, 64, 96, 128, 192, 256, 384, 512, 768, 1024, 1536, 2048, 3072, 4096, 6144, 8192, 12288,
                 16384, 24576, 32768, 49152, 65536]
-    mem_clock = MEMORY_CLOCKS[2:]  # 2012 processors took DDR3-1600
+    mem_clock = MEMORY_CLOCKS[5:]  # 2012 processors and boards took DDR3-2133 modules
     return [
         Char("cores_number", series(cores, lambda v: "%d" % v), 20, price=(4, 3, 1.3), heat=(15, 9, 1), rate=(10, 6, 1.1),
              weight=2.0),
@@ -306,7 +307,7 @@ def motherboard():
         Char("memory_type", MEMORY_TYPES, 5, price=(2, 2, 1), rate=(3, 4, 1), weight=1.0),
         Char("memory_channels", series([1, 2, 4, 8], count()), 4, price=(1, 2, 1), rate=(3, 3, 1), weight=0.6),
         Char("max_memory_size", series(mem_size, size_gb), 21, price=(2, 0.5, 1), rate=(3, 1, 1), weight=0.8),
-        Char("max_memory_clock", series(MEMORY_CLOCKS[2:], plain("MHz")), 20, price=spread(1, 4.5, 19),
+        Char("max_memory_clock", series(MEMORY_CLOCKS[5:], plain("MHz")), 20, price=spread(1, 4.5, 19),
              rate=spread(1, 8, 19), weight=0.8),
         Char("sata_ports", series([2, 3, 4, 5, 6, 7, 8], count()), 7, price=(2, 1, 1), rate=(2, 1, 1), weight=0.4),
         Char("sata_version", [("SATA 2.0", 2), ("SATA 3.0", 3), ("SATA 3.2", 4), ("SATA 3.5", 5), ("SATA 4.0", 6),
@@ -339,8 +340,8 @@ def ram():
         Char("memory_type", MEMORY_TYPES, 5, price=(3, 2, 1), heat=(1, 0.5, 1), rate=(10, 10, 1), weight=2.0),
         Char("memory_size", [(size_gb(v), v) for v in sizes], 21, price=(1, 0.6, 1.3), heat=(1, 0.15, 1),
              rate=(6, 3, 1.1), weight=1.5),
-        Char("memory_clock", series(MEMORY_CLOCKS, plain("MHz")), 22, price=spread(1, 8, 21), heat=spread(0, 2.1, 21),
-             rate=spread(4, 32, 21), weight=1.5),
+        Char("memory_clock", series(MEMORY_CLOCKS, plain("MHz")), 23, price=spread(1, 8, 22), heat=spread(0, 2.1, 22),
+             rate=spread(4, 32, 22), weight=1.5),
         Char("ecc_memory", toggle(), 2, price=(0, 2, 1), heat=(0, 0, 1), rate=(0, 6, 1), weight=0.2),
     ]
 
@@ -585,18 +586,36 @@ def research_shape(c, n):
     return [0.0] + [gain * g ** (level - 1) / norm for level in range(1, n)]
 
 
+def steady(c):
+    return c.normal - 1 >= STEADY_STEPS
+
+
+def ladder_budget(chars, kind, c):
+    """Research points of all the normal steps of a long ladder: its weight's
+    share of the kind's RESEARCH_BUDGET."""
+    return RESEARCH_BUDGET[kind] * c.weight / sum(x.weight for x in chars)
+
+
 def research_scale(chars, kind):
-    """Research points per unit of the shape: the kind's normal budget over
-    the shapes of all its normal levels."""
-    total = sum(sum(research_shape(c, c.normal)) for c in chars)
-    return RESEARCH_BUDGET[kind] / total
+    """Research points per technology-rate point of the kind: what its long
+    ladders cost for the rate they give, over their normal steps."""
+    points = sum(ladder_budget(chars, kind, c) for c in chars if steady(c))
+    rate = sum(sum(research_shape(c, c.normal)) for c in chars if steady(c))
+    return points / rate
 
 
-def research_prices(c, n, scale, factor=1.0):
-    """Research points of levels 0..n-1 of `c`; a long game passes
-    LONG_RESEARCH_FACTOR, so every shared level costs that many times its
-    normal price (never cheaper) and the levels on top continue the ladder."""
-    return [0] + [max(1, int(round(v * scale * factor))) for v in research_shape(c, n)[1:]]
+def research_prices(c, n, chars, kind, factor=1.0):
+    """Research points of levels 0..n-1 of `c`. A long ladder spends its
+    weight's share of the kind's budget; a short one costs the kind's points
+    per rate for the rate it gives. A long game passes LONG_RESEARCH_FACTOR,
+    so every shared level costs that many times its normal price (never
+    cheaper) and the levels on top continue the ladder."""
+    shape = research_shape(c, n)
+    if steady(c):
+        scale = ladder_budget(chars, kind, c) / sum(shape[:c.normal])
+    else:
+        scale = research_scale(chars, kind)
+    return [0] + [max(1, int(round(v * scale * factor))) for v in shape[1:]]
 
 
 def research_money(c, points):
@@ -613,11 +632,10 @@ def research_money(c, points):
 
 
 def build_rows(chars, kind, long_mode):
-    scale = research_scale(chars, kind)
     columns = []
     for c in chars:
         n = len(c.levels) if long_mode else c.normal
-        rp = research_prices(c, n, scale, LONG_RESEARCH_FACTOR if long_mode else 1.0)
+        rp = research_prices(c, n, chars, kind, LONG_RESEARCH_FACTOR if long_mode else 1.0)
         money = research_money(c, rp)
         rows = []
         for i in range(n):
