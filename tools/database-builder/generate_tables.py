@@ -22,12 +22,14 @@ ladder follows the real parts of its kind to today and extrapolates the same
 steps past it:
 - memory (modules, and the fastest a processor or board takes, from
   DDR3-2133 as 2012's boards did): the rates modules are sold at, DDR3-800
-  to 2133, DDR4 to 3200 and its fast kits to
-  4800, DDR5 4800 to 8400, then DDR6 and later in 400-800 steps (MHz);
-- graphics memory: 4000 to 32000 MHz effective in a normal game (GDDR5's 6
-  to 7 Gbps in 2012, GDDR6X's 21 and GDDR7's 28 to 32 Gbps today);
+  to 2133, DDR4 to 3200 and its fast kits to 4800, DDR5 4800 to 8400, then
+  DDR6 and later in 400-800 steps (MHz); module sizes 4 GB in 2012, 16 GB
+  in 2016, 32-48 GB in 2020;
+- graphics memory: 4000 to 40000 MHz effective in a normal game, about 6000
+  by the first year's research, 11000 by 2016 and 19000 by 2020 (GDDR5,
+  GDDR5X, GDDR6X), GDDR7's 28000 to 32000 after;
 - hard disks spin at 5400, 5900, 7200, 10000 or 15000 RPM and never faster;
-  an SSD's first four speeds are SATA drives, within SATA III's ~550 MB/s,
+  an SSD's first eight speeds are SATA drives, within SATA III's ~550 MB/s,
   then NVMe on each PCIe generation (3500, 7450, 14800, ~28000 MB/s), each
   later generation doubling;
 - a motherboard's M.2 slots start at none (M.2 came in 2014-2015);
@@ -44,6 +46,10 @@ long ladders' per-step rate (about 1.26), so an on/off feature like ray
 tracing or water cooling costs what the same rate costs on a long ladder,
 and no short ladder's last step jumps eightfold. Money per point grows the
 same way from MONEY_PER_POINT[0] to MONEY_PER_POINT[1].
+
+Operating systems ask for levels a share of the way up each part's ladder
+(src/os/os_utility.cpp), so what a top OS asks stays on levels the parts of
+its years have, with a disk many times the memory it asks for.
 
 Heat and cooling scale. The market's heat limits are 500 W for a processor
 and 850 W for a graphics card, and a rival's laptop takes processors of at
@@ -66,8 +72,8 @@ Cooling follows the same watts. A card's cooler holds fans x watts per fan,
 160 W per fan at the first level and 12 W more per level (448 W at the end
 of a normal game, so even three fans carry only about one and a half times
 the heat limit): the smallest cooler holds only the first card, two fans
-carry a balanced card of its year, a pushed card needs the third. A PC's processor cooler is rated for
-a tower cooler, 200 W plus 20 W a level (a box cooler holds a third of it,
+carry a balanced card of its year, a pushed card needs the third. A PC's
+processor cooler is rated for a tower cooler, 200 W plus 20 W a level (a box cooler holds a third of it,
 liquid cooling twice); a case fan carries 200 W plus 25 W a level. A laptop's
 cooling and its power supply both start at 200 W and add 40 W a level, since
 a laptop draws what it heats: a pushed processor and card together exceed
