@@ -12,6 +12,7 @@ namespace {
 
 constexpr int OS = 6;
 constexpr size_t kPerformance = 9, kResourceIntensity = 11, kStorageUsage = 12;
+constexpr int64_t kDiskPerMemory = 16;
 
 int32_t LevelAt(const std::vector<int32_t>& values, size_t i) { return i < values.size() ? values[i] : 0; }
 
@@ -19,8 +20,16 @@ int32_t LevelAt(const std::vector<int32_t>& values, size_t i) { return i < value
 // database gives the kind no technology rates (nothing to compare with).
 float Ratio(float need, float most) { return most > 0 ? Num::Bounded(need / most, -1e6f, 1e6f, 0.0f) : 0.0f; }
 
-// a x r + b within [0, top], as a whole level.
-int32_t Level(float r, float a, float b, float top) { return Num::FloatToInt(Num::Bounded(a * r + b, 0, top, 0)); }
+// The level of `kind`'s characteristic `id` an OS asks for: a x r + b is the
+// share of the most it may ask (within [0, 1]), and the most is `top` of the
+// way up the ladder of the game's length. Scaling by the ladder keeps every
+// requirement on a level that exists, and an OS of a given year asks for the
+// parts of its years rather than a fixed level that means a different figure
+// on a ladder with more or fewer steps.
+int32_t Level(float r, float a, float b, float top, int kind, int id) {
+  const auto most = static_cast<float>(std::max(Data::ComponentMaxLevel(kind, id), 0));
+  return Num::FloatToInt(Num::Bounded(a * r + b, 0, 1, 0) * top * most);
+}
 
 }  // namespace
 
@@ -59,11 +68,22 @@ std::vector<std::vector<int32_t>> OSUtility::GetOsSystemRequirements(const std::
   const float rg = Ratio(Ngpu, Mgpu);
   const float rr = Ratio(Sram * k / 160.0f, Mram);
   const float rd = Ratio(Sdisk * static_cast<float>(100 - LevelAt(values, kStorageUsage)) / 250.0f, Mdisk);
+  // A top OS asks for a processor with a few cores at a middling clock, a
+  // card with a little memory, memory of the newer types with modules of
+  // half the ladder, and a disk of up to a third of the hard-disk ladder.
+  const int32_t memory = Level(rr, 1.25f, -0.25f, 0.5f, 3, 1);
+  // The disk holds at least kDiskPerMemory times the memory it asks for
+  // (the system, its swap and the user's files), as far as the ladder goes.
+  int32_t disk = Level(rd, 3.0f, -0.3f, 0.35f, 5, 1);
+  const int64_t memoryGb = Data::ComponentValue(3, 1, memory);
+  while (disk < Data::ComponentMaxLevel(5, 1) && int64_t{Data::ComponentValue(5, 1, disk)} < memoryGb * kDiskPerMemory)
+    ++disk;
   return {
-      {Level(rc, 3.6f, -0.5f, 3), Level(rc, 55, -10, 45)},
-      {Level(rg, 4, -0.5f, 3), Level(rg, 50, -10, 40), Level(rg, 25, -5, 20)},
-      {Level(rr, 4, -0.5f, 3), Level(rr, 25, -5, 20), Level(rr, 70, -10, 60)},
-      {Level(rd, 20, -5, 13)},
+      {Level(rc, 1.2f, -0.17f, 0.16f, 0, 0), Level(rc, 1.22f, -0.22f, 0.4f, 0, 1)},
+      {Level(rg, 1.33f, -0.17f, 0.18f, 1, 0), Level(rg, 1.25f, -0.25f, 0.5f, 1, 1),
+       Level(rg, 1.25f, -0.25f, 0.33f, 1, 4)},
+      {Level(rr, 1.33f, -0.17f, 0.75f, 3, 0), memory, Level(rr, 1.17f, -0.17f, 0.6f, 3, 2)},
+      {disk},
   };
 }
 

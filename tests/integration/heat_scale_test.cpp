@@ -5,8 +5,8 @@
 // clocks have grown (2016 on; in the first year the limit is still far off,
 // since a rival's first chips must stay cool enough not to bind the rivals'
 // research on heat); with its heat-carrying levels about a third lower it
-// stays well under. A card's cooler has to be chosen for its heat: one
-// fan carries a balanced card, a pushed one needs more than one fan can give.
+// stays well under. A card's cooler has to be chosen for its heat: two
+// fans carry a balanced card, a pushed one needs a third.
 // The run prints a table of the designs it built.
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kCpu = 0, kGpu = 1, kPC = 9;
+constexpr int kCpu = 0, kGpu = 1, kBoard = 2, kRam = 3, kPower = 4, kDisk = 5, kOs = 6, kLaptop = 7, kPC = 9;
 constexpr int kGpuFans = 14, kGpuCooling = 15;
 constexpr int kPcCoolerType = 0, kPcCooling = 1;
 
@@ -61,6 +61,8 @@ std::vector<int> Balanced(std::vector<int> levels, const std::vector<int>& hot) 
 struct Built {
   int heat = 0;
   bool compatible = false;
+  int cost = 0;  // production cost in dollars
+  int rate = 0;  // technology rate
 };
 
 class HeatScale : public ::testing::Test {
@@ -78,8 +80,10 @@ class HeatScale : public ::testing::Test {
     for (size_t i = 0; i < levels.size(); ++i) Data::SetInt(K + "CharLevel" + std::to_string(i), levels[i]);
   }
 
-  // A design of `kind` with these levels, as the designer computes it.
-  Built Design(int kind, const std::vector<int>& levels) {
+  // A design of `kind` with these levels, as the designer computes it; a
+  // laptop or PC takes the company's products `parts` in every slot, its
+  // processor and card capped at `cap` percent of their heat.
+  Built Design(int kind, const std::vector<int>& levels, int parts = -1, int cap = 100) {
     Creation& c = *game.creation;
     c.Open();
     EXPECT_NE(c.SelectOffice(kind), Creation::SelectResult::Locked);
@@ -88,11 +92,31 @@ class HeatScale : public ::testing::Test {
     c.SetModelText("1");
     EXPECT_EQ(c.ConfirmName(), Creation::ConfirmResult::Started);
     for (size_t i = 0; i < levels.size(); ++i) c.SetValue(static_cast<int>(i), levels[i]);
+    if (parts >= 0) {
+      for (int slot = 0; slot < static_cast<int>(c.ComponentsSelectedArr().size()); ++slot)
+        c.SetComponent(slot, -1, parts);
+      c.SetHeatCaps(cap, cap);
+    }
     Built b;
     b.heat = c.HeatRelease();
     b.compatible = !c.CheckCompatibility();  // it answers whether the design has an error
+    b.cost = c.ProductionCost();
+    b.rate = c.TechnologyRate();
     c.ClickCancelCreation();
     return b;
+  }
+
+  // Files `b` (designed of `kind` at `levels`) as the company's product
+  // `n`, for a laptop to take as a part.
+  static void Keep(int kind, int n, const std::vector<int>& levels, const Built& b) {
+    const std::string& K = Variables::OfficeKeys[static_cast<size_t>(kind)];
+    const std::string id = std::to_string(n);
+    Data::SetInt(K + "HeatRelease" + id, b.heat);
+    Data::SetInt(K + "ProductionCost" + id, b.cost);
+    Data::SetInt(K + "ProductionCostNoCooling" + id, b.cost);
+    Data::SetInt(K + "Price" + id, b.cost);
+    Data::SetInt(K + "TechnologyRate" + id, b.rate);
+    Data::SetIntArray(K + "Values" + id, levels);
   }
 
   RoadFixture game;
@@ -136,37 +160,124 @@ TEST_F(HeatScale, PushedChipsComeNearTheHeatLimitAndBalancedOnesStayUnder) {
       table += line;
     }
 
+    // The fan count is a short ladder of cheap steps, bought early: every
+    // card may have up to three fans.
     std::vector<int> gpuBest = BestLevels(kGpu, year);
+    gpuBest[kGpuFans] = Data::ComponentMaxLevel(kGpu, kGpuFans);
     Research(kGpu, gpuBest);
     const int fans = Data::ComponentValue(kGpu, kGpuFans, gpuBest[kGpuFans]);
     const int perFan = Data::ComponentValue(kGpu, kGpuCooling, gpuBest[kGpuCooling]);
-    std::vector<int> oneFan = gpuBest;
-    oneFan[kGpuFans] = 0;
+    std::vector<int> twoFans = gpuBest;
+    twoFans[kGpuFans] = 1;
     const std::vector<int> hot = {4, 5, 6, 7, 9, 10};
     const Built gpuPushed = Design(kGpu, gpuBest);
-    const Built gpuPushedOneFan = Design(kGpu, oneFan);
-    const Built gpuBalanced = Design(kGpu, Balanced(oneFan, hot));
+    const Built gpuPushedTwoFans = Design(kGpu, twoFans);
+    const Built gpuBalanced = Design(kGpu, Balanced(twoFans, hot));
     EXPECT_LT(gpuBalanced.heat, gpuLimit);
     EXPECT_LT(gpuBalanced.heat, gpuPushed.heat * 4 / 5);
     EXPECT_LE(gpuPushed.heat, gpuLimit * 6 / 5);
     if (year >= 2016) {
       EXPECT_GE(gpuPushed.heat, gpuLimit * 17 / 20);
     }
-    // The cooler shapes the card: one fan carries the balanced card but not
-    // the pushed one, and the pushed one is buildable once a second fan is
-    // researched.
+    // The cooler shapes the card: two fans carry the balanced card, and
+    // from 2016 not the pushed one, which needs the third.
     EXPECT_TRUE(gpuBalanced.compatible);
-    EXPECT_FALSE(gpuPushedOneFan.compatible);
     EXPECT_EQ(gpuPushed.compatible, fans * perFan >= gpuPushed.heat);
     if (year >= 2016) {
+      EXPECT_FALSE(gpuPushedTwoFans.compatible);
       EXPECT_TRUE(gpuPushed.compatible);
     }
     std::snprintf(line, sizeof line, "%d %-12s %4d  %5d  %d x %d W%s\n", year, "gpu pushed", gpuPushed.heat, gpuLimit,
                   fans, perFan, gpuPushed.compatible ? "" : " (too small)");
     table += line;
-    std::snprintf(line, sizeof line, "%d %-12s %4d  %5d  1 x %d W\n", year, "gpu balanced", gpuBalanced.heat, gpuLimit,
+    std::snprintf(line, sizeof line, "%d %-12s %4d  %5d  2 x %d W\n", year, "gpu balanced", gpuBalanced.heat, gpuLimit,
                   perFan);
     table += line;
+  }
+  std::printf("%s", table.c_str());
+}
+
+// Typical designs of each year and kind: every level the year's research has
+// bought, except the heat-carrying ones of the chips about a third lower
+// (as a company builds for its buyers), with their key figures, heat
+// against the limit and production cost. The laptop takes that year's
+// processor, card and parts, capped as far as its cooling needs; its
+// battery earns a review's praise when its minutes top three times its heat.
+TEST_F(HeatScale, TypicalDesignsOfEachYearPrintAsATable) {
+  for (int k : {kBoard, kRam, kPower, kDisk, kLaptop})
+    Data::SetBool(Variables::OfficeKeys[static_cast<size_t>(k)] + "Unlocked", true);
+  const auto text = [](int kind, const std::vector<int>& levels, int id) {
+    return Data::ComponentStringValue(kind, id, levels[static_cast<size_t>(id)]);
+  };
+  std::string table = "year kind         key figures                                             heat/limit  cost $\n";
+  char line[240];
+  const auto row = [&](int year, const char* kind, const std::string& figures, const std::string& heat, int cost) {
+    std::snprintf(line, sizeof line, "%d %-12s %-55s %-11s %6d\n", year, kind, figures.c_str(), heat.c_str(), cost);
+    table += line;
+  };
+  int n = 90;
+  for (int year : {2012, 2016, 2020}) {
+    SCOPED_TRACE(year);
+    ++n;
+    std::vector<int> cpu = Balanced(BestLevels(kCpu, year), {0, 1, 2});
+    Research(kCpu, BestLevels(kCpu, year));
+    const Built cpuB = Design(kCpu, cpu);
+    Keep(kCpu, n, cpu, cpuB);
+    row(year, "processor",
+        text(kCpu, cpu, 0) + " cores " + text(kCpu, cpu, 1) + "/" + text(kCpu, cpu, 2) + " " + text(kCpu, cpu, 3) +
+            " " + text(kCpu, cpu, 4) + "-" + text(kCpu, cpu, 7),
+        std::to_string(cpuB.heat) + "/" + std::to_string(Data::GetInt("CpuMaxHeatRelease")) + " W", cpuB.cost);
+
+    std::vector<int> gpuResearch = BestLevels(kGpu, year);
+    gpuResearch[kGpuFans] = Data::ComponentMaxLevel(kGpu, kGpuFans);
+    Research(kGpu, gpuResearch);
+    std::vector<int> gpu = Balanced(gpuResearch, {4, 5, 6, 7, 9, 10});
+    gpu[kGpuFans] = 1;
+    const Built gpuB = Design(kGpu, gpu);
+    EXPECT_TRUE(gpuB.compatible);
+    Keep(kGpu, n, gpu, gpuB);
+    row(year, "graphics",
+        text(kGpu, gpu, 0) + " " + text(kGpu, gpu, 2) + " " + text(kGpu, gpu, 1) + " " + text(kGpu, gpu, 5) + " sh " +
+            text(kGpu, gpu, 4) + " " + text(kGpu, gpu, 14) + "x" + text(kGpu, gpu, 15),
+        std::to_string(gpuB.heat) + "/" + std::to_string(Data::GetInt("GpuMaxHeatRelease")) + " W", gpuB.cost);
+
+    // The other parts at what the year's research bought.
+    struct Part {
+      int kind;
+      const char* name;
+      std::vector<int> figures;
+    };
+    const Part parts[] = {{kBoard, "motherboard", {2, 5, 8, 12, 15}},
+                          {kRam, "memory", {0, 1, 2}},
+                          {kDisk, "disk", {0, 1, 2, 4, 6}},
+                          {kPower, "power supply", {0, 6}}};
+    for (const Part& p : parts) {
+      const std::vector<int> levels = BestLevels(p.kind, year);
+      Research(p.kind, levels);
+      const Built b = Design(p.kind, levels);
+      Keep(p.kind, n, levels, b);
+      std::string figures;
+      for (int id : p.figures) figures += (figures.empty() ? "" : " ") + text(p.kind, levels, id);
+      row(year, p.name, figures, "-", b.cost);
+    }
+
+    // An OS of the first levels, which asks for nothing the parts lack.
+    Keep(kOs, n, std::vector<int>(Variables::CHAR_KEYS[kOs].size(), 0), Built{});
+    std::vector<int> laptop = BestLevels(kLaptop, year);
+    Research(kLaptop, laptop);
+    const int cooling = Data::ComponentValue(kLaptop, 26, laptop[26]);
+    int cap = 100;
+    Built lap = Design(kLaptop, laptop, n, cap);
+    while (cap > 10 && lap.heat > cooling) lap = Design(kLaptop, laptop, n, cap -= 10);
+    EXPECT_LE(lap.heat, cooling);
+    const int battery = Data::ComponentValue(kLaptop, 24, laptop[24]);
+    // The battery ladder reaches a review's "good battery life" for the year's laptop.
+    EXPECT_GT(Data::ComponentValue(kLaptop, 24, Data::ComponentMaxLevel(kLaptop, 24)) / 3, lap.heat);
+    row(year, "laptop",
+        text(kLaptop, laptop, 10) + " " + text(kLaptop, laptop, 11) + " cam " + text(kLaptop, laptop, 14) + " " +
+            text(kLaptop, laptop, 24) + (battery / 3 > lap.heat ? " (good)" : "") + " caps " + std::to_string(cap) +
+            "%",
+        std::to_string(lap.heat) + "/" + std::to_string(cooling) + " W", lap.cost);
   }
   std::printf("%s", table.c_str());
 }

@@ -21,6 +21,16 @@ struct OSRequirements : ::testing::Test {
     for (int i = 0; i < OSUtility::kCharCount; ++i) v[static_cast<size_t>(i)] = Data::ComponentMaxLevel(6, i);
     return v;
   }
+  // The highest level of every required characteristic, as the requirements are laid out.
+  static std::vector<std::vector<int32_t>> Tops() {
+    std::vector<std::vector<int32_t>> tops;
+    for (size_t k = 0; k < OSUtility::RequirementKinds.size(); ++k) {
+      tops.emplace_back();
+      for (int id : OSUtility::RequirementChars()[k])
+        tops.back().push_back(Data::ComponentMaxLevel(OSUtility::RequirementKinds[k], id));
+    }
+    return tops;
+  }
   // Every required level, flattened in order.
   static std::vector<int32_t> Flat(const std::vector<std::vector<int32_t>>& r) {
     std::vector<int32_t> all;
@@ -41,7 +51,7 @@ TEST_F(OSRequirements, RicherFeaturesAskForMoreAndTuningAsksForLess) {
   rich[9] = rich[11] = rich[12] = 0;  // no tuning
   const auto richReq = OSUtility::GetOsSystemRequirements(rich);
   const std::vector<int32_t> high = Flat(richReq);
-  const std::vector<int32_t> top = {3, 45, 3, 40, 20, 3, 20, 60, 13};
+  const std::vector<int32_t> top = Flat(Tops());
   for (size_t i = 0; i < high.size(); ++i) {
     EXPECT_GE(high[i], low[i]) << i;
     EXPECT_GE(high[i], 0) << i;
@@ -75,6 +85,34 @@ TEST_F(OSRequirements, RicherFeaturesAskForMoreAndTuningAsksForLess) {
   std::vector<int32_t> light = Highest();
   light[9] = light[11] = 0;
   EXPECT_LT(OSUtility::GetOsSystemRequirements(light)[3][0], richReq[3][0]);
+}
+
+// An OS researched a share of the way up its ladders asks for parts no
+// further up theirs than that share, in both lengths, so a rival's OS never
+// asks for hardware nobody can have yet; and the disk it asks for always
+// holds many times the memory it asks for.
+TEST_F(OSRequirements, RequirementsStayWithinWhatThePartsLaddersOfferAtTheTime) {
+  for (bool longGame : {false, true}) {
+    Data::InitializeComponentsDatabase(longGame);
+    const std::vector<std::vector<int32_t>> tops = Tops();
+    for (int tenth = 0; tenth <= 10; ++tenth) {
+      SCOPED_TRACE((longGame ? "long, " : "normal, ") + std::to_string(tenth * 10) + "%");
+      for (bool tuned : {false, true}) {
+        std::vector<int32_t> os = Highest();
+        for (int32_t& level : os) level = level * tenth / 10;
+        if (!tuned) os[9] = os[11] = os[12] = 0;
+        const auto req = OSUtility::GetOsSystemRequirements(os);
+        for (size_t k = 0; k < req.size(); ++k)
+          for (size_t c = 0; c < req[k].size(); ++c) {
+            EXPECT_GE(req[k][c], 0) << k << " " << c;
+            EXPECT_LE(req[k][c], (tops[k][c] * tenth + 9) / 10) << k << " " << c;
+          }
+        const int64_t memoryGb = Data::ComponentValue(3, 1, req[2][1]);
+        const int64_t diskGb = Data::ComponentValue(5, 1, req[3][0]);
+        EXPECT_GE(diskGb, memoryGb * 8) << memoryGb << " GB of memory, " << diskGb << " GB of disk";
+      }
+    }
+  }
 }
 
 TEST_F(OSRequirements, ADatabaseWithoutRatesOrAShortRecordAsksForTheLowest) {

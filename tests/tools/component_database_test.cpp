@@ -3,6 +3,7 @@
 // the levels other rules index across kinds line up.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -145,16 +146,36 @@ TEST_P(ComponentDatabaseTest, LevelsThatOtherRulesIndexLineUp) {
   for (int id = 16; id < 20; ++id) EXPECT_EQ(Levels(6, id), 3);
   for (int id = 20; id < 28; ++id) EXPECT_EQ(Levels(6, id), 4);
   EXPECT_EQ(Data::ComponentValue(6, 5, 0), 1);  // at least one built-in wallpaper
-  // The operating system's requirements reach these levels of the parts.
-  const std::pair<std::pair<int, int>, int> required[] = {{{0, 0}, 4},  {{0, 1}, 46}, {{1, 0}, 4},
-                                                          {{1, 1}, 41}, {{1, 4}, 21}, {{3, 0}, 4},
-                                                          {{3, 1}, 21}, {{3, 2}, 61}, {{5, 1}, 14}};
-  for (auto [part, n] : required) {
-    EXPECT_GE(Levels(part.first, part.second), n) << Variables::CHAR_KEYS[part.first][part.second];
-  }
   // An HDD's and an SSD's capacities are compared with one another.
   EXPECT_EQ(Data::ComponentStringValue(5, 1, 4), "1 TB");
   EXPECT_EQ(Data::ComponentStringValue(5, 4, 5), "1 TB");
+}
+
+// The ladders keep to figures real parts had and plausibly will have.
+TEST_P(ComponentDatabaseTest, LaddersKeepToRealFigures) {
+  // Memory runs at the rates modules are sold at, never at made-up ones.
+  const std::set<int> memoryRates = {800,  1066,  1333,  1600,  1866,  2133,  2400,  2666,  2933,  3200,  3600, 4000,
+                                     4400, 4800,  5200,  5600,  6000,  6400,  6800,  7200,  7600,  8000,  8400, 8800,
+                                     9600, 10400, 11200, 12000, 12800, 13600, 14400, 15200, 16000, 17600, 19200};
+  for (auto [kind, id] : {std::pair{0, 7}, std::pair{2, 5}, std::pair{3, 2}})
+    for (int l = 0; l < Levels(kind, id); ++l)
+      EXPECT_EQ(memoryRates.count(Data::ComponentValue(kind, id, l)), 1u) << Variables::CHAR_KEYS[kind][id] << " " << l;
+  // A normal game's graphics memory passes today's 28-32 Gbps GDDR7.
+  EXPECT_GE(Data::ComponentValue(1, 1, Data::ComponentMaxLevel(1, 1)), 28000);
+  // No hard disk spun faster than 15000 RPM; the first SSD speeds are SATA
+  // III's (at most about 550 MB/s), an NVMe drive's come after.
+  EXPECT_LE(Data::ComponentValue(5, 2, Data::ComponentMaxLevel(5, 2)), 15000);
+  for (int id : {5, 6}) {
+    for (int l = 0; l < 8; ++l) EXPECT_LE(Data::ComponentValue(5, id, l), 550) << id << " " << l;
+    EXPECT_GT(Data::ComponentValue(5, id, 8), 550) << id;
+  }
+  // M.2 came after 2012: the first motherboards have no M.2 slot.
+  EXPECT_EQ(Data::ComponentValue(2, 8, 0), 0);
+  EXPECT_GE(Data::ComponentValue(2, 8, 1), 1);
+  // A laptop's panel stops at 8K and its webcam (and a monitor's) at 24 MP.
+  EXPECT_LE(std::stoi(Data::ComponentStringValue(7, 10, Data::ComponentMaxLevel(7, 10))), 7680);
+  EXPECT_LE(Data::ComponentValue(7, 14, Data::ComponentMaxLevel(7, 14)), 240);
+  EXPECT_LE(Data::ComponentValue(8, 16, Data::ComponentMaxLevel(8, 16)), 240);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLengths, ComponentDatabaseTest, ::testing::Values(false, true),

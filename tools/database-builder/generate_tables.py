@@ -12,7 +12,44 @@ every shared level costs LONG_RESEARCH_FACTOR times its normal research
 points and money, so the technology race lasts longer and is never cheaper.
 
 Curve tuples are (amount at the first level, amount added per level, growth
-exponent): price in dollars, heat in watts, technology rate in rate points.
+exponent), f(i) = a + b * i^e: `price` in dollars of the part's cost, `heat`
+in watts of heat release, `rate` in technology-rate points. spread() makes a
+tuple from the amounts at the first and the last normal level.
+
+Ladders. Level 0 is what everyone has in 2012; a normal game's levels run
+to about 26 years of steady research (2037), a long game's further. Each
+ladder follows the real parts of its kind to today and extrapolates the same
+steps past it:
+- memory (modules, and the fastest a processor or board takes, from
+  DDR3-2133 as 2012's boards did): the rates modules are sold at, DDR3-800
+  to 2133, DDR4 to 3200 and its fast kits to 4800, DDR5 4800 to 8400, then
+  DDR6 and later in 400-800 steps (MHz); module sizes 4 GB in 2012, 16 GB
+  in 2016, 32-48 GB in 2020;
+- graphics memory: 4000 to 40000 MHz effective in a normal game, about 6000
+  by the first year's research, 11000 by 2016 and 19000 by 2020 (GDDR5,
+  GDDR5X, GDDR6X), GDDR7's 28000 to 32000 after;
+- hard disks spin at 5400, 5900, 7200, 10000 or 15000 RPM and never faster;
+  an SSD's first eight speeds are SATA drives, within SATA III's ~550 MB/s,
+  then NVMe on each PCIe generation (3500, 7450, 14800, ~28000 MB/s), each
+  later generation doubling;
+- a motherboard's M.2 slots start at none (M.2 came in 2014-2015);
+- a laptop has its own panels (to 3840x2400 today, 5K, 6K and 8K after),
+  refresh rates (to 480 Hz today), webcams of 0.3 to 16 MP (monitors share
+  them) and batteries of 30 Wh up (see BATTERY_WH for the review's rule).
+
+Research prices. A long ladder (STEADY_STEPS steps or more) spends its
+weight's share of the kind's RESEARCH_BUDGET, growing RESEARCH_GROWTH (8)
+times from its first step to its last. That sets the kind's research points
+per technology-rate point; a short ladder's step is priced by what it gives,
+the rate a step of it adds at that same price per rate, and grows at the
+long ladders' per-step rate (about 1.26), so an on/off feature like ray
+tracing or water cooling costs what the same rate costs on a long ladder,
+and no short ladder's last step jumps eightfold. Money per point grows the
+same way from MONEY_PER_POINT[0] to MONEY_PER_POINT[1].
+
+Operating systems ask for levels a share of the way up each part's ladder
+(src/os/os_utility.cpp), so what a top OS asks stays on levels the parts of
+its years have, with a disk many times the memory it asks for.
 
 Heat and cooling scale. The market's heat limits are 500 W for a processor
 and 850 W for a graphics card, and a rival's laptop takes processors of at
@@ -32,10 +69,11 @@ by 2012, 2016 and 2020 (measured by tests/integration/heat_scale_test.cpp):
   760 W from 2016, near the 850 W limit; a balanced one (clock, shaders and
   units about a third lower) to 190 to 385 W.
 Cooling follows the same watts. A card's cooler holds fans x watts per fan,
-160 W per fan at the first level and 25 W more per level: the smallest
-cooler holds only the first card, one fan carries a balanced card of its
-year, a pushed card needs a second fan. A PC's processor cooler is rated for
-a tower cooler, 200 W plus 20 W a level (a box cooler holds a third of it,
+160 W per fan at the first level and 12 W more per level (448 W at the end
+of a normal game, so even three fans carry only about one and a half times
+the heat limit): the smallest cooler holds only the first card, two fans
+carry a balanced card of its year, a pushed card needs the third. A PC's
+processor cooler is rated for a tower cooler, 200 W plus 20 W a level (a box cooler holds a third of it,
 liquid cooling twice); a case fan carries 200 W plus 25 W a level. A laptop's
 cooling and its power supply both start at 200 W and add 40 W a level, since
 a laptop draws what it heats: a pushed processor and card together exceed
@@ -54,8 +92,17 @@ RESEARCH_BUDGET = {
     "Disk": 9000, "OS": 12000, "Laptop": 22000, "Monitor": 8000, "PC": 15000,
 }
 LONG_RESEARCH_FACTOR = 1.6
-# Dollars of research money per research point, at the first and the last level.
+# Dollars of research money per research point, at the first step and at the
+# last step of a long ladder.
 MONEY_PER_POINT = (4000, 20000)
+# A ladder of this many steps or more grows RESEARCH_GROWTH times in price
+# from its first step to its last; a shorter one grows at the same rate per
+# step, so no short ladder jumps eightfold at its end.
+STEADY_STEPS = 10
+RESEARCH_GROWTH = 8.0
+# A step that adds (almost) no technology rate still costs this much rate's
+# worth of research.
+MIN_RATE_GAIN = 0.25
 
 
 class Char:
@@ -72,6 +119,12 @@ class Char:
         self.rate = rate
         self.weight = weight  # share of the kind's research budget
         assert 1 <= normal <= len(levels), key
+
+
+def spread(first, last, steps, e=1):
+    """A curve tuple from `first` at level 0 to `last` at level `steps`, so a
+    ladder with real (fewer or more) steps keeps the total it had."""
+    return (first, (last - first) / float(steps ** e), e)
 
 
 def curve(params, i):
@@ -120,6 +173,12 @@ def count():
     return lambda v: str(v)
 
 
+# Memory transfer rates in MT/s ("MHz" as the modules are sold): DDR3
+# 800-2133, DDR4 2133-3200 and its overclocked 3600-4800 kits, DDR5
+# 4800-8400, then the same 400-800 steps extrapolated for DDR6 and later.
+MEMORY_CLOCKS = [800, 1066, 1333, 1600, 1866, 2133, 2400, 2666, 2933, 3200, 3600, 4000, 4400, 4800, 5200, 5600, 6000,
+                 6400, 6800, 7200, 7600, 8000, 8400, 8800, 9600, 10400, 11200, 12000, 12800, 13600, 14400, 15200,
+                 16000, 17600, 19200]
 MEMORY_TYPES = [("DDR3", 3), ("DDR4", 4), ("DDR5", 5), ("DDR6", 6), ("DDR7", 7), ("DDR8", 8), ("DDR9", 9)]
 PCIE = [("PCIe 2.0", 2), ("PCIe 3.0", 3), ("PCIe 4.0", 4), ("PCIe 5.0", 5), ("PCIe 6.0", 6), ("PCIe 7.0", 7),
         ("PCIe 8.0", 8), ("PCIe 9.0", 9)]
@@ -131,8 +190,17 @@ RESOLUTIONS = [("1366x768", 1), ("1600x900", 2), ("1920x1080", 3), ("2560x1440",
                ("3200x1800", 6), ("3840x2160", 7), ("5120x2880", 8), ("6016x3384", 9), ("7680x4320", 10),
                ("10240x5760", 11), ("15360x8640", 12)]
 REFRESH = series([60, 75, 90, 120, 144, 165, 200, 240, 300, 360, 480, 540, 600, 720, 1000], plain("Hz"))
-CAMERA_MP = [("0.3 MP", 3), ("0.9 MP", 9), ("2 MP", 20), ("5 MP", 50), ("8 MP", 80), ("12 MP", 120),
-             ("16 MP", 160), ("24 MP", 240), ("32 MP", 320), ("48 MP", 480), ("64 MP", 640), ("108 MP", 1080)]
+# A laptop's panel, refresh rate and webcam: laptop panels stop at 4K-class
+# (3840x2400) today and go to 5K, 6K and 8K past it; 240 Hz arrived in 2019 and
+# 480 Hz in 2024; webcams went from VGA and 720p (0.3 and 0.9 MP) to 1080p,
+# 5 MP and 4K (8 MP) and are extrapolated to 12 and 16 MP.
+LAPTOP_RESOLUTIONS = [("1366x768", 1), ("1600x900", 2), ("1920x1080", 3), ("2560x1440", 4), ("2880x1800", 5),
+                      ("3200x1800", 6), ("3840x2160", 7), ("3840x2400", 8), ("5120x3200", 9), ("6016x3384", 10),
+                      ("7680x4320", 11)]
+LAPTOP_REFRESH = series([60, 75, 90, 120, 144, 165, 240, 300, 360, 480, 540, 600, 720], plain("Hz"))
+# Webcams of laptops and monitors alike.
+CAMERA_MP = [("0.3 MP", 3), ("0.9 MP", 9), ("2 MP", 20), ("5 MP", 50), ("8 MP", 80), ("12 MP", 120), ("16 MP", 160),
+             ("24 MP", 240)]
 
 
 def cpu():
@@ -142,7 +210,7 @@ def cpu():
     process = [320, 280, 220, 200, 160, 140, 120, 100, 80, 70, 60, 50, 40, 30, 25, 20, 18, 16, 14, 12, 10, 8, 7, 6, 5]
     mem_size = [16, 32, 48, 64, 96, 128, 192, 256, 384, 512, 768, 1024, 1536, 2048, 3072, 4096, 6144, 8192, 12288,
                 16384, 24576, 32768, 49152, 65536]
-    mem_clock = [1600 + 200 * i for i in range(51)]
+    mem_clock = MEMORY_CLOCKS[5:]  # 2012 processors and boards took DDR3-2133 modules
     return [
         Char("cores_number", series(cores, lambda v: "%d" % v), 20, price=(4, 3, 1.3), heat=(15, 9, 1), rate=(10, 6, 1.1),
              weight=2.0),
@@ -154,8 +222,8 @@ def cpu():
              rate=(4, 4, 1), weight=0.6),
         Char("max_memory_size", series(mem_size, size_gb), 20, price=(1, 1, 1), heat=(0, 0, 1), rate=(3, 1.5, 1),
              weight=0.6),
-        Char("max_memory_clock", series(mem_clock, plain("MHz")), 36, price=(1, 0.2, 1), heat=(1, 0.1, 1),
-             rate=(2, 0.3, 1), weight=0.8),
+        Char("max_memory_clock", series(mem_clock, plain("MHz")), 20, price=spread(1, 8, 19), heat=spread(1, 4.5, 19),
+             rate=spread(2, 12.5, 19), weight=0.8),
         Char("l1_cache", series([32, 48, 64, 80, 96, 128, 160, 192, 256, 320, 384, 512, 640, 768, 1024], plain("KB")),
              12, price=(1, 0.5, 1), heat=(1, 0.3, 1), rate=(3, 1.5, 1), weight=0.6),
         Char("l2_cache", series([256, 512, 768, 1024, 1280, 1536, 2048, 2560, 3072, 4096, 5120, 6144, 8192, 10240,
@@ -165,6 +233,25 @@ def cpu():
                                  2048], plain("MB")), 18, price=(2, 0.8, 1), heat=(3, 0.4, 1), rate=(3, 1.5, 1),
              weight=0.8),
     ]
+
+
+def anchored(points, n, step):
+    """n values through (level, value) anchors, straight between them,
+    rounded to `step`."""
+    out = []
+    for i in range(n):
+        for (l0, v0), (l1, v1) in zip(points, points[1:]):
+            if l0 <= i <= l1:
+                out.append(int(round((v0 + (v1 - v0) * (i - l0) / float(l1 - l0)) / step)) * step)
+                break
+    return out
+
+
+# Graphics memory's effective clock: GDDR5 at 6 Gbps by the first year's
+# research, GDDR5X's 10-11 by 2016, GDDR6X's 19-21 by 2020, GDDR7's 28-32
+# after, then on at the same pace.
+GPU_MEMORY_CLOCK = anchored([(0, 4000), (6, 6000), (23, 11000), (33, 19000), (45, 30000), (56, 40000), (80, 60000)],
+                            81, 250)
 
 
 def gpu():
@@ -180,7 +267,7 @@ def gpu():
     return [
         Char("memory_size", series(mem, plain("GB")), 18, price=(8, 2, 1.3), heat=(12.5, 8, 1), rate=(10, 5, 1.1),
              weight=1.5),
-        Char("memory_clock", series([4000 + 250 * i for i in range(81)], plain("MHz")), 57, price=(4, 0.15, 1),
+        Char("memory_clock", series(GPU_MEMORY_CLOCK, plain("MHz")), 57, price=(4, 0.15, 1),
              heat=(15, 1.6, 1), rate=(5, 0.5, 1), weight=1.2),
         Char("memory_type", [(t, i + 5) for i, t in enumerate(["GDDR5", "GDDR5X", "GDDR6", "GDDR6X", "GDDR7",
                                                                  "GDDR7X", "GDDR8", "GDDR9"])], 6, price=(4, 3, 1), heat=(7.5, 8, 1), rate=(6, 7, 1), weight=1.0),
@@ -209,8 +296,8 @@ def gpu():
              rate=(1, 2, 1), weight=0.3),
         Char("fans_number", series([1, 2, 3, 4], count()), 3, price=(3, 2, 1), heat=(0, 0, 1), rate=(2, 2, 1),
              weight=0.5),
-        Char("cooling", series([160 + 25 * i for i in range(37)], plain("W")), 25, price=(3, 0.3, 1), heat=(0, 0, 1),
-             rate=(2, 0.3, 1), weight=0.8),
+        Char("cooling", series([160 + 12 * i for i in range(37)], plain("W")), 25, price=spread(3, 10.2, 24),
+             heat=(0, 0, 1), rate=spread(2, 9.2, 24), weight=0.8),
         Char("tech_process", series(process, nm), 19, price=(5, 2, 1.2), heat=(0, 0, 1), rate=(8, 5, 1.1),
              weight=2.0),
     ]
@@ -226,12 +313,12 @@ def motherboard():
         Char("memory_type", MEMORY_TYPES, 5, price=(2, 2, 1), rate=(3, 4, 1), weight=1.0),
         Char("memory_channels", series([1, 2, 4, 8], count()), 4, price=(1, 2, 1), rate=(3, 3, 1), weight=0.6),
         Char("max_memory_size", series(mem_size, size_gb), 21, price=(2, 0.5, 1), rate=(3, 1, 1), weight=0.8),
-        Char("max_memory_clock", series([1600 + 200 * i for i in range(51)], plain("MHz")), 36, price=(1, 0.1, 1),
-             rate=(1, 0.2, 1), weight=0.8),
+        Char("max_memory_clock", series(MEMORY_CLOCKS[5:], plain("MHz")), 20, price=spread(1, 4.5, 19),
+             rate=spread(1, 8, 19), weight=0.8),
         Char("sata_ports", series([2, 3, 4, 5, 6, 7, 8], count()), 7, price=(2, 1, 1), rate=(2, 1, 1), weight=0.4),
         Char("sata_version", [("SATA 2.0", 2), ("SATA 3.0", 3), ("SATA 3.2", 4), ("SATA 3.5", 5), ("SATA 4.0", 6),
                               ("SATA 5.0", 7)], 5, price=(1, 1, 1), rate=(1, 1, 1), weight=0.4),
-        Char("m2_slots", series([1, 2, 3, 4, 5, 6], count()), 6, price=(2, 1, 1), rate=(2, 2, 1), weight=0.5),
+        Char("m2_slots", series([0, 1, 2, 3, 4, 5, 6], count()), 6, price=(2, 1, 1), rate=(2, 2, 1), weight=0.5),
         Char("m2_pcie_version", PCIE, 6, price=(2, 1, 1), rate=(2, 2, 1), weight=0.6),
         Char("pcie_x16_slots", series([1, 2, 3, 4, 5, 6], count()), 6, price=(3, 1, 1), rate=(3, 2, 1), weight=0.5),
         Char("pcie_x1_slots", series([0, 1, 2], count()), 3, price=(0, 1, 1), rate=(1, 1, 1), weight=0.3),
@@ -251,14 +338,16 @@ def motherboard():
 
 
 def ram():
-    sizes = [1, 2, 4, 6, 8, 12, 16, 24, 32, 48, 64, 96, 128, 192, 256, 384, 512, 768, 1024, 1536, 2048, 3072, 4096,
-             6144, 8192]
+    # Module sizes: 4 GB common in 2012, 16 GB in 2016, 32 GB in 2020, 48-64 GB
+    # DDR5 today, doubling every few years after.
+    sizes = [1, 2, 3, 4, 6, 8, 10, 12, 16, 20, 24, 32, 48, 64, 96, 128, 192, 256, 384, 512, 768, 1024, 1536, 2048,
+             3072]
     return [
         Char("memory_type", MEMORY_TYPES, 5, price=(3, 2, 1), heat=(1, 0.5, 1), rate=(10, 10, 1), weight=2.0),
         Char("memory_size", [(size_gb(v), v) for v in sizes], 21, price=(1, 0.6, 1.3), heat=(1, 0.15, 1),
              rate=(6, 3, 1.1), weight=1.5),
-        Char("memory_clock", series([1000 + 100 * i for i in range(101)], plain("MHz")), 71, price=(1, 0.1, 1),
-             heat=(0, 0.03, 1), rate=(4, 0.4, 1), weight=1.5),
+        Char("memory_clock", series(MEMORY_CLOCKS, plain("MHz")), 23, price=spread(1, 8, 22), heat=spread(0, 2.1, 22),
+             rate=spread(4, 32, 22), weight=1.5),
         Char("ecc_memory", toggle(), 2, price=(0, 2, 1), heat=(0, 0, 1), rate=(0, 6, 1), weight=0.2),
     ]
 
@@ -283,22 +372,27 @@ def disk():
     hdd = [250, 320, 500, 750, 1000, 1500, 2000, 3000, 4000, 5000, 6000, 8000, 10000, 12000, 14000, 16000, 18000, 20000,
            24000, 28000, 32000, 40000, 50000, 60000]
     ssd = [32, 64, 128, 256, 512, 1000, 2000, 4000, 8000, 16000, 32000, 64000, 128000, 256000, 512000]
-    write = [200, 300, 400, 500, 750, 1000, 1500, 2000, 3000, 4000, 5000, 7000, 10000, 12000, 14000, 16000, 20000,
-             25000, 30000]
-    read = [250, 350, 450, 550, 800, 1100, 1600, 2200, 3200, 4500, 5500, 7500, 10500, 12500, 14500, 17000, 21000,
-            26000, 32000]
+    # SATA III tops out near 550 MB/s, so the first eight steps are SATA drives;
+    # then NVMe over PCIe 3.0 (to 3500), 4.0 (to 7450), 5.0 (to 14800), 6.0
+    # (about 28000) and, past today, each PCIe generation doubling again.
+    write = [200, 250, 300, 350, 400, 450, 480, 520, 1000, 1800, 3000, 4400, 6000, 6900, 9500, 11800, 14000, 19000,
+             26000, 38000, 52000, 75000, 100000]
+    read = [250, 300, 350, 400, 450, 500, 530, 550, 1500, 2500, 3500, 5000, 7000, 7450, 10000, 12400, 14800, 20000,
+            28000, 40000, 56000, 80000, 110000]
     return [
         Char("disk_type", [("HDD", 0), ("SATA SSD", 1), ("M.2 SATA SSD", 2), ("M.2 NVMe SSD", 3),
                            ("NVMe PCIe 4.0 SSD", 4), ("NVMe PCIe 5.0 SSD", 5), ("NVMe PCIe 6.0 SSD", 6),
                            ("NVMe PCIe 7.0 SSD", 7)], 6, price=(1, 1, 1.1), rate=(6, 8, 1), weight=1.5),
         Char("hdd_size", [(disk_gb(v), v) for v in hdd], 21, price=(2, 0.6, 1.1), rate=(4, 2, 1.05), weight=1.0),
-        Char("hdd_speed", series([5400, 5900, 7200, 10000, 12000, 15000, 18000, 20000, 22000, 25000], plain("RPM")), 8,
-             price=(1, 1, 1), rate=(3, 3, 1), weight=0.6),
+        Char("hdd_speed", series([5400, 5900, 7200, 10000, 15000], plain("RPM")), 5,
+             price=spread(1, 8, 4), rate=spread(3, 24, 4), weight=0.6),
         Char("hdd_cache", series([8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096], plain("MB")), 8, price=(1, 0.5, 1),
              rate=(2, 2, 1), weight=0.5),
         Char("ssd_size", [(disk_gb(v), v) for v in ssd], 13, price=(2, 2, 1.2), rate=(5, 4, 1.05), weight=1.2),
-        Char("ssd_writing", series(write, plain("MB/s")), 15, price=(1, 0.5, 1), rate=(3, 2, 1), weight=0.8),
-        Char("ssd_reading", series(read, plain("MB/s")), 15, price=(1, 0.5, 1), rate=(3, 2, 1), weight=0.8),
+        Char("ssd_writing", series(write, plain("MB/s")), 18, price=spread(1, 8, 17), rate=spread(3, 31, 17),
+             weight=0.8),
+        Char("ssd_reading", series(read, plain("MB/s")), 18, price=spread(1, 8, 17), rate=spread(3, 31, 17),
+             weight=0.8),
     ]
 
 
@@ -346,6 +440,16 @@ def os_kind():
     return chars
 
 
+# Laptop batteries in watt-hours: 40-60 Wh in 2012, the 99 Wh a plane allows
+# by the late 2010s, then denser cells past today. Their value is the
+# minutes of light use (3 W, an idle screen) they give, Wh x 20; a review
+# praises the battery when those minutes are more than three times the
+# laptop's heat, so a laptop of middling heat earns it with a large battery
+# of its years (60 Wh carries 400 W, 99 Wh 660 W), and a review faults it
+# when they are fewer than half its heat.
+BATTERY_WH = [30, 35, 40, 45, 50, 56, 60, 66, 72, 80, 86, 90, 99, 110, 120, 135, 150, 170, 190, 220]
+
+
 def laptop():
     def steps(n, first, step, unit, fmt="%.1f %s"):
         return [(fmt % (first + step * i, unit), i) for i in range(n)]
@@ -373,11 +477,12 @@ def laptop():
         Char("screen_border", [("%d mm" % (14 - 3 * i), i) for i in range(5)], 5, price=(1, 2, 1), rate=(2, 3, 1),
              weight=0.6),
         Char("screen_technology", SCREEN_TECH[:6], 6, price=(6, 8, 1.1), heat=(2, 0.5, 1), rate=(8, 8, 1), weight=1.5),
-        Char("screen_resolution", RESOLUTIONS, 9, price=(5, 4, 1.1), heat=(1, 1, 1), rate=(6, 5, 1), weight=1.5),
-        Char("screen_refresh_rate", REFRESH, 11, price=(2, 2, 1.1), heat=(1, 1, 1), rate=(4, 3, 1), weight=1.0),
+        Char("screen_resolution", LAPTOP_RESOLUTIONS, 9, price=(5, 4, 1.1), heat=(1, 1, 1), rate=(6, 5, 1), weight=1.5),
+        Char("screen_refresh_rate", LAPTOP_REFRESH, 11, price=(2, 2, 1.1), heat=(1, 1, 1), rate=(4, 3, 1), weight=1.0),
         Char("camera", [("X", 0), ("Single", 1), ("Dual", 2)], 3, price=(0, 3, 1), rate=(0, 4, 1), weight=0.4),
         Char("camera_style", styles(5, "Style"), 5, price=(0, 1, 1), rate=(0, 1, 1), weight=0.3),
-        Char("camera_resolution", CAMERA_MP, 10, price=(1, 1, 1.1), rate=(2, 2, 1), weight=0.6),
+        Char("camera_resolution", CAMERA_MP, 7, price=spread(1, 11, 6, 1.1), rate=spread(2, 20, 6),
+             weight=0.6),
         Char("keypad_size", styles(5, "Size"), 5, price=(3, 1, 1), rate=(2, 1, 1), weight=0.3),
         Char("trackpad_size", styles(5, "Size"), 5, price=(2, 1, 1), rate=(2, 1, 1), weight=0.3),
         Char("keypad_backlight", [("X", 0), ("One color", 1), ("Multicolor", 2)], 3, price=(0, 2, 1), rate=(0, 4, 1),
@@ -388,8 +493,8 @@ def laptop():
         Char("waterproof", toggle(), 2, price=(0, 8, 1), rate=(0, 6, 1), weight=0.4),
         Char("touch_id", toggle(), 2, price=(0, 6, 1), rate=(0, 6, 1), weight=0.4),
         Char("face_id", toggle(), 2, price=(0, 10, 1), rate=(0, 8, 1), weight=0.5),
-        Char("battery_capacity", series([30, 35, 40, 45, 50, 56, 60, 66, 72, 80, 86, 90, 99, 110, 120, 135, 150, 170,
-                                         190, 220], plain("Wh")), 14, price=(4, 1.2, 1.1), rate=(3, 2, 1), weight=1.0),
+        Char("battery_capacity", [("%d Wh" % wh, wh * 20) for wh in BATTERY_WH], 14, price=(4, 1.2, 1.1),
+             rate=(3, 2, 1), weight=1.0),
         Char("laptop_power_supply", series([200 + 40 * i for i in range(45)], plain("W")), 31, price=(3, 0.5, 1),
              rate=(2, 0.5, 1), weight=1.0),
         Char("cooling", series([200 + 40 * i for i in range(45)], plain("W")), 31, price=(3, 0.6, 1), rate=(2, 0.6, 1),
@@ -428,7 +533,8 @@ def monitor():
         Char("speakers", [("X", 0)] + [("%d W" % w, w) for w in [2, 4, 6, 10, 16]], 6, price=(0, 3, 1),
              rate=(0, 3, 1), weight=0.4),
         Char("camera", [("X", 0), ("Single", 1), ("Dual", 2)], 3, price=(0, 5, 1), rate=(0, 4, 1), weight=0.4),
-        Char("camera_resolution", CAMERA_MP, 10, price=(1, 1, 1.1), rate=(2, 2, 1), weight=0.5),
+        Char("camera_resolution", CAMERA_MP, 7, price=spread(1, 11, 6, 1.1), rate=spread(2, 20, 6),
+             weight=0.5),
     ]
 
 
@@ -458,61 +564,85 @@ KINDS = [("Cpu", cpu), ("Gpu", gpu), ("Motherboard", motherboard), ("RAM", ram),
          ("Disk", disk), ("OS", os_kind), ("Laptop", laptop), ("Monitor", monitor), ("PC", pc)]
 
 
-def research_growth(n):
-    """Growth of the research price from one level to the next on a ladder of
-    n levels of a normal game: about eightfold from the first step to the last."""
-    steps = n - 1
-    return 8.0 ** (1.0 / (steps - 1)) if steps > 1 else 1.0
+def fcurve(params, i):
+    a, b, e = params
+    return a + b * (i ** e)
 
 
-def research_prices(n, budget):
-    """Research points of levels 0..n-1: level 0 is owned from the start; later
-    levels grow geometrically to about eight times the first, summing to budget."""
-    if n <= 1:
-        return [0]
-    steps = n - 1
-    g = research_growth(n)
-    total = sum(g ** k for k in range(steps))
-    first = budget / total
-    return [0] + [max(1, int(round(first * g ** k))) for k in range(steps)]
+def step_growth(steps, overall):
+    """Growth of a ladder's price from one step to the next: `overall` from
+    its first step to its last on a ladder of at least STEADY_STEPS steps, and
+    the same per-step growth on a shorter one, so a short ladder's last step
+    costs a little more than its first instead of `overall` times as much."""
+    if steps <= 1:
+        return 1.0
+    return overall ** (1.0 / max(steps - 1, STEADY_STEPS - 1))
 
 
-def long_research_prices(normal_points, n):
-    """Research points of a long game's n levels: a level the normal game has
-    costs LONG_RESEARCH_FACTOR times its normal price, so a long game is never
-    cheaper on a shared level; the levels on top keep the normal ladder's
-    growth from its last level (half again a level past a one-step ladder)."""
-    m = len(normal_points)
-    out = [int(round(p * LONG_RESEARCH_FACTOR)) for p in normal_points]
-    g = research_growth(m) if m > 2 else 1.5
-    last = out[-1] if m > 1 else 1
-    for k in range(1, n - m + 1):
-        out.append(max(1, int(round(last * g ** k))))
-    return out
+def research_shape(c, n):
+    """What the research of each of the first n levels of `c` is worth before
+    the kind's scale: the technology rate a step of the ladder adds on
+    average over the normal length (what it gives), times
+    a growth that makes later steps of a long ladder dearer, normalised so the
+    normal length's steps of the ladder average 1. Level 0 is free."""
+    steps = c.normal - 1
+    g = step_growth(steps, RESEARCH_GROWTH)
+    norm = sum(g ** k for k in range(steps)) / steps if steps > 0 else 1.0
+    gain = max((fcurve(c.rate, c.normal - 1) - fcurve(c.rate, 0)) / max(steps, 1), MIN_RATE_GAIN)
+    return [0.0] + [gain * g ** (level - 1) / norm for level in range(1, n)]
 
 
-def research_money(points, span):
-    """Dollars of research money of each level: its points at a rate that
-    grows from the first to the last MONEY_PER_POINT over the normal ladder's
-    span of levels and keeps growing past it, so a level costs as much per
-    point in either length."""
-    out = []
-    for i, p in enumerate(points):
-        t = i / span if span > 0 else 0.0
-        per_point = MONEY_PER_POINT[0] * (MONEY_PER_POINT[1] / MONEY_PER_POINT[0]) ** t
-        out.append(int(round(p * per_point / 1000.0)) * 1000)
+def steady(c):
+    return c.normal - 1 >= STEADY_STEPS
+
+
+def ladder_budget(chars, kind, c):
+    """Research points of all the normal steps of a long ladder: its weight's
+    share of the kind's RESEARCH_BUDGET."""
+    return RESEARCH_BUDGET[kind] * c.weight / sum(x.weight for x in chars)
+
+
+def research_scale(chars, kind):
+    """Research points per technology-rate point of the kind: what its long
+    ladders cost for the rate they give, over their normal steps."""
+    points = sum(ladder_budget(chars, kind, c) for c in chars if steady(c))
+    rate = sum(sum(research_shape(c, c.normal)) for c in chars if steady(c))
+    return points / rate
+
+
+def research_prices(c, n, chars, kind, factor=1.0):
+    """Research points of levels 0..n-1 of `c`. A long ladder spends its
+    weight's share of the kind's budget; a short one costs the kind's points
+    per rate for the rate it gives. A long game passes LONG_RESEARCH_FACTOR,
+    so every shared level costs that many times its normal price (never
+    cheaper) and the levels on top continue the ladder."""
+    shape = research_shape(c, n)
+    if steady(c):
+        scale = ladder_budget(chars, kind, c) / sum(shape[:c.normal])
+    else:
+        scale = research_scale(chars, kind)
+    return [0] + [max(1, int(round(v * scale * factor))) for v in shape[1:]]
+
+
+def research_money(c, points):
+    """Dollars of research money of each level: its points at a dollar rate
+    per point that starts at MONEY_PER_POINT[0] and grows per step as the
+    points do (to MONEY_PER_POINT[1] at the end of a long ladder), so a level
+    costs as much per point in either length."""
+    g = step_growth(c.normal - 1, MONEY_PER_POINT[1] / float(MONEY_PER_POINT[0]))
+    out = [0]
+    for level in range(1, len(points)):
+        per_point = MONEY_PER_POINT[0] * g ** (level - 1)
+        out.append(max(1, int(round(points[level] * per_point / 1000.0))) * 1000)
     return out
 
 
 def build_rows(chars, kind, long_mode):
-    weights = sum(c.weight for c in chars)
     columns = []
     for c in chars:
         n = len(c.levels) if long_mode else c.normal
-        rp = research_prices(c.normal, RESEARCH_BUDGET[kind] * c.weight / weights)
-        if long_mode:
-            rp = long_research_prices(rp, n)
-        money = research_money(rp, c.normal - 1)
+        rp = research_prices(c, n, chars, kind, LONG_RESEARCH_FACTOR if long_mode else 1.0)
+        money = research_money(c, rp)
         rows = []
         for i in range(n):
             text, value = c.levels[i]
