@@ -311,10 +311,11 @@ void KeepModalOnTop() {
     ImGui::BringWindowToDisplayFront(window);
 }
 
-void BeginScreenOverlay(const char* id) {
-  const ImVec2 d = ImGui::GetIO().DisplaySize;
-  ImGui::SetNextWindowPos(ImVec2(0, 0));
-  ImGui::SetNextWindowSize(d);
+void BeginScreenOverlay(const char* id) { BeginOverlay(id, ImVec2(0, 0), ImGui::GetIO().DisplaySize); }
+
+void BeginOverlay(const char* id, ImVec2 pos, ImVec2 size) {
+  ImGui::SetNextWindowPos(pos);
+  ImGui::SetNextWindowSize(size);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
   ImGui::Begin(id, nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |

@@ -64,6 +64,8 @@ void KeepModalOnTop();
 // A window over the whole screen, without background or padding, in front of
 // every other window (so nothing under it takes a click); end it with ImGui::End().
 void BeginScreenOverlay(const char* id);
+// The same over the rectangle at `pos` of `size` (screen pixels).
+void BeginOverlay(const char* id, ImVec2 pos, ImVec2 size);
 // A centred card of `size` over a dark backdrop that holds every click meant
 // for what lies under it, faded by `alpha`; the card's contents follow, then
 // EndModal(). Backdrop and card are one window, so the card's buttons are

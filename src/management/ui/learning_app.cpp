@@ -45,14 +45,7 @@ const std::array<std::string, Variables::KIND_COUNT> kTabKeys = {
 // Answers the panel's top-left corner; end it with ImGui::End().
 ImVec2 BeginPanelOverWindow(const char* id, ImVec2& size) {
   const ImVec2 wp = ImGui::GetWindowPos(), ws = ImGui::GetWindowSize();
-  ImGui::SetNextWindowPos(wp);
-  ImGui::SetNextWindowSize(ws);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  ImGui::Begin(id, nullptr,
-               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-                   ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollWithMouse);
-  ImGui::PopStyleVar();
-  Widgets::KeepModalOnTop();
+  Widgets::BeginOverlay(id, wp, ws);
   ImDrawList* dl = ImGui::GetWindowDrawList();
   dl->AddRectFilled(wp, ImVec2(wp.x + ws.x, wp.y + ws.y), IM_COL32(4, 6, 10, 150), 20.0f);
   ImGui::SetCursorScreenPos(wp);
