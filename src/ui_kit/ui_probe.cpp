@@ -26,7 +26,7 @@ bool Enabled() { return g_enabled; }
 
 void BeginFrame() { g_items.clear(); }
 
-void RecordLastItem(std::string_view label, bool enabled) {
+void RecordLastItem(std::string_view label, bool enabled, bool cut) {
   if (!g_enabled && g_watched.empty()) return;
   ImGuiWindow* window = ImGui::GetCurrentWindow();
   ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
@@ -50,6 +50,7 @@ void RecordLastItem(std::string_view label, bool enabled) {
   item.imguiId = ImGui::GetItemID();
   item.min = min;
   item.max = max;
+  item.cut = cut;
   // Items inside BeginDisabled() take no clicks either.
   item.enabled = enabled && (ImGui::GetItemFlags() & ImGuiItemFlags_Disabled) == 0;
   g_items.push_back(std::move(item));

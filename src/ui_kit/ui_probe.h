@@ -19,6 +19,7 @@ struct Item {
   ImVec2 min, max;      // its visible rectangle (clipped by its window)
   ImGuiID imguiId = 0;  // ImGui's id of the item (the keys select by it)
   bool enabled = true;
+  bool cut = false;  // its label did not fit its box even shrunk or wrapped
 };
 
 // Switches recording on or off (off clears the list).
@@ -27,8 +28,9 @@ bool Enabled();
 // Starts a frame's list afresh (the harness calls it before every frame).
 void BeginFrame();
 // Records the item ImGui made last, under `label` ("Text##id" shows "Text");
-// `enabled` false (or a surrounding BeginDisabled) marks it as taking no clicks.
-void RecordLastItem(std::string_view label, bool enabled = true);
+// `enabled` false (or a surrounding BeginDisabled) marks it as taking no clicks;
+// `cut` says its label had to be cut to fit (Widgets::FitLabel).
+void RecordLastItem(std::string_view label, bool enabled = true, bool cut = false);
 // The items drawn in the frame so far, in drawing order.
 const std::vector<Item>& Items();
 

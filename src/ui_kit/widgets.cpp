@@ -67,11 +67,14 @@ bool PillButton(const char* label, ImVec2 size, ButtonKind kind, bool enabled) {
   ImVec2 textSize = ImGui::CalcTextSize(shown.data(), shown.data() + shown.size());
   if (size.x <= 0) size.x = textSize.x + style.FramePadding.x * 4;
   if (size.y <= 0) size.y = textSize.y + style.FramePadding.y * 2.4f;
+  const LabelFit fit = FitLabel(ImGui::GetFont(), ImGui::GetFontSize(),
+                                std::string_view(label, ImGui::FindRenderedTextEnd(label) - label),
+                                ImVec2(size.x - style.FramePadding.x * 2, size.y - style.FramePadding.y));
   ImVec2 pos = ImGui::GetCursorScreenPos();
   ImGui::PushID(label);
   if (!enabled) ImGui::BeginDisabled();
   bool clicked = ImGui::InvisibleButton("##pill", size);
-  UiProbe::RecordLastItem(label, enabled);
+  UiProbe::RecordLastItem(label, enabled, fit.cut);
   Navigation::PointerSelectsLastItem();
   bool hovered = ImGui::IsItemHovered(), held = ImGui::IsItemActive();
   if (!enabled) ImGui::EndDisabled();
@@ -90,8 +93,12 @@ bool PillButton(const char* label, ImVec2 size, ButtonKind kind, bool enabled) {
   if (held) top = bottom = Mix(c.bottom, ImVec4(0, 0, 0, 1), 0.15f);
   DrawGradientPanel(dl, min, max, top, bottom, r, a);
   if (c.border) dl->AddRect(min, max, ToU32(ImVec4(1, 1, 1, 0.14f + 0.1f * hover), a), r, 0, 1.0f);
-  ImVec2 tp(min.x + (size.x - textSize.x) * 0.5f, min.y + (size.y - textSize.y) * 0.5f);
-  dl->AddText(tp, ToU32(c.text, a), shown.data(), shown.data() + shown.size());
+  if (fit.Unchanged()) {
+    ImVec2 tp(min.x + (size.x - textSize.x) * 0.5f, min.y + (size.y - textSize.y) * 0.5f);
+    dl->AddText(tp, ToU32(c.text, a), shown.data(), shown.data() + shown.size());
+  } else {
+    DrawLabel(dl, ImGui::GetFont(), fit, min, max, ToU32(c.text, a));
+  }
   return clicked && enabled;
 }
 
@@ -388,6 +395,64 @@ float FitFontSize(ImFont* font, float size, std::string_view text, float maxPixe
     fs = std::max(1.0f, fs * std::min(0.97f, maxPixels / w));
   }
   return fs;
+}
+
+namespace {
+// Where a label may break onto a second line: after its spaces, or between
+// any two letters of a text written without spaces (Chinese).
+std::vector<size_t> BreakPoints(std::string_view text) {
+  std::vector<size_t> at;
+  for (size_t i = 1; i + 1 < text.size(); ++i)
+    if (text[i] == ' ') at.push_back(i);
+  if (!at.empty() || text.empty() || static_cast<unsigned char>(text[0]) < 0xE3) return at;
+  for (size_t i = Utf8::NextBoundary(text, 0); i < text.size(); i = Utf8::NextBoundary(text, i)) at.push_back(i);
+  return at;
+}
+}  // namespace
+
+LabelFit FitLabel(ImFont* font, float size, std::string_view text, ImVec2 box) {
+  LabelFit fit;
+  fit.size = size;
+  fit.line1 = std::string(text);
+  if (TextWidth(font, size, text) <= box.x) return fit;
+  const float smallest = size * 0.7f;
+  fit.shrunk = true;
+  fit.size = FitFontSize(font, size, text, box.x);
+  if (fit.size >= smallest) return fit;
+  // Two lines: the break that makes the longer line shortest.
+  float best = 1e9f;
+  size_t bestAt = 0;
+  for (size_t at : BreakPoints(text)) {
+    const size_t next = text[at] == ' ' ? at + 1 : at;
+    const float w = std::max(TextWidth(font, size, text.substr(0, at)), TextWidth(font, size, text.substr(next)));
+    if (w < best) best = w, bestAt = at;
+  }
+  if (bestAt > 0) {
+    const std::string_view a = text.substr(0, bestAt), b = text.substr(text[bestAt] == ' ' ? bestAt + 1 : bestAt);
+    const float fs = std::min({FitFontSize(font, size, a, box.x), FitFontSize(font, size, b, box.x), box.y * 0.5f});
+    if (fs >= smallest) {
+      fit.size = fs;
+      fit.line1 = std::string(a);
+      fit.line2 = std::string(b);
+      return fit;
+    }
+  }
+  fit.size = smallest;
+  fit.line1 = FitText(font, smallest, text, box.x);
+  fit.cut = true;
+  return fit;
+}
+
+void DrawLabel(ImDrawList* dl, ImFont* font, const LabelFit& fit, ImVec2 min, ImVec2 max, ImU32 color) {
+  ImFont* f = font ? font : ImGui::GetFont();
+  const int lines = fit.line2.empty() ? 1 : 2;
+  float y = std::round((min.y + max.y - fit.size * static_cast<float>(lines)) * 0.5f);
+  for (const std::string* line : {&fit.line1, &fit.line2}) {
+    if (line->empty()) continue;
+    const float w = TextWidth(f, fit.size, *line);
+    dl->AddText(f, fit.size, ImVec2(std::round((min.x + max.x - w) * 0.5f), y), color, Shaped(*line));
+    y += fit.size;
+  }
 }
 }  // namespace Widgets
 

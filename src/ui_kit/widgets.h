@@ -80,6 +80,23 @@ std::string FitText(ImFont* font, float size, std::string_view text, float maxPi
 // The largest font size up to `size` at which `text` is at most `maxPixels`
 // wide: numbers shrink rather than lose digits.
 float FitFontSize(ImFont* font, float size, std::string_view text, float maxPixels);
+
+// How a control's label sits in its box: the font size it is drawn at, its
+// one or two lines and whether it still had to be cut.
+struct LabelFit {
+  float size = 0;
+  std::string line1, line2;  // line2 empty: one line
+  bool shrunk = false;       // drawn smaller than asked, or on two lines
+  bool cut = false;
+  // The label as it was: it fits at the size asked for.
+  bool Unchanged() const { return !shrunk; }
+};
+// `text` laid into a box `box` big (padding taken off already) in `font` at
+// `size`: as it is when it fits; else shrunk, down to 70% of `size`; else on
+// two lines when the box is tall enough for them; only then cut with "...".
+LabelFit FitLabel(ImFont* font, float size, std::string_view text, ImVec2 box);
+// Draws `fit` centred in the box from `min` to `max`.
+void DrawLabel(ImDrawList* dl, ImFont* font, const LabelFit& fit, ImVec2 min, ImVec2 max, ImU32 color);
 }  // namespace Widgets
 
 // ---- Slider add-ons -----------------------------------------------------

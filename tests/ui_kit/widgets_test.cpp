@@ -239,3 +239,45 @@ TEST(WidgetsDrawing, EveryWidgetAndIconDrawsInAHeadlessFrame) {
   }
   EXPECT_EQ(Icons::FromName("nothing"), Icon::None);
 }
+
+// A label keeps its size while it fits, shrinks to 70% at the least, then
+// takes two lines where the box is tall enough, and is cut only after that.
+TEST(WidgetsDrawing, LabelsShrinkThenWrapThenAreCut) {
+  HeadlessImGui ui;
+  ui.NewFrame();
+  ImFont* font = ImGui::GetFont();
+  const float size = 20;
+  auto width = [&](const std::string& s, float fs) { return font->CalcTextSizeA(fs, 1e6f, 0, s.c_str()).x; };
+  const std::string shortText = "Close", longText = "Speichern und beenden";
+  const float full = width(longText, size);
+  struct Case {
+    std::string text;
+    ImVec2 box;
+    bool shrunk, twoLines, cut;
+  };
+  const Case cases[] = {
+      {shortText, ImVec2(width(shortText, size) + 1, 30), false, false, false},
+      {longText, ImVec2(full * 0.85f, 30), true, false, false},           // one line, smaller
+      {longText, ImVec2(full * 0.55f, 2 * size + 4), true, true, false},  // two lines
+      {longText, ImVec2(full * 0.55f, size + 4), true, false, true},      // too low for two: cut
+      {"Donaudampfschifffahrt", ImVec2(60, 60), true, false, true},       // no place to break
+      {"选择云存档选择云存档选择", ImVec2(width("选择云存档选择云存档选择", size) * 0.55f, 50), true, true, false},
+  };
+  for (const Case& c : cases) {
+    const Widgets::LabelFit fit = Widgets::FitLabel(font, size, c.text, c.box);
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(!fit.Unchanged(), c.shrunk);
+    EXPECT_EQ(!fit.line2.empty(), c.twoLines);
+    EXPECT_EQ(fit.cut, c.cut);
+    EXPECT_GE(fit.size, size * 0.7f - 0.01f);
+    EXPECT_LE(width(fit.line1, fit.size), c.box.x + 0.5f);
+    EXPECT_LE(width(fit.line2, fit.size), c.box.x + 0.5f);
+    if (c.twoLines) {
+      EXPECT_LE(2 * fit.size, c.box.y);
+    }
+    if (!c.cut) {
+      EXPECT_EQ(fit.line1 + (fit.line2.empty() || fit.line2[0] & 0x80 ? "" : " ") + fit.line2, c.text);
+    }
+  }
+  ImGui::EndFrame();
+}

@@ -2,8 +2,6 @@
 // to continue) and the model name, and the confirm button that starts the
 // design.
 #include <algorithm>
-#include <cfloat>
-#include <vector>
 
 #include "designer/ui/creation_app.h"
 #include "platform/ui/fonts.h"
@@ -133,22 +131,13 @@ void CreationApp::DrawNamePage(float width, float height) {
     const ImU32 ink =
         Theme::ToU32(selected ? ImVec4(0.05f, 0.06f, 0.09f, 1) : ImVec4(1, 1, 1, !unlocked ? 0.35f : 0.95f), a);
     KindGlyph(dl, k, ImVec2(p.x + tile * 0.5f, p.y + tile * 0.38f), tile * 0.46f, ink);
-    // The kind's name under its glyph, centred, on two lines when long.
+    // The kind's name under its glyph, centred; a long one shrinks or takes two lines.
     const std::string title = Variables::OfficeTitle(k, true);
     ImFont* small = Fonts::Small ? Fonts::Small : ImGui::GetFont();
-    const float fs = small->FontSize;
-    std::vector<std::string> lines{title};
-    if (small->CalcTextSizeA(fs, FLT_MAX, 0.0f, Shaped(title.c_str())).x > tile - 8 &&
-        title.find(' ') != std::string::npos) {
-      const size_t cut = title.find(' ');
-      lines = {title.substr(0, cut), title.substr(cut + 1)};
-    }
-    float ly = q.y - 6 - fs * static_cast<float>(lines.size());
-    for (const std::string& line : lines) {
-      const float lw = small->CalcTextSizeA(fs, FLT_MAX, 0.0f, Shaped(line.c_str())).x;
-      dl->AddText(small, fs, ImVec2(p.x + std::max(4.0f, (tile - lw) * 0.5f), ly), ink, Shaped(line.c_str()));
-      ly += fs;
-    }
+    const Widgets::LabelFit fit =
+        Widgets::FitLabel(small, small->FontSize, title, ImVec2(tile - 8, small->FontSize * 2));
+    const float lines = fit.line2.empty() ? 1.0f : 2.0f;
+    Widgets::DrawLabel(dl, small, fit, ImVec2(p.x + 4, q.y - 6 - fit.size * lines), ImVec2(q.x - 4, q.y - 6), ink);
     if (!unlocked) DrawLock(dl, ImVec2(q.x - 16, p.y + 16), 18, Theme::ToU32(ImVec4(1, 1, 1, 0.8f), a));
     if (clicked) SelectKind(k);
   }

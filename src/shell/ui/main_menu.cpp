@@ -81,7 +81,9 @@ bool MainMenuScreen::MenuButton(int slot, const char* label, const char* sub, Im
   ImGui::SetCursorScreenPos(min);
   ImGui::PushID(slot);
   bool clicked = ImGui::InvisibleButton("##menu", ImVec2(max.x - min.x, max.y - min.y)) && alpha > 0.5f;
-  UiProbe::RecordLastItem(label);
+  const float textSize = c.S(22), textWidth = max.x - min.x - c.S(24);
+  const Widgets::LabelFit fit = Widgets::FitLabel(Fonts::Bold, textSize, label, ImVec2(textWidth, max.y - min.y));
+  UiProbe::RecordLastItem(label, true, fit.cut);
   bool hovered = ImGui::IsItemHovered() || ImGui::IsItemFocused();
   ImGui::PopID();
   if (clicked) AudioController::PlaySound("select");
@@ -113,7 +115,6 @@ bool MainMenuScreen::MenuButton(int slot, const char* label, const char* sub, Im
                            alpha),
               r, 0, c.S(1.5f));
 
-  float textSize = c.S(22);
   float cy = (min.y + max.y) * 0.5f;
   if (slot == 0 && Data::GetIntSetting("SavesAmount", 0) > 0) {
     // The continue button carries the current slot's company logo.
@@ -121,13 +122,17 @@ bool MainMenuScreen::MenuButton(int slot, const char* label, const char* sub, Im
     CompanyLogo::Draw(dl, ImVec2(min.x + c.S(8), min.y + c.S(8)), logo, alpha);
   }
   if (sub && *sub) {
-    ImVec2 ls = Fonts::Bold->CalcTextSizeA(textSize, 1e6f, 0, Shaped(label));
-    ImVec2 ss = Fonts::Small->CalcTextSizeA(c.S(14), 1e6f, 0, Shaped(sub));
+    const float labelSize = Widgets::FitFontSize(Fonts::Bold, textSize, label, textWidth);
+    const float subSize = Widgets::FitFontSize(Fonts::Small, c.S(14), sub, textWidth);
+    ImVec2 ls = Fonts::Bold->CalcTextSizeA(labelSize, 1e6f, 0, Shaped(label));
+    ImVec2 ss = Fonts::Small->CalcTextSizeA(subSize, 1e6f, 0, Shaped(sub));
     float total = ls.y + ss.y;
-    dl->AddText(Fonts::Bold, textSize, ImVec2((min.x + max.x - ls.x) * 0.5f, cy - total * 0.5f),
+    dl->AddText(Fonts::Bold, labelSize, ImVec2((min.x + max.x - ls.x) * 0.5f, cy - total * 0.5f),
                 MenuArt::Col(Text, alpha), Shaped(label));
-    dl->AddText(Fonts::Small, c.S(14), ImVec2((min.x + max.x - ss.x) * 0.5f, cy - total * 0.5f + ls.y),
+    dl->AddText(Fonts::Small, subSize, ImVec2((min.x + max.x - ss.x) * 0.5f, cy - total * 0.5f + ls.y),
                 MenuArt::Col(primary ? ImVec4(0.85f, 0.94f, 1, 0.85f) : TextDim, alpha), Shaped(sub));
+  } else if (!fit.Unchanged()) {
+    Widgets::DrawLabel(dl, Fonts::Bold, fit, min, max, MenuArt::Col(Text, alpha));
   } else {
     MenuArt::CenteredText(dl, Fonts::Bold, textSize, ImVec2((min.x + max.x) * 0.5f, cy), MenuArt::Col(Text, alpha),
                           label);

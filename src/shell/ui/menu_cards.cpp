@@ -1,8 +1,10 @@
 // The cards of the menu's panels: a centred window over a dimmed screen and
 // its themed buttons.
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/ui/fonts.h"
 #include "platform/ui/text_shaping.h"
@@ -44,8 +46,21 @@ bool CardButton(const char* label, const Canvas& c, float width, bool primary, f
   ImGui::PushStyleColor(ImGuiCol_ButtonHovered, primary ? Accent : ImVec4(1, 1, 1, 0.14f));
   ImGui::PushStyleColor(ImGuiCol_ButtonActive, primary ? AccentDark : ImVec4(1, 1, 1, 0.20f));
   ImGui::PushFont(Fonts::Bold);
-  bool clicked = ImGui::Button(Shaped(label), ImVec2(c.S(width), c.S(height)));
-  UiProbe::RecordLastItem(label);
+  // ImGui would push a long label off centre and clip it at the frame: it
+  // is drawn fitted instead (a little inside the frame's edge).
+  const ImVec2 size(c.S(width), c.S(height)), pad = ImGui::GetStyle().FramePadding;
+  const std::string_view text(label, ImGui::FindRenderedTextEnd(label) - label);
+  const Widgets::LabelFit fit =
+      Widgets::FitLabel(ImGui::GetFont(), ImGui::GetFontSize(), text, ImVec2(size.x - 2 * c.S(6), size.y - pad.y));
+  const bool fitted = !fit.Unchanged() || ImGui::CalcTextSize(Shaped(text)).x > size.x - 2 * pad.x;
+  if (fitted) ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0, 0, 0, 0));
+  bool clicked = ImGui::Button(Shaped(label), size);
+  if (fitted) {
+    ImGui::PopStyleColor();
+    Widgets::DrawLabel(ImGui::GetWindowDrawList(), ImGui::GetFont(), fit, ImGui::GetItemRectMin(),
+                       ImGui::GetItemRectMax(), ImGui::GetColorU32(ImGuiCol_Text));
+  }
+  UiProbe::RecordLastItem(label, true, fit.cut);
   ImGui::PopFont();
   ImGui::PopStyleColor(3);
   ImGui::PopStyleVar(2);

@@ -172,10 +172,18 @@ void SettingsPanel::DrawRow(SettingsScript::Setting& row, float width) {
   ImGui::PushID(row.key.c_str());
   const float y = ImGui::GetCursorPosY();
   const float x = ImGui::GetCursorPosX();
-  ImGui::SetCursorPosY(y + c.S(9));
-  ImGui::TextUnformatted(Shaped(Tr(row.titleKey).c_str()));
   const float arrows = c.S(44), value = c.S(190);
   const float right = x + c.S(width);
+  // A long title shrinks (then ends in "...") rather than running under the arrows.
+  const std::string title = Tr(row.titleKey);
+  const float titleWidth = right - arrows * 2 - value - x - c.S(12);
+  ImFont* font = ImGui::GetFont();
+  const float normal = ImGui::GetFontSize();
+  const float size = std::max(Widgets::FitFontSize(font, normal, title, titleWidth), normal * 0.8f);
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  ImGui::GetWindowDrawList()->AddText(font, size, ImVec2(at.x, at.y + c.S(9) + (normal - size) * 0.5f),
+                                      ImGui::GetColorU32(ImGuiCol_Text),
+                                      Shaped(Widgets::FitText(font, size, title, titleWidth)));
   ImGui::SetCursorPos(ImVec2(right - arrows * 2 - value, y));
   if (CardButton(("<##" + row.key).c_str(), c, 44, false, kRowButton)) {
     AudioController::PlaySound("select");
