@@ -25,7 +25,7 @@ struct KindWords {
 // One characteristic's phrases; "{0}" is its value, "{1}" the value in
 // lower case, for values that are ordinary words ("Advanced", "Dual").
 struct CharWords {
-  std::string a, one, its, on, off, the;
+  std::string a, its, on, off, the;
   bool plural = false;
   // The count forms of languages with more than one plural, by
   // LanguageController::PluralForm (zero, one, two, few, many); empty where
@@ -138,7 +138,6 @@ bool LoadText(std::string_view text) {
       if (!c.is_object()) continue;
       CharWords w;
       w.a = Member(c, "a");
-      w.one = Member(c, "one");
       w.its = Member(c, "its");
       w.on = Member(c, "on");
       w.off = Member(c, "off");

@@ -7,6 +7,7 @@
 
 #include "platform/ui/text_shaping.h"
 #include "rewards/path_to_glory.h"
+#include "rewards/ui/app_ping.h"
 #include "shell/app_table.h"
 #include "shell/ui_controller.h"
 #include "state/data.h"
@@ -59,15 +60,7 @@ PathToGloryApp::PathToGloryApp(PathToGlory& track, DailyQuests& wallet) : track_
   appKey = std::string(AppTable::TitleKey(appID));
   hasInfoPanel = true;
   wallet_.gemTexts.push_back({"^", {}});
-  track_.hooks.showPing = [this](bool show) {
-    UIController* hub = UIController::Instance;
-    if (!hub) return;
-    if (show) {
-      hub->OpenPing(appID);
-    } else {
-      hub->ClosePing(appID);
-    }
-  };
+  track_.hooks.showPing = RewardsUi::PingHook(appID);
   track_.hooks.levelReached = [this](int level) {
     if (!UIController::Instance) return;
     UIController::Instance->ShowProgressNotification(UIController::ProgressNotification(
