@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int CPU = 0, GPU = 1, OS = 6, LAPTOP = 7, PC = 9;
+constexpr int CPU = 0, GPU = 1, DISK = 5, OS = 6, LAPTOP = 7, PC = 9;
 
 bool IsDevice(int kind) { return kind == LAPTOP || kind == PC; }
 
@@ -300,6 +300,12 @@ int Creation::MaxLevel(int id) const {
   if (_officeID == PC && (id == 11 || id == 12) && GetValue(10) == 0) researched = 0;
   if (_officeID == GPU && id == 9 && GetValue(8) == 0) researched = 0;
   if (_officeID == PC && id == 2 && GetValue(0) != 2) researched = 0;
+  // An SSD is no faster than its interface carries: a SATA drive stops at
+  // SATA's speed however far the research has gone.
+  if (_officeID == DISK && CreationTables::IsSsdSpeedChar(id)) {
+    const int64_t limit = CreationTables::SsdSpeedLimit(GetValue(0));
+    while (researched > 0 && Data::ComponentValue(DISK, id, researched) > limit) --researched;
+  }
   return std::max(researched, MinLevel(id));
 }
 
@@ -313,6 +319,10 @@ void Creation::ClampDependentLevels(int changed) {
   }
   if (_officeID == PC && changed == 0) pull(2);
   if (_officeID == GPU && changed == 8) pull(9);
+  if (_officeID == DISK && changed == 0) {
+    pull(5);
+    pull(6);
+  }
 }
 
 void Creation::SetValue(int id, int value) {

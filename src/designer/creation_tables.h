@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,19 @@ inline bool DiskCharSkipped(int kind, int j, const std::vector<int32_t>& values)
   constexpr int kDiskKind = 5;
   return kind == kDiskKind && !values.empty() && DiskCharSkipped(values[0], j);
 }
+
+// The fastest a solid-state disk's interface carries, in MB/s, by its
+// "disk_type" level: SATA III for both SATA kinds, then NVMe over PCIe 3.0,
+// 4.0, 5.0 and 6.0. A hard disk has no SSD speeds, and the newest type
+// (PCIe 7.0) carries every speed the ladders have.
+inline constexpr std::array<int64_t, 7> SsdInterfaceLimits = {0, 550, 550, 3500, 7450, 14800, 28000};
+inline int64_t SsdSpeedLimit(int typeLevel) {
+  if (typeLevel <= 0 || typeLevel >= static_cast<int>(SsdInterfaceLimits.size()))
+    return std::numeric_limits<int64_t>::max();
+  return SsdInterfaceLimits[static_cast<size_t>(typeLevel)];
+}
+// The disk rows an interface limits: "ssd_writing" and "ssd_reading".
+inline bool IsSsdSpeedChar(int j) { return j == 5 || j == 6; }
 
 // How many development points a kind needs per unit of technology rate.
 inline constexpr std::array<float, 10> _officeDevMultipliers = {1, 1, 10, 10, 10, 10, 6, 8, 5, 25};

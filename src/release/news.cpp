@@ -7,6 +7,7 @@
 #include <exception>
 #include <limits>
 
+#include "designer/creation_tables.h"
 #include "designer/product_formulas.h"
 #include "market/news_feed.h"
 #include "market/release_calendar.h"
@@ -164,6 +165,10 @@ void ShapeLevels(std::vector<int32_t>& V, int k, int c, float m, float s, const 
       if (V.empty()) break;
       V[0] = std::max(Num::FloatToInt(m), 0);
       for (size_t i = V[0] == 0 ? 4 : 1, end = i + 3; i < end && i < V.size(); ++i) V[i] = 0;
+      if (V[0] > 0) {
+        LowerTo(V, kDisk, 5, CreationTables::SsdSpeedLimit(V[0]));
+        LowerTo(V, kDisk, 6, CreationTables::SsdSpeedLimit(V[0]));
+      }
       break;
     default:
       break;

@@ -302,6 +302,30 @@ TEST_F(CreationTest, DiskSecondPageShowsTheCharacteristicsOfItsType) {
   EXPECT_EQ(c.CharacteristicRows(), (std::vector<int>{4, 5, 6}));
 }
 
+// A SATA drive stops at SATA's speed however far the research has gone, and
+// choosing a slower interface pulls a faster design's speeds down with it.
+TEST_F(CreationTest, AnSsdIsNoFasterThanItsInterfaceCarries) {
+  db.Values(DISK, 5, {400, 550, 3000, 7000}).Values(DISK, 6, {500, 550, 3500, 7450});
+  Install();
+  c.SelectOffice(DISK);
+  StartDesign("Disky", "1");
+  struct Case {
+    int type, expectedTop;
+  };
+  for (const Case& k : {Case{0, 3}, Case{1, 1}, Case{2, 1}, Case{3, 2}}) {
+    SCOPED_TRACE(k.type);
+    c.SetValue(0, k.type);
+    for (int speed : {5, 6}) {
+      EXPECT_EQ(c.MaxLevel(speed), k.expectedTop);
+      c.SetValue(speed, 3);
+      EXPECT_EQ(c.GetValue(speed), k.expectedTop);
+    }
+  }
+  c.SetValue(0, 1);  // back to SATA from NVMe
+  EXPECT_EQ(c.GetValue(5), 1);
+  EXPECT_EQ(c.GetValue(6), 1);
+}
+
 TEST_F(CreationTest, PriceStepsStayBetweenOnceAndFiveTimesTheCost) {
   StartDesign("Zen", "1");  // cost 100
   ASSERT_EQ(c.ProductionCost(), 100);

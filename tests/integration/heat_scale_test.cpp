@@ -2,10 +2,11 @@
 // 2020: processors and graphics cards built through the designer at the
 // levels a steady research pace has bought by then. Pushed to every best
 // level, a chip comes near its kind's heat limit once its cores, shaders and
-// clocks have grown (2016 on; in the first year the limit is still far off,
-// since a rival's first chips must stay cool enough not to bind the rivals'
-// research on heat); with its heat-carrying levels about a third lower it
-// stays well under. A card's cooler has to be chosen for its heat: two
+// clocks have grown (2016 on; in the first year a steady spread is still
+// far off, since a rival's first chips must stay cool enough not to bind the
+// rivals' research on heat, but a first year spent on speed alone passes the
+// limit); with its heat-carrying levels about a third lower it stays well
+// under. A card's cooler has to be chosen for its heat: two
 // fans carry a balanced card, a pushed one needs a third.
 // The run prints a table of the designs it built.
 #include <gtest/gtest.h>
@@ -51,6 +52,31 @@ std::vector<int> BestLevels(int kind, int year) {
   return best;
 }
 
+// The levels of a company that spends the share of all its research on
+// `kind` that `year` has bought on the `hot` characteristics alone (each as
+// far as that share of its own ladder goes), the rest at their first level.
+std::vector<int> FocusedLevels(int kind, int year, const std::vector<int>& hot) {
+  const size_t n = Variables::CHAR_KEYS[static_cast<size_t>(kind)].size();
+  std::vector<double> total(n, 0.0);
+  double all = 0, focused = 0;
+  for (size_t i = 0; i < n; ++i) {
+    for (int l = 1; l <= Data::ComponentMaxLevel(kind, static_cast<int>(i)); ++l)
+      total[i] += Data::ComponentResearchPrice(kind, static_cast<int>(i), l);
+    all += total[i];
+  }
+  for (int i : hot) focused += total[static_cast<size_t>(i)];
+  const double share = std::min(ResearchShare(year) * all / focused, 1.0);
+  std::vector<int> levels(n, 0);
+  for (int i : hot) {
+    double paid = 0;
+    for (int l = 1; l <= Data::ComponentMaxLevel(kind, i); ++l) {
+      paid += Data::ComponentResearchPrice(kind, i, l);
+      if (paid <= share * total[static_cast<size_t>(i)]) levels[static_cast<size_t>(i)] = l;
+    }
+  }
+  return levels;
+}
+
 // The heat-carrying levels about a third lower, the rest at their best.
 std::vector<int> Balanced(std::vector<int> levels, const std::vector<int>& hot) {
   for (int i : hot)
@@ -61,8 +87,9 @@ std::vector<int> Balanced(std::vector<int> levels, const std::vector<int>& hot) 
 struct Built {
   int heat = 0;
   bool compatible = false;
-  int cost = 0;  // production cost in dollars
-  int rate = 0;  // technology rate
+  int cost = 0;             // production cost in dollars
+  int rate = 0;             // technology rate
+  std::vector<int> levels;  // as the designer kept them
 };
 
 class HeatScale : public ::testing::Test {
@@ -102,6 +129,7 @@ class HeatScale : public ::testing::Test {
     b.compatible = !c.CheckCompatibility();  // it answers whether the design has an error
     b.cost = c.ProductionCost();
     b.rate = c.TechnologyRate();
+    for (size_t i = 0; i < levels.size(); ++i) b.levels.push_back(c.GetValue(static_cast<int>(i)));
     c.ClickCancelCreation();
     return b;
   }
@@ -197,6 +225,39 @@ TEST_F(HeatScale, PushedChipsComeNearTheHeatLimitAndBalancedOnesStayUnder) {
   std::printf("%s", table.c_str());
 }
 
+// The limit binds from the first year for a company that pushes: its first
+// year's research on a chip spent on the heat-carrying levels alone makes a
+// chip past the limit at the oldest process, and the process shrinks that
+// would bring it back under cost research those levels then lack.
+TEST_F(HeatScale, AFirstYearSpentOnSpeedAloneMakesAChipPastTheLimit) {
+  struct Case {
+    int kind;
+    std::vector<int> hot;
+    int process;
+    const char* limitKey;
+  };
+  const Case cases[] = {{kCpu, {0, 1, 2}, 3, "CpuMaxHeatRelease"},
+                        {kGpu, {4, 5, 6, 7, 9, 10}, 16, "GpuMaxHeatRelease"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.kind);
+    const int limit = Data::GetInt(k.limitKey);
+    std::vector<int> levels = FocusedLevels(k.kind, 2012, k.hot);
+    std::vector<int> research = levels;
+    research[static_cast<size_t>(k.process)] = Data::ComponentMaxLevel(k.kind, k.process);
+    Research(k.kind, research);
+    const int oldest = Design(k.kind, levels).heat;
+    EXPECT_GT(oldest, limit);
+    int shrinks = 0, heat = oldest;
+    while (heat > limit && shrinks < Data::ComponentMaxLevel(k.kind, k.process)) {
+      levels[static_cast<size_t>(k.process)] = ++shrinks;
+      heat = Design(k.kind, levels).heat;
+    }
+    EXPECT_GE(heat, limit * 17 / 20);  // the first process under the limit leaves it near
+    std::printf("2012 %s on speed alone: %d W at the oldest process, %d W at process level %d (limit %d W)\n",
+                k.kind == kCpu ? "processor" : "graphics card", oldest, heat, shrinks, limit);
+  }
+}
+
 // Typical designs of each year and kind: every level the year's research has
 // bought, except the heat-carrying ones of the chips about a third lower
 // (as a company builds for its buyers), with their key figures, heat
@@ -249,15 +310,17 @@ TEST_F(HeatScale, TypicalDesignsOfEachYearPrintAsATable) {
     };
     const Part parts[] = {{kBoard, "motherboard", {2, 5, 8, 12, 15}},
                           {kRam, "memory", {0, 1, 2}},
-                          {kDisk, "disk", {0, 1, 2, 4, 6}},
+                          {kDisk, "disk", {0, 4, 5, 6}},
                           {kPower, "power supply", {0, 6}}};
     for (const Part& p : parts) {
       const std::vector<int> levels = BestLevels(p.kind, year);
       Research(p.kind, levels);
       const Built b = Design(p.kind, levels);
-      Keep(p.kind, n, levels, b);
+      Keep(p.kind, n, b.levels, b);
       std::string figures;
-      for (int id : p.figures) figures += (figures.empty() ? "" : " ") + text(p.kind, levels, id);
+      std::vector<int> shown = p.figures;
+      if (p.kind == kDisk && b.levels[0] == 0) shown = {0, 1, 2, 3};  // a hard disk's own rows
+      for (int id : shown) figures += (figures.empty() ? "" : " ") + text(p.kind, b.levels, id);
       row(year, p.name, figures, "-", b.cost);
     }
 

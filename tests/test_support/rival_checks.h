@@ -13,6 +13,7 @@
 #include <cmath>
 #include <string>
 
+#include "designer/creation_tables.h"
 #include "state/data.h"
 #include "state/variables.h"
 
@@ -29,6 +30,13 @@ inline void ExpectSoundProduct(const NewsComponent& p, int kind, const std::stri
   for (size_t i = 0; i < levels.size() && static_cast<int>(i) < Data::ComponentCharsNumber(kind); ++i) {
     EXPECT_GE(levels[i], 0) << where << " level " << i;
     EXPECT_LE(levels[i], Data::ComponentMaxLevel(kind, static_cast<int>(i))) << where << " level " << i;
+  }
+  // A solid-state disk is no faster than its interface carries.
+  if (kind == 5 && levels.size() > 6 && levels[0] > 0) {
+    for (int speed : {5, 6})
+      EXPECT_LE(Data::ComponentValue(kind, speed, levels[static_cast<size_t>(speed)]),
+                CreationTables::SsdSpeedLimit(levels[0]))
+          << where << " level " << speed;
   }
 }
 

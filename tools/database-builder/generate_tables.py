@@ -31,7 +31,10 @@ steps past it:
 - hard disks spin at 5400, 5900, 7200, 10000 or 15000 RPM and never faster;
   an SSD's first eight speeds are SATA drives, within SATA III's ~550 MB/s,
   then NVMe on each PCIe generation (3500, 7450, 14800, ~28000 MB/s), each
-  later generation doubling;
+  later generation doubling. A disk's type is its interface, and the
+  designer and the rivals keep its speeds within what that interface
+  carries (src/designer/creation_tables.h), so a normal game's speeds end
+  at PCIe 5.0's 14800 MB/s, its newest type;
 - a motherboard's M.2 slots start at none (M.2 came in 2014-2015);
 - a laptop has its own panels (to 3840x2400 today, 5K, 6K and 8K after),
   refresh rates (to 480 Hz today), webcams of 0.3 to 16 MP (monitors share
@@ -67,7 +70,12 @@ by 2012, 2016 and 2020 (measured by tests/integration/heat_scale_test.cpp):
   a third lower to 130 to 210 W, well under it;
 - a graphics card pushed to its best comes to about 275 W in 2012 and 750 to
   760 W from 2016, near the 850 W limit; a balanced one (clock, shaders and
-  units about a third lower) to 190 to 385 W.
+  units about a third lower) to 190 to 385 W;
+- the limits bind from the first year for a company that pushes: its first
+  year's processor research spent on cores and clocks alone makes a 660 W
+  chip at 32 nm, which needs two process shrinks (460 W) to come under the
+  500 W limit; a card's on clocks, shaders and units a 1040 W one, which
+  needs one (760 W). Those shrinks cost the research the speed then lacks.
 Cooling follows the same watts. A card's cooler holds fans x watts per fan,
 160 W per fan at the first level and 12 W more per level (448 W at the end
 of a normal game, so even three fans carry only about one and a half times
@@ -389,9 +397,9 @@ def disk():
         Char("hdd_cache", series([8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096], plain("MB")), 8, price=(1, 0.5, 1),
              rate=(2, 2, 1), weight=0.5),
         Char("ssd_size", [(disk_gb(v), v) for v in ssd], 13, price=(2, 2, 1.2), rate=(5, 4, 1.05), weight=1.2),
-        Char("ssd_writing", series(write, plain("MB/s")), 18, price=spread(1, 8, 17), rate=spread(3, 31, 17),
+        Char("ssd_writing", series(write, plain("MB/s")), 17, price=spread(1, 8, 16), rate=spread(3, 31, 16),
              weight=0.8),
-        Char("ssd_reading", series(read, plain("MB/s")), 18, price=spread(1, 8, 17), rate=spread(3, 31, 17),
+        Char("ssd_reading", series(read, plain("MB/s")), 17, price=spread(1, 8, 16), rate=spread(3, 31, 16),
              weight=0.8),
     ]
 
