@@ -331,6 +331,20 @@ void BeginOverlay(const char* id, ImVec2 pos, ImVec2 size) {
   KeepModalOnTop();
 }
 
+ImVec2 BeginPanelOverWindow(const char* id, ImVec2& size) {
+  const ImVec2 wp = ImGui::GetWindowPos(), ws = ImGui::GetWindowSize();
+  BeginOverlay(id, wp, ws);
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  dl->AddRectFilled(wp, ImVec2(wp.x + ws.x, wp.y + ws.y), IM_COL32(4, 6, 10, 150), 20.0f);
+  ImGui::SetCursorScreenPos(wp);
+  ImGui::InvisibleButton((std::string(id) + "_backdrop").c_str(), ws);
+  ImGui::SetItemAllowOverlap();  // the panel's buttons lie on it
+  size.x = std::min(size.x, ws.x - 40);
+  const ImVec2 p(wp.x + (ws.x - size.x) * 0.5f, wp.y + (ws.y - size.y) * 0.5f);
+  Theme::DrawPanel(dl, p, ImVec2(p.x + size.x, p.y + size.y), Theme::Palette::PanelLight);
+  return p;
+}
+
 // A centred card over a dark backdrop that holds every click meant for what
 // lies under it. Backdrop and card are one window, so the card's buttons
 // are never taken by the backdrop.

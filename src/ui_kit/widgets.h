@@ -66,6 +66,11 @@ void KeepModalOnTop();
 void BeginScreenOverlay(const char* id);
 // The same over the rectangle at `pos` of `size` (screen pixels).
 void BeginOverlay(const char* id, ImVec2 pos, ImVec2 size);
+// A panel centred over the current window: a dimmed backdrop over the whole
+// window that takes every click meant for what lies under it, and a card of
+// `size` (narrowed to fit the window). Answers the card's top-left corner;
+// end it with ImGui::End().
+ImVec2 BeginPanelOverWindow(const char* id, ImVec2& size);
 // A centred card of `size` over a dark backdrop that holds every click meant
 // for what lies under it, faded by `alpha`; the card's contents follow, then
 // EndModal(). Backdrop and card are one window, so the card's buttons are

@@ -11,6 +11,7 @@
 #include "designer/designer_test_support.h"
 #include "designer/designer_ui_support.h"
 #include "designer/ui/creation_app.h"
+#include "management/upgrades.h"
 #include "state/language_controller.h"
 #include "test_support/ui_harness.h"
 
@@ -90,6 +91,49 @@ TEST_F(DesignerDialogsTest, TheNegotiationSettingsCloseByDoneOrEscAndTheDesignSt
   ui.PressEscape();
   EXPECT_FALSE(ui.Has(L("designer.done")));
   EXPECT_EQ(creation.Page(), page);
+}
+
+// A kind whose office is closed: the designer shows where to open it, the
+// level track until new offices can be bought, the upgrades app after, and
+// the notice closes by its button or Esc without leaving the designer.
+class ClosedOfficeNoticeTest : public DesignerTest {
+ protected:
+  void SetUp() override {
+    DesignerTest::SetUp();
+    InstallPlayable();
+    Data::SetBool("CpuUnlocked", true);
+    Upgrades::levelTrackInGame = true;
+    creation.hooks.closeApp = [this] { ++closed; };
+    ShowDesignerWindow(ui, creation, app);
+  }
+  void TearDown() override { Upgrades::levelTrackInGame = false; }
+  UiHarness ui;
+  Creation creation;
+  CreationApp app{creation};
+  int closed = 0;
+};
+
+TEST_F(ClosedOfficeNoticeTest, PointsToWhereTheOfficeOpensAndClosesByButtonOrEsc) {
+  for (const bool newOffices : {false, true}) {
+    SCOPED_TRACE(newOffices);
+    Data::SetBoolSetting("NewOfficesUnlocked", newOffices);
+    ASSERT_TRUE(ui.Click(Variables::OfficeTitle(5, true))) << ui.Drawn();
+    ASSERT_TRUE(ui.Has(L(newOffices ? "open_upgrades" : "open_level_track"))) << ui.Drawn();
+    EXPECT_FALSE(ui.Has(L(newOffices ? "open_level_track" : "open_upgrades")));
+    EXPECT_EQ(creation.OfficeID(), 0);
+    ASSERT_TRUE(ui.Click(L("close")));
+    EXPECT_FALSE(ui.Has(L("close")));
+
+    ASSERT_TRUE(ui.Click(Variables::OfficeTitle(5, true)));
+    ASSERT_TRUE(ui.Has(L("close")));
+    ui.PressEscape();
+    EXPECT_FALSE(ui.Has(L("close")));
+    EXPECT_EQ(closed, 0);  // that Esc was the notice's, not the designer's
+
+    ASSERT_TRUE(ui.Click(Variables::OfficeTitle(5, true)));
+    ASSERT_TRUE(ui.Click(L(newOffices ? "open_upgrades" : "open_level_track")));
+    EXPECT_FALSE(ui.Has(L("close")));
+  }
 }
 
 }  // namespace

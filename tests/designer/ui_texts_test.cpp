@@ -37,7 +37,6 @@ TEST(DesignerTextsTest, EveryLabelOfTheDesignerHasItsEnglishText) {
                                    "designer.drag_hint",
                                    "designer.fix_errors",
                                    "designer.form_factor_note",
-                                   "designer.kind_locked",
                                    "designer.model",
                                    "designer.model_hint",
                                    "designer.negotiation_caption",

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "designer/creation_tables.h"
+#include "designer/ui/closed_office_panel.h"
 #include "os/os_utility.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/text_shaping.h"
@@ -83,8 +84,7 @@ void CreationApp::Start() {
   };
   h.showClosedOfficePanel = [this, before = h.showClosedOfficePanel](int kind) {
     if (before) before(kind);
-    notice_ = GetCapString("designer.kind_locked");
-    noticeTime_ = 3.0f;
+    closedKind_ = kind;
   };
   if (!h.designMaxValues) h.designMaxValues = &ComponentDesigns::DesignMaxValues;
   if (!h.osSystemRequirements) {
@@ -340,10 +340,11 @@ void CreationApp::Draw() {
 
   // An Esc that closes the colour picker or the negotiation settings does
   // not also leave the designer.
-  const bool dialogOpen = colorSlot_ >= 0 || negotiationOpen_ || unlockPart_ >= 0;
+  const bool dialogOpen = colorSlot_ >= 0 || negotiationOpen_ || unlockPart_ >= 0 || closedKind_ >= 0;
   DrawColorPicker();
   DrawNegotiationPanel();
   DrawUnlockPanel();
+  if (closedKind_ >= 0 && !ClosedOfficePanel::Draw(closedKind_)) closedKind_ = -1;
   if (ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) && Widgets::EscapePressed() && !dialogOpen) {
     if (designing) {
       Cancel();

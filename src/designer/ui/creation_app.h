@@ -183,6 +183,7 @@ class CreationApp : public App {
   bool negotiationOpen_ = false;
   bool backlightAnimation_ = false;
   std::string notice_;
+  int closedKind_ = -1;  // the kind whose closed-office notice is open, or -1
   float noticeTime_ = 0;
   int unlockPart_ = -1;  // the part whose unlock panel is open (-1 none)
   int unlockValue_ = 0;

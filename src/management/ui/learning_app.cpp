@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "designer/characteristic_text.h"
+#include "designer/ui/closed_office_panel.h"
 #include "management/learning.h"
 #include "management/ui/portrait.h"
 #include "management/ui/staff_ui_common.h"
@@ -43,20 +44,6 @@ const std::array<std::string, Variables::KIND_COUNT> kTabKeys = {
 // backdrop takes every click meant for the rows and tiles under it, with a
 // panel of `size` (its width kept inside the window) drawn in its middle.
 // Answers the panel's top-left corner; end it with ImGui::End().
-ImVec2 BeginPanelOverWindow(const char* id, ImVec2& size) {
-  const ImVec2 wp = ImGui::GetWindowPos(), ws = ImGui::GetWindowSize();
-  Widgets::BeginOverlay(id, wp, ws);
-  ImDrawList* dl = ImGui::GetWindowDrawList();
-  dl->AddRectFilled(wp, ImVec2(wp.x + ws.x, wp.y + ws.y), IM_COL32(4, 6, 10, 150), 20.0f);
-  ImGui::SetCursorScreenPos(wp);
-  ImGui::InvisibleButton((std::string(id) + "_backdrop").c_str(), ws);
-  ImGui::SetItemAllowOverlap();  // the panel's buttons lie on it
-  size.x = std::min(size.x, ws.x - 40);
-  const ImVec2 p(wp.x + (ws.x - size.x) * 0.5f, wp.y + (ws.y - size.y) * 0.5f);
-  Theme::DrawPanel(dl, p, ImVec2(p.x + size.x, p.y + size.y), Theme::Palette::PanelLight);
-  return p;
-}
-
 }  // namespace
 
 LearningApp::LearningApp(Learning& research) : research_(research) {
@@ -353,7 +340,7 @@ void LearningApp::DrawInfoPanel() {
     return;
   }
   ImVec2 size(520.0f, 250.0f);
-  const ImVec2 p = BeginPanelOverWindow("##characteristic_info", size);
+  const ImVec2 p = Widgets::BeginPanelOverWindow("##characteristic_info", size);
   ImGui::SetCursorScreenPos(ImVec2(p.x + 20, p.y + 18));
   ImGui::BeginGroup();
   const auto& keys = Variables::ComponentKeys(item.officeID);
@@ -380,31 +367,5 @@ void LearningApp::DrawInfoPanel() {
 }
 
 void LearningApp::DrawClosedOfficePanel() {
-  const int k = closedKind;
-  const bool available = Upgrades::NewOfficesAvailable();
-  ImVec2 size(560.0f, 250.0f);
-  const ImVec2 p = BeginPanelOverWindow("##closed_office", size);
-  ImDrawList* dl = ImGui::GetWindowDrawList();
-  Icons::DrawPadlock(dl, ImVec2(p.x + 44, p.y + 50), 48.0f, Theme::ToU32(Theme::Palette::Warning));
-  ImGui::SetCursorScreenPos(ImVec2(p.x + 84, p.y + 22));
-  ImGui::BeginGroup();
-  Heading(Variables::OfficeTitle(k, true));
-  ImGui::PushTextWrapPos(p.x + size.x - 24 - ImGui::GetWindowPos().x);
-  TextShaping::TextWrapped(
-      (available ? Cap("unlock_new_components_in_upgrades") : Format(Cap("reach_path_to_glory_level"), "9")).c_str());
-  ImGui::PopTextWrapPos();
-  ImGui::EndGroup();
-  ImGui::SetCursorScreenPos(ImVec2(p.x + 24, p.y + size.y - 66));
-  const float bw = (size.x - 60) * 0.5f;
-  if (Widgets::PillButton(Cap(available ? "open_upgrades" : "open_level_track").c_str(), ImVec2(bw, 44))) {
-    closedKind = -1;
-    if (available && Upgrades::Instance) Upgrades::Instance->ShowNewOffice(k);
-    if (UIController::Instance)
-      UIController::Instance->OpenApp(available ? AppTable::kUpgrades : AppTable::kLevelTrack);
-  }
-  ImGui::SameLine(0, 12);
-  if (Widgets::PillButton(Cap("close").c_str(), ImVec2(bw, 44), Widgets::ButtonKind::Secondary) ||
-      Widgets::EscapePressed())
-    closedKind = -1;
-  ImGui::End();
+  if (!ClosedOfficePanel::Draw(closedKind)) closedKind = -1;
 }
