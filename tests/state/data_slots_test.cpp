@@ -122,7 +122,9 @@ TEST_F(DataSlotsTest, SavesAfterEarlyErasesLoadBackExactlyTheStore) {
     Data::SetInt("Weekly2999", week);
     Data::SetLong("Revenue" + std::to_string(week * 7), -week);  // back, at the end
     ASSERT_TRUE(Data::SetNewComponentPopularity(2, 4, 20 + week, 40 + week));
-    if (week == 2) ASSERT_TRUE(Data::SetNewComponent(2, 4, 30, product));
+    if (week == 2) {
+      ASSERT_TRUE(Data::SetNewComponent(2, 4, 30, product));
+    }
     ASSERT_TRUE(Data::Save());
     ASSERT_TRUE(Data::FinishWrites());
     const std::string saved = Data::SaveObjectToJson(Data::SaveRecord());

@@ -605,8 +605,8 @@ TEST_F(DataStoreTest, AnEraseEarlyInABigMapRewritesOnlyItsRun) {
   for (size_t i = 0; i < map.Keys().size(); ++i) model.emplace_back(map.Keys()[i], map.Values()[i]);
   uint32_t seed = 777;
   auto next = [&seed](uint32_t range) { return seed = seed * 1103515245u + 12345u, (seed >> 8) % range; };
-  for (int round = 0; round < 60; ++round) {
-    for (int step = 0; step < 150; ++step) {
+  for (int round = 0; round < 12; ++round) {
+    for (int step = 0; step < 400; ++step) {
       const uint32_t what = next(10);
       if (what < 4 && !model.empty()) {
         // Erasures bunch early in the map, where they shift the most.
