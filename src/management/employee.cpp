@@ -4,29 +4,35 @@
 using JsonFields::FloatValue;
 
 void to_json(Json& j, const Employee& e) {
+  // Each save builds the staff's records again (their energy and skills move
+  // every day): the fields go straight to the end of an object made big
+  // enough, where the object's own insert would first look each name up
+  // and grow it step by step, copying every field it already had.
   j = Json::object();
-  j["name"] = e.name;
-  j["development"] = FloatValue(e.development);
-  j["development_potential"] = FloatValue(e.development_potential);
-  j["researching"] = FloatValue(e.researching);
-  j["researching_potential"] = FloatValue(e.researching_potential);
-  j["salary"] = e.salary;
-  j["age"] = e.age;
-  j["portrait"] = e.portrait;
-  j["skill"] = e.skill;
-  j["skill_power"] = FloatValue(e.skill_power);
-  j["energy"] = FloatValue(e.energy);
-  j["holiday_spent"] = e.holiday_spent;
-  j["holiday_total"] = e.holiday_total;
-  j["study"] = e.study;
-  j["study_value"] = e.study_value;
-  j["study_spent"] = e.study_spent;
-  j["study_needed"] = e.study_needed;
-  j["hired"] = e.hired;
-  j["research_cooldown"] = e.research_cooldown;
-  j["study_cooldown"] = e.study_cooldown;
-  j["special_skill"] = e.special_skill;
-  j["special_skill_value"] = e.special_skill_value;
+  Json::object_t::Container& fields = j.get_ref<Json::object_t&>();
+  fields.reserve(22);
+  fields.emplace_back("name", e.name);
+  fields.emplace_back("development", FloatValue(e.development));
+  fields.emplace_back("development_potential", FloatValue(e.development_potential));
+  fields.emplace_back("researching", FloatValue(e.researching));
+  fields.emplace_back("researching_potential", FloatValue(e.researching_potential));
+  fields.emplace_back("salary", e.salary);
+  fields.emplace_back("age", e.age);
+  fields.emplace_back("portrait", e.portrait);
+  fields.emplace_back("skill", e.skill);
+  fields.emplace_back("skill_power", FloatValue(e.skill_power));
+  fields.emplace_back("energy", FloatValue(e.energy));
+  fields.emplace_back("holiday_spent", e.holiday_spent);
+  fields.emplace_back("holiday_total", e.holiday_total);
+  fields.emplace_back("study", e.study);
+  fields.emplace_back("study_value", e.study_value);
+  fields.emplace_back("study_spent", e.study_spent);
+  fields.emplace_back("study_needed", e.study_needed);
+  fields.emplace_back("hired", e.hired);
+  fields.emplace_back("research_cooldown", e.research_cooldown);
+  fields.emplace_back("study_cooldown", e.study_cooldown);
+  fields.emplace_back("special_skill", e.special_skill);
+  fields.emplace_back("special_skill_value", e.special_skill_value);
 }
 
 void WriteJson(JsonWriter& w, const Employee& e) {

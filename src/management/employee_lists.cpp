@@ -15,6 +15,7 @@ std::vector<Employee> EmployeeLists::PayedSearchEmployees;
 
 Json EmployeeLists::ListJson(const std::vector<Employee>& list) {
   Json j = Json::array();
+  j.get_ref<Json::array_t&>().reserve(list.size());
   for (const Employee& e : list) j.push_back(e);
   return j;
 }

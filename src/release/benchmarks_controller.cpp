@@ -2,6 +2,7 @@
 #include "release/benchmarks_controller.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "designer/creation_tables.h"
@@ -10,7 +11,6 @@
 #include "state/custom_debug.h"
 #include "state/data.h"
 #include "state/json_fields.h"
-#include "state/json_writer.h"
 #include "state/variables.h"
 
 const std::array<std::vector<float>, 10> BenchmarksController::CharWeights = {{
@@ -327,33 +327,40 @@ void BenchmarksController::AddMinAndMaxValues() {
 // Written straight as text (a late game ranks thousands of products, and
 // this runs at every save), in the compact form a JSON tree prints.
 std::string BenchmarksController::ToJson() const {
-  JsonWriter w;
-  w.BeginObject();
-  w.Key("lists");
-  w.BeginArray();
+  // A late game ranks thousands of entries, written again at each save
+  // after a release: their text is put together directly, byte for byte as
+  // the JSON writer writes it, without a writer call per brace and name.
+  std::string out;
+  out.reserve(_savedText.size() + 256);
+  auto number = [&out](int value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+  };
+  out += "{\"lists\":[";
+  bool firstList = true;
   for (const auto& slot : _products) {
-    w.BeginObject();
-    w.Key("value");
-    w.BeginArray();
+    if (!firstList) out += ',';
+    firstList = false;
+    out += "{\"value\":[";
+    bool first = true;
     if (slot) {
       for (const auto& e : *slot) {
         if (e->calibration) continue;
-        w.BeginObject();
-        w.Key("company");
-        w.Int(e->company);
-        w.Key("id");
-        w.Int(e->id);
-        w.Key("score");
-        w.Int(e->score);
-        w.EndObject();
+        out += first ? "{\"company\":" : ",{\"company\":";
+        first = false;
+        number(e->company);
+        out += ",\"id\":";
+        number(e->id);
+        out += ",\"score\":";
+        number(e->score);
+        out += '}';
       }
     }
-    w.EndArray();
-    w.EndObject();
+    out += "]}";
   }
-  w.EndArray();
-  w.EndObject();
-  return w.Take();
+  out += "]}";
+  return out;
 }
 
 void BenchmarksController::SaveData() const {

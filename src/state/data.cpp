@@ -58,6 +58,7 @@ void Data::AdoptSaveRecord(SaveObject record) {
     for (size_t c = 0; c < stored[k].value.size() && c < static_cast<size_t>(COMPANY_COUNT); ++c) {
       for (size_t id = 0; id < _newsComponents[k][c].size(); id += kRun) StampCatalogueRun(k, c, id);
       stored[k].value[c].stamps = _catalogueStamps[k][c];
+      stored[k].value[c].textStamps = _catalogueStamps[k][c];
     }
   }
 }
@@ -85,17 +86,31 @@ void Data::StoreLiveStateInRecord() {
       if (entry.stamps == stamps) continue;  // unchanged since it was last brought up to date
       // Only the runs stamped since, and in them only the products that
       // differ, are compared and copied (a week moves the popularity of a
-      // few products on sale).
+      // few products on sale). A run whose products all compare the same
+      // keeps its text stamp, so its text is not compared again.
       const auto& live = _newsComponents[static_cast<size_t>(k)][static_cast<size_t>(c)];
       auto& list = entry.value;
+      const size_t before = list.size();
       if (list.size() > live.size()) list.resize(live.size());
       constexpr size_t kRun = JsonArrayCache<NewsComponent>::kRun;
+      const size_t runs = (live.size() + kRun - 1) / kRun;
+      auto stampOf = [&](size_t r) { return r < stamps.size() ? stamps[r] : 0; };
+      entry.textStamps.resize(runs, 0);
       for (size_t r = 0; r * kRun < list.size(); ++r) {
         if (r < entry.stamps.size() && r < stamps.size() && entry.stamps[r] == stamps[r]) continue;
-        for (size_t i = r * kRun; i < list.size() && i < (r + 1) * kRun; ++i)
-          if (!SameJsonText<NewsComponent>{}(list[i], live[i])) list[i] = live[i];
+        bool changed = false;
+        for (size_t i = r * kRun; i < list.size() && i < (r + 1) * kRun; ++i) {
+          if (SameJsonText<NewsComponent>{}(list[i], live[i])) continue;
+          list[i] = live[i];
+          changed = true;
+        }
+        if (changed || entry.textStamps[r] == 0) entry.textStamps[r] = stampOf(r);
       }
       list.insert(list.end(), live.begin() + static_cast<std::ptrdiff_t>(list.size()), live.end());
+      // The runs that gained products were stamped when they did; a list
+      // that lost some (never in play) is compared at every write.
+      for (size_t r = std::min(before, live.size()) / kRun; before != live.size() && r < runs; ++r)
+        entry.textStamps[r] = before < live.size() ? stampOf(r) : 0;
       entry.stamps = stamps;
     }
   }

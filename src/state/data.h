@@ -64,6 +64,11 @@ struct SameJsonText<NewsComponent> {
   }
 };
 
+// A week changes the popularity of the few products on sale in a list: its
+// runs are kept short, so a save copies and compares few of the others.
+template <>
+struct JsonRunLength<NewsComponent> : std::integral_constant<size_t, 8> {};
+
 using ColorDictionary = SerializableDictionary<Color>;
 using VectorDictionary = SerializableDictionary<Vector2>;
 using IntArrayDictionary = SerializableDictionary<IntArray>;
@@ -83,11 +88,14 @@ class Data {
   // The market catalogue in its saved form: per kind, per company, the list.
   struct NewsComponentsArray1D {
     std::vector<NewsComponent> value;
-    // The text of the list as last written (see JsonArrayCache), and the
-    // stamps of the live list's runs this one was last brought up to (none:
-    // compare every run).
+    // The text of the list as last written (see JsonArrayCache), the stamps
+    // of the live list's runs this one was last brought up to (none: compare
+    // every run), and per run the stamp it had when its products last really
+    // changed here (what the text is checked against, so a run stamped in
+    // the live list but found the same is not compared again).
     mutable JsonArrayCache<NewsComponent> text;
     std::vector<uint64_t> stamps;
+    std::vector<uint64_t> textStamps;
     NewsComponentsArray1D() = default;
     // A copy is a list of its own: its text and stamps start anew.
     NewsComponentsArray1D(const NewsComponentsArray1D& other) : value(other.value) {}
@@ -95,6 +103,7 @@ class Data {
       value = other.value;
       text = other.text;
       stamps.clear();
+      textStamps.clear();
       return *this;
     }
     NewsComponentsArray1D(NewsComponentsArray1D&&) noexcept = default;

@@ -124,7 +124,7 @@ void WriteJson(JsonWriter& w, const SharedIntArray& a) {
 void WriteJson(JsonWriter& w, const Data::NewsComponentsArray1D& a) {
   w.BeginObject();
   w.Key("value");
-  a.text.Write(w, a.value, a.stamps);
+  a.text.Write(w, a.value, a.textStamps);
   w.EndObject();
 }
 void WriteJson(JsonWriter& w, const Data::NewsComponentsArray2D& a) { WriteValueWrapper(w, a); }

@@ -194,8 +194,15 @@ bool Data::SaveSlot(bool withMonthBackup) {
   // worker joins them into the text.
   JsonWriter writer;
   writer.KeepParts();
+  // Room for as many parts and bytes as the last save had, so the lists of
+  // a slot's thousands of runs are not grown step by step.
+  static size_t lastParts = 0, lastBytes = 0;
+  writer.ReserveParts(lastParts + lastParts / 8);
+  writer.Reserve(lastBytes + lastBytes / 8);
   WriteJson(writer, _save);
   auto slotShared = std::make_shared<const TextParts>(writer.TakeParts());
+  lastParts = slotShared->inserts.size();
+  lastBytes = slotShared->own.size();
   SetStringSetting("SaveDate" + std::to_string(n),
                    DateSummary(GetInt("day", 1), GetInt("month", 1), GetInt("year", 2012)));
   SetStringSetting("SaveBalance" + std::to_string(n), CustomMath::FormatInt(GetLong("Balance", 0)) + "$");

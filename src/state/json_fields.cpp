@@ -15,10 +15,13 @@ Json FloatValue(float value) {
   if (std::isinf(value)) value = value > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
   // The shortest text that reads back as this float, widened to the double of
   // that text, so the written digits stay short and the value exact.
+  // from_chars reads the digits as the C locale does, and much faster than
+  // strtod (a save turns every float of the staff's records this way).
   char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof(buf) - 1, value);
-  *res.ptr = '\0';
-  return Json(std::strtod(buf, nullptr));
+  const auto res = std::to_chars(buf, buf + sizeof(buf), value);
+  double widened = 0.0;
+  std::from_chars(buf, res.ptr, widened);
+  return Json(widened);
 }
 
 bool ExpectObject(const Json& value, std::string& error, std::string_view path) {

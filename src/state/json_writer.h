@@ -54,6 +54,8 @@ class JsonWriter {
   std::string Take() { return std::move(out_); }
   TextParts TakeParts();
   void Reserve(size_t bytes) { out_.reserve(bytes); }
+  // Room for this many shared parts (a save knows about how many it had).
+  void ReserveParts(size_t count) { inserts_.reserve(count); }
 
  private:
   void Separate();
@@ -98,19 +100,48 @@ struct SameJsonText<float> {
 template <typename T>
 struct CachesJsonText : std::true_type {};
 
+// How many elements a kept run of text holds. A run that changes is copied
+// whole, so runs of big records (a market product) are kept shorter.
+template <typename T>
+struct JsonRunLength : std::integral_constant<size_t, 64> {};
+
+// A kept run of an array: a copy of its elements as last written and their
+// text, made when first needed (by the store's worker for a save).
+template <typename T>
+struct KeptRun {
+  std::shared_ptr<const std::vector<T>> items;
+  std::shared_ptr<const LazyText> text;
+
+  // Makes the run the `count` elements at `from`. A setter may have stored
+  // the same values again: a new copy and text are made only when the
+  // elements really differ from the kept ones. Always a new copy and a new
+  // text, never a change of the old ones, which a save handed over may still
+  // be reading.
+  void Refresh(const T* from, size_t count) {
+    if (items && items->size() == count && std::equal(from, from + count, items->begin(), SameJsonText<T>{})) return;
+    auto copy = std::make_shared<const std::vector<T>>(from, from + count);
+    text = std::make_shared<const LazyText>([copy] {
+      JsonWriter w;
+      for (const T& item : *copy) WriteJson(w, item);
+      return w.Take();
+    });
+    items = std::move(copy);
+  }
+};
+
 // The text of an array kept from the last time it was written, in runs of
 // kRun elements, so that a save, which writes megabytes of which a week of
 // play changes a small part, writes anew only the runs that changed. A run
 // is written again only when its elements differ from the ones it was
 // written from (compared element by element, so no change can be missed).
 // An owner that stamps each run anew whenever it may have changed (the
-// store's maps do, in every setter) spares even the comparing: a run whose
-// stamp is the one it was last checked at is taken as it is. A copy starts
-// empty: the text belongs to the value it was made for.
+// market catalogue does) spares even the comparing: a run whose stamp is
+// the one it was last checked at is taken as it is. A copy starts empty:
+// the text belongs to the value it was made for.
 template <typename T>
 class JsonArrayCache {
  public:
-  static constexpr size_t kRun = 64;
+  static constexpr size_t kRun = JsonRunLength<T>::value;
   JsonArrayCache() = default;
   JsonArrayCache(const JsonArrayCache&) {}
   JsonArrayCache& operator=(const JsonArrayCache&) {
@@ -133,39 +164,20 @@ class JsonArrayCache {
     for (size_t r = 0; r < runs; ++r) {
       Run& run = runs_[r];
       const uint64_t stamp = r < stamps.size() ? stamps[r] : 0;
-      if (!run.written || run.stamp != stamp || stamp == 0) {
-        // A setter may have stored the same value again: the run is written
-        // anew only when its elements really differ from the kept ones.
-        const size_t first = r * kRun, count = std::min(values.size() - first, kRun);
-        const T* from = values.data() + first;
-        if (!run.written || run.items->size() != count ||
-            !std::equal(from, from + count, run.items->begin(), SameJsonText<T>{})) {
-          // The run's text is made from a copy of its elements when first
-          // needed: by the store's worker for a save. A new copy and a new
-          // text each time, never a change of the old ones, which a save
-          // handed over may still be reading.
-          auto items = std::make_shared<const std::vector<T>>(from, from + count);
-          run.text = std::make_shared<const LazyText>([items] {
-            JsonWriter text;
-            for (const T& item : *items) WriteJson(text, item);
-            return text.Take();
-          });
-          run.items = std::move(items);
-          run.written = true;
-        }
+      if (!run.kept.text || run.stamp != stamp || stamp == 0) {
+        const size_t first = r * kRun;
+        run.kept.Refresh(values.data() + first, std::min(values.size() - first, kRun));
         run.stamp = stamp;
       }
-      w.Elements(run.text);
+      w.Elements(run.kept.text);
     }
     w.EndArray();
   }
 
  private:
   struct Run {
-    std::shared_ptr<const std::vector<T>> items;
-    std::shared_ptr<const LazyText> text;
+    KeptRun<T> kept;
     uint64_t stamp = 0;
-    bool written = false;
   };
   std::vector<Run> runs_;
 };

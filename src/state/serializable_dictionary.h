@@ -68,7 +68,8 @@ class SerializableDictionary {
     const uint32_t pos = Slot(key, TextKeyHash(key));
     if (pos == kNone) return false;
     Unplace(pos);
-    dead_[pos] = 1;
+    if (flags_[pos] & kChanged) --changedCount_;
+    flags_[pos] = kDead;
     firstDead_ = std::min<size_t>(firstDead_, pos);
     ++deadCount_;
     // Gaps never outgrow the entries (a map that is erased from but never
@@ -86,7 +87,7 @@ class SerializableDictionary {
     keys_ = std::move(keys);
     values_ = std::move(values);
     hashes_.resize(keys_.size());
-    dead_.assign(keys_.size(), 0);
+    flags_.assign(keys_.size(), 0);
     for (size_t i = 0; i < keys_.size(); ++i) hashes_[i] = TextKeyHash(keys_[i]);
     size_t size = 16;
     while (keys_.size() * 2 > size) size *= 2;
@@ -99,7 +100,6 @@ class SerializableDictionary {
       }
       Place(pos);
     }
-    if (!keys_.empty()) Stamp(0, true);
     return true;
   }
 
@@ -107,10 +107,11 @@ class SerializableDictionary {
     keys_.clear();
     hashes_.clear();
     values_.clear();
-    dead_.clear();
+    flags_.clear();
     slots_.clear();
-    keyStamps_.clear();
-    valueStamps_.clear();
+    runs_.clear();
+    inRuns_ = 0;
+    changedCount_ = 0;
     deadCount_ = 0;
     firstDead_ = kNoDead;
   }
@@ -135,12 +136,60 @@ class SerializableDictionary {
   // run of entries that is unchanged since the last write.
   void WriteText(JsonWriter& w) const {
     Compact();
+    CoverNewEntries();
     w.BeginObject();
     w.Key("keys");
-    keysText_.Write(w, keys_, keyStamps_);
+    w.BeginArray();
+    size_t first = 0;
+    for (Run& run : runs_) {
+      if (run.stale) run.keys.Refresh(keys_.data() + first, run.count);
+      w.Elements(run.keys.text);
+      first += run.count;
+    }
+    w.EndArray();
     w.Key("values");
-    valuesText_.Write(w, values_, valueStamps_);
+    if constexpr (CachesJsonText<V>::value) {
+      w.BeginArray();
+      first = 0;
+      for (Run& run : runs_) {
+        const uint8_t* flags = flags_.data() + first;
+        if (run.stale ||
+            (changedCount_ > 0 && std::any_of(flags, flags + run.count, [](uint8_t f) { return f & kChanged; })))
+          run.values.Refresh(values_.data() + first, run.count);
+        w.Elements(run.values.text);
+        run.stale = false;
+        first += run.count;
+      }
+      w.EndArray();
+    } else {
+      for (Run& run : runs_) run.stale = false;
+      WriteJson(w, values_);
+    }
+    if (changedCount_ > 0) std::fill(flags_.begin(), flags_.end(), 0);
+    changedCount_ = 0;
     w.EndObject();
+  }
+
+  SerializableDictionary() = default;
+  // A copy shares the kept runs (they are never changed, only replaced). A
+  // map moved from is left empty.
+  SerializableDictionary(const SerializableDictionary&) = default;
+  SerializableDictionary& operator=(const SerializableDictionary&) = default;
+  SerializableDictionary(SerializableDictionary&& other) noexcept { *this = std::move(other); }
+  SerializableDictionary& operator=(SerializableDictionary&& other) noexcept {
+    if (this == &other) return *this;
+    keys_ = std::move(other.keys_);
+    hashes_ = std::move(other.hashes_);
+    values_ = std::move(other.values_);
+    flags_ = std::move(other.flags_);
+    slots_ = std::move(other.slots_);
+    runs_ = std::move(other.runs_);
+    inRuns_ = other.inRuns_;
+    changedCount_ = other.changedCount_;
+    deadCount_ = other.deadCount_;
+    firstDead_ = other.firstDead_;
+    other.Clear();
+    return *this;
   }
 
  private:
@@ -153,7 +202,7 @@ class SerializableDictionary {
   bool EditAt(uint32_t pos, F&& edit) {
     if (pos == kNone) return false;
     edit(values_[pos]);
-    Stamp(pos, false);
+    MarkChanged(pos);
     return true;
   }
 
@@ -174,14 +223,14 @@ class SerializableDictionary {
     const uint32_t pos = Slot(key, hash);
     if (pos != kNone) {
       values_[pos] = std::move(value);
-      Stamp(pos, false);
+      MarkChanged(pos);
       return;
     }
+    // A new entry is in no run yet: the next write gives it one.
     keys_.emplace_back(key);
     hashes_.push_back(hash);
     values_.push_back(std::move(value));
-    dead_.push_back(0);
-    Stamp(static_cast<uint32_t>(keys_.size() - 1), true);
+    flags_.push_back(0);
     if (keys_.size() * 2 > slots_.size())
       Reindex(std::max<size_t>(16, slots_.size() * 2));
     else
@@ -215,66 +264,112 @@ class SerializableDictionary {
   void Reindex(size_t size) const {
     slots_.assign(Size() == 0 ? 0 : size, kNone);
     for (uint32_t pos = 0; pos < keys_.size(); ++pos)
-      if (!dead_[pos]) Place(pos);
+      if (!(flags_[pos] & kDead)) Place(pos);
   }
-  // Closes the gaps of erased entries, keeping the order of the others; every
-  // run from the first gap on changes, keys and values.
+  // Closes the gaps of erased entries, keeping the order of the others. Only
+  // the runs that lost an entry change; the later ones move up whole.
   void Compact() const {
     if (deadCount_ == 0) return;
+    // The run holding position `from`, and where it ends (as before this
+    // compaction); past the runs, the entries not written yet.
+    size_t r = 0, end = 0;
+    while (r < runs_.size() && end + runs_[r].count <= firstDead_) end += runs_[r++].count;
+    if (r < runs_.size()) end += runs_[r].count;
     size_t to = firstDead_;
     for (size_t from = firstDead_; from < keys_.size(); ++from) {
-      if (dead_[from]) continue;
+      while (r < runs_.size() && from >= end)
+        if (++r < runs_.size()) end += runs_[r].count;
+      if (flags_[from] & kDead) {
+        if (r < runs_.size()) {
+          --runs_[r].count;
+          runs_[r].stale = true;
+          --inRuns_;
+        }
+        continue;
+      }
       keys_[to] = std::move(keys_[from]);
       hashes_[to] = hashes_[from];
       values_[to] = std::move(values_[from]);
+      flags_[to] = flags_[from];
       ++to;
     }
     keys_.resize(to);
     hashes_.resize(to);
     values_.resize(to);
-    dead_.assign(to, 0);
-    const size_t first = firstDead_;
+    flags_.resize(to);
     deadCount_ = 0;
     firstDead_ = kNoDead;
     Reindex(slots_.size());
-    if (keys_.empty()) {
-      keyStamps_.clear();
-      valueStamps_.clear();
-    } else {
-      Stamp(static_cast<uint32_t>(std::min(first, keys_.size() - 1)), true);
+    // A run that lost entries joins a neighbour when both fit in one, so
+    // years of erasing never leave a crumble of tiny runs.
+    size_t kept = 0;
+    for (size_t i = 0; i < runs_.size(); ++i) {
+      Run& run = runs_[i];
+      if (run.count == 0) continue;
+      if (kept > 0) {
+        Run& last = runs_[kept - 1];
+        if ((last.stale || run.stale) && last.count + run.count <= kRun) {
+          last.count += run.count;
+          last.stale = true;
+          continue;
+        }
+      }
+      if (kept != i) runs_[kept] = std::move(run);
+      ++kept;
     }
+    runs_.resize(kept);
+  }
+  // Gives the entries past the runs (set since the last write) to the last
+  // run while it has room, then to new runs.
+  void CoverNewEntries() const {
+    size_t left = keys_.size() - inRuns_;
+    if (left == 0) return;
+    if (!runs_.empty() && runs_.back().count < kRun) {
+      const size_t take = std::min(left, kRun - runs_.back().count);
+      runs_.back().count += static_cast<uint32_t>(take);
+      runs_.back().stale = true;
+      left -= take;
+    }
+    for (; left > 0; left -= runs_.back().count) {
+      runs_.emplace_back();
+      runs_.back().count = static_cast<uint32_t>(std::min(left, kRun));
+    }
+    inRuns_ = keys_.size();
+  }
+  void MarkChanged(uint32_t pos) {
+    if (flags_[pos] & kChanged) return;
+    flags_[pos] |= kChanged;
+    ++changedCount_;
   }
 
   // The entries and their index change in Compact, which the readers of the
   // stored order call; what they see is the same as if every erase had
   // closed its gap at once.
+  static constexpr uint8_t kDead = 1;     // erased, waiting for Compact
+  static constexpr uint8_t kChanged = 2;  // value set since the last write
   mutable std::vector<std::string> keys_;
   mutable std::vector<size_t> hashes_;
   mutable std::vector<V> values_;
-  mutable std::vector<uint8_t> dead_;
+  mutable std::vector<uint8_t> flags_;
   mutable std::vector<uint32_t> slots_;
   mutable size_t deadCount_ = 0;
   mutable size_t firstDead_ = kNoDead;
-  // Each run of entries (as the text writer cuts them) carries the stamp of
-  // its last change; stamps only grow, so a run's text is known stale when
-  // its stamp differs from the one it was written at.
-  static constexpr size_t kRun = JsonArrayCache<V>::kRun;
-  void Stamp(uint32_t pos, bool keysToo) const {
-    const size_t runs = (keys_.size() + kRun - 1) / kRun;
-    keyStamps_.resize(runs, 0);
-    valueStamps_.resize(runs, 0);
-    const size_t from = pos / kRun;
-    // An erase changes every run from its position on; a set only its own.
-    const size_t to = keysToo ? runs : std::min(runs, from + 1);
-    for (size_t r = from; r < to; ++r) {
-      valueStamps_[r] = ++stamp_;
-      if (keysToo) keyStamps_[r] = stamp_;
-    }
-  }
-  mutable uint64_t stamp_ = 0;
-  mutable std::vector<uint64_t> keyStamps_, valueStamps_;
-  mutable JsonArrayCache<std::string> keysText_;
-  mutable JsonArrayCache<V> valuesText_;
+  // The saved text in runs of consecutive entries, each kept with a copy of
+  // what it was written from. A run's bounds follow its entries, not fixed
+  // positions: an erase changes only the run it falls in, and a set only
+  // the run of its entry, so a save copies and compares little more than
+  // what changed. A run is stale when it lost or gained entries since it
+  // was written; the first inRuns_ entries are in runs, the others are new.
+  static constexpr size_t kRun = JsonRunLength<std::string>::value;
+  struct Run {
+    uint32_t count = 0;
+    bool stale = true;
+    KeptRun<std::string> keys;
+    KeptRun<V> values;
+  };
+  mutable std::vector<Run> runs_;
+  mutable size_t inRuns_ = 0;
+  mutable size_t changedCount_ = 0;
 };
 
 // Written form: {"keys":[...],"values":[...]} in the stored order. Values use

@@ -103,6 +103,42 @@ TEST_F(DataSlotsTest, SaveWritesSlotAndSummaryAndLoadReadsThemBack) {
   EXPECT_TRUE(Data::LoadError().empty());
 }
 
+// A week's saves of a big slot: keys erased early in big maps, values set,
+// new keys, rival products whose popularity moves. Each stored text reads
+// back as exactly the store it was saved from.
+TEST_F(DataSlotsTest, SavesAfterEarlyErasesLoadBackExactlyTheStore) {
+  Data::LoadSave(0);
+  for (int i = 0; i < 3000; ++i) {
+    Data::SetInt("Weekly" + std::to_string(i), i);
+    Data::SetLong("Revenue" + std::to_string(i), i * 1000LL);
+  }
+  NewsComponent product;
+  product.name = "Rival Chip";
+  for (int id = 0; id < 30; ++id) ASSERT_TRUE(Data::SetNewComponent(2, 4, id, product));
+  ASSERT_TRUE(Data::Save());
+  for (int week = 0; week < 4; ++week) {
+    Data::DeleteInt("Weekly" + std::to_string(week));
+    Data::DeleteLong("Revenue" + std::to_string(week * 7));
+    Data::SetInt("Weekly2999", week);
+    Data::SetLong("Revenue" + std::to_string(week * 7), -week);  // back, at the end
+    ASSERT_TRUE(Data::SetNewComponentPopularity(2, 4, 20 + week, 40 + week));
+    if (week == 2) {
+      ASSERT_TRUE(Data::SetNewComponent(2, 4, 30, product));
+    }
+    ASSERT_TRUE(Data::Save());
+    ASSERT_TRUE(Data::FinishWrites());
+    const std::string saved = Data::SaveObjectToJson(Data::SaveRecord());
+    const Data::SaveObject live = Data::SaveRecord();
+    Data::LoadSave(0);
+    EXPECT_TRUE(Data::SaveRecord() == live) << "week " << week;
+    EXPECT_EQ(Data::SaveObjectToJson(Data::SaveRecord()), saved) << "week " << week;
+  }
+  EXPECT_EQ(Data::GetInt("Weekly0", -5), -5);
+  EXPECT_EQ(Data::GetLong("Revenue21"), -3);
+  EXPECT_EQ(Data::GetNewComponent(2, 4, 23).popularity, 43);
+  EXPECT_EQ(Data::GetComponentsNumber(2, 4), 31);
+}
+
 TEST_F(DataSlotsTest, AFreshSlotSavedAtOnceHasTheWholeEmptyShape) {
   Data::LoadSave(0);
   Data::Save();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <set>
 #include <string>
 
 #include "management/employee_lists.h"
@@ -570,6 +571,68 @@ TEST_F(DataStoreTest, KeysBuiltOnceFindTheEntriesTheirTextFinds) {
   Data::SetLong(Variables::ProductKey(Variables::OfficeKeys[1], "CopiesSold", 4), 40);
   EXPECT_EQ(Data::AddLong(ProductKeys::Of(1, 4).CopiesSold, 2), 42);
   EXPECT_EQ(Data::GetLong(Variables::ProductKey(Variables::OfficeKeys[1], "CopiesSold", 4)), 42);
+}
+
+// The runs of a map's text follow its entries: an erase early in a big map
+// rewrites only the run it falls in, and the later runs go over as the very
+// texts of the last write. Through any mix of erasing, setting and adding,
+// with writes between, the text stays that of a fresh map of the same
+// entries and reads back as the map.
+TEST_F(DataStoreTest, AnEraseEarlyInABigMapRewritesOnlyItsRun) {
+  IntDictionary map;
+  for (int i = 0; i < 5000; ++i) map.Set("K" + std::to_string(i), i);
+  auto write = [&map] {
+    JsonWriter w;
+    w.KeepParts();
+    WriteJson(w, map);
+    return w.TakeParts();
+  };
+  const TextParts before = write();
+  std::set<const LazyText*> kept;
+  for (const auto& part : before.inserts) kept.insert(part.second.get());
+  ASSERT_TRUE(map.Erase("K3"));
+  map.Set("K4000", -1);
+  map.Set("K4001", 4001);  // the same value again
+  map.Set("late", 7);
+  const TextParts after = write();
+  const auto made = std::count_if(after.inserts.begin(), after.inserts.end(),
+                                  [&](const auto& part) { return !kept.count(part.second.get()); });
+  // The erased entry's run (keys and values), the changed value's run and
+  // the last run, which took the new key (keys and values).
+  EXPECT_EQ(made, 5);
+
+  std::vector<std::pair<std::string, int32_t>> model;
+  for (size_t i = 0; i < map.Keys().size(); ++i) model.emplace_back(map.Keys()[i], map.Values()[i]);
+  uint32_t seed = 777;
+  auto next = [&seed](uint32_t range) { return seed = seed * 1103515245u + 12345u, (seed >> 8) % range; };
+  for (int round = 0; round < 12; ++round) {
+    for (int step = 0; step < 400; ++step) {
+      const uint32_t what = next(10);
+      if (what < 4 && !model.empty()) {
+        // Erasures bunch early in the map, where they shift the most.
+        const size_t at = next(static_cast<uint32_t>(std::min<size_t>(model.size(), what < 2 ? 200 : 100000)));
+        ASSERT_TRUE(map.Erase(model[at].first));
+        model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+      } else if (what < 7 && !model.empty()) {
+        auto& entry = model[next(static_cast<uint32_t>(model.size()))];
+        entry.second = static_cast<int32_t>(next(3)) - 1;
+        map.Set(entry.first, entry.second);
+      } else {
+        const std::string key = "N" + std::to_string(round) + "." + std::to_string(step);
+        model.emplace_back(key, step);
+        map.Set(key, step);
+      }
+    }
+    IntDictionary fresh;
+    for (const auto& [key, value] : model) fresh.Set(key, value);
+    JsonWriter plain;
+    WriteJson(plain, fresh);
+    ASSERT_EQ(write().Join(), plain.Text()) << "round " << round;
+    IntDictionary back;
+    std::string error;
+    ASSERT_TRUE(ReadJson(Json::parse(plain.Text()), back, error, "")) << error;
+    ASSERT_TRUE(back == map) << "round " << round;
+  }
 }
 
 }  // namespace
