@@ -275,14 +275,14 @@ void BM_LateDaysPerSecond(benchmark::State& state) {
                     Format("%.0f days/s", rate), rate >= 10000);
   BenchSummary::Explain(
       backups ? BenchSummary::kDaysPerSecondWithBackups : BenchSummary::kDaysPerSecondWithoutBackups,
-      backups ? "10,000 days a second leaves 0.1 ms a day for everything. The day tick takes about 0.07 ms, and "
+      backups ? "10,000 days a second leaves 0.1 ms a day for everything. The day tick takes about 0.05 ms, and "
                 "the month's backup still costs the main thread about a millisecond for its snapshot of the slot "
                 "(the on-save listeners, the staff lists, comparing and copying the changed runs; the text and the "
                 "write are on the store's worker)"
-              : "10,000 days a second leaves 0.1 ms a day for everything: the day tick alone takes about 0.07 ms "
-                "(the sales of 50 products, each a dozen lookups in maps of thousands of keys) and the frames that "
-                "carry it about 0.03 ms more. On a machine shared with other builds the figure varies between "
-                "about 5,000 and 11,000");
+              : "10,000 days a second leaves 0.1 ms a day for everything: the day tick alone takes about 0.05 ms "
+                "(the sales of 50 products, each a few dozen reads and writes of the store, found where their "
+                "keys last found them) and the frames that carry it about 0.03 ms more. On a machine shared with "
+                "other builds the figure varies between about 8,000 and 15,000");
 }
 BENCHMARK(BM_LateDaysPerSecond)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -278,8 +278,15 @@ BenchmarkEntry BenchmarksController::AddBenchmarkProduct(int office, int company
   if (office < 0 || office >= Variables::KIND_COUNT) return entry;
   auto& slot = _products[static_cast<size_t>(office)];
   if (!slot) slot.emplace();
-  slot->push_back(entry);
-  SortBestFirst(*slot);
+  // A list already best first takes the entry after every one that scores as
+  // well, where sorting it again would put it; only another list is sorted.
+  const auto better = [](const BenchmarkEntry& a, const BenchmarkEntry& b) { return a->score > b->score; };
+  if (std::is_sorted(slot->begin(), slot->end(), better)) {
+    slot->insert(std::upper_bound(slot->begin(), slot->end(), entry, better), entry);
+  } else {
+    slot->push_back(entry);
+    SortBestFirst(*slot);
+  }
   return entry;
 }
 

@@ -12,6 +12,7 @@
 #include "state/custom_debug.h"
 #include "state/custom_math.h"
 #include "state/data.h"
+#include "state/product_keys.h"
 #include "state/variables.h"
 
 namespace {
@@ -269,8 +270,7 @@ Task<RivalAssembly::SlotResult> RivalAssembly::InstallComponent(Slot slot, Carri
     if (rival < 0 || rival >= Data::COMPANY_COUNT) continue;
     if (k == kOS && ((rival == kOwnOSRival) != own16)) continue;
     if (slot.pc && k == kMotherboard && ((rival == kOwnBoardRival) != own3)) continue;
-    const std::string prefix = "Company" + std::to_string(rival) + K;
-    for (int32_t id : Data::GetIntArray(prefix + "OnSale")) {
+    for (int32_t id : Data::GetIntArray(KindKeys::Of(std::clamp(k, 0, 9)).CompanyOnSale[static_cast<size_t>(rival)])) {
       if (id < 0 || id >= Data::GetComponentsNumber(k, rival)) continue;
       const NewsComponent& rec = Data::GetNewComponent(k, rival, id);
       Offer o;

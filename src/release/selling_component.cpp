@@ -68,13 +68,19 @@ void SellingComponent::UpdateRevenue(float t) {
                                 : ProductKeys::Of(_key, _id);
   if (_isFree) {
     weeklyRevenue = Data::GetLong(keys.WeeklyCopiesSold, 0);
-    revenue = CustomMath::FormatInt3Symbols(Data::GetLong(keys.CopiesSold, 0)) + " / +" +
-              CustomMath::FormatInt3Symbols(weeklyRevenue);
-    history = Data::GetLongArray(keys.WeeklyCopiesSold);
+    // Built into the row's own text, which keeps its room from day to day.
+    revenue.clear();
+    revenue.append(CustomMath::FormatInt3Symbols(Data::GetLong(keys.CopiesSold, 0)))
+        .append(" / +")
+        .append(CustomMath::FormatInt3Symbols(weeklyRevenue));
+    SetHistory(Data::FindLongArray(keys.WeeklyCopiesSold));
   } else {
     weeklyRevenue = Data::GetLong(keys.WeeklyRevenue, 0);
-    revenue = CustomMath::FormatInt3Symbols(Data::GetLong(keys.Revenue, 0)) + "$ / +" +
-              CustomMath::FormatInt3Symbols(weeklyRevenue) + "$";
+    revenue.clear();
+    revenue.append(CustomMath::FormatInt3Symbols(Data::GetLong(keys.Revenue, 0)))
+        .append("$ / +")
+        .append(CustomMath::FormatInt3Symbols(weeklyRevenue))
+        .append("$");
     const int64_t made = Data::GetLong(keys.CopiesMade, 0);
     const int64_t sold = Data::GetLong(keys.CopiesSold, 0);
     // No copies made (a product without a production run) shows an empty stock.
@@ -86,12 +92,20 @@ void SellingComponent::UpdateRevenue(float t) {
       stockFill = stockTarget;
       stockSpeed = 0.0f;
     }
-    history = Data::GetLongArray(keys.WeeklyRevenue);
+    SetHistory(Data::FindLongArray(keys.WeeklyRevenue));
   }
-  history.resize(10, 0);
   const int pop = Data::GetInt(keys.Popularity, 10);
   popularity = N(pop) + "%";
   popularityColor = ReleaseReveal::GetRatingColor(static_cast<float>(pop) / 10.0f, 1.0f);
+}
+
+void SellingComponent::SetHistory(const std::vector<int64_t>* stored) {
+  // Into the row's own list, which keeps its room from day to day.
+  if (stored)
+    history.assign(stored->begin(), stored->end());
+  else
+    history.clear();
+  history.resize(10, 0);
 }
 
 void SellingComponent::Update(float dt) {

@@ -57,6 +57,10 @@ class SellingComponent {
   void Click() { _sidePanelActive = !_sidePanelActive; }
   // Per frame: the stock bar and the pop-in.
   void Update(float dt);
+
+ private:
+  // The ten-week history from the stored weekly figures (nullptr: none yet).
+  void SetHistory(const std::vector<int64_t>* stored);
 };
 
 // The result of a discount of `percent` on a product.

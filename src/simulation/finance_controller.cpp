@@ -22,7 +22,7 @@ constexpr int64_t kLongMax = std::numeric_limits<int64_t>::max();
 // Adds to the last entry of a 64-bit history array (an absent or empty array
 // counts as one entry 0).
 void AddToLastEntry(const StoreKey& key, int64_t add, bool saturate) {
-  Data::EditLongArray(key, {0}, [&](std::vector<int64_t>& values) {
+  Data::EditLongArray(key, {}, [&](std::vector<int64_t>& values) {
     if (values.empty()) values.push_back(0);
     values.back() = saturate ? Num::SaturatingAdd(values.back(), add) : Num::WrapAdd64(values.back(), add);
   });
@@ -44,13 +44,16 @@ const MoneyKeys& Keys() {
   return keys;
 }
 
-// "<office>TotalEarned", built once per office text (the kinds and "N").
+// "<office>TotalEarned", built once per office text (the kinds and "N");
+// found again without building the text (every sale of every day asks).
 const StoreKey& EarnedKey(std::string_view office) {
+  static constexpr std::string_view kSuffix = "TotalEarned";
   static std::vector<std::unique_ptr<StoreKey>> keys;
-  const std::string text = std::string(office) + "TotalEarned";
-  for (const auto& key : keys)
-    if (key->Text() == text) return *key;
-  keys.push_back(std::make_unique<StoreKey>(text));
+  for (const auto& key : keys) {
+    const std::string_view text = key->Text();
+    if (text.size() == office.size() + kSuffix.size() && text.starts_with(office)) return *key;
+  }
+  keys.push_back(std::make_unique<StoreKey>(std::string(office) + std::string(kSuffix)));
   return *keys.back();
 }
 

@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+struct ProductKeys;
+
 // What the finances need of parts of the game built elsewhere (the main
 // screen, marketing, employees, rivals, rewards, save slots). Each part fills
 // its hooks when its object is created; an empty hook does nothing (or
@@ -175,6 +177,10 @@ class FinanceController {
  private:
   // Sells product row `i`; answers whether the row left the sales list.
   bool SellRow(int i);
+  // UpdateVariables for a product whose keys are known: `office` is its
+  // kind's index, or -1 for a text that is no kind key (`otherKind`).
+  static void BookSales(int office, const ProductKeys& keys, int64_t copies, int64_t revenue,
+                        std::string_view otherKind = {});
   static void FillRandomPools();
   static FinanceHooks& Hooks();
 };

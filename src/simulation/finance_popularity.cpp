@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/numbers.h"
 #include "platform/random.h"
@@ -29,6 +30,16 @@ float CategoryPopularity(std::string_view kind, int category) {
   if (k >= 0 && category >= 0 && category < 3)
     return static_cast<float>(Data::GetInt(KindKeys::Of(k).CategoryPopularity[category], 0));
   return static_cast<float>(Data::GetInt(std::string(kind) + "CategoryPopularity" + std::to_string(category), 0));
+}
+
+const std::vector<int32_t> kEmptyList;
+
+// The numbers of rival `company`'s products of a kind on sale, read in place:
+// the weekly steps only read them, and change no array of the store while
+// they do.
+const std::vector<int32_t>& OnSale(const KindKeys& kind, int company) {
+  const std::vector<int32_t>* ids = Data::FindIntArray(kind.CompanyOnSale[static_cast<size_t>(company)]);
+  return ids ? *ids : kEmptyList;
 }
 
 // Running totals of one price category's products on sale.
@@ -119,7 +130,7 @@ void FinanceController::UpdateCompetitorsPopularity() {
     for (int k = 0; k < Variables::KIND_COUNT; ++k) {
       const KindKeys& kindKeys = KindKeys::Of(k);
       if (Data::GetInt(kindKeys.CompanyAmount[static_cast<size_t>(c)], 0) == 0) continue;
-      for (int32_t id : Data::GetIntArray(kindKeys.CompanyOnSale[static_cast<size_t>(c)])) {
+      for (int32_t id : OnSale(kindKeys, c)) {
         if (id < 0 || id >= Data::GetComponentsNumber(k, c)) continue;
         const NewsComponent& record = Data::GetNewComponent(k, c, id);
         // Popularity lives in 0..100, whatever a damaged save holds; the days
@@ -200,13 +211,14 @@ void FinanceController::UpdatePriceCategories(int officeID) {
   for (int i = 0; i < rows; ++i) {
     if (SellingsList::Office(i) != officeID) continue;
     const ProductKeys& keys = ProductKeys::Of(officeID, SellingsList::Id(i));
+    const std::vector<int32_t>* levels = Data::FindIntArray(keys.Values);
     count(Data::GetInt(keys.Price, 0), Data::GetInt(keys.Popularity, 0), Data::GetFloat(keys.Rating, 0.0f),
-          Data::GetIntArray(keys.Values));
+          levels ? *levels : kEmptyList);
   }
   const KindKeys& kindKeys = KindKeys::Of(officeID);
   for (int c = 0; c < Data::COMPANY_COUNT; ++c) {
     if (Data::GetInt(kindKeys.CompanyAmount[static_cast<size_t>(c)], 0) == 0) continue;
-    for (int32_t id : Data::GetIntArray(kindKeys.CompanyOnSale[static_cast<size_t>(c)])) {
+    for (int32_t id : OnSale(kindKeys, c)) {
       if (id < 0 || id >= Data::GetComponentsNumber(officeID, c)) continue;
       const NewsComponent& record = Data::GetNewComponent(officeID, c, id);
       count(record.price, record.popularity, record.rating, record.values_arr.value);

@@ -22,9 +22,9 @@ constexpr int kOS = 6;
 constexpr auto Key = &Variables::ProductKey;
 
 // Adds to entry `index` of a 64-bit array, first making it `length` zeros
-// when it is shorter.
+// when it is shorter (an absent array starts empty, so it is made so too).
 void AddToEntry(const StoreKey& key, size_t index, int64_t add, size_t length) {
-  Data::EditLongArray(key, std::vector<int64_t>(length, 0), [&](std::vector<int64_t>& values) {
+  Data::EditLongArray(key, {}, [&](std::vector<int64_t>& values) {
     if (values.size() < length) values.assign(length, 0);
     values[index] = Num::WrapAdd64(values[index], add);
   });
@@ -131,19 +131,19 @@ bool FinanceController::SellRow(int i) {
 
   const int64_t revenue = Num::WrapMul64(copies, P);
   AddMoney(revenue, K, "Sellings");
-  UpdateVariables(K, n, copies, revenue);
+  BookSales(k, keys, copies, revenue);
   return removed;
 }
 
 double FinanceController::GetMultipliers(int office, int selling_weeks) const {
   if (office < 0 || office >= Variables::KIND_COUNT) return 0.0;
-  const std::string& K = Variables::OfficeKeys[static_cast<size_t>(office)];
   const int sellings = SellingsList::Count();
   float a = 1.0f;
   if (sellings >= 6) a = std::clamp(1.5f - 0.1f * static_cast<float>(sellings), 0.5f, 1.0f);
   float d = a + Data::GetFloat(KindKeys::Of(office).DemandMultiplier, 0.0f) + Data::GetFloat(Keys().crisis, 0.0f) +
             Data::GetFloat(Keys().ecology, 0.0f);
-  if (K == "Gpu") d += Data::GetFloat(Keys().crypto, 0.0f);
+  static const int kGpu = Variables::OfficeId("Gpu");
+  if (office == kGpu) d += Data::GetFloat(Keys().crypto, 0.0f);
   float e = std::clamp((1.0f - Num::Pow(static_cast<float>(selling_weeks), 0.2f)) + d, 0.2f, 3.0f);
   if (std::isnan(e)) e = 0.2f;  // a week count below zero has no real power
   float result = e * OfficeMultipliers[static_cast<size_t>(office)];
@@ -164,9 +164,19 @@ float FinanceController::GetFansMultipliers() const {
 
 void FinanceController::UpdateVariables(std::string_view key, int id, int64_t copies, int64_t revenue) {
   const int office = Variables::OfficeId(key);
-  const ProductKeys& keys = ProductKeys::Of(key, id);
+  if (office >= 0) {
+    BookSales(office, ProductKeys::Of(office, id), copies, revenue);
+    return;
+  }
+  // A text that is no kind key books under its own keys and into no kind's figures.
+  BookSales(-1, ProductKeys::Of(key, id), copies, revenue, key);
+}
+
+void FinanceController::BookSales(int office, const ProductKeys& keys, int64_t copies, int64_t revenue,
+                                  std::string_view otherKind) {
+  static const int kOsKind = Variables::OfficeId("OS");
   Data::AddLong(keys.CopiesSold, copies);
-  if (revenue != 0 || key != "OS") {
+  if (revenue != 0 || office != kOsKind) {
     Data::AddLong(keys.WeeklyRevenue, revenue);
   } else {
     Data::AddLong(keys.WeeklyCopiesSold, copies);
@@ -176,7 +186,7 @@ void FinanceController::UpdateVariables(std::string_view key, int id, int64_t co
   if (office >= 0)
     Data::AddLong(KindKeys::Of(office).CopiesSold, copies);
   else
-    Data::AddLong(std::string(key) + "CopiesSold", copies);
+    Data::AddLong(std::string(otherKind) + "CopiesSold", copies);
   FinanceHooks& hooks = Hooks();
   if (hooks.progressDailyQuest) hooks.progressDailyQuest(1, copies, office);
   const SalesKeys& sales = Keys();

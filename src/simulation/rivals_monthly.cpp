@@ -15,6 +15,7 @@
 #include "platform/random.h"
 #include "state/custom_debug.h"
 #include "state/data.h"
+#include "state/product_keys.h"
 #include "state/variables.h"
 
 namespace {
@@ -34,10 +35,12 @@ int32_t RevenueValue(int c) {
   int64_t sum = 0;
   int64_t count = 0;
   for (int k = 0; k < Variables::KIND_COUNT; ++k) {
-    const std::string prefix = Company(c) + Variables::OfficeKeys[static_cast<size_t>(k)];
-    if (Data::GetInt(prefix + "Amount", 0) == 0) continue;
+    const KindKeys& keys = KindKeys::Of(k);
+    if (Data::GetInt(keys.CompanyAmount[static_cast<size_t>(c)], 0) == 0) continue;
     const int released = Data::GetComponentsNumber(k, c);
-    for (int32_t id : Data::GetIntArray(prefix + "OnSale")) {
+    const std::vector<int32_t>* onSale = Data::FindIntArray(keys.CompanyOnSale[static_cast<size_t>(c)]);
+    if (!onSale) continue;
+    for (int32_t id : *onSale) {
       // A number the catalogue does not hold names no product.
       if (id < 0 || id >= released) continue;
       const NewsComponent& p = Data::GetNewComponent(k, c, id);
@@ -95,7 +98,7 @@ void CompanyMonth(int c, const RivalsMonthly::MonthFactors& factors, int crisisS
   Data::SetLong(company + "QuarterRevenue", Num::SaturatingAdd(collected, quarter));
 
   for (int k = 0; k < Variables::KIND_COUNT; ++k) {
-    if (Data::GetInt(company + Variables::OfficeKeys[static_cast<size_t>(k)] + "Amount", 0) == 0) continue;
+    if (Data::GetInt(KindKeys::Of(k).CompanyAmount[static_cast<size_t>(c)], 0) == 0) continue;
     RivalsMonthly::ResearchStep(c, k, g, factors);
   }
 }

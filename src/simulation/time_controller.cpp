@@ -38,6 +38,18 @@ void Call(std::string_view name, const Hook& hook, Args... args) {
   if (hook) RunStep(name, [&] { hook(args...); });
 }
 
+// The calendar's own keys, built once: the clock reads and writes them every
+// day (and asks whether the game is lost every frame).
+struct ClockKeys {
+  StoreKey gameLost{"GameLost"}, gameDays{"GameDays"}, ramTypeDays{"MaxRamTypeUpgradeDays"}, totalDays{"TotalDays"},
+      ramCooldown{"RamUpdateCooldown"}, day{"day"}, month{"month"}, year{"year"}, downtime{"DowntimeTimer"},
+      strike{"EmployeesStrikeTimer"}, teambuilding{"TeambuildingTimer"};
+};
+const ClockKeys& Keys() {
+  static const ClockKeys keys;
+  return keys;
+}
+
 bool ParseInt(std::string_view text, int& out) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -104,7 +116,7 @@ void TimeController::Update(float deltaSeconds) {
   if (TactSpeed < 1 || _inTick) return;
   // A lost game stands still behind the bankrupt panel: no more sales, costs
   // or month backups of a company that is already out of the game.
-  if (Data::GetBool("GameLost", false)) return;
+  if (Data::GetBool(Keys().gameLost, false)) return;
   if (!(_nextDay > 0.0f)) {
     _inTick = true;
     tickId_ = scheduler_.Start(Tick());
@@ -236,25 +248,26 @@ void TimeController::TickFirstPart() {
   Save = false;
   Data::LockSave = true;
 
-  Data::AddInt("GameDays", 1);
+  const ClockKeys& keys = Keys();
+  Data::AddInt(keys.gameDays, 1);
   Data::AddIntSetting("GameDays", 1);
-  Data::AddInt("MaxRamTypeUpgradeDays", 1);
+  Data::AddInt(keys.ramTypeDays, 1);
   Call("PathToGlory.AddXp", steps.addXp, 1);
   _nextDay = _tactSpeeds[static_cast<size_t>(TactSpeed >= 0 && TactSpeed <= 2 ? TactSpeed : 0)];
   ++TotalDays;
   Call("DailyQuests.ProgressDailyQuest", steps.progressDailyQuest, 2, int64_t{1}, -1);
-  Data::SetInt("TotalDays", TotalDays);
-  Data::SetInt("RamUpdateCooldown", std::max(Data::GetInt("RamUpdateCooldown", 0), 1) - 1);
+  Data::SetInt(keys.totalDays, TotalDays);
+  Data::SetInt(keys.ramCooldown, std::max(Data::GetInt(keys.ramCooldown, 0), 1) - 1);
 
   if (Day < _monthDays) {
     ++Day;
   } else {
     MonthEnd();
   }
-  Data::SetInt("day", Day);
+  Data::SetInt(keys.day, Day);
 
-  if (Data::GetInt("DowntimeTimer", 0) == 0 && Data::GetInt("EmployeesStrikeTimer", 0) == 0 &&
-      Data::GetInt("TeambuildingTimer", 0) == 0) {
+  if (Data::GetInt(keys.downtime, 0) == 0 && Data::GetInt(keys.strike, 0) == 0 &&
+      Data::GetInt(keys.teambuilding, 0) == 0) {
     Call("Employees.DailyUpdate", steps.employeesDaily);
   }
   Call("FinanceController.DailyUpdate", steps.dailySales);
@@ -278,8 +291,8 @@ void TimeController::MonthEnd() {
     Day = 1;
     Month = 1;
   }
-  Data::SetInt("year", Year);
-  Data::SetInt("month", Month);
+  Data::SetInt(Keys().year, Year);
+  Data::SetInt(Keys().month, Month);
 }
 
 void TimeController::TickSecondPart() {

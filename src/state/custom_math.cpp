@@ -88,7 +88,10 @@ std::string CustomMath::FormatInt3Symbols(int64_t number) {
 }
 
 float CustomMath::Round(float f, int r) {
-  const double scale = static_cast<double>(Num::Pow(10.0f, static_cast<float>(r)));
+  // The small powers of ten, exact in a float, are taken from a table: the
+  // rows on sale round their figures every day.
+  static constexpr float kPowersOfTen[] = {1.0f, 10.0f, 100.0f, 1000.0f, 10000.0f};
+  const double scale = static_cast<double>(r >= 0 && r < 5 ? kPowersOfTen[r] : Num::Pow(10.0f, static_cast<float>(r)));
   // nearbyint follows the default rounding mode: to nearest, halves to even.
   return static_cast<float>(std::nearbyint(static_cast<double>(f) * scale) / scale);
 }

@@ -260,6 +260,10 @@ int64_t Data::AddLong(const StoreKey& key, int64_t add, int64_t defValue) {
   return v;
 }
 float Data::GetFloat(const StoreKey& key, float def) { return GetOr(_save.Floats, key, def); }
+bool Data::GetBool(const StoreKey& key, bool def) {
+  const int32_t* v = _save.Bools.Find(key);
+  return v ? *v != 0 : def;
+}
 std::string Data::GetString(const StoreKey& key, std::string_view def) {
   const std::string* v = _save.Strings.Find(key);
   return v ? *v : std::string(def);
@@ -272,6 +276,14 @@ std::vector<int64_t> Data::GetLongArray(const StoreKey& key) { return GetLongArr
 std::vector<int64_t> Data::GetLongArray(const StoreKey& key, const std::vector<int64_t>& def) {
   const LongArray* v = _save.LongArrays.Find(key);
   return v ? v->value : def;
+}
+const std::vector<int64_t>* Data::FindLongArray(const StoreKey& key) {
+  const LongArray* v = _save.LongArrays.Find(key);
+  return v ? &v->value : nullptr;
+}
+const std::vector<int32_t>* Data::FindIntArray(const StoreKey& key) {
+  const IntArray* v = _save.IntArrays.Find(key);
+  return v ? &v->value : nullptr;
 }
 void Data::SetLongArray(const StoreKey& key, const std::vector<int64_t>& value) {
   _save.LongArrays.Set(key, LongArray{value});

@@ -226,6 +226,7 @@ class Data {
   // On when the stored integer is not 0.
   static bool GetBool(std::string_view key, bool def = false);
   static void SetBool(std::string_view key, bool value);
+  static bool GetBool(const StoreKey& key, bool def = false);
   static void DeleteBool(std::string_view key);
 
   // Absent: opaque white.
@@ -256,6 +257,10 @@ class Data {
   static void SetLongArray(const StoreKey& key, const std::vector<int64_t>& value);
   static void SetLongArray(const StoreKey& key, std::vector<int64_t>&& value);
   static void DeleteLongArray(std::string_view key);
+  // The stored array itself, or nullptr when the key is absent, for a reader
+  // that needs no copy; valid until the store next changes.
+  static const std::vector<int64_t>* FindLongArray(const StoreKey& key);
+  static const std::vector<int32_t>* FindIntArray(const StoreKey& key);
   // Changes the stored array in place with `edit(std::vector<int64_t>&)`;
   // when the key is absent, `edit` changes `def` and the result is stored.
   // The same as GetLongArray, editing the copy and SetLongArray, without

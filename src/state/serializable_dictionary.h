@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,8 +22,40 @@
 // (see StoreKey) keeps its hash too, so a lookup by it hashes nothing.
 inline size_t TextKeyHash(std::string_view text) noexcept { return std::hash<std::string_view>{}(text); }
 
+// Names one arrangement of a map's entries: a map gets a new one whenever an
+// entry may have moved or gone (an erase, a compaction, a clear, a copy or a
+// move), never when one is only appended or overwritten. The numbers come
+// from one counter, so no two maps (nor two states of one) ever share one.
+class EntryLayout {
+ public:
+  EntryLayout() : id_(Next()) {}
+  EntryLayout(const EntryLayout&) : id_(Next()) {}
+  EntryLayout(EntryLayout&& other) noexcept : id_(Next()) { other.Renew(); }
+  EntryLayout& operator=(const EntryLayout&) {
+    Renew();
+    return *this;
+  }
+  EntryLayout& operator=(EntryLayout&& other) noexcept {
+    Renew();
+    other.Renew();
+    return *this;
+  }
+  void Renew() { id_ = Next(); }
+  uint64_t Id() const { return id_; }
+
+ private:
+  static uint64_t Next() {
+    static std::atomic<uint64_t> counter{0};
+    return ++counter;
+  }
+  uint64_t id_;
+};
+
 // A key of the store built once, with its hash: the per-product and per-kind
-// keys of the daily steps are made once and looked up many times.
+// keys of the daily steps are made once and looked up many times. It also
+// remembers where it was last found (or that it was absent), which holds
+// for as long as that map keeps its layout (and, for an absent key, its
+// length): the daily steps then reach their entries without a probe.
 class StoreKey {
  public:
   explicit StoreKey(std::string text) : text_(std::move(text)), hash_(TextKeyHash(text_)) {}
@@ -31,8 +64,20 @@ class StoreKey {
   operator std::string_view() const { return text_; }
 
  private:
+  template <typename V>
+  friend class SerializableDictionary;
   std::string text_;
   size_t hash_;
+  // Where it was found, in two maps at most (a product's weekly revenue is
+  // both a sum and a history of sums). Layout 0 is never given out: a new
+  // key has found nothing yet.
+  struct Found {
+    uint64_t layout = 0;
+    uint32_t at = 0;
+    size_t length = 0;
+  };
+  mutable Found found_[2];
+  mutable uint8_t nextFound_ = 0;
 };
 
 template <typename V>
@@ -42,18 +87,26 @@ class SerializableDictionary {
   // Values change only through Set, Edit, Erase and Clear (which stamp what
   // they change, see WriteText).
   const V* Find(std::string_view key) const { return At(Slot(key, TextKeyHash(key))); }
-  const V* Find(const StoreKey& key) const { return At(Slot(key.Text(), key.Hash())); }
+  const V* Find(const StoreKey& key) const { return At(Slot(key)); }
   bool Contains(std::string_view key) const { return Slot(key, TextKeyHash(key)) != kNone; }
 
   // Inserts the key at the end when absent, else overwrites its value in place.
   void Set(std::string_view key, V value) { Put(key, TextKeyHash(key), std::move(value)); }
-  void Set(const StoreKey& key, V value) { Put(key.Text(), key.Hash(), std::move(value)); }
+  void Set(const StoreKey& key, V value) {
+    const uint32_t pos = Slot(key);
+    if (pos != kNone) {
+      values_[pos] = std::move(value);
+      MarkChanged(pos);
+      return;
+    }
+    Put(key.Text(), key.Hash(), std::move(value));
+  }
 
   // Changes the stored value of `key` in place with `edit(V&)`, stamping it
   // as Set does; answers false (and calls nothing) when the key is absent.
   template <typename F>
   bool Edit(const StoreKey& key, F&& edit) {
-    return EditAt(Slot(key.Text(), key.Hash()), std::forward<F>(edit));
+    return EditAt(Slot(key), std::forward<F>(edit));
   }
   template <typename F>
   bool Edit(std::string_view key, F&& edit) {
@@ -67,6 +120,7 @@ class SerializableDictionary {
   bool Erase(std::string_view key) {
     const uint32_t pos = Slot(key, TextKeyHash(key));
     if (pos == kNone) return false;
+    layout_.Renew();
     Unplace(pos);
     if (flags_[pos] & kChanged) --changedCount_;
     flags_[pos] = kDead;
@@ -114,6 +168,7 @@ class SerializableDictionary {
     changedCount_ = 0;
     deadCount_ = 0;
     firstDead_ = kNoDead;
+    layout_.Renew();
   }
 
   size_t Size() const { return keys_.size() - deadCount_; }
@@ -188,6 +243,7 @@ class SerializableDictionary {
     changedCount_ = other.changedCount_;
     deadCount_ = other.deadCount_;
     firstDead_ = other.firstDead_;
+    layout_.Renew();  // the entries a kept key found here are gone
     other.Clear();
     return *this;
   }
@@ -218,6 +274,26 @@ class SerializableDictionary {
       if (pos == kNone) return kNone;
       if (hashes_[pos] == hash && keys_[pos] == key) return pos;
     }
+  }
+  // The same by a key built once, through what the key remembers when this
+  // map's layout (and, for an absent key, its length) is still the one it
+  // was found in.
+  uint32_t Slot(const StoreKey& key) const {
+    const uint64_t layout = layout_.Id();
+    StoreKey::Found* found = nullptr;
+    for (StoreKey::Found& f : key.found_) {
+      if (f.layout != layout) continue;
+      if (f.at != kNone && f.at < keys_.size()) return f.at;
+      if (f.at == kNone && f.length == keys_.size()) return kNone;
+      found = &f;  // absent when the map was shorter: look again
+    }
+    if (!found) {
+      found = &key.found_[key.nextFound_];
+      key.nextFound_ ^= 1;
+    }
+    const uint32_t pos = Slot(key.Text(), key.Hash());
+    *found = {layout, pos, keys_.size()};
+    return pos;
   }
   void Put(std::string_view key, size_t hash, V value) {
     const uint32_t pos = Slot(key, hash);
@@ -270,6 +346,7 @@ class SerializableDictionary {
   // the runs that lost an entry change; the later ones move up whole.
   void Compact() const {
     if (deadCount_ == 0) return;
+    layout_.Renew();
     // The run holding position `from`, and where it ends (as before this
     // compaction); past the runs, the entries not written yet.
     size_t r = 0, end = 0;
@@ -354,6 +431,9 @@ class SerializableDictionary {
   mutable std::vector<uint32_t> slots_;
   mutable size_t deadCount_ = 0;
   mutable size_t firstDead_ = kNoDead;
+  // Renewed by everything that moves or removes entries (Erase, Compact,
+  // Clear, copies and moves); see StoreKey.
+  mutable EntryLayout layout_;
   // The saved text in runs of consecutive entries, each kept with a copy of
   // what it was written from. A run's bounds follow its entries, not fixed
   // positions: an erase changes only the run it falls in, and a set only

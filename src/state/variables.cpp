@@ -22,6 +22,16 @@ bool ValidKind(int id) { return id >= 0 && id < Variables::KIND_COUNT; }
 
 std::string MaxPriceKey(int officeID) { return Variables::OfficeKeys[officeID] + "MaxPrice"; }
 
+// The same, built once per kind: every product's price category reads it.
+const StoreKey& MaxPriceStoreKey(int officeID) {
+  static const std::vector<StoreKey> keys = [] {
+    std::vector<StoreKey> all;
+    for (int k = 0; k < Variables::KIND_COUNT; ++k) all.emplace_back(MaxPriceKey(k));
+    return all;
+  }();
+  return keys[static_cast<size_t>(officeID)];
+}
+
 uint32_t LowerCodePoint(uint32_t cp) {
   if (cp >= 'A' && cp <= 'Z') return cp + 32;
   if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) return cp + 32;  // Latin-1 capitals
@@ -93,7 +103,7 @@ std::string Variables::ComponentTitle(int officeID, bool isCap) { return Title(_
 
 int Variables::PriceCategory(int officeID, int price) {
   if (!ValidKind(officeID)) return 2;
-  int32_t maxPrice = Data::GetInt(MaxPriceKey(officeID), 0);
+  int32_t maxPrice = Data::GetInt(MaxPriceStoreKey(officeID), 0);
   // No maximum recorded yet: every price counts as expensive (a 0/0 ratio
   // would otherwise be NaN).
   if (maxPrice == 0) return 2;

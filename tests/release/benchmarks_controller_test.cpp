@@ -186,6 +186,12 @@ TEST_F(BenchmarksTest, RankingsStayBestFirstAndEntriesKeepTheirIdentity) {
   EXPECT_EQ(list[2]->score, 300);
   EXPECT_EQ(bc.GetPlace(0, second.get()), 1);
   EXPECT_EQ(bc.GetPlace(0, first.get()), 3);
+  // A product scoring as well as others ranks after them, the newest last.
+  auto tied = bc.AddBenchmarkProduct(0, 4, 0, 500);
+  auto lastTied = bc.AddBenchmarkProduct(0, 5, 0, 500);
+  EXPECT_EQ(bc.GetPlace(0, tied.get()), 3);
+  EXPECT_EQ(bc.GetPlace(0, lastTied.get()), 4);
+  EXPECT_EQ(bc.GetPlace(0, first.get()), 5);
   EXPECT_TRUE(bc.GetBenchmarksList(4).empty());
   EXPECT_EQ(BenchmarksController::Instance, &bc);
 }

@@ -69,6 +69,11 @@ TEST_F(FinanceMoneyTest, IncomesSaturateInEveryTotal) {
   EXPECT_EQ(Data::GetLong("YearRevenue"), 1000);
   EXPECT_EQ(Data::GetLongArray("MonthlyRevenue"), (std::vector<int64_t>{5, kMax}));
   EXPECT_EQ(Data::GetLongArray("WeeklyRevenue"), (std::vector<int64_t>{1000}));
+  // Each office keeps its own earnings, whichever asked first.
+  FinanceController::AddMoney(7, "N", "Deals");
+  FinanceController::AddMoney(3, "Gpu", "Sellings");
+  EXPECT_EQ(Data::GetLong("NTotalEarned"), 7);
+  EXPECT_EQ(Data::GetLong("GpuTotalEarned"), 1003);
 }
 
 TEST_F(FinanceMoneyTest, DebugLogOfIncomes) {

@@ -9,6 +9,8 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "management/employee_lists.h"
 #include "state/data.h"
@@ -633,6 +635,131 @@ TEST_F(DataStoreTest, AnEraseEarlyInABigMapRewritesOnlyItsRun) {
     ASSERT_TRUE(ReadJson(Json::parse(plain.Text()), back, error, "")) << error;
     ASSERT_TRUE(back == map) << "round " << round;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Keys built once and kept, as the daily steps keep theirs, must follow a
+// map through every change: erases (and the compaction that moves the later
+// entries), clears, texts read back, copies, moves and swaps, and the same
+// key asked of several maps in turn.
+TEST(StoreKeyMemoryTest, KeysKeptAcrossChangesFindWhatTheirTextFinds) {
+  constexpr int kNames = 120;
+  std::vector<StoreKey> keys;
+  for (int i = 0; i < kNames; ++i) keys.emplace_back("k" + std::to_string(i));
+  IntDictionary a, b;
+  IntDictionary* maps[] = {&a, &b};
+  uint32_t seed = 777;
+  auto next = [&seed](uint32_t n) { return seed = seed * 1103515245u + 12345u, (seed >> 8) % n; };
+  auto check = [&](const IntDictionary& map, int step) {
+    for (int i = 0; i < kNames; ++i) {
+      const int32_t* byText = map.Find(keys[static_cast<size_t>(i)].Text());
+      const int32_t* byKey = map.Find(keys[static_cast<size_t>(i)]);
+      ASSERT_EQ(byKey, byText) << "key " << i << " at step " << step;
+    }
+  };
+  for (int step = 0; step < 6000; ++step) {
+    IntDictionary& map = *maps[next(2)];
+    IntDictionary& other = &map == &a ? b : a;
+    const StoreKey& key = keys[next(kNames)];
+    switch (next(12)) {
+      case 0:
+      case 1:
+        map.Erase(key.Text());
+        break;
+      case 2:
+        (void)map.Keys();  // closes the gaps of earlier erases
+        break;
+      case 3:
+        if (next(8) == 0) map.Clear();
+        break;
+      case 4:
+        if (next(4) == 0) map = other;
+        break;
+      case 5:
+        if (next(6) == 0) {
+          IntDictionary moved = std::move(other);
+          other = std::move(map);
+          map = std::move(moved);
+        }
+        break;
+      case 6:
+        if (next(6) == 0) std::swap(map, other);
+        break;
+      case 7:
+        if (next(6) == 0) {
+          // Read back from its text, in the same order or another.
+          std::vector<std::string> names;
+          std::vector<int32_t> values;
+          for (size_t i = 0; i < other.Keys().size(); ++i) {
+            names.push_back(other.Keys()[i]);
+            values.push_back(other.Values()[i]);
+          }
+          if (next(2) == 0) {
+            std::reverse(names.begin(), names.end());
+            std::reverse(values.begin(), values.end());
+          }
+          std::string repeated;
+          ASSERT_TRUE(map.Assign(std::move(names), std::move(values), repeated));
+        }
+        break;
+      case 8:
+        map.Edit(key, [step](int32_t& v) { v = step; });
+        break;
+      default:
+        if (next(2) == 0)
+          map.Set(key, step);
+        else
+          map.Set(key.Text(), step);
+    }
+    check(a, step);
+    check(b, step);
+    if (HasFatalFailure()) return;
+  }
+}
+
+// The store's own maps are replaced whole by a load, a new game and a reset,
+// and a waiting day swaps the kept record in and out: a key kept by the
+// daily steps reads the slot that is loaded now, never the one before.
+TEST_F(DataStoreTest, KeysKeptByTheDailyStepsReadTheSlotLoadedNow) {
+  const StoreKey price("CpuPrice3"), weekly("CpuWeeklyRevenue3"), absent("CpuRating3");
+  Data::SetInt("Padding", 1);
+  Data::SetInt(price, 100);
+  Data::SetLong(weekly, 5);
+  Data::SetLongArray(weekly, {1, 2, 3});
+  EXPECT_EQ(Data::GetInt(price), 100);
+  EXPECT_EQ(Data::GetLong(weekly), 5);
+  ASSERT_NE(Data::FindLongArray(weekly), nullptr);
+  EXPECT_EQ(*Data::FindLongArray(weekly), (std::vector<int64_t>{1, 2, 3}));
+  EXPECT_EQ(Data::GetFloat(absent, -1.0f), -1.0f);
+
+  // Another slot, where the same keys stand elsewhere or not at all.
+  Data::SaveObject other;
+  other.Ints.Set("CpuPrice3", 250);
+  other.Floats.Set("Unrelated", 1.0f);
+  other.Floats.Set("CpuRating3", 7.5f);
+  Data::AdoptSaveRecord(std::move(other));
+  EXPECT_EQ(Data::GetInt(price, -1), 250);
+  EXPECT_EQ(Data::GetLong(weekly, -1), -1);
+  EXPECT_EQ(Data::FindLongArray(weekly), nullptr);
+  EXPECT_EQ(Data::GetFloat(absent, -1.0f), 7.5f);
+
+  // Erased, then stored again at the end.
+  Data::DeleteInt("CpuPrice3");
+  EXPECT_EQ(Data::GetInt(price, -1), -1);
+  Data::SetInt("CpuPrice3", 300);
+  EXPECT_EQ(Data::GetInt(price, -1), 300);
+
+  // A new game, then a reset.
+  Data::StartFreshSave();
+  EXPECT_EQ(Data::GetInt(price, -1), -1);
+  EXPECT_EQ(Data::GetFloat(absent, -1.0f), -1.0f);
+  Data::SetInt(price, 9);
+  Data::ResetAll();
+  Data::StartFreshSave();
+  EXPECT_EQ(Data::GetInt(price, -1), -1);
 }
 
 }  // namespace
