@@ -641,6 +641,24 @@ TEST_F(DataStoreTest, AnEraseEarlyInABigMapRewritesOnlyItsRun) {
 
 namespace {
 
+// A map that takes another's entries by a move answers a kept key from its
+// new entries, not from where the key found it before.
+TEST(StoreKeyMemoryTest, AMoveIntoAMapForgetsWhereKeptKeysFoundItsOldEntries) {
+  const StoreKey key("second");
+  IntDictionary into, from;
+  into.Set("first", 1);
+  into.Set("second", 2);
+  ASSERT_EQ(*into.Find(key), 2);  // kept: position 1
+  from.Set("other", 10);
+  from.Set("more", 20);
+  into = std::move(from);
+  EXPECT_EQ(into.Find(key), nullptr);
+  IntDictionary moved(std::move(into));
+  moved.Set("second", 30);
+  ASSERT_NE(moved.Find(key), nullptr);
+  EXPECT_EQ(*moved.Find(key), 30);
+}
+
 // Keys built once and kept, as the daily steps keep theirs, must follow a
 // map through every change: erases (and the compaction that moves the later
 // entries), clears, texts read back, copies, moves and swaps, and the same
