@@ -79,8 +79,9 @@ struct Content {
     Resources::SetAssetsDir(dir);
     Device::SetDataFolder(dir / "data");
   }
-  // Empties the data folder, as before the game's first start.
-  void FirstStart() const { fs::remove_all(dir / "data"); }
+  // Forgets the glyphs kept by an earlier start, as before the game's first
+  // start (the settings store stays open where it is).
+  void FirstStart() const { fs::remove_all(dir / "data" / "cache"); }
   ~Content() {
     Resources::SetAssetsDir(previous);
     Device::SetDataFolder(previousData);
