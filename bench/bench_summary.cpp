@@ -35,6 +35,7 @@ std::array<Line, kRowCount>& Lines() {
       {"desktop interface frame at year 30", "under 16 ms"},
       {"start-up to the main menu in English (headless)", "measured"},
       {"start-up to the main menu in Chinese (headless)", "within 20% of English"},
+      {"first Chinese start-up, glyphs drawn afresh (headless)", "measured"},
   }};
   return lines;
 }

@@ -24,6 +24,7 @@ enum Row {
   kDesktopFrame,
   kStartupEnglish,
   kStartupChinese,
+  kStartupChineseFirst,
   kRowCount
 };
 // Sets row `row` to `value` shown as `text` (with its unit); `met` says

@@ -15,6 +15,17 @@ namespace Files {
 std::optional<std::string> ReadText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
+  // A file of known size is read in one go (a kept font cache is megabytes).
+  std::error_code ec;
+  const auto size = fs::is_regular_file(path, ec) ? fs::file_size(path, ec) : 0;
+  if (!ec && size > 0) {
+    std::string bytes(size, '\0');
+    if (in.read(bytes.data(), static_cast<std::streamsize>(size)) && in.peek() == std::char_traits<char>::eof())
+      return bytes;
+    // The file changed while it was read: read it again as a stream.
+    in.clear();
+    in.seekg(0);
+  }
   std::ostringstream ss;
   ss << in.rdbuf();
   if (in.bad()) return std::nullopt;

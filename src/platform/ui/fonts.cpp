@@ -9,18 +9,24 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "platform/device.h"
 #include "platform/resources.h"
 #include "platform/safe_json.h"
+#include "platform/ui/glyph_cache.h"
 #include "platform/ui/text_shaping.h"
 #include "state/data.h"
 #include "state/language_controller.h"
@@ -45,6 +51,14 @@ const ImWchar kLetterRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x0400, 0x045F,
 constexpr float kDejaVuEmPerPixel = 2048.0f / (1901.0f + 483.0f);
 // Noto Sans CJK SC in the Debian collection.
 constexpr int kCjkScIndex = 2;
+// The sizes the Chinese characters are drawn at (the others share their pixels).
+constexpr float kCjkSizes[] = {18.0f, 28.0f, 14.0f};
+// Raised whenever the way the Chinese glyphs are placed or drawn changes, so
+// that glyphs kept from an older game are drawn afresh.
+constexpr int kCjkLayoutVersion = 1;
+// A handful of characters (the languages' own names) draws faster than a
+// kept file is read and checked; a Chinese table's thousand do not.
+constexpr size_t kCjkKeptFrom = 100;
 
 Fonts::AtlasFigures g_figures;
 int g_builtFor = -1;
@@ -171,9 +185,11 @@ struct PendingGlyph {
   int rect = 0;
   ImFont* font = nullptr;
   ImWchar code = 0;
-  const stbtt_fontinfo* face = nullptr;  // null: an empty glyph (a space)
+  const stbtt_fontinfo* face = nullptr;  // null: an empty glyph (a space), or kept pixels
   float scale = 0;
   int glyph = 0;
+  const unsigned char* pixels = nullptr;  // the glyph's kept pixels, when drawn in an earlier run
+  GlyphCache::Glyph box;                  // its box from the baseline (offset aside) and its advance
 };
 
 // Adds glyph `glyph` of `face` at `scale` to `font` as the custom glyph `code`,
@@ -196,7 +212,14 @@ void AddCustomGlyph(ImFont* font, ImWchar code, const stbtt_fontinfo& face, int 
   // Offsets from the baseline; the font's ascent is added once it is known.
   const ImVec2 at(static_cast<float>(x0) + offset.x, static_cast<float>(y0) + offset.y);
   const int rect = ImGui::GetIO().Fonts->AddCustomRectFontGlyph(font, code, w, h, advance, at);
-  pending.push_back({rect, font, code, (x1 > x0 && y1 > y0) ? &face : nullptr, scale, glyph});
+  pending.push_back({rect,
+                     font,
+                     code,
+                     (x1 > x0 && y1 > y0) ? &face : nullptr,
+                     scale,
+                     glyph,
+                     nullptr,
+                     {0, code, x0, y0, static_cast<uint32_t>(w), static_cast<uint32_t>(h), advance}});
 }
 
 // A Chinese character of the CJK font: its glyph, box (font units) and advance.
@@ -231,6 +254,83 @@ void AddCjkGlyphs(ImFont* font, float size, const stbtt_fontinfo& cjk, const std
                    pending, &c.box);
 }
 
+// Everything that decides the Chinese glyphs' pixels and places; empty when
+// the font file cannot be looked at.
+std::string CjkKey(const std::string& fontFile, const ImVector<ImWchar>& chars) {
+  const std::string stamp = GlyphCache::FileStamp(fontFile);
+  if (stamp.empty()) return {};
+  std::string key = "layout " + std::to_string(kCjkLayoutVersion) + ", game " + Device::ApplicationVersion() +
+                    ", font " + stamp + " face " + std::to_string(kCjkScIndex) + ", em " +
+                    std::to_string(std::bit_cast<uint32_t>(kDejaVuEmPerPixel)) + ", sizes";
+  for (float size : kCjkSizes) key += " " + std::to_string(std::bit_cast<uint32_t>(size));
+  key += ", characters ";
+  key.append(reinterpret_cast<const char*>(chars.Data), sizeof(ImWchar) * static_cast<size_t>(chars.Size));
+  return key;
+}
+
+// Where a language's drawn Chinese glyphs are kept between runs.
+std::filesystem::path CjkKeptFile(int language) {
+  return Device::DataFolder() / "cache" /
+         ("glyphs-" + std::string(LanguageController::LanguageCode(language)) + ".bin");
+}
+
+using CjkFonts = std::array<ImFont*, std::size(kCjkSizes)>;
+
+// Whether a kept set holds only glyphs of these fonts and characters, each
+// font's in the order they are added in.
+bool Fits(const GlyphCache::Set& kept, const ImVector<ImWchar>& chars) {
+  std::array<int, std::size(kCjkSizes)> next{};
+  for (const GlyphCache::Glyph& g : kept.glyphs) {
+    if (g.font >= next.size()) return false;
+    int& i = next[g.font];
+    while (i < chars.Size && chars[i] != g.code) ++i;
+    if (i == chars.Size) return false;
+    ++i;
+  }
+  return true;
+}
+
+// Adds the kept Chinese glyphs to their fonts as custom glyphs drawn from
+// the kept pixels; answers the characters, for the fonts that share them.
+std::vector<CjkChar> AddKeptCjkGlyphs(const GlyphCache::Set& kept, const CjkFonts& fonts,
+                                      std::vector<PendingGlyph>& pending) {
+  std::vector<CjkChar> chars;
+  const auto* pixels = reinterpret_cast<const unsigned char*>(kept.pixels.data());
+  size_t at = 0;
+  for (const GlyphCache::Glyph& g : kept.glyphs) {
+    ImFont* font = fonts[g.font];
+    const auto code = static_cast<ImWchar>(g.code);
+    const int w = static_cast<int>(g.width), h = static_cast<int>(g.height);
+    const ImVec2 offset(static_cast<float>(g.x0), static_cast<float>(g.y0));
+    const int rect = ImGui::GetIO().Fonts->AddCustomRectFontGlyph(font, code, w, h, g.advance, offset);
+    pending.push_back({rect, font, code, nullptr, 0, 0, pixels + at, g});
+    at += static_cast<size_t>(w) * static_cast<size_t>(h);
+    if (g.font == 0) chars.push_back({code, 0, {}, 0});
+  }
+  return chars;
+}
+
+// Keeps the Chinese glyphs just drawn (pending from `first` on) for the next run.
+void KeepCjkGlyphs(const std::filesystem::path& file, const std::string& key, const std::vector<PendingGlyph>& pending,
+                   size_t first, const CjkFonts& fonts) {
+  ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+  if (!atlas->TexPixelsAlpha8) return;
+  GlyphCache::Set kept;
+  for (size_t i = first; i < pending.size(); ++i) {
+    const PendingGlyph& p = pending[i];
+    GlyphCache::Glyph g = p.box;
+    g.font = static_cast<uint32_t>(std::find(fonts.begin(), fonts.end(), p.font) - fonts.begin());
+    const ImFontAtlasCustomRect* r = atlas->GetCustomRectByIndex(p.rect);
+    for (int y = 0; y < r->Height; ++y)
+      kept.pixels.append(reinterpret_cast<const char*>(atlas->TexPixelsAlpha8) + (r->Y + y) * atlas->TexWidth + r->X,
+                         r->Width);
+    kept.glyphs.push_back(g);
+  }
+  if (!GlyphCache::Write(file, key, kept))
+    std::fprintf(stderr, "The Chinese glyphs could not be kept in %s; they are drawn afresh next time.\n",
+                 file.c_str());
+}
+
 // Gives `to` the Chinese characters of `from`, drawn `times` as big from the
 // same pixels (the CJK font has one weight, so bold shares the body's).
 void ShareCjkGlyphs(ImFont* from, ImFont* to, float times, const std::vector<CjkChar>& chars) {
@@ -255,12 +355,18 @@ void DrawCustomGlyphs(const std::vector<PendingGlyph>& pending) {
     for (size_t i = first; i < pending.size(); i += step) {
       const PendingGlyph& p = pending[i];
       const ImFontAtlasCustomRect* r = atlas->GetCustomRectByIndex(p.rect);
-      if (p.face)
+      if (p.pixels) {
+        for (int y = 0; y < r->Height; ++y)
+          std::memcpy(pixels + (r->Y + y) * stride + r->X, p.pixels + y * r->Width, r->Width);
+      } else if (p.face) {
         stbtt_MakeGlyphBitmap(p.face, pixels + r->Y * stride + r->X, r->Width, r->Height, stride, p.scale, p.scale,
                               p.glyph);
+      }
     }
   };
-  const size_t threads = pending.size() < 256 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+  // Kept pixels are only copied: threads pay off for glyphs drawn afresh.
+  const auto drawn = std::count_if(pending.begin(), pending.end(), [](const PendingGlyph& p) { return p.face; });
+  const size_t threads = drawn < 256 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
   std::vector<std::thread> workers;
   for (size_t k = 1; k < threads; ++k) workers.emplace_back(draw, k, threads);
   draw(0, threads);
@@ -326,14 +432,26 @@ void Fonts::Load() {
   g_full = BuildRanges(kFullRanges, plain);
   g_letters = BuildRanges(kLetterRanges, plain);
 
+  // A Chinese table's glyphs drawn in an earlier run are used again while
+  // nothing that decides them has changed; a damaged or outdated file is
+  // drawn afresh and replaced.
+  const std::string cjkFile = std::string(SD_NOTO_CJK_FONT_DIR) + "/NotoSansCJK-Regular.ttc";
+  const std::string keptKey =
+      static_cast<size_t>(cjkChars.Size) >= kCjkKeptFrom ? CjkKey(cjkFile, cjkChars) : std::string();
+  const std::filesystem::path keptFile = CjkKeptFile(language);
+  std::optional<GlyphCache::Set> kept;
+  if (!keptKey.empty()) kept = GlyphCache::Read(keptFile, keptKey);
+  if (kept && !Fits(*kept, cjkChars)) kept.reset();
+
   // The CJK collection is mapped once for every size, and only when the tables use it.
   static MappedFile cjk;
   static stbtt_fontinfo cjkInfo;
   cjk.Close();
-  if (!cjkChars.empty()) cjk.Open(std::string(SD_NOTO_CJK_FONT_DIR) + "/NotoSansCJK-Regular.ttc");
+  if (!cjkChars.empty() && !kept) cjk.Open(cjkFile);
   std::vector<CjkChar> sharedCjk;
-  const bool haveCjk = !cjk.empty() && cjk.size() > 12 &&
+  const bool drawCjk = !cjk.empty() && cjk.size() > 12 &&
                        stbtt_InitFont(&cjkInfo, cjk.data(), stbtt_GetFontOffsetForIndex(cjk.data(), kCjkScIndex));
+  const bool haveCjk = kept || drawCjk;
 
   TextShaping::BeginGlyphSet(LanguageController::LanguageCode(language) == "ar");
   for (const std::string& t : tables.texts) TextShaping::RegisterText(t);
@@ -352,17 +470,20 @@ void Fonts::Load() {
   AddShapedGlyphs(Large, 28.0f, true, pending);
   AddShapedGlyphs(Huge, 56.0f, true, pending);
   AddShapedGlyphs(Small, 14.0f, false, pending);
-  if (haveCjk) {
+  const CjkFonts cjkFonts = {Regular, Large, Small};
+  const size_t firstCjk = pending.size();
+  if (kept) {
+    sharedCjk = AddKeptCjkGlyphs(*kept, cjkFonts, pending);
+  } else if (drawCjk) {
     sharedCjk = CjkChars(cjkInfo, cjkChars);
-    AddCjkGlyphs(Regular, 18.0f, cjkInfo, sharedCjk, pending);
-    AddCjkGlyphs(Large, 28.0f, cjkInfo, sharedCjk, pending);
-    AddCjkGlyphs(Small, 14.0f, cjkInfo, sharedCjk, pending);
+    for (size_t i = 0; i < cjkFonts.size(); ++i) AddCjkGlyphs(cjkFonts[i], kCjkSizes[i], cjkInfo, sharedCjk, pending);
   }
 
   // Heights need not be a power of two, which keeps a big atlas a third smaller.
   io.Fonts->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
   io.Fonts->Build();
   DrawCustomGlyphs(pending);
+  if (drawCjk && !keptKey.empty()) KeepCjkGlyphs(keptFile, keptKey, pending, firstCjk, cjkFonts);
   if (haveCjk) {
     // The huge size shows numbers, prices and product names, seldom an
     // ideograph: its ideographs are the large size's, drawn twice as big,
@@ -372,7 +493,7 @@ void Fonts::Load() {
   }
 
   g_figures = AtlasFigures{io.Fonts->TexWidth, io.Fonts->TexHeight, static_cast<int>(cjkChars.size()),
-                           static_cast<int>(TextShaping::RegisteredGlyphs().size())};
+                           static_cast<int>(TextShaping::RegisteredGlyphs().size()), kept.has_value()};
   g_builtFor = language;
   g_pending = false;
   static bool subscribed = false;

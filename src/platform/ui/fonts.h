@@ -28,8 +28,9 @@ struct Fonts {
   struct AtlasFigures {
     int width = 0;
     int height = 0;
-    int chineseChars = 0;  // code points merged from the CJK font
-    int shapedGlyphs = 0;  // glyph instances of shaped scripts
+    int chineseChars = 0;      // code points merged from the CJK font
+    int shapedGlyphs = 0;      // glyph instances of shaped scripts
+    bool chineseKept = false;  // the Chinese glyphs came from an earlier run's, not drawn afresh
   };
   static AtlasFigures LastAtlas();
 };
