@@ -84,7 +84,7 @@ template <typename V>
 class SerializableDictionary {
  public:
   // The stored value, or nullptr when the key is absent.
-  // Values change only through Set, Edit, Erase and Clear (which stamp what
+  // Values change only through Set, Edit, Erase and Clear (which mark what
   // they change, see WriteText).
   const V* Find(std::string_view key) const { return At(Slot(key, TextKeyHash(key))); }
   const V* Find(const StoreKey& key) const { return At(Slot(key)); }
@@ -102,7 +102,7 @@ class SerializableDictionary {
     Put(key.Text(), key.Hash(), std::move(value));
   }
 
-  // Changes the stored value of `key` in place with `edit(V&)`, stamping it
+  // Changes the stored value of `key` in place with `edit(V&)`, marking it
   // as Set does; answers false (and calls nothing) when the key is absent.
   template <typename F>
   bool Edit(const StoreKey& key, F&& edit) {

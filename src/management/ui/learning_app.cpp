@@ -13,11 +13,8 @@
 #include "management/learning.h"
 #include "management/ui/portrait.h"
 #include "management/ui/staff_ui_common.h"
-#include "management/upgrades.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/text_shaping.h"
-#include "shell/app_table.h"
-#include "shell/ui_controller.h"
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
@@ -109,7 +106,7 @@ void LearningApp::Draw() {
   ImGui::EndChild();
   DrawConfirm(avail.x);
   if (infoRow >= 0) DrawInfoPanel();
-  if (closedKind >= 0) DrawClosedOfficePanel();
+  if (closedKind >= 0 && !ClosedOfficePanel::Draw(closedKind)) closedKind = -1;
 }
 
 void LearningApp::DrawKindButtons(float width) {
@@ -364,8 +361,4 @@ void LearningApp::DrawInfoPanel() {
       Widgets::EscapePressed())
     infoRow = -1;
   ImGui::End();
-}
-
-void LearningApp::DrawClosedOfficePanel() {
-  if (!ClosedOfficePanel::Draw(closedKind)) closedKind = -1;
 }

@@ -42,5 +42,4 @@ class LearningApp : public App {
   void DrawRow(int row, float width, float height);
   void DrawConfirm(float width);
   void DrawInfoPanel();
-  void DrawClosedOfficePanel();
 };
