@@ -6,9 +6,10 @@ JOBS ?= $(shell nproc)
 deps:
 	@scripts/install-deps
 
+# The game alone: the tests and the bench are built by their own targets.
 build: deps
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
+	cmake --build --preset release -j $(JOBS) --target silicon-dynasty
 
 run: build
 	./build/release/silicon-dynasty
@@ -19,6 +20,7 @@ test: deps
 	ctest --preset test
 
 bench: build
+	cmake --build --preset release -j $(JOBS) --target game_bench
 	./build/release/game_bench
 
 screenshots: build

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "build_paths.h"
 #include "platform/files.h"
 
 namespace fs = std::filesystem;

@@ -2,6 +2,7 @@
 // and used again at the next: the atlas comes out the same byte for byte,
 // and a kept file that is damaged or was made for other characters or
 // another font file is drawn afresh.
+#include "build_paths.h"
 #include "platform/ui/glyph_cache.h"
 
 #include <gtest/gtest.h>

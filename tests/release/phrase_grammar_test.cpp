@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,12 +16,14 @@
 #include <sstream>
 #include <tuple>
 
+#include "build_paths.h"
 #include "platform/resources.h"
 #include "release/rating.h"
 #include "release/text_format.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
+#include "test_support/language_cases.h"
 
 namespace {
 
@@ -157,11 +160,22 @@ TEST(PhraseArticles, FollowHowTheNextWordIsSpoken) {
   EXPECT_EQ(PhraseGrammar::ResolveArticles("banana/an x"), "banana/an x");
 }
 
-TEST_F(PhraseGrammarTest, EveryPhraseReadsRightWithEveryCharacteristicInEveryLanguage) {
-  const std::vector<int> languages = ShippedLanguages();
-  ASSERT_FALSE(languages.empty());
+// Every shipped table is one of the game's languages, and each gets its own
+// case below.
+TEST(PhraseTables, EveryLanguageShipsOne) {
+  std::vector<int> languages = ShippedLanguages();
+  std::sort(languages.begin(), languages.end());
+  ASSERT_EQ(static_cast<int>(languages.size()), LanguageController::kLanguageCount);
+  for (int n = 0; n < LanguageController::kLanguageCount; ++n) EXPECT_EQ(languages[static_cast<size_t>(n)], n);
+}
+
+// One case a language, so that the languages run side by side.
+class EveryPhraseReadsRight : public PhraseGrammarTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryPhraseReadsRight, WithEveryCharacteristic) {
   const std::string company = "Orbitek";
-  for (int language : languages) {
+  {
+    const int language = GetParam();
     UseLanguage(language);
     const Wordings table = ReadWordings(std::filesystem::path(SD_DEFAULT_ASSETS_DIR) / "Reviews" /
                                         ("lang-" + std::to_string(language) + ".json"));
@@ -236,6 +250,8 @@ TEST_F(PhraseGrammarTest, EveryPhraseReadsRightWithEveryCharacteristicInEveryLan
       check(key, {}, "plain");
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryPhraseReadsRight, EveryLanguage(), LanguageCaseName);
 
 // The fault the sentences had: the characteristic's grammar decides its
 // form ("7168 shader units", "a boost clock of 5.2 GHz", "1 core" beside

@@ -15,6 +15,7 @@
 #include "simulation/time_controller.h"
 #include "state/data.h"
 #include "state/language_controller.h"
+#include "test_support/source_tree.h"
 
 class RatingFixture : public DesignerTest {
  protected:
@@ -75,7 +76,7 @@ class RatingFixture : public DesignerTest {
   // throw-away folder, the phrases in the source tree).
   static bool LoadShippedTable(bool check = false) {
     const std::filesystem::path current = Resources::AssetsDir();
-    Resources::SetAssetsDir(SD_DEFAULT_ASSETS_DIR);
+    Resources::SetAssetsDir(SourceTree::Assets());
     const bool ok = Rating::LoadPhraseTable(0, check);
     Resources::SetAssetsDir(current);
     return ok;

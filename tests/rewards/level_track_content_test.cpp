@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "build_paths.h"
 #include "platform/resources.h"
 #include "rewards/path_to_glory.h"
 #include "shell/app_table.h"

@@ -2,6 +2,7 @@
 // two, finished), the gates of the steps that wait for the player, the day
 // counts, the skip, where a quit game resumes, the once-only selling page
 // and the shipped texts.
+#include "build_paths.h"
 #include "rewards/tutorial.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "build_paths.h"
 #include "app/screen_factory.h"
 #include "platform/resources.h"
 #include "platform/ui/fonts.h"

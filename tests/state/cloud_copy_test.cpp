@@ -3,6 +3,7 @@
 // whole changes nothing at all.
 #include <gtest/gtest.h>
 
+#include "build_paths.h"
 #include "management/employee_lists.h"
 #include "platform/files.h"
 #include "platform/image_file.h"

@@ -5,6 +5,7 @@
 // outcome to the menu (with the too-big notice for an oversized copy).
 #include <gtest/gtest.h>
 
+#include "build_paths.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/game_service.h"

@@ -1,5 +1,6 @@
 // Text lookups, and language tables that are missing, broken or marked by
 // the translation tool. Broken tables live in tests/fixtures/languages/.
+#include "build_paths.h"
 #include "state/language_controller.h"
 
 #include <gtest/gtest.h>

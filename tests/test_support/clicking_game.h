@@ -24,6 +24,7 @@
 #include "state/language_controller.h"
 #include "state/variables.h"
 #include "test_support/ui_harness.h"
+#include "test_support/source_tree.h"
 
 // The real screens and an empty store, without a test around them: a
 // fixture starts them in its SetUp and ends them in its TearDown.
@@ -32,7 +33,7 @@ class ClickingWorld {
   void StartWorld() {
     previousAssets_ = Resources::AssetsDir();
     languageWasLoaded_ = LanguageController::Inited();
-    Resources::SetAssetsDir(std::filesystem::path(SD_TEST_FIXTURES).parent_path().parent_path() / "assets");
+    Resources::SetAssetsDir(SourceTree::Assets());
     KeyValueStore::Instance().DeleteAll();
     Data::ResetAll();
     Data::LockSave = false;

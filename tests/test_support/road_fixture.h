@@ -41,6 +41,7 @@
 #include "state/language_controller.h"
 #include "state/variables.h"
 #include "test_support/day_steps.h"
+#include "test_support/source_tree.h"
 
 // What the main menu's new game is asked for.
 struct RoadNewGame {
@@ -58,7 +59,7 @@ class RoadFixture : public HeadlessGame, public DaySteps<RoadFixture> {
     languageWasLoaded_ = LanguageController::Inited();
     // The real content the game ships: the component database, the
     // review phrases, the texts.
-    Resources::SetAssetsDir(std::filesystem::path(SD_TEST_FIXTURES).parent_path().parent_path() / "assets");
+    Resources::SetAssetsDir(SourceTree::Assets());
   }
   ~RoadFixture() {
     CloseScreen();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "test_support/temp_dir.h"
 
 namespace fs = std::filesystem;

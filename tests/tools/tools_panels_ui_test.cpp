@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "build_paths.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/key_value_store.h"
