@@ -117,6 +117,11 @@ int CreatedList::Amount(int id) const {
 
 bool CreatedList::HasProducts(int id) const { return Amount(id) > 0; }
 
+std::string CreatedList::ShownReleaseDate() const {
+  const bool released = _company >= 0 || Data::GetBool(_officeKey + "DevFinished" + N(_page), false);
+  return released ? ReadString("ReleaseDate", "") : std::string();
+}
+
 bool CreatedList::Exists() const { return _page >= 0 && _page < Amount(_officeID); }
 
 int CreatedList::ReadInt(const std::string& field, int def) const {

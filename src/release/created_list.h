@@ -129,6 +129,8 @@ class CreatedList {
   int FirstDiskSlot() const;
   // The shown product's characteristic levels.
   std::vector<int32_t> ShownLevels() const { return Levels(); }
+  // The shown product's release date ("dd.MM.yyyy"; empty before its release).
+  std::string ShownReleaseDate() const;
 
   // ---- Screen state -------------------------------------------------------------
 

@@ -25,7 +25,9 @@ class CreatedListApp : public App {
   const GraphChartController& Chart() const { return view_.Chart(); }
   bool AnalysisOpen() const { return view_.AnalysisOpen(); }
   using Requirements = ProductView::Requirements;
-  static Requirements RequirementsOf(const std::vector<int32_t>& levels) { return ProductView::RequirementsOf(levels); }
+  static Requirements RequirementsOf(const std::vector<int32_t>& levels, int year) {
+    return ProductView::RequirementsOf(levels, year);
+  }
   const std::vector<GameTestingUtility::GameTestResult>& ShownGameTests() const { return view_.ShownGameTests(); }
 
  private:

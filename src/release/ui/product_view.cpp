@@ -18,6 +18,7 @@
 #include "release/ui/release_art.h"
 #include "release/ui/release_ui_common.h"
 #include "release/ui/reveal_view.h"
+#include "simulation/time_controller.h"
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/variables.h"
@@ -495,9 +496,9 @@ void ProductView::DrawGraph(ImVec2 min, ImVec2 max) {
   chart_.Draw(dl, a, b, style);
 }
 
-ProductView::Requirements ProductView::RequirementsOf(const std::vector<int32_t>& levels) {
+ProductView::Requirements ProductView::RequirementsOf(const std::vector<int32_t>& levels, int year) {
   Requirements out;
-  const std::vector<std::vector<int32_t>> needs = OSUtility::GetOsSystemRequirements(levels);
+  const std::vector<std::vector<int32_t>> needs = OSUtility::GetOsSystemRequirements(levels, year);
   const auto& chars = OSUtility::RequirementChars();
   for (size_t k = 0; k < needs.size() && k < OSUtility::RequirementKinds.size(); ++k) {
     const int kind = OSUtility::RequirementKinds[k];
@@ -516,9 +517,12 @@ ProductView::Requirements ProductView::RequirementsOf(const std::vector<int32_t>
 void ProductView::DrawRequirements(ImVec2 min, ImVec2 max) {
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const std::vector<int32_t> levels = list_.ShownLevels();
-  if (levels != requirementsOf_ || requirements_.empty()) {
+  // A system not yet released asks for what is on sale now.
+  const int year = OSUtility::YearOf(list_.ShownReleaseDate(), TimeController::Year);
+  if (levels != requirementsOf_ || year != requirementsYear_ || requirements_.empty()) {
     requirementsOf_ = levels;
-    requirements_ = RequirementsOf(levels);
+    requirementsYear_ = year;
+    requirements_ = RequirementsOf(levels, year);
   }
   Line(dl, Fonts::Bold, S(19), min, Col(Pal::Accent), Cap("browser_requirements_title"), max.x - min.x);
   float y = min.y + S(36);

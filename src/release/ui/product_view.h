@@ -52,9 +52,10 @@ class ProductView {
   const GraphChartController& Chart() const { return chart_; }
   bool AnalysisOpen() const { return analysis_.has_value(); }
   void CloseAnalysis() { analysis_.reset(); }
-  // What an operating system asks of the hardware: per kind its title and lines.
+  // What an operating system released in `year` asks of the hardware: per
+  // kind its title and lines.
   using Requirements = std::vector<std::pair<std::string, std::vector<std::string>>>;
-  static Requirements RequirementsOf(const std::vector<int32_t>& levels);
+  static Requirements RequirementsOf(const std::vector<int32_t>& levels, int year);
   // The game tests the testing section shows, as it last read them.
   const std::vector<GameTestingUtility::GameTestResult>& ShownGameTests() const { return tests_; }
 
@@ -87,6 +88,7 @@ class ProductView {
   std::optional<RatingAnalysisPanel> analysis_;
   Requirements requirements_;
   std::vector<int32_t> requirementsOf_;
+  int requirementsYear_ = 0;
   // The shown device's stored game tests, read again when their text changes.
   std::string testsKey_, testsText_;
   std::vector<GameTestingUtility::GameTestResult> tests_;
