@@ -193,6 +193,7 @@ TEST_F(NewsAppsUiTest, ARivalsProductShowsTheBrowsersSectionsAndButtons) {
     ASSERT_TRUE(ui.Click(Presentation(c.company))) << ui.Drawn();
     ASSERT_TRUE(ui.Click(c.product)) << ui.Drawn();
     ASSERT_TRUE(news->previewOpen);
+    EXPECT_EQ(news->View().CardLook().logoCompany, c.company);  // the maker's logo, not the player's
     // A rival's product has no sales to show.
     EXPECT_FALSE(ui.Has(L("browser_section_statistics")));
     EXPECT_FALSE(ui.Has(L("browser_section_graph")));

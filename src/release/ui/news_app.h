@@ -66,6 +66,7 @@ class NewsApp : public App {
   // to the game tester and the in-game system).
   CreatedList& Preview() { return preview_; }
   DeviceView& Device() { return view_.Device(); }
+  ProductView& View() { return view_; }
 
   // Extra lines in the debug log (set by hand).
   bool debug = false;

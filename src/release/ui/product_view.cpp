@@ -95,6 +95,8 @@ void ProductView::Apply(ComponentDesigns& designs, CreatedList::Look& shown, con
   const std::string name =
       wanted.os ? (wanted.osSeries.empty() ? wanted.osVersion : wanted.osSeries + " " + wanted.osVersion) : wanted.name;
   designs.backlightAnimation = wanted.backlight;
+  // A rival's product carries its maker's logo and name, not the player's.
+  designs.logoCompany = wanted.company;
   designs.UpdateDesign(wanted.kind, name, wanted.design, wanted.hasAddValues ? &wanted.addValues : nullptr);
 }
 
