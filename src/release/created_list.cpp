@@ -361,6 +361,9 @@ void CreatedList::ShowInfo() {
   if (_officeID == kOS && _company < 0) {
     const int licence = Data::GetInt("OSLicenseType" + N(_page), 0);
     priceText = licence == 0 ? Cap("private") : licence == 1 ? Cap("free") : N(p) + "$";
+  } else if (_officeID == kOS) {
+    // A rival's system: its price alone, 0 for a free one.
+    priceText = N(p) + "$";
   } else {
     const int c = std::clamp(Variables::PriceCategory(_officeID, p), 0, 2);
     const std::string signs =

@@ -194,6 +194,9 @@ TEST_F(NewsAppsUiTest, ARivalsProductShowsTheBrowsersSectionsAndButtons) {
     ASSERT_TRUE(ui.Click(c.product)) << ui.Drawn();
     ASSERT_TRUE(news->previewOpen);
     EXPECT_EQ(news->View().CardLook().logoCompany, c.company);  // the maker's logo, not the player's
+    if (!c.device) {
+      EXPECT_EQ(news->Preview().priceText, "0$");  // a free system: its price alone
+    }
     // A rival's product has no sales to show.
     EXPECT_FALSE(ui.Has(L("browser_section_statistics")));
     EXPECT_FALSE(ui.Has(L("browser_section_graph")));
