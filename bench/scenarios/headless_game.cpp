@@ -8,7 +8,7 @@
 #include "release/rival_products.h"
 #include "state/data.h"
 
-bool HeadlessGame::NewGameFromMenu(const std::string& company, int mode) {
+bool HeadlessGame::NewGameFromMenu(const std::string& company, int mode, int length) {
   CloseScreen();
   menu.loadScene = [this](const std::string& scene) { scenesLoaded.push_back(scene); };
   menu.Start(20);
@@ -18,8 +18,8 @@ bool HeadlessGame::NewGameFromMenu(const std::string& company, int mode) {
   menu.ClickMode(mode);
   menu.ClickMode(mode);
   if (menu.CurrentStep() == Initialization::Step::Length) {
-    menu.ClickLength(0);
-    menu.ClickLength(0);
+    menu.ClickLength(length);
+    menu.ClickLength(length);
   }
   if (menu.CurrentStep() == Initialization::Step::Component) {
     menu.SelectComponent(0);

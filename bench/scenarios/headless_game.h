@@ -69,7 +69,8 @@ class HeadlessGame {
   // mode (clicked twice as a player confirms it), the normal length and the
   // processors office. Answers false when the menu did not close into the
   // game; the screen is not opened then.
-  bool NewGameFromMenu(const std::string& company, int mode);
+  // `length` 1 picks the long game where the choice is offered.
+  bool NewGameFromMenu(const std::string& company, int mode, int length = 0);
 
   // The game screen's creation and start steps for the loaded slot, as the
   // screen does them (also after a reload).

@@ -386,13 +386,16 @@ GameScreen::GameScreen() {
       if (e && !e->calibration) return e->score;
     return 0;
   };
-  createdList_->hooks.deviceOn = [](int office, int company, int id) {
-    if (company < 0)
-      GameTesting::SetDeviceAssembly(office, id);
-    else
-      GameTesting::SetDeviceAssembly(office, company, id);
-  };
-  createdList_->hooks.deviceOff = [this] { gameTesting_->ForceStopGameTesting(); };
+  // The browser's and the news preview's devices run the game tester.
+  for (CreatedList* list : {createdList_.get(), &newsApp_->Preview()}) {
+    list->hooks.deviceOn = [](int office, int company, int id) {
+      if (company < 0)
+        GameTesting::SetDeviceAssembly(office, id);
+      else
+        GameTesting::SetDeviceAssembly(office, company, id);
+    };
+    list->hooks.deviceOff = [this] { gameTesting_->ForceStopGameTesting(); };
+  }
   // The designer's working design: its chosen parts, counts and heat limits.
   creationApp_->deviceSwitchedOn = [this] {
     const int office = creation_->OfficeID();
@@ -430,7 +433,7 @@ GameScreen::GameScreen() {
     else if (p->pcPreviewOn)
       p->ClosePcPreview();
   };
-  for (DeviceView* view : {&creationApp_->Device(), &createdListApp_->Device()}) {
+  for (DeviceView* view : {&creationApp_->Device(), &createdListApp_->Device(), &newsApp_->Device()}) {
     view->hooks.bootDesktop = [this](const InstalledOs& os, bool pc, DevicePower& power) {
       osPower_ = &power;
       osPreview_->InitializeOS(!os.found        ? FallbackOsLook(os)
@@ -477,7 +480,7 @@ GameScreen::~GameScreen() {
   if (time_) time_->steps.testingToolsEndYear = nullptr;
   SettingsPanel::openFeedback = nullptr;
   tools_.reset();
-  for (DeviceView* view : {&creationApp_->Device(), &createdListApp_->Device()}) view->hooks = {};
+  for (DeviceView* view : {&creationApp_->Device(), &createdListApp_->Device(), &newsApp_->Device()}) view->hooks = {};
   creationApp_->uiHooks = {};
   creation_->hooks.showOsInfo = nullptr;
   osPreview_.reset();
@@ -487,8 +490,7 @@ GameScreen::~GameScreen() {
   training_.reset();
   creationApp_->deviceSwitchedOn = nullptr;
   creationApp_->deviceSwitchedOff = nullptr;
-  createdList_->hooks.deviceOn = nullptr;
-  createdList_->hooks.deviceOff = nullptr;
+  for (CreatedList* list : {createdList_.get(), &newsApp_->Preview()}) list->hooks = {};
   gameTesting_.reset();
   hackerView_.reset();
   randomEventsPanel_.reset();

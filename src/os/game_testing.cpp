@@ -12,8 +12,6 @@
 #include "state/data.h"
 #include "state/json_fields.h"
 #include "state/language_controller.h"
-#include "state/text_format.h"
-#include "state/variables.h"
 
 // The sixteen games, in the order the calendar releases them. Their names
 // are the game's own; the demands are benchmark points of the processor and
@@ -59,6 +57,20 @@ const char* const GameTesting::DefaultGamesString = R"({"values":[
 ]})";
 
 namespace {
+
+// The notice for a device without a part of `kind`, naming that one part.
+const char* MissingPartKey(int kind) {
+  switch (kind) {
+    case 1:
+      return "game_tester_no_video_card";
+    case 3:
+      return "game_tester_no_ram";
+    case 6:
+      return "game_tester_no_os";
+    default:
+      return "game_tester_no_processor";
+  }
+}
 
 bool ReadGame(const Json& j, GameTesting::Game& g, std::string& error) {
   std::vector<int32_t> cpu, gpu;
@@ -226,8 +238,7 @@ void GameTesting::StartGameTesting() {
   _runGame = _runningGameId;
   if (!deviceSet || deviceAssembly.missingKind >= 0) {
     // A device without one of the four parts has nothing to run the game on.
-    const int kind = deviceSet ? deviceAssembly.missingKind : 0;
-    ShowError(TextFormat::FormatOrRaw(Cap("game_tester_part_missing"), {Variables::OfficeTitle(kind, false)}));
+    ShowError(Cap(MissingPartKey(deviceSet ? deviceAssembly.missingKind : 0)));
     return;
   }
   const size_t level = static_cast<size_t>(_selGraphicsLevel);

@@ -2,12 +2,16 @@
 // player would expect to pay for it. The richer an OS's features (weighted
 // per kind of hardware they load), the stronger the processor, graphics
 // card, memory and disk it needs; tuning for performance and a light
-// footprint lowers the needs again. Nothing is stored: both answers are
-// worked out from the OS's levels (and the player's best OS) on every call.
+// footprint lowers the needs again. An OS never asks for more than the
+// parts on sale in its release year can give: every kind's requirement is
+// met by at least one part on the market that year. Nothing is stored: both
+// answers are worked out from the OS's levels, the market (and the player's
+// best OS) on every call.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class OSUtility {
@@ -34,9 +38,20 @@ class OSUtility {
   static const std::array<std::vector<int>, 4>& RequirementChars();
 
   // The required levels of an OS with characteristic levels `values` (28 of
-  // them; missing ones count as level 0): one array per kind of
-  // RequirementKinds, one level per characteristic of RequirementChars.
+  // them; missing ones count as level 0) released in `year` (the game's
+  // current year when left out): one array per kind of RequirementKinds, one
+  // level per characteristic of RequirementChars.
   static std::vector<std::vector<int32_t>> GetOsSystemRequirements(const std::vector<int32_t>& values);
+  static std::vector<std::vector<int32_t>> GetOsSystemRequirements(const std::vector<int32_t>& values, int year);
+
+  // The parts of kind RequirementKinds[k] on sale in `year`, each as its
+  // levels of RequirementChars[k] (a disk as the hard-disk size level its
+  // capacity fills): the rivals' and the player's products released by the
+  // end of that year, or, when none is, the levels the rivals start the
+  // game with.
+  static std::vector<std::vector<int32_t>> PartsOnSale(size_t k, int year);
+  // The year of a date "dd.MM.yyyy"; `fallback` when it has none.
+  static int YearOf(const std::string& date, int fallback);
 
   // A whole-dollar price of 1 to 250 for an OS of `technologyRate`, against
   // the best rate of the player's released operating systems.

@@ -34,8 +34,9 @@ int HeatLimit(int stored) { return stored == 0 ? 100 : stored; }
 
 }  // namespace
 
-CreatedList::CreatedList() {
-  Instance = this;
+CreatedList::CreatedList() : CreatedList(Unlisted{}) { Instance = this; }
+
+CreatedList::CreatedList(Unlisted unlisted) : minPerformanceFill(unlisted.minPerformanceFill) {
   rows.resize(static_cast<size_t>(Variables::MaxCharsNumber() + 3));
   // Every product in the browser is complete, so its power buttons always work.
   power.hooks.switchedOn = [this] {
@@ -53,11 +54,11 @@ CreatedList::~CreatedList() {
 
 // ---- Bars ------------------------------------------------------------------------------
 
-CreatedList::Bar CreatedList::RatingBar(float value, float max) {
+CreatedList::Bar CreatedList::RatingBar(float value, float max, float minFill) {
   float x = max != 0.0f ? value / max : 9.99f;
   if (!(x == x)) x = 0.01f;
   x = std::clamp(x, 0.01f, 9.99f);
-  const float fill = std::clamp(x, 0.1f, 1.0f);
+  const float fill = std::clamp(x, minFill, 1.0f);
   return {N(static_cast<int>(100.0f * x)) + "%", fill, ReleaseReveal::GetRatingColor(10.0f * fill, 1.0f)};
 }
 
@@ -115,6 +116,11 @@ int CreatedList::Amount(int id) const {
 }
 
 bool CreatedList::HasProducts(int id) const { return Amount(id) > 0; }
+
+std::string CreatedList::ShownReleaseDate() const {
+  const bool released = _company >= 0 || Data::GetBool(_officeKey + "DevFinished" + N(_page), false);
+  return released ? ReadString("ReleaseDate", "") : std::string();
+}
 
 bool CreatedList::Exists() const { return _page >= 0 && _page < Amount(_officeID); }
 
@@ -220,7 +226,8 @@ void CreatedList::SwitchPage(int step) {
   pageText = N(_page + 1) + " / " + N(amount);
   nameText = ReadString("Name", "");
   const int maxRate = Data::GetInt(_officeKey + "MaxTechRate", 1);
-  const Bar perf = RatingBar(static_cast<float>(ReadInt("TechnologyRate", 1)), static_cast<float>(maxRate));
+  const Bar perf =
+      RatingBar(static_cast<float>(ReadInt("TechnologyRate", 1)), static_cast<float>(maxRate), minPerformanceFill);
   performanceText = perf.text;
   performanceFill = perf.fill;
   performanceColor = perf.color;
@@ -354,6 +361,9 @@ void CreatedList::ShowInfo() {
   if (_officeID == kOS && _company < 0) {
     const int licence = Data::GetInt("OSLicenseType" + N(_page), 0);
     priceText = licence == 0 ? Cap("private") : licence == 1 ? Cap("free") : N(p) + "$";
+  } else if (_officeID == kOS) {
+    // A rival's system: its price alone, 0 for a free one.
+    priceText = N(p) + "$";
   } else {
     const int c = std::clamp(Variables::PriceCategory(_officeID, p), 0, 2);
     const std::string signs =

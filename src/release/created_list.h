@@ -65,6 +65,12 @@ class CreatedList {
   };
 
   CreatedList();
+  // A second list for another screen's product view: it is not the browser's
+  // `Instance`, and its performance bar reaches down to `minPerformanceFill`.
+  struct Unlisted {
+    float minPerformanceFill = 0.1f;
+  };
+  explicit CreatedList(Unlisted unlisted);
   ~CreatedList();
   CreatedList(const CreatedList&) = delete;
   CreatedList& operator=(const CreatedList&) = delete;
@@ -123,6 +129,8 @@ class CreatedList {
   int FirstDiskSlot() const;
   // The shown product's characteristic levels.
   std::vector<int32_t> ShownLevels() const { return Levels(); }
+  // The shown product's release date ("dd.MM.yyyy"; empty before its release).
+  std::string ShownReleaseDate() const;
 
   // ---- Screen state -------------------------------------------------------------
 
@@ -143,6 +151,8 @@ class CreatedList {
   bool _hasComponents = false;
   bool _openAppComponent = false;
   int _company = -1;  // the shown products' maker: -1 the player, else a rival
+  // The least fill of the card's performance bar.
+  float minPerformanceFill = 0.1f;
 
   // ---- What the screen shows --------------------------------------------------------
 
@@ -196,7 +206,7 @@ class CreatedList {
     float fill;
     Color color;
   };
-  static Bar RatingBar(float value, float max);
+  static Bar RatingBar(float value, float max, float minFill = 0.1f);
   // The heat bar: a cooler product fills less and scores greener.
   static Bar HeatBar(int heat, int max);
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "os/game_tester_support.h"
@@ -422,6 +423,26 @@ TEST_F(GameRunTest, PaidGamesAreBoughtOnceForEverySlotAndAdsGrantNothing) {
   EXPECT_TRUE(tester.managerOpen);
   tester.CloseGameManager();
   EXPECT_FALSE(tester.managerOpen);
+}
+
+// A device short of a part names that one part, in the singular, and a
+// tester with no device at all asks for its processor first.
+TEST_F(GameRunTest, ADeviceWithoutAPartNamesThatPart) {
+  const bool languageWasLoaded = LanguageController::Inited();
+  LanguageController::UpdateLanguage();
+  const std::pair<int, const char*> cases[] = {
+      {0, "processor"}, {1, "graphics card"}, {3, "memory"}, {6, "operating system"}, {-1, "processor"}};
+  for (const auto& [kind, part] : cases) {
+    SCOPED_TRACE(part);
+    tester.deviceSet = kind >= 0;
+    tester.deviceAssembly.missingKind = kind;
+    tester.ClickGame(0);
+    tester.ClickRunButton();
+    Run(GameTesting::kLoadingSeconds + 0.05f);
+    EXPECT_FALSE(tester.gameRunning);
+    EXPECT_EQ(tester.errorText, std::string("This device has no ") + part + ", so no game can run on it.");
+  }
+  if (!languageWasLoaded) LanguageController::Reset();
 }
 
 TEST_F(GameRunTest, AGameTheDeviceCannotRunSaysSoOnItsPage) {

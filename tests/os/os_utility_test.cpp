@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "state/data.h"
+#include "state/variables.h"
 
 namespace {
 
@@ -14,6 +16,25 @@ struct OSRequirements : ::testing::Test {
     Data::ResetAll();
     Data::StartFreshSave();
     Data::InitializeComponentsDatabase(false);
+    SellTopParts();
+  }
+  // The player sells the best of every required kind in 2012, so the
+  // market bounds nothing and the formula's own answer shows.
+  static void SellTopParts() {
+    for (int kind : OSUtility::RequirementKinds) {
+      std::vector<int32_t> top;
+      for (int i = 0; i < Data::ComponentCharsNumber(kind); ++i) top.push_back(Data::ComponentMaxLevel(kind, i));
+      if (kind == 5 && !top.empty()) top[0] = 0;  // a hard disk: its size is the one asked for
+      SellOwn(kind, top, "01.01.2012");
+    }
+  }
+  static void SellOwn(int kind, const std::vector<int32_t>& levels, const std::string& date) {
+    const std::string& K = Variables::OfficeKeys[static_cast<size_t>(kind)];
+    const int n = Data::GetInt(K + "Amount", 0);
+    Data::SetInt(K + "Amount", n + 1);
+    Data::SetBool(K + "DevFinished" + std::to_string(n), true);
+    Data::SetString(K + "ReleaseDate" + std::to_string(n), date);
+    Data::SetIntArray(K + "Values" + std::to_string(n), levels);
   }
   static std::vector<int32_t> Lowest() { return std::vector<int32_t>(OSUtility::kCharCount, 0); }
   static std::vector<int32_t> Highest() {
@@ -121,8 +142,52 @@ TEST_F(OSRequirements, ADatabaseWithoutRatesOrAShortRecordAsksForTheLowest) {
   EXPECT_EQ(shortRecord.size(), 4u);
   Data::ResetAll();
   Data::StartFreshSave();
+  SellTopParts();
   const auto r = OSUtility::GetOsSystemRequirements(Highest());
   for (int32_t level : Flat(r)) EXPECT_EQ(level, 0);
+}
+
+// The market of the OS's year bounds what it asks: a rich OS asks for no
+// more than one part on sale gives, in every line of its kind at once; a
+// part released after that year does not count, and a solid-state disk
+// counts by its size.
+TEST_F(OSRequirements, APartOnSaleInTheReleaseYearMeetsEveryRequirement) {
+  std::vector<int32_t> os = Highest();
+  os[9] = os[11] = os[12] = 0;
+  const auto unbounded = OSUtility::GetOsSystemRequirements(os, 2012);
+  // The top parts leave the market; a new one opens below.
+  for (int kind : OSUtility::RequirementKinds)
+    Data::SetInt(Variables::OfficeKeys[static_cast<size_t>(kind)] + "Amount", 0);
+  ASSERT_GT(unbounded[0][0], 1);
+  ASSERT_GT(unbounded[0][1], 1);
+  // Two processors of 2012, each short of one line, and a strong one of 2014.
+  const auto cpu = [](int32_t cores, int32_t clock) {
+    std::vector<int32_t> v(static_cast<size_t>(Data::ComponentCharsNumber(0)), 0);
+    v[0] = cores;
+    v[1] = clock;
+    return v;
+  };
+  SellOwn(0, cpu(unbounded[0][0], 1), "14.03.2012");
+  SellOwn(0, cpu(1, unbounded[0][1] - 1), "20.06.2012");
+  SellOwn(0, cpu(Data::ComponentMaxLevel(0, 0), Data::ComponentMaxLevel(0, 1)), "01.02.2014");
+  // A solid-state disk of 2012 (type 1) with its size at level 2.
+  std::vector<int32_t> ssd(static_cast<size_t>(Data::ComponentCharsNumber(5)), 0);
+  ssd[0] = 1;
+  ssd[4] = 2;
+  SellOwn(5, ssd, "01.05.2012");
+
+  const auto r2012 = OSUtility::GetOsSystemRequirements(os, 2012);
+  // The met part is the one that leaves the most: the fast one, short one core level.
+  EXPECT_EQ(r2012[0], (std::vector<int32_t>{1, unbounded[0][1] - 1}));
+  int32_t filled = 0;
+  while (filled < Data::ComponentMaxLevel(5, 1) &&
+         Data::ComponentValue(5, 1, filled + 1) <= Data::ComponentValue(5, 4, 2))
+    ++filled;
+  EXPECT_EQ(r2012[3][0], std::min(filled, unbounded[3][0]));
+  EXPECT_EQ(OSUtility::GetOsSystemRequirements(os, 2014)[0], unbounded[0]);
+  // A product whose date cannot be read counts in any year.
+  EXPECT_EQ(OSUtility::YearOf("xx", 2013), 2013);
+  EXPECT_EQ(OSUtility::YearOf("01.02.2014", 0), 2014);
 }
 
 TEST_F(OSRequirements, RecommendedPriceAgainstThePlayersBestOS) {

@@ -9,9 +9,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "market/news_feed.h"
 #include "release/benchmarks_controller.h"
+#include "release/created_list.h"
 #include "release/presentation.h"
 #include "release/text_format.h"
 #include "release/ui/benchmarks_app.h"
@@ -86,25 +89,26 @@ TEST_F(NewsAppsUiTest, AnItemOpensItsPreviewWhosePagesSectionsAndWayBackAnswer) 
   ASSERT_TRUE(news->previewOpen);
   EXPECT_EQ(news->page, 1);
   EXPECT_EQ(news->_previewComponent.name, Rival(0) + " Core 5");
-  ASSERT_TRUE(ui.Click(L("next")));
-  ASSERT_TRUE(ui.Click(L("next")));  // past the last page: the last again
+  ASSERT_TRUE(ui.Click(L("browser_next")));
+  ASSERT_TRUE(ui.Click(L("browser_next")));  // past the last page: the last again
   EXPECT_EQ(news->page, 2);
   EXPECT_EQ(news->_previewComponent.name, Rival(0) + " Core 7");
-  ASSERT_TRUE(ui.Click(L("previous")));
-  ASSERT_TRUE(ui.Click(L("previous")));
-  ASSERT_TRUE(ui.Click(L("previous")));
+  ASSERT_TRUE(ui.Click(L("browser_previous")));
+  ASSERT_TRUE(ui.Click(L("browser_previous")));
+  ASSERT_TRUE(ui.Click(L("browser_previous")));
   EXPECT_EQ(news->page, 0);
   EXPECT_EQ(news->_previewComponent.name, Rival(0) + " Core 3");
 
-  ASSERT_TRUE(ui.Click(L("characteristics")));
-  EXPECT_EQ(news->_section, 1);
-  EXPECT_FALSE(ui.Has(L("parts")));  // a processor has no parts
-  ASSERT_TRUE(ui.Click(L("info")));
-  EXPECT_EQ(news->_section, 0);
-  ASSERT_TRUE(ui.Click(L("full_screen")));
-  EXPECT_TRUE(news->_fullScreen);
-  ASSERT_TRUE(ui.Click(L("full_screen_exit")));
-  EXPECT_FALSE(news->_fullScreen);
+  EXPECT_EQ(news->Preview().nameText, Rival(0) + " Core 3");
+  ASSERT_TRUE(ui.Click(L("browser_section_chars")));
+  EXPECT_EQ(news->Preview()._section, CreatedList::kChars);
+  EXPECT_FALSE(ui.Has(L("browser_section_parts")));  // a processor has no parts
+  ASSERT_TRUE(ui.Click(L("browser_section_info")));
+  EXPECT_EQ(news->Preview()._section, CreatedList::kInfo);
+  ASSERT_TRUE(ui.Click(L("browser_full_screen")));
+  EXPECT_TRUE(news->Preview().power.fullScreen);
+  ASSERT_TRUE(ui.Click(L("browser_leave_full_screen")));
+  EXPECT_FALSE(news->Preview().power.fullScreen);
 
   // Back returns to the item, Esc closes the preview the same way.
   ASSERT_TRUE(ui.Click(L("back")));
@@ -131,10 +135,11 @@ TEST_F(NewsAppsUiTest, ALaptopListsItsPartsAndThePlayersLinesDoNotOpen) {
   OpenFromTaskbar("app_news");
   ASSERT_TRUE(ui.Click(Presentation(7))) << ui.Drawn();
   ASSERT_TRUE(ui.Click(Rival(7) + " Air Book 14")) << ui.Drawn();
-  ASSERT_TRUE(ui.Click(L("parts")));
-  EXPECT_EQ(news->_section, 2);
-  EXPECT_EQ(news->parts.size(), 8u);
-  ASSERT_TRUE(ui.Click(L("back")));
+  ASSERT_TRUE(ui.Click(L("browser_section_parts")));
+  EXPECT_EQ(news->Preview()._section, CreatedList::kParts);
+  ASSERT_TRUE(ui.Click("##part " + Variables::OfficeTitle(1, true))) << ui.Drawn();
+  EXPECT_EQ(news->Preview().nameText, Rival(1) + " Radiant 7850 Extreme Edition");
+  ASSERT_TRUE(ui.Click(L("back") + "##news_back")) << ui.Drawn();
 
   // The player's presentation: its line cannot be clicked.
   ASSERT_TRUE(ui.Click(TextFormat::FormatOrRaw(L("presentation"), {Data::GetString("CompanyName")}))) << ui.Drawn();
@@ -151,13 +156,89 @@ TEST_F(NewsAppsUiTest, ALaptopListsItsPartsAndThePlayersLinesDoNotOpen) {
   ASSERT_TRUE(ui.Click(L("newest")));
 }
 
+// The preview is the browser's view of the product: a rival's system and
+// laptop show the browser's sections and device buttons, each answers, and
+// Esc steps back through full screen to the item.
+TEST_F(NewsAppsUiTest, ARivalsProductShowsTheBrowsersSectionsAndButtons) {
+  struct Case {
+    int company;
+    std::string product;
+    std::vector<std::pair<const char*, int>> sections;
+    bool device;
+  };
+  const Case cases[] = {
+      {6,
+       "Meridian OS 9",
+       {{"browser_section_chars", CreatedList::kChars},
+        {"browser_section_requirements", CreatedList::kRequirements},
+        {"browser_section_info", CreatedList::kInfo}},
+       false},
+      {7,
+       Rival(7) + " Air Book 14",
+       {{"browser_section_chars", CreatedList::kChars},
+        {"browser_section_parts", CreatedList::kParts},
+        {"browser_section_testing", CreatedList::kTesting},
+        {"browser_section_info", CreatedList::kInfo}},
+       true},
+  };
+  int devicesOn = 0;
+  news->Preview().hooks.deviceOn = [&](int office, int company, int) {
+    EXPECT_EQ(office, 7);
+    EXPECT_EQ(company, 7);
+    ++devicesOn;
+  };
+  OpenFromTaskbar("app_news");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.product);
+    ASSERT_TRUE(ui.Click(Presentation(c.company))) << ui.Drawn();
+    ASSERT_TRUE(ui.Click(c.product)) << ui.Drawn();
+    ASSERT_TRUE(news->previewOpen);
+    EXPECT_EQ(news->View().CardLook().logoCompany, c.company);  // the maker's logo, not the player's
+    if (!c.device) {
+      EXPECT_EQ(news->Preview().priceText, "0$");  // a free system: its price alone
+    }
+    // A rival's product has no sales to show.
+    EXPECT_FALSE(ui.Has(L("browser_section_statistics")));
+    EXPECT_FALSE(ui.Has(L("browser_section_graph")));
+    EXPECT_EQ(ui.Has(L("browser_section_requirements")), !c.device);
+    for (const auto& [key, section] : c.sections) {
+      ASSERT_TRUE(ui.Click(L(key))) << key << ui.Drawn();
+      EXPECT_EQ(news->Preview()._section, section) << key;
+    }
+    EXPECT_EQ(ui.Has(L("browser_power")), c.device);
+    if (c.device) {
+      ASSERT_TRUE(ui.Click(L("browser_power")));
+      EXPECT_TRUE(news->Preview().power.laptopOn);
+      EXPECT_TRUE(news->Preview().osPreviewFound);  // the laptop's rival system boots
+      ASSERT_TRUE(ui.Click(L("browser_power")));
+      EXPECT_FALSE(news->Preview().power.laptopOn);
+    }
+    ASSERT_TRUE(ui.Click(L("browser_full_screen")));
+    EXPECT_TRUE(news->Preview().power.fullScreen);
+    if (c.device) {
+      ASSERT_TRUE(ui.Click(L("browser_zoom"))) << ui.Drawn();
+      EXPECT_TRUE(news->Preview().power.laptopFullScreen);
+      ui.PressEscape();  // out of the zoom first
+      EXPECT_FALSE(news->Preview().power.laptopFullScreen);
+    }
+    ui.PressEscape();
+    EXPECT_FALSE(news->Preview().power.fullScreen);
+    EXPECT_TRUE(news->previewOpen);
+    ui.PressEscape();
+    EXPECT_FALSE(news->previewOpen);
+    EXPECT_FALSE(news->Preview().power.laptopOn);
+    EXPECT_TRUE(news->newOpen);
+  }
+  EXPECT_EQ(devicesOn, 2);  // switched on by its button and by the zoom
+}
+
 TEST_F(NewsAppsUiTest, APreviewFromOutsideIsPageOneOfOneAndClosesTheApp) {
   news->OpenComponentPreviewFromMenu(1, 0, 1);
   ui.RunSeconds(0.8f);
   ASSERT_TRUE(hub->IsOnTop(AppTable::kNews));
   ASSERT_TRUE(news->previewOpen);
   EXPECT_EQ(news->maxPage, 1);
-  ASSERT_TRUE(ui.Click(L("next")));
+  ASSERT_TRUE(ui.Click(L("browser_next")));
   EXPECT_EQ(news->page, 0);
   ASSERT_TRUE(ui.Click(L("back")));
   ui.RunSeconds(0.8f);

@@ -103,7 +103,7 @@ TEST_F(ProductBrowserUiTest, KindButtonsPagesAndEverySectionTab) {
   ASSERT_TRUE(ui->Click(Kind(6)));
   ASSERT_TRUE(ui->Click(L("browser_section_requirements")));
   EXPECT_EQ(list->_section, CreatedList::kRequirements);
-  EXPECT_EQ(CreatedListApp::RequirementsOf(list->ShownLevels()).size(), 4u);
+  EXPECT_EQ(CreatedListApp::RequirementsOf(list->ShownLevels(), 2013).size(), 4u);
   ASSERT_TRUE(ui->Click(Kind(7)));
   ASSERT_TRUE(ui->Click(L("browser_section_testing")));
   EXPECT_EQ(list->_section, CreatedList::kTesting);

@@ -48,6 +48,7 @@ struct RoadNewGame {
   std::string company = "Road Works";
   int mode = 0;
   uint64_t seed = 20120101;
+  bool longGame = false;  // the length choice is unlocked for it
 };
 
 class RoadFixture : public HeadlessGame, public DaySteps<RoadFixture> {
@@ -83,7 +84,11 @@ class RoadFixture : public HeadlessGame, public DaySteps<RoadFixture> {
     Data::LockSave = false;
     Presentation::InPresentation = false;
     Random::Seed(options.seed);
-    ASSERT_TRUE(NewGameFromMenu(options.company, options.mode));
+    if (options.longGame) {
+      Data::SetIntSetting("PTGLevel", 100);
+      ASSERT_TRUE(Initialization::LengthChoiceUnlocked());
+    }
+    ASSERT_TRUE(NewGameFromMenu(options.company, options.mode, options.longGame ? 1 : 0));
   }
 
   // Saves, forgets the game in memory, loads slot `slot` back from the

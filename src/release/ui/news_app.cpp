@@ -8,7 +8,6 @@
 
 #include <algorithm>
 
-#include "designer/creation_tables.h"
 #include "designer/product_formulas.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/text_shaping.h"
@@ -27,8 +26,6 @@
 #include "ui_kit/widgets.h"
 
 namespace {
-
-constexpr int kLaptop = 7, kPC = 9;
 
 std::string Key(const char* name, int i) { return std::string(name) + std::to_string(i); }
 std::string Cap(const char* key) { return LanguageController::GetCapString(key); }
@@ -208,33 +205,21 @@ void NewsApp::OpenComponentPreview(int officeID, int company, int id, int pageIn
   _companyID = company;
   _id = id;
   _officeID = officeID;
-  if (openPanel) previewOpen = true;
+  if (openPanel) {
+    previewOpen = true;
+    preview_.power.Reset();
+  }
   page = pageIndex;
   maxPage = pages;
-  _section = 0;
-  _fullScreen = false;
   previewValid = RivalProductExists(officeID, company, id);
-  parts.clear();
   if (!previewValid) {
     // Nothing to show of a product that no longer exists.
     _previewComponent = NewsComponent{};
-    description = ProductDescription{};
     return;
   }
   _previewComponent = Data::GetNewComponent(officeID, company, id);
-  description = ProductCard::DescribeRivalProduct(officeID, _previewComponent);
-  const std::vector<int32_t>& e = _previewComponent.add_values_arr.value;
-  std::vector<int> look;
-  if (officeID == 1 && _previewComponent.values_arr.value.size() > 14) look = {_previewComponent.values_arr.value[14]};
-  if (officeID == kPC && !e.empty() && e[0] == 2) {
-    // An all-in-one PC is drawn as its monitor.
-    design_.UpdateDesign(8, _previewComponent.name, CreationTables::DefaultDesignString(8), nullptr);
-  } else {
-    design_.UpdateDesign(officeID, _previewComponent.name, CreationTables::DefaultDesignString(officeID),
-                         look.empty() ? nullptr : &look);
-  }
-  design_.logoCompany = company;
-  FillParts();
+  // The list opens on the product with its info section, screens off.
+  preview_.OpenAppComponent(officeID, id, company);
 }
 
 void NewsApp::OpenComponentPreviewFromMenu(int officeID, int id, int company) {
@@ -248,7 +233,8 @@ void NewsApp::OpenComponentPreviewFromMenu(int officeID, int id, int company) {
 
 void NewsApp::ClosePreview() {
   previewOpen = false;
-  _fullScreen = false;
+  // A screen left on would keep its system and game test running unseen.
+  preview_.power.Reset();
   if (!_previewFromApp && UIController::Instance) UIController::Instance->CloseApp();
 }
 
@@ -261,54 +247,28 @@ void NewsApp::SwitchPreviewPage(int step) {
 
 void NewsApp::SelectPreviewSection(int id) {
   if (debug) CustomDebug::Log("Section selected: " + std::to_string(id));
-  // Parts are listed only for laptops and PCs.
-  if (id == 2 && _officeID != kLaptop && _officeID != kPC) id = 0;
-  _section = std::clamp(id, 0, 2);
-}
-
-void NewsApp::FillParts() {
-  if (_officeID != kLaptop && _officeID != kPC) return;
-  const auto& companies = _previewComponent.laptop_component_companies.value;
-  const auto& ids = _previewComponent.laptop_component_ids.value;
-  const bool laptop = _officeID == kLaptop;
-  const size_t slots =
-      laptop ? CreationTables::LAPTOP_COMPONENT_OFFICE_IDS.size() : CreationTables::PC_COMPONENT_OFFICE_IDS.size();
-  const bool allInOne =
-      !laptop && !_previewComponent.add_values_arr.value.empty() && _previewComponent.add_values_arr.value[0] == 2;
-  for (size_t s = 0; s < slots && s < companies.size() && s < ids.size(); ++s) {
-    const int kind =
-        laptop ? CreationTables::LAPTOP_COMPONENT_OFFICE_IDS[s] : CreationTables::PC_COMPONENT_OFFICE_IDS[s];
-    // The monitor slot belongs to all-in-one PCs only; extra disks stay empty.
-    if (!laptop && s == 0 && !allInOne) continue;
-    const int c = companies[s], m = ids[s];
-    std::string name;
-    if (c < 0) {
-      const std::string& K = KindKey(kind);
-      if (m >= 0 && m < Data::GetInt(K + "Amount", 0)) name = Data::GetString(K + "Name" + std::to_string(m), "");
-    } else if (RivalProductExists(kind, c, m)) {
-      name = Data::GetNewComponent(kind, c, m).name;
-    }
-    // A part that no longer exists shows nothing.
-    if (name.empty()) continue;
-    parts.push_back({kind, c, m, name});
-  }
+  static constexpr int kSections[] = {CreatedList::kInfo, CreatedList::kChars, CreatedList::kParts,
+                                      CreatedList::kRequirements, CreatedList::kTesting};
+  // A section the kind does not have shows the info.
+  preview_.SelectSection(kSections[std::clamp(id, 0, 4)]);
 }
 
 // ---- Drawing: feed and item view -------------------------------------------------
 
 void NewsApp::Draw() {
-  time_ += ImGui::GetIO().DeltaTime;
   const ImVec2 avail = ImGui::GetContentRegionAvail();
+  bool escape = false;
   if (previewOpen) {
-    DrawPreview(avail.x, avail.y);
+    escape = DrawPreview(avail.x, avail.y);
   } else {
     const float feedW = std::clamp(avail.x * 0.42f, 320.0f, 560.0f);
     DrawFeed(feedW, avail.y);
     ImGui::SameLine(0, 16);
     DrawItemView(avail.x - feedW - 16, avail.y);
+    escape = Widgets::EscapePressed();
   }
-  // Esc steps back: the preview, then the item, then the window.
-  if (ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) && Widgets::EscapePressed()) {
+  // Esc steps back: the preview's own layers, the preview, the item, the window.
+  if (escape && ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows)) {
     if (previewOpen) {
       ClosePreview();
     } else if (newOpen) {

@@ -1,8 +1,11 @@
 // The news app: the feed of the market's events (rival presentations, the
 // player's presentations, new memory types), newest first and filtered by
 // product kind; an item opened beside the feed, with its products; and the
-// preview of one rival product with its drawing, performance, info,
-// characteristics and parts, paged through the products of a presentation.
+// preview of one rival product, paged through the products of a
+// presentation. The preview is the product browser's view of the product
+// (product_view.h) on a list of its own: the same card, sections (info,
+// characteristics, parts, system requirements, game tests), full screen and
+// power buttons.
 // The preview also opens from outside the app (a company's page), and then
 // closing it closes the app. Everything shown is read from the store; a
 // record that names a product that no longer exists shows nothing for it.
@@ -11,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "designer/ui/component_designs.h"
+#include "release/created_list.h"
 #include "release/ui/news_feed_list.h"
-#include "release/ui/product_description.h"
+#include "release/ui/product_view.h"
 #include "shell/app.h"
 #include "state/news_component.h"
 
@@ -55,9 +58,15 @@ class NewsApp : public App {
   void OpenComponentPreviewFromMenu(int officeID, int id, int company);
   void ClosePreview();
   void SwitchPreviewPage(int step);
-  // 0 info, 1 characteristics, 2 parts (laptops and PCs).
+  // 0 info, 1 characteristics, 2 parts (laptops and PCs), 3 system
+  // requirements (operating systems), 4 game tests (laptops and PCs).
   void SelectPreviewSection(int id);
-  void FullScreen() { _fullScreen = !_fullScreen; }
+  void FullScreen() { preview_.FullScreen(); }
+  // The previewed product's list and view (the game screen wires the device
+  // to the game tester and the in-game system).
+  CreatedList& Preview() { return preview_; }
+  DeviceView& Device() { return view_.Device(); }
+  ProductView& View() { return view_; }
 
   // Extra lines in the debug log (set by hand).
   bool debug = false;
@@ -81,23 +90,19 @@ class NewsApp : public App {
   bool _openMenuPreview = false;
   int _officeID = 0;
   int _id = 0;
-  int _section = 0;
   int page = 0, maxPage = 1;
-  bool _fullScreen = false;
   // The previewed record; empty when it does not exist.
   bool previewValid = false;
   NewsComponent _previewComponent;
-  ProductDescription description;
-  // The previewed laptop's or PC's parts: kind, company, number and name.
-  std::vector<ProductLine> parts;
 
  private:
   void DrawFeed(float width, float height);
   void DrawFeedRow(const NewsFeedItem& item, float width, float height);
   void DrawItemView(float width, float height);
-  void DrawPreview(float width, float height);
-  void DrawParts(float width);
-  void FillParts();
-  ComponentDesigns design_;
-  float time_ = 0;
+  // Answers whether Esc was pressed and left to the app.
+  bool DrawPreview(float width, float height);
+  void DrawPreviewTop(ImVec2 min, ImVec2 max);
+  // A rival's bar reaches down to 1 %, so even a product without technology shows a sliver.
+  CreatedList preview_{CreatedList::Unlisted{0.01f}};
+  ProductView view_{preview_};
 };
