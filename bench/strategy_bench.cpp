@@ -7,8 +7,11 @@
 //   overpricing    - old technology at four times the production cost;
 //   marketing      - old technology with every region's budget at full.
 // Each year's end prints the balance, the fans, the place among the 24
-// companies by value and the mean rating of the year's releases. Nothing is
-// timed or asserted: the table is for judging the balance of the game.
+// companies by value and the mean rating of the year's releases. The first
+// run goes on for longer and prints, per kind, the year the rivals' newest
+// product first stood at the top of every ladder of the component database
+// (from then on the market of that kind no longer moves). Nothing is timed
+// or asserted: the tables are for judging the balance of the game.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -29,12 +32,31 @@
 #include "simulation/finance_controller.h"
 #include "simulation/time_controller.h"
 #include "state/data.h"
+#include "state/variables.h"
 
 namespace {
 
 enum class Strategy { OldTechnology, Quality, Idle, Overpricing, Marketing };
 constexpr const char* kNames[] = {"old technology", "quality", "idle", "overpricing", "marketing"};
 constexpr int kYears = 10;
+constexpr int kFreezeYears = 20;
+
+// Whether some rival sells a product of kind `k` at the top level of every
+// characteristic.
+bool AtTopOfLadders(int k) {
+  const std::string& K = Variables::OfficeKeys[static_cast<size_t>(k)];
+  for (int c = 0; c < Data::COMPANY_COUNT; ++c) {
+    for (int id : Data::GetIntArray("Company" + std::to_string(c) + K + "OnSale")) {
+      if (id < 0 || id >= Data::GetComponentsNumber(k, c)) continue;
+      const std::vector<int32_t>& levels = Data::GetNewComponent(k, c, id).values_arr.value;
+      bool top = !levels.empty();
+      for (size_t i = 0; i < levels.size() && top; ++i)
+        top = levels[i] >= Data::ComponentMaxLevel(k, static_cast<int>(i));
+      if (top) return true;
+    }
+  }
+  return false;
+}
 
 // The player's place by company value, counting from 1.
 int Place() {
@@ -45,7 +67,7 @@ int Place() {
   return place;
 }
 
-void Play(Strategy strategy) {
+void Play(Strategy strategy, int years) {
   HeadlessGame game;
   KeyValueStore::Instance().DeleteAll();
   Data::ResetAll();
@@ -71,7 +93,8 @@ void Play(Strategy strategy) {
   std::vector<float> ratings;
   std::printf("%-15s year  balance          fans         place  releases  mean rating\n",
               kNames[static_cast<int>(strategy)]);
-  for (int day = 0; day < kYears * 365; ++day) {
+  std::vector<int> frozen(Variables::KIND_COUNT, 0);
+  for (int day = 0; day < years * 365; ++day) {
     if (strategy != Strategy::Idle) {
       if (DevelopmentsList::Count() == 0) {
         ++designed;
@@ -106,6 +129,16 @@ void Play(Strategy strategy) {
                   static_cast<long long>(Data::GetLong("Balance")), static_cast<long long>(Data::GetLong("Fans")),
                   Place(), ratings.size(), ratings.empty() ? 0.0f : sum / static_cast<float>(ratings.size()));
       ratings.clear();
+      for (int k = 0; k < Variables::KIND_COUNT; ++k)
+        if (frozen[static_cast<size_t>(k)] == 0 && AtTopOfLadders(k)) frozen[static_cast<size_t>(k)] = 2012 + day / 365;
+    }
+  }
+  if (years > kYears) {
+    std::printf("the rivals reach the top of every ladder:\n");
+    for (int k = 0; k < Variables::KIND_COUNT; ++k) {
+      const int y = frozen[static_cast<size_t>(k)];
+      std::printf("  %-12s %s\n", Variables::OfficeKeys[static_cast<size_t>(k)].c_str(),
+                  y ? std::to_string(y).c_str() : "not by the last year");
     }
   }
 }
@@ -113,7 +146,8 @@ void Play(Strategy strategy) {
 void BM_Strategies(benchmark::State& state) {
   BenchFolder folder;
   for (auto _ : state)
-    for (int s = 0; s <= static_cast<int>(Strategy::Marketing); ++s) Play(static_cast<Strategy>(s));
+    for (int s = 0; s <= static_cast<int>(Strategy::Marketing); ++s)
+      Play(static_cast<Strategy>(s), s == 0 ? kFreezeYears : kYears);
 }
 BENCHMARK(BM_Strategies)->Unit(benchmark::kSecond)->Iterations(1);
 
