@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "app/screen_factory.h"
+#include "bench_folder.h"
 #include "bench_summary.h"
 #include "platform/device.h"
 #include "platform/key_value_store.h"
@@ -62,23 +63,6 @@ std::string Format(const char* pattern, double value) {
   std::snprintf(text, sizeof text, pattern, value);
   return text;
 }
-
-// A data folder of its own, so the figures never touch a player's saves.
-struct BenchFolder {
-  std::filesystem::path path;
-  BenchFolder() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "sd-bench-XXXXXX").string();
-    path = mkdtemp(tmpl.data()) ? std::filesystem::path(tmpl) : std::filesystem::temp_directory_path();
-    Device::SetDataFolder(path);
-    KeyValueStore::ReopenAt(path / "prefs.sqlite3");
-    CustomDebug::SetPlatformLogSink([](std::string_view, bool) {});
-  }
-  ~BenchFolder() {
-    KeyValueStore::ReopenAt(path / "closed.sqlite3");
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-};
 
 // The late game, built on first use and kept for the whole run; each
 // benchmark starts from the same stored slot.

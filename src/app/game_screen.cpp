@@ -348,6 +348,7 @@ GameScreen::GameScreen() {
   training_->hooks.updateResearchPoints = [this] { ui_->UpdateResearchPoints(); };
   training_->hooks.showAddAppsButton = [this](bool shown) { ui_->addAppsButtonShown = shown; };
   training_->hooks.scrollLevelTrackToStart = [this] { levelTrackApp_->pendingScroll = 0; };
+  training_->hooks.appOnTop = [this](int id) { return ui_->IsOnTop(id); };
   time_->steps.tutorialDaily = [t = training_.get()] { t->DailyUpdate(); };
   const auto training = [] { return TrainingController::IsTraining; };
   InputController::isTraining = training;

@@ -5,6 +5,8 @@
 #include "platform/numbers.h"
 #include "simulation/day_tick_steps.h"
 #include "simulation/finance_controller.h"
+#include "simulation/sellings_list.h"
+#include "simulation/time_controller.h"
 #include "state/custom_debug.h"
 #include "state/custom_math.h"
 #include "state/data.h"
@@ -14,6 +16,59 @@ namespace {
 
 bool ValidRegion(int r) { return r >= 0 && r < Marketing::kRegions; }
 bool ValidChannel(int c) { return c >= 0 && c < Marketing::kChannels; }
+
+Json WeeksToJson(const std::vector<MarketingWeek>& weeks) {
+  Json list = Json::array();
+  for (const MarketingWeek& w : weeks) {
+    Json o = Json::object();
+    o["date"] = w.date;
+    o["spent"] = w.spent;
+    o["effectiveness"] = w.effectiveness;
+    o["fansAtStart"] = w.fansAtStart;
+    o["fansWon"] = w.fansWon;
+    o["fansFromMarketing"] = w.fansFromMarketing;
+    o["onSale"] = w.onSale;
+    o["stopped"] = w.stopped;
+    o["open"] = w.open;
+    list.push_back(std::move(o));
+  }
+  return list;
+}
+
+// The weeks are only shown, never computed with: a text that does not read
+// starts the list afresh.
+std::vector<MarketingWeek> WeeksFromText(const std::string& text) {
+  std::vector<MarketingWeek> weeks;
+  Json root;
+  std::string error;
+  if (text.empty() || !JsonFields::ParseText(text, root, error) || !root.is_array()) return weeks;
+  for (const Json& o : root) {
+    if (!o.is_object()) continue;
+    MarketingWeek w;
+    const auto num = [&o](const char* key) -> int64_t {
+      const auto it = o.find(key);
+      return it != o.end() && it->is_number_integer() ? std::max<int64_t>(it->get<int64_t>(), 0) : 0;
+    };
+    const auto flag = [&o](const char* key) {
+      const auto it = o.find(key);
+      return it != o.end() && it->is_boolean() && it->get<bool>();
+    };
+    const auto date = o.find("date");
+    if (date != o.end() && date->is_string()) w.date = date->get<std::string>();
+    w.spent = num("spent");
+    w.effectiveness = static_cast<int32_t>(std::min<int64_t>(num("effectiveness"), 100));
+    w.fansAtStart = num("fansAtStart");
+    w.fansWon = num("fansWon");
+    w.fansFromMarketing = num("fansFromMarketing");
+    w.onSale = flag("onSale");
+    w.stopped = flag("stopped");
+    w.open = flag("open");
+    weeks.push_back(std::move(w));
+  }
+  if (weeks.size() > Marketing::kWeeksKept)
+    weeks.erase(weeks.begin(), weeks.end() - static_cast<std::ptrdiff_t>(Marketing::kWeeksKept));
+  return weeks;
+}
 
 }  // namespace
 
@@ -67,6 +122,7 @@ Marketing::~Marketing() {
   if (started_) {
     SaveMarketingData();
     marketingData = MarketingData{};
+    weeks.clear();
   }
   if (Instance == this) Instance = nullptr;
 }
@@ -163,7 +219,48 @@ void Marketing::WeeklyUpdate() {
   }
 }
 
+float Marketing::PopularityAdded(int e) { return FinanceController::MarketingPopularity(e); }
+
+Marketing::Forecast Marketing::CurrentForecast() {
+  const MarketingData& d = marketingData;
+  if (d.totalExpenses <= 0) return Forecast::NoBudget;
+  if (SellingsList::Count() == 0) return Forecast::NothingOnSale;
+  if (d.totalEffectiveness <= 0) return Forecast::NoEffect;
+  if (PopularityAdded(d.totalEffectiveness) <= 0.0f) return Forecast::FansOnly;
+  return Forecast::Working;
+}
+
+void Marketing::WeekPassed() {
+  const int64_t fans = Data::GetLong("Fans", 0);
+  if (!weeks.empty() && weeks.back().open) {
+    MarketingWeek& w = weeks.back();
+    w.open = false;
+    w.fansWon = std::max<int64_t>(fans - w.fansAtStart, 0);
+    // The sales' fans were multiplied by 1 + E/200: this is the part that
+    // multiplier added.
+    const double e = w.stopped || !w.onSale ? 0.0 : static_cast<double>(w.effectiveness) / 200.0;
+    w.fansFromMarketing = static_cast<int64_t>(static_cast<double>(w.fansWon) * e / (1.0 + e));
+  }
+  WeeklyUpdate();
+  const MarketingData& d = marketingData;
+  if (d.totalExpenses <= 0 && d.totalEffectiveness <= 0) return;
+  MarketingWeek w;
+  w.date = TimeController::GetDateString();
+  w.onSale = SellingsList::Count() > 0;
+  w.spent = w.onSale ? d.totalExpenses : 0;
+  w.effectiveness = d.totalEffectiveness;
+  w.fansAtStart = fans;
+  weeks.push_back(std::move(w));
+  if (weeks.size() > kWeeksKept) weeks.erase(weeks.begin());
+}
+
 void Marketing::StopMarketing() {
+  // The week just opened was not paid for.
+  if (!weeks.empty() && weeks.back().open) {
+    weeks.back().stopped = true;
+    weeks.back().spent = 0;
+    weeks.back().effectiveness = 0;
+  }
   std::fill(marketingData.regionExpenses.begin(), marketingData.regionExpenses.end(), 0);
   std::fill(marketingData.regionEffectiveness.begin(), marketingData.regionEffectiveness.end(), 0);
   marketingData.totalExpenses = 0;
@@ -206,7 +303,7 @@ void Marketing::CloseUpgrade(int id) {
 }
 
 void Marketing::SelectSection(int id) {
-  if (id == 0 || id == 1) _selSection = id;
+  if (id >= 0 && id <= 2) _selSection = id;
 }
 
 void Marketing::LoadMarketingData() {
@@ -222,12 +319,17 @@ void Marketing::LoadMarketingData() {
     }
   }
   marketingData = std::move(loaded);
+  weeks = WeeksFromText(Data::GetString("marketing_weeks", ""));
 }
 
-void Marketing::SaveMarketingData() { Data::SetString("marketing_data", MarketingDataToJson(marketingData)); }
+void Marketing::SaveMarketingData() {
+  Data::SetString("marketing_data", MarketingDataToJson(marketingData));
+  // A game that never ran a campaign keeps its save as it was.
+  if (!weeks.empty()) Data::SetString("marketing_weeks", WeeksToJson(weeks).dump());
+}
 
 void Marketing::ConnectDayTick(DayTickSteps& steps) {
-  steps.marketingWeekly = [this] { WeeklyUpdate(); };
+  steps.marketingWeekly = [this] { WeekPassed(); };
 }
 
 void Marketing::ConnectFinance(FinanceHooks& hooks) {

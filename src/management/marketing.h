@@ -33,6 +33,20 @@ struct MarketingData {
   std::vector<int32_t> regionEffectiveness = std::vector<int32_t>(6);
 };
 
+// One week of marketing as it was charged and what it brought: the week runs
+// from one weekly step to the next. Kept for the app's results page only.
+struct MarketingWeek {
+  std::string date;               // the week's first day, "dd.MM.yyyy"
+  int64_t spent = 0;              // what the week's charge took
+  int32_t effectiveness = 0;      // the total effectiveness the week ran at
+  int64_t fansAtStart = 0;        // the company's fans when the week began
+  int64_t fansWon = 0;            // fans the week's sales brought, all told
+  int64_t fansFromMarketing = 0;  // of those, the share the effectiveness added
+  bool onSale = false;            // a product was on sale, so the budget was charged
+  bool stopped = false;           // the charge could not be paid: marketing stopped
+  bool open = true;               // the week is still running
+};
+
 std::string MarketingDataToJson(const MarketingData& data);
 // Reads a saved record; a text that is not such a record answers false with
 // the reason in `error` and leaves `out` untouched. Numbers are held to their
@@ -59,6 +73,10 @@ class Marketing {
                                                                   250000000, 500000000, 750000000, 1000000000};
 
   static inline MarketingData marketingData;
+  // The latest weeks of marketing, oldest first, at most kWeeksKept; saved
+  // under "marketing_weeks" once there is one.
+  static constexpr size_t kWeeksKept = 8;
+  static inline std::vector<MarketingWeek> weeks;
   static inline Marketing* Instance = nullptr;
 
   struct Hooks {
@@ -74,7 +92,7 @@ class Marketing {
   Marketing& operator=(const Marketing&) = delete;
 
   // Screen state: each region's slider (a whole percentage of its cap), the
-  // open price view of each channel, the shown section (0 regions, 1 channels).
+  // open price view of each channel, the shown section (0 regions, 1 channels, 2 the weeks' results).
   std::array<int, kRegions> sliderValues{};
   std::array<bool, kChannels> upgradeOpened{};
   int _selSection = 0;
@@ -96,6 +114,19 @@ class Marketing {
   static int GetRegionEffectiveness(float expensesRatio);
   static void UpdateEffectiveness();
   static int GetEffectiveness() { return marketingData.totalEffectiveness; }
+  // What the budget as it stands will do at the next weekly charge.
+  enum class Forecast {
+    NoBudget,       // nothing is spent
+    NothingOnSale,  // not charged: the weekly charge waits for a product on sale
+    NoEffect,       // charged, but the effectiveness is 0
+    FansOnly,       // too little effectiveness to add popularity; only fans grow
+    Working,        // popularity for every product on sale and more fans
+  };
+  static Forecast CurrentForecast();
+  // The popularity drive a week at effectiveness `e` adds to every product on
+  // sale, and the percentage by which it raises the fans the sales bring.
+  static float PopularityAdded(int e);
+  static float FansBonusPercent(int e) { return static_cast<float>(e) / 2.0f; }
   // A channel's level as the tables can use it (0..8).
   static int ChannelLevel(int id);
 
@@ -105,6 +136,9 @@ class Marketing {
   void SliderValueChanged(int region, int v);
   // Every region keeps its share of a cap that follows the revenue.
   void WeeklyUpdate();
+  // The day tick's weekly step: closes the week that ran, applies every
+  // region again and opens the week the coming charge pays for.
+  void WeekPassed();
   // The weekly finances could not pay: every budget and both totals go to 0.
   void StopMarketing();
 

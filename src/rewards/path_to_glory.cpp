@@ -134,6 +134,13 @@ void PathToGlory::ResetLevels() { g_levels.reset(); }
 
 // ---- Experience ------------------------------------------------------------------
 
+int PathToGlory::LevelOfReward(std::string_view key) {
+  const std::vector<Level>& levels = Levels();
+  for (size_t i = 0; i < levels.size(); ++i)
+    if (levels[i].free.key == key || levels[i].premium.key == key) return static_cast<int>(i) + 1;
+  return 0;
+}
+
 int32_t PathToGlory::Needed(int32_t level) {
   const float base = static_cast<float>(std::max(level, 0)) + 1.0f;
   return AddSaturated(Num::FloatToInt(std::floor(static_cast<float>(kStartNeeded) * Num::Pow(base, 0.8f))), 30);

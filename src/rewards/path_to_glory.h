@@ -87,6 +87,9 @@ class PathToGlory {
   // 0..kMaxRewardValue, refuses the whole text: false, the reason in `error`.
   static bool ParseLevels(std::string_view text, std::vector<Level>& out, std::string& error);
   static int LevelCount() { return static_cast<int>(Levels().size()); }
+  // The level (counted from 1) whose free or premium row sets setting `key`,
+  // the first one on the track; 0 when no level does.
+  static int LevelOfReward(std::string_view key);
 
   // ---- Experience ---------------------------------------------------------------
 

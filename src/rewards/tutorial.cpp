@@ -91,6 +91,34 @@ TrainingController::~TrainingController() {
 
 std::string TrainingController::StepKey(int i) { return "training_step_" + std::to_string(i); }
 
+int TrainingController::AppOfStep(int step) {
+  switch (step) {
+    case 1:
+      return kDesignerApp;
+    case 14:
+      return kResearchApp;
+    case 18:
+      return kLevelTrackApp;
+    default:
+      return -1;
+  }
+}
+
+std::string TrainingController::StepText(int i) const {
+  if (i == 16) {
+    // The three presses stage only the levels the points and money cover.
+    const int staged = Learning::Instance ? Learning::Instance->StagedLevels() : 0;
+    if (staged == 0) return Text("training_step_16_none");
+    if (staged < 3) {
+      std::string text = Text("training_step_16_some");
+      const size_t at = text.find("{0}");
+      if (at != std::string::npos) text.replace(at, 3, std::to_string(staged));
+      return text;
+    }
+  }
+  return Text(StepKey(i));
+}
+
 void TrainingController::LoadTexts(int language) {
   _strings.clear();
   _english.clear();
@@ -222,6 +250,12 @@ void TrainingController::NextPage() {
 void TrainingController::EnterStep(int step) {
   TimeController* clock = TimeController::Instance;
   switch (step) {
+    case 5:
+      // The price decides the first rating: the price categories are
+      // explained before the first price is chosen, not after a flop.
+      Data::SetBoolSetting("PriceCategoryInfo", true);
+      ShowPage(Page::PriceCategory);
+      break;
     case 8:
       // The release is explained with the calendar standing still.
       if (clock) clock->TimeScaleButton(0);
@@ -347,6 +381,7 @@ void TrainingController::SkipTutorialClick() {
 }
 
 void TrainingController::Update(float dt) {
+  if (_panelShown && AppOfStep(_id) >= 0 && hooks.appOnTop && hooks.appOnTop(AppOfStep(_id))) NextPage();
   if (_panelShown && _id == 4) {
     _lastCreationClick += dt;
     if (_lastCreationClick >= kPulseEvery) {

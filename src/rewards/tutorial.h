@@ -68,7 +68,16 @@ class TrainingController {
     std::function<void()> updateResearchPoints;     // refresh the readout
     std::function<void(bool)> showAddAppsButton;    // the taskbar's add-apps button
     std::function<void()> scrollLevelTrackToStart;  // the level track's list to its first card
+    // Whether the window of taskbar app `id` is open on top.
+    std::function<bool(int id)> appOnTop;
   };
+  // The taskbar apps the steps that open one wait for: once the app's window
+  // is up, its button is under it, so the step goes on by itself.
+  static constexpr int kDesignerApp = 0;
+  static constexpr int kResearchApp = 1;
+  static constexpr int kLevelTrackApp = 11;
+  // The app step `step` waits for, or -1.
+  static int AppOfStep(int step);
   Hooks hooks;
 
   TrainingController();
@@ -141,6 +150,9 @@ class TrainingController {
   bool HasText(std::string_view key) const;
   // The key of step text `i` ("training_step_" + i).
   static std::string StepKey(int i);
+  // The text step `i`'s panel shows: its key's text, except where the step
+  // speaks of the state (the research levels staged for the confirm step).
+  std::string StepText(int i) const;
   // Loads the tutorial table of `language` (English where it is missing).
   void LoadTexts(int language);
 

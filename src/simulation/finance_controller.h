@@ -143,6 +143,9 @@ class FinanceController {
 
   void WeeklyUpdate();
   void UpdatePlayerPopularities();
+  // The popularity drive a week of marketing at `effectiveness` percent adds
+  // to each product on sale: nothing below 10 %.
+  static float MarketingPopularity(int effectiveness);
   void UpdateCompetitorsPopularity();
   // Start popularity of the player's product at release; `presentation` is
   // the tier of its presentation (0 none, 1..3 paid).

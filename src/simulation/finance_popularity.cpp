@@ -78,6 +78,11 @@ void FinanceController::WeeklyUpdate() {
   UpdateCompetitorsPopularity();
 }
 
+float FinanceController::MarketingPopularity(int effectiveness) {
+  // The effectiveness is a whole percentage; only whole tens of it count.
+  return Num::Pow(static_cast<float>(effectiveness / 10), 0.75f);
+}
+
 void FinanceController::UpdatePlayerPopularities() {
   int e = hooks.marketingEffectiveness ? hooks.marketingEffectiveness() : 0;
   if (SellingsList::Count() > 0) {
@@ -98,8 +103,7 @@ void FinanceController::UpdatePlayerPopularities() {
     }
   }
 
-  // The effectiveness is a whole percentage; tenths of it count.
-  const float b = Num::Pow(static_cast<float>(e / 10), 0.75f);
+  const float b = MarketingPopularity(e);
   const float c = std::clamp(Num::Pow(static_cast<float>(Data::GetLong("Fans", 0)), 0.1f), 0.0f, 5.0f);
   const int rows = SellingsList::Count();
   for (int i = 0; i < rows; ++i) {

@@ -5,8 +5,10 @@
 // months; the next levels follow before the first year is out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "management/learning.h"
 #include "rewards/path_to_glory.h"
 #include "shell/app_table.h"
 #include "test_support/road_fixture.h"
@@ -57,6 +59,54 @@ TEST(LevelTrackRoad, PlayBringsTheFirstUnlocksWithinTheFirstMonths) {
   ASSERT_TRUE(game.SaveAndReload(Data::SaveId())) << Data::LoadError();
   EXPECT_GE(PathToGlory::CurrentLevel(), 2);
   EXPECT_TRUE(PathToGlory::FreeCollected(1));
+}
+
+// A first year of ordinary play, on the shipped track: the one employee a
+// new company starts with, a processor designed after each release (four in
+// the year), the research points spent at every month's end. By the year's
+// end the track has reached the levels that open a second office kind, the
+// statistics and the achievements, and their rows unlock them.
+TEST(LevelTrackRoad, AnOrdinaryFirstYearReachesNewOfficesStatisticsAndAchievements) {
+  RoadFixture game;
+  game.StartNewGame();
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  const int offices = PathToGlory::LevelOfReward("NewOfficesUnlocked");
+  const int statistics = PathToGlory::LevelOfReward("AppUnlocked" + std::to_string(AppTable::kStatistics));
+  const int achievements = PathToGlory::LevelOfReward("AppUnlocked" + std::to_string(AppTable::kAchievements));
+  ASSERT_GT(offices, 0);
+  ASSERT_GT(statistics, 0);
+  ASSERT_GT(achievements, 0);
+  game.SetSpeed(2);
+  const int end = TimeController::GetTotalDays(1, 1, 2013);
+  int products = 0;
+  while (TimeController::TotalDays < end) {
+    if (DevelopmentsList::Count() > 0 && Data::GetBool(DevelopmentsList::FinishedKey(0))) {
+      game.Frame();
+      ASSERT_TRUE(game.ReleaseFinished(35.0f));
+    }
+    if (DevelopmentsList::Count() == 0 && products < 4) {
+      ++products;
+      ASSERT_EQ(game.DesignProduct(0, "Year" + std::to_string(products), "1", 1.6f), Creation::FinishResult::Stored);
+    }
+    if (TimeController::Day == 28 && Learning::Instance) {
+      Learning& research = *Learning::Instance;
+      research.OpenApp();
+      for (int pass = 0; pass < 3; ++pass)
+        for (int row = 0; row < research.RowCount(); ++row) research.Upgrade(row, 0.0f);
+      research.ApplyUpgrades();
+    }
+    ASSERT_TRUE(game.AdvanceDays(1));
+  }
+  EXPECT_EQ(products, 4);
+  const int reached = PathToGlory::CurrentLevel();
+  EXPECT_GE(reached, std::max({offices, statistics, achievements})) << "the year ended on level " << reached;
+  for (int level = 1; level <= reached && level <= PathToGlory::LevelCount(); ++level) {
+    PathToGlory::Instance->CollectFree(level - 1);
+    PathToGlory::Instance->CollectPremium(level - 1);
+  }
+  EXPECT_TRUE(Data::GetBoolSetting("NewOfficesUnlocked", false));
+  EXPECT_TRUE(AppUnlocked(AppTable::kStatistics));
+  EXPECT_TRUE(AppUnlocked(AppTable::kAchievements));
 }
 
 }  // namespace

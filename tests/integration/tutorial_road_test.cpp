@@ -4,7 +4,10 @@
 // trip back to the main menu in the middle of it (the tutorial must come
 // back at a step that can still be done), to the end of the tutorial.
 #include <gtest/gtest.h>
+#include <imgui.h>
+#include <imgui_internal.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,8 +58,9 @@ TEST_F(TutorialRoadTest, ANewPlayerFollowsTheTutorialToItsEnd) {
 
   // ---- Part one: the first product ----------------------------------------------------
   ASSERT_TRUE(GoOn(1));
+  // The designer's window covers its taskbar button: opening it is the step.
   ASSERT_TRUE(Press(App(AppTable::kDesigner)));
-  ASSERT_TRUE(GoOn(2));
+  ASSERT_TRUE(ui.RunUntil([&] { return Tutorial().Step() == 2; }, 2.0f));
   ASSERT_TRUE(Press(Variables::OfficeTitle(0, true)));
   ASSERT_TRUE(Press("##series"));
   ui.Type("Lesson");
@@ -72,6 +76,14 @@ TEST_F(TutorialRoadTest, ANewPlayerFollowsTheTutorialToItsEnd) {
     ui.RunSeconds(0.3f);
   }
   ASSERT_TRUE(GoOn(5));
+  // Before the first price is chosen, the price categories are explained:
+  // both pages of the explainer, then back to the designer.
+  ui.RunSeconds(0.5f);
+  EXPECT_TRUE(Tutorial().PageOpen(TrainingController::Page::PriceCategory));
+  ASSERT_TRUE(Press(L("tutorial_next_page") + "##tutorial_page9"));
+  ASSERT_TRUE(Press(L("tutorial_got_it") + "##tutorial_page9"));
+  ui.RunSeconds(0.5f);
+  EXPECT_FALSE(Tutorial().PageOpen(TrainingController::Page::PriceCategory));
   for (int page = 0; page < 12 && !ui.Has(L("designer.start_development")); ++page) {
     ASSERT_TRUE(Press(L("designer.next")));
     ui.RunSeconds(0.3f);
@@ -141,13 +153,25 @@ TEST_F(TutorialRoadTest, ANewPlayerFollowsTheTutorialToItsEnd) {
   ASSERT_TRUE(ui.RunUntil([&] { return Tutorial().Step() == 14; }, 300.0f, 0.25f));
   EXPECT_GE(Data::GetInt("ResearchPoints"), 22);
   ASSERT_TRUE(Press(App(AppTable::kResearch)));
+  ASSERT_TRUE(ui.RunUntil([&] { return Tutorial().Step() == 15; }, 2.0f));
   ui.RunSeconds(0.8f);
-  ASSERT_TRUE(GoOn(15));
+  // While the first product sells, the panel leaves the on-sale list free.
+  {
+    const ImGuiWindow* panel = ImGui::FindWindowByName("##tutorial_step");
+    ASSERT_NE(panel, nullptr);
+    const ImVec2 d = ImGui::GetIO().DisplaySize;
+    const float scale = std::min(d.x / 1600.0f, d.y / 900.0f);
+    EXPECT_LE(panel->Pos.x + panel->Size.x, d.x - (16.0f + 360.0f) * scale);
+  }
   ASSERT_TRUE(GoOn(15));
   ASSERT_TRUE(GoOn(15));
   ASSERT_TRUE(GoOn(16));
   ASSERT_NE(Learning::Instance, nullptr);
   EXPECT_GT(Learning::Instance->StagedLevels(), 0);
+  // The panel says how many of the three levels the points covered.
+  if (Learning::Instance->StagedLevels() < 3) {
+    EXPECT_EQ(Tutorial().StepText(16).find(Tutorial().Text("training_step_16")), std::string::npos);
+  }
   ASSERT_TRUE(Press(L("confirm")));
   EXPECT_EQ(Learning::Instance->StagedLevels(), 0);
   ASSERT_TRUE(GoOn(17));
@@ -165,8 +189,8 @@ TEST_F(TutorialRoadTest, ANewPlayerFollowsTheTutorialToItsEnd) {
   ASSERT_TRUE(ui.RunUntil([&] { return Tutorial().Step() == 18; }, 900.0f, 0.25f));
   EXPECT_EQ(TimeController::TactSpeed, 0);
   ASSERT_TRUE(Press(App(AppTable::kLevelTrack)));
+  ASSERT_TRUE(ui.RunUntil([&] { return Tutorial().Step() == 19; }, 2.0f));
   ui.RunSeconds(0.8f);
-  ASSERT_TRUE(GoOn(19));
   ASSERT_TRUE(Press(L("collect") + "##free0"));
   ASSERT_TRUE(Press(L("collect") + "##premium0"));
   ASSERT_TRUE(GoOn(20));

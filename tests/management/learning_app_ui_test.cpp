@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "designer/characteristic_text.h"
 #include "management/learning.h"
 #include "management/ui/learning_app.h"
 #include "shell/ui/desktop_gallery.h"
@@ -112,6 +113,44 @@ TEST_F(LearningAppUiTest, EveryInfoButtonOpensItsDescriptionAndTheCloseButtonAnd
   ASSERT_TRUE(ui.Click("##tech_row0"));
   EXPECT_EQ(research.StagedLevels(), 1);
   EXPECT_EQ(learningApp.infoRow, -1);
+}
+
+// A row shows what the designer offers now and, apart, what the next
+// research gives: staging and confirming move each in turn.
+TEST_F(LearningAppUiTest, ARowShowsTheLevelHeldAndTheNextLevelApart) {
+  Data::SetInt(Learning::CharLevelKey(0, 0), 1);
+  research.UpdateChars();
+  ASSERT_TRUE(ScrollTo("##tech_row0"));
+  const auto value = [](int level) { return CharacteristicText::Value(0, 0, level); };
+  ASSERT_NE(value(1), value(2));
+  ASSERT_NE(value(2), value(3));
+  const std::string name = L("cores_number");
+  const std::string next = LanguageController::GetString("research_next");
+  const auto nextText = [&](int level) { return next.substr(0, next.find("{0}")) + value(level); };
+  EXPECT_EQ(learningApp.RowTitle(0), name + ": " + value(1));
+  EXPECT_EQ(learningApp.RowLevelText(0), L("level") + " 2");
+  EXPECT_EQ(learningApp.RowNextText(0), nextText(2));
+
+  ASSERT_TRUE(ui.Click("##tech_row0"));
+  ASSERT_TRUE(ui.Click("##tech_row0"));
+  ASSERT_EQ(research.StagedLevels(), 2);
+  // Staged levels are not held yet: the title keeps the value researched.
+  EXPECT_EQ(learningApp.RowTitle(0), name + ": " + value(1));
+  EXPECT_EQ(learningApp.RowLevelText(0), L("level") + " 2 (+2)");
+  EXPECT_EQ(learningApp.RowNextText(0), nextText(3));
+
+  ASSERT_TRUE(ui.Click(L("confirm")));
+  ASSERT_EQ(Learning::ResearchedLevel(0, 0), 3);
+  EXPECT_EQ(learningApp.RowTitle(0), name + ": " + value(3));
+  EXPECT_EQ(learningApp.RowLevelText(0), L("level") + " 4");
+  EXPECT_EQ(learningApp.RowNextText(0), nextText(4));
+
+  // At the top of the ladder there is no next level to show.
+  const int top = Data::ComponentMaxLevel(0, 0);
+  Data::SetInt(Learning::CharLevelKey(0, 0), top);
+  research.UpdateChars();
+  EXPECT_EQ(learningApp.RowTitle(0), name + ": " + value(top));
+  EXPECT_EQ(learningApp.RowNextText(0), "");
 }
 
 TEST(LearningTexts, EveryCharacteristicAndEveryKindTileHasEnglishText) {

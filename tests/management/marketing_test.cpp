@@ -11,6 +11,7 @@
 #include "platform/numbers.h"
 #include "simulation/finance_controller.h"
 #include "state/data.h"
+#include "state/language_controller.h"
 #include "test_support/game_fixture.h"
 
 namespace {
@@ -253,6 +254,40 @@ TEST(MarketingCampaign, AWeekChargesTheBudgetAndRaisesPopularityAndFans) {
   EXPECT_EQ(m.sliderValues, (std::array<int, 6>{}));
   EXPECT_EQ(Marketing::ChannelLevel(0), 3);
   EXPECT_EQ(notices.size(), 1u);
+}
+
+// The bank's loan leaves the balance below zero, where the weekly marketing
+// charge cannot be paid: the loan's text says so in every language, and the
+// next charge stops the budget as it says.
+TEST(MarketingCampaign, TheLoanSaysMarketingStopsAndTheNextChargeDoes) {
+  GameFixture game;
+  game.StartNewGame({.balance = 1000000, .officeRent = 5000000});
+  Marketing m;
+  m.Start();
+  Marketing::ConnectFinance(game.finance->hooks);
+  game.finance->hooks.totalSalary = [] { return int64_t{3000000}; };
+  game.AddProductOnSale({.rating = 5.0f, .popularity = 40, .sellingWeeks = 2});
+  for (int r = 0; r < Marketing::kRegions; ++r) m.SliderValueChanged(r, 50);
+  ASSERT_GT(Marketing::marketingData.totalExpenses, 0);
+
+  game.finance->MonthlyFinancesUpdate();
+  ASSERT_TRUE(game.finance->loanPanelOpen);
+  ASSERT_LT(Data::GetLong("Balance"), 0);
+  for (int lang = 0; lang < 15; ++lang) {
+    Data::Language = lang;
+    LanguageController::UpdateLanguage();
+    const std::string text = LanguageController::GetString("loan_text");
+    EXPECT_NE(text.find(LanguageController::GetString("app_marketing")), std::string::npos) << lang << ": " << text;
+    EXPECT_NE(text.find("{0}"), std::string::npos) << lang;
+  }
+  Data::Language = 0;
+  LanguageController::UpdateLanguage();
+  game.finance->CloseLoanPanel();
+
+  m.WeekPassed();
+  game.finance->UpdatePlayerPopularities();
+  EXPECT_EQ(Marketing::marketingData.totalExpenses, 0);
+  EXPECT_EQ(Marketing::marketingData.totalEffectiveness, 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,8 @@
 #include "management/ui/marketing_app.h"
 #include "release/presentation.h"
 #include "shell/ui/desktop_gallery.h"
+#include "simulation/sellings_list.h"
+#include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "test_support/desktop_fixture.h"
@@ -111,6 +114,75 @@ TEST_F(MarketingWindowTest, BudgetsChannelsAndEveryWayOut) {
   EXPECT_FALSE(hub->appOpened);
   app->OpenInfo();
   EXPECT_EQ(app->infoText, "5k$/week  |  0%");
+}
+
+// The window says what a budget will do before it is charged, and its results
+// page shows each week's charge and what it brought: the popularity every
+// product on sale gained and the fans the effectiveness added.
+TEST_F(MarketingWindowTest, TheResultsShowWhatEachWeekOfMarketingDid) {
+  Marketing::ConnectFinance(finance->hooks);
+  Data::SetLong("Balance", 10'000'000);
+  const auto startsWith = [](const std::string& text, const std::string& key) {
+    const std::string head = L(key.c_str()).substr(0, L(key.c_str()).find("{0}"));
+    return text.rfind(head, 0) == 0;
+  };
+  while (SellingsList::Count() > 0) SellingsList::Remove(0);
+  ASSERT_TRUE(ui.Click("##region0##up"));
+  EXPECT_EQ(app->ForecastText(), L("marketing_nothing_on_sale"));
+
+  Data::SetInt("CpuAmount", 1);
+  Data::SetFloat("CpuRating0", 5.0f);
+  Data::SetInt("CpuPopularity0", 30);
+  Data::SetInt("CpuSellingWeeks0", 3);
+  SellingsList::Add(0, 0);
+  // 1 % in one region is charged and rated 0.
+  EXPECT_EQ(app->ForecastText(), L("marketing_no_effect"));
+  // A small budget brings fans only, and says so.
+  for (int i = 0; i < 19; ++i) ASSERT_TRUE(ui.Click("##region0##up"));
+  ASSERT_GT(Marketing::marketingData.totalEffectiveness, 0);
+  ASSERT_LT(Marketing::marketingData.totalEffectiveness, 10);
+  EXPECT_TRUE(startsWith(app->ForecastText(), "marketing_fans_only")) << app->ForecastText();
+
+  for (int r = 0; r < Marketing::kRegions; ++r) marketing->SliderValueChanged(r, 60);
+  const int e = Marketing::marketingData.totalEffectiveness;
+  const int64_t spend = Marketing::marketingData.totalExpenses;
+  ASSERT_GE(e, 30);
+  EXPECT_TRUE(startsWith(app->ForecastText(), "marketing_forecast")) << app->ForecastText();
+
+  // A week runs as the day tick runs it: the weekly step, then the charge.
+  ASSERT_TRUE(ui.Click(L("marketing_results"))) << ui.Drawn();
+  EXPECT_EQ(marketing->_selSection, 2);
+  EXPECT_TRUE(app->WeekRows().empty());
+  marketing->WeekPassed();
+  finance->UpdatePlayerPopularities();
+  EXPECT_EQ(Data::GetLong("Balance"), 10'000'000 - spend);
+  Data::SetLong("Fans", Data::GetLong("Fans", 0) + 1170);
+  // The next week begins, and the charge cannot be paid: marketing stops.
+  Data::SetLong("Balance", 0);
+  marketing->WeekPassed();
+  finance->UpdatePlayerPopularities();
+  EXPECT_EQ(Marketing::marketingData.totalExpenses, 0);
+  ui.RunFrames(3);
+
+  const auto rows = app->WeekRows();
+  ASSERT_EQ(rows.size(), 2u);
+  const std::string popularity = rows[1][3];
+  EXPECT_EQ(rows[1][1], CustomMath::FormatInt(spend) + "$");
+  EXPECT_EQ(rows[1][2], std::to_string(e) + "%");
+  ASSERT_EQ(popularity[0], '+');
+  EXPECT_NEAR(std::stof(popularity.substr(1)), std::pow(static_cast<float>(e / 10), 0.75f), 0.051f);
+  // 1,170 fans at 1 + e/200: the effectiveness brought e/200 of 1 + e/200 of them.
+  const int64_t fromMarketing = static_cast<int64_t>(1170.0 * (e / 200.0) / (1.0 + e / 200.0));
+  EXPECT_EQ(rows[1][4], "+" + CustomMath::FormatInt(fromMarketing) + " / 1,170");
+  EXPECT_EQ(rows[0][1], "0$");
+  EXPECT_EQ(rows[0][3], L("marketing_week_stopped"));
+
+  // The results survive a save and a new game screen.
+  Marketing::SaveMarketingData();
+  Marketing::weeks.clear();
+  Marketing::LoadMarketingData();
+  EXPECT_EQ(app->WeekRows(), rows);
+  ASSERT_TRUE(ui.Click(L("regions")));
 }
 
 // The sections drawn in a window as the upgrades app places them.

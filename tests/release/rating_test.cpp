@@ -278,3 +278,31 @@ TEST_F(RatingTest, DebugTextListsInputsAndTerms) {
 }
 
 }  // namespace
+
+namespace {
+
+// A paid system is weighed against the systems on sale: where the rivals give
+// theirs away, any price takes the price points to their floor, the price
+// the designer recommends included; where rivals charge alike, it is fair.
+TEST_F(RatingTest, APaidSystemAmongFreeRivalsLosesItsPricePoints) {
+  struct Case {
+    float rivalsPriceToTech;
+    float pricePoints;
+    float extraCharge;
+  };
+  for (const Case& c : {Case{0.0f, 0.5f, -2.5f / 3.0f}, Case{0.5f, 3.0f, 0.0f}}) {
+    SCOPED_TRACE(c.rivalsPriceToTech);
+    Install();
+    LoadTinyTable();
+    Data::SetInt("OSLicenseType0", 2);
+    Data::SetInt("OSPrice0", 50);
+    Data::SetInt("OSTechnologyRate0", 100);
+    for (int cat = 0; cat < 3; ++cat) Data::SetFloat("OSPriceToTech" + std::to_string(cat), c.rivalsPriceToTech);
+    Data::SetFloat("OSPriceToTech", c.rivalsPriceToTech);
+    Rating::GetRating(6, 0);
+    EXPECT_NEAR(Row(Rating::_ratingAnalysis, "price_to_technology_rate"), c.pricePoints, 1e-4f);
+    EXPECT_NEAR(Row(Rating::_ratingAnalysis, "extra_charge"), c.extraCharge, 1e-4f);
+  }
+}
+
+}  // namespace

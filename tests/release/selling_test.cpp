@@ -107,6 +107,42 @@ TEST_F(SellingTest, TheSaleDialogDiscountsOnceAndGivesThePauseBack) {
   EXPECT_EQ(again.saleText, "-20%");
 }
 
+// What the discount dialog promises: a one-off lift, and the reviews unchanged,
+// so a flop's rating pulls it back at the next weekly popularity step while a
+// well rated product keeps more of its lift.
+TEST_F(SellingTest, ADiscountLiftsPopularityOnceAndTheRatingDecidesWhatStays) {
+  struct Case {
+    float rating;
+    int popularity;
+  };
+  for (const Case& c : {Case{1.0f, 1}, Case{9.0f, 40}}) {
+    SCOPED_TRACE(c.rating);
+    ProductOnSale p;
+    p.name = "Flop";
+    p.price = 50;
+    p.rating = c.rating;
+    p.popularity = c.popularity;
+    p.sellingWeeks = 6;
+    const int n = game.AddProductOnSale(p);
+    const std::string id = std::to_string(n);
+    game.finance->UpdatePlayerPopularities();
+    const int before = Data::GetInt("CpuPopularity" + id);
+    sellings = std::make_unique<SellingsPanel>();
+    sellings->OpenSaleComponent(SellingsList::Count() - 1);
+    sellings->SelectSalePercent(30);
+    const int lifted = Data::GetInt("CpuPopularity" + id);
+    EXPECT_GT(lifted, before);
+    EXPECT_EQ(Data::GetFloat("CpuRating" + id), c.rating);
+    game.finance->UpdatePlayerPopularities();
+    const int week = Data::GetInt("CpuPopularity" + id);
+    if (c.rating < 2.0f) {
+      EXPECT_LE(week, before + 1) << "a flop keeps nothing of its lift";
+    } else {
+      EXPECT_GT(week, before) << "a good product keeps part of it";
+    }
+  }
+}
+
 TEST_F(SellingTest, ARowWithoutCopiesMadeShowsAnEmptyStock) {
   const int n = OnSale(0, "Core");
   Data::SetLong("CpuCopiesMade" + std::to_string(n), 0);

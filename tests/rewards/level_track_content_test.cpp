@@ -110,8 +110,11 @@ TEST_F(LevelTrackContentTest, TheFirstAppsComeFirstAndEveryLockOpens) {
   // The first level brings the marketing and upgrades apps the first year needs.
   EXPECT_EQ(LevelOf("AppUnlocked" + std::to_string(AppTable::kMarketing)), 1);
   EXPECT_EQ(LevelOf("AppUnlocked" + std::to_string(AppTable::kUpgrades)), 1);
-  // The closed-office panel promises the new offices at level 9.
-  EXPECT_EQ(LevelOf("NewOfficesUnlocked"), 9);
+  // A second office kind, the statistics and the achievements within the
+  // levels an ordinary first year reaches.
+  EXPECT_LE(LevelOf("NewOfficesUnlocked"), 3);
+  EXPECT_LE(LevelOf("AppUnlocked" + std::to_string(AppTable::kStatistics)), 3);
+  EXPECT_LE(LevelOf("AppUnlocked" + std::to_string(AppTable::kAchievements)), 3);
   // Hard mode on the track no later than the level that offers it anyway.
   EXPECT_GE(LevelOf("HardModeUnlocked"), 1);
   EXPECT_LE(LevelOf("HardModeUnlocked"), 13);

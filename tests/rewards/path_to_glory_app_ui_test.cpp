@@ -78,9 +78,8 @@ TEST_F(PathToGloryAppTest, ReachedLevelsAreCollectedByTheirButtons) {
   ASSERT_TRUE(ui.Click(Collect("premium0")));
   EXPECT_TRUE(Data::GetBoolSetting("AppUnlocked5"));
   ASSERT_TRUE(ui.Click(Collect("free1")));
-  const int before = GemWallet::Balance();
   ASSERT_TRUE(ui.Click(Collect("premium1")));
-  EXPECT_EQ(GemWallet::Balance(), before + PathToGlory::Levels()[1].premium.value);
+  EXPECT_TRUE(Data::GetBoolSetting(PathToGlory::Levels()[1].premium.key));
   // The header's readout follows the wallet.
   EXPECT_EQ(wallet.gemTexts.at(0).text, std::to_string(GemWallet::Balance()) + "^");
   ui.RunSeconds(0.5f);

@@ -2,7 +2,6 @@
 // two, finished), the gates of the steps that wait for the player, the day
 // counts, the skip, where a quit game resumes, the once-only selling page
 // and the shipped texts.
-#include "build_paths.h"
 #include "rewards/tutorial.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "designer/creation.h"
 #include "management/learning.h"
 #include "platform/resources.h"
@@ -277,6 +277,59 @@ TEST_F(TutorialTest, ThreePressesResearchTheFirstThreeRowsAffordableOrNot) {
   // Nothing could be paid here (no points, no money), and the presses counted all the same.
   EXPECT_EQ(t.TechnologiesResearched(), 3);
   EXPECT_EQ(research.StagedLevels(), 0);
+}
+
+// The confirm step's panel says what the three presses could stage with the
+// points and money there were, from the shipped prices.
+TEST_F(TutorialTest, TheConfirmStepSaysHowManyLevelsThePointsCovered) {
+  struct Case {
+    int points;
+    int64_t money;
+    int staged;
+    const char* key;
+  };
+  for (const Case& c : {Case{22, 10000000, 1, "training_step_16_some"}, Case{0, 0, 0, "training_step_16_none"},
+                        Case{1000, 10000000, 3, "training_step_16"}}) {
+    SCOPED_TRACE(c.points);
+    Data::ResetAll();
+    Data::InitializeComponentsDatabase(false);
+    Data::SetBool("CpuUnlocked", true);
+    Learning research;
+    Data::SetInt(TrainingController::kStepKey, 14);
+    Data::SetInt("Sellings", 1);
+    t.Start();
+    research.Start();
+    research.OpenApp();
+    Data::SetInt("ResearchPoints", c.points);
+    Data::SetLong("Balance", c.money);
+    GoTo(16);
+    EXPECT_EQ(research.StagedLevels(), c.staged);
+    std::string expected = t.Text(c.key);
+    if (const size_t at = expected.find("{0}"); at != std::string::npos)
+      expected.replace(at, 3, std::to_string(c.staged));
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(t.StepText(16), expected);
+    EXPECT_EQ(t.StepText(16).find("{0}"), std::string::npos);
+  }
+}
+
+// A step that opens a taskbar app goes on once the app's window is up, as
+// the window covers the button the step points at.
+TEST_F(TutorialTest, OpeningTheAppAStepNamesGoesOn) {
+  int onTop = -1;
+  t.hooks.appOnTop = [&onTop](int id) { return id == onTop; };
+  t.Start();
+  GoTo(1);
+  t.Update(0.02f);
+  EXPECT_EQ(t.Step(), 1);
+  onTop = TrainingController::kResearchApp;
+  t.Update(0.02f);
+  EXPECT_EQ(t.Step(), 1);  // another app is no answer
+  onTop = TrainingController::kDesignerApp;
+  t.Update(0.02f);
+  EXPECT_EQ(t.Step(), 2);
+  t.Update(0.02f);
+  EXPECT_EQ(t.Step(), 2);  // the designer stays open: step 2 waits for its names
 }
 
 TEST_F(TutorialTest, ASkipEndsBothPartsAndGivesBackSavingAndSpeed) {

@@ -2,7 +2,6 @@
 // Skip on the step panel, the refused press's hint, the spotlight on the real
 // taskbar button, the step that goes on by itself, and every info page with
 // its button and Esc (the price categories with their two pages).
-#include "build_paths.h"
 #include "rewards/ui/tutorial_view.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "build_paths.h"
 #include "platform/resources.h"
 #include "rewards/tutorial.h"
 #include "shell/ui/desktop_gallery.h"

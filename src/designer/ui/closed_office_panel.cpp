@@ -6,6 +6,7 @@
 
 #include "management/upgrades.h"
 #include "platform/ui/text_shaping.h"
+#include "rewards/path_to_glory.h"
 #include "shell/app_table.h"
 #include "shell/ui_controller.h"
 #include "state/language_controller.h"
@@ -31,7 +32,9 @@ bool Draw(int kind) {
   ImGui::PushTextWrapPos(p.x + size.x - 24 - ImGui::GetWindowPos().x);
   const std::string level = cap("reach_path_to_glory_level");
   const std::string text =
-      available ? cap("unlock_new_components_in_upgrades") : TextFormat::TryFormat(level, {"9"}).value_or(level);
+      available ? cap("unlock_new_components_in_upgrades")
+                : TextFormat::TryFormat(level, {std::to_string(PathToGlory::LevelOfReward("NewOfficesUnlocked"))})
+                      .value_or(level);
   TextShaping::TextWrapped(text.c_str());
   ImGui::PopTextWrapPos();
   ImGui::EndGroup();

@@ -180,7 +180,6 @@ void LearningApp::DrawRow(int row, float width, float height) {
   const int kind = item.officeID;
   const auto& keys = Variables::ComponentKeys(kind);
   if (item.id < 0 || item.id >= static_cast<int>(keys.size())) return;
-  const std::string& key = keys[static_cast<size_t>(item.id)];
   const int maxLevel = std::max(Data::ComponentMaxLevel(kind, item.id), 0);
   const bool atMax = research_.IsAtMaximum(row);
   const bool locked = research_.IsUnavailable(row);
@@ -214,23 +213,26 @@ void LearningApp::DrawRow(int row, float width, float height) {
   const float pad = 12.0f;
   const ImVec4 kc = Portrait::KindColor(kind);
   dl->AddRectFilled(ImVec2(p.x, p.y + 10), ImVec2(p.x + 4, q.y - 10), Theme::ToU32(kc, a), 2.0f);
-  // Title: the characteristic and the value of the level the next research reaches.
-  std::string title = LanguageController::GetCapString(key);
-  if (!item._isToggle) {
-    const int shownLevel = atMax ? item._level : item._level + 1;
-    title += ": " + CharacteristicText::Value(kind, item.id, shownLevel);
-  }
+  // Title: the characteristic and the value the designer offers now.
+  const std::string title = RowTitle(row);
   ImFont* bold = Fonts::Bold ? Fonts::Bold : ImGui::GetFont();
   dl->PushClipRect(p, ImVec2(q.x - 30, q.y), true);
   dl->AddText(bold, bold->FontSize, ImVec2(p.x + pad + 4, p.y + pad), Theme::ToU32(Theme::Palette::Text, a),
               Shaped(title.c_str()));
   dl->PopClipRect();
-  std::string level =
-      LanguageController::GetCapString("level") + " " + std::to_string(atMax ? item._level + 1 : item._level + 2);
-  if (item.upgrades > 0) level += " (+" + std::to_string(item.upgrades) + ")";
+  const std::string level = RowLevelText(row);
   const float lh = ImGui::GetTextLineHeight();
   dl->AddText(ImVec2(p.x + pad + 4, p.y + pad + bold->FontSize + 4),
               Theme::ToU32(item.upgrades > 0 ? Accent : Theme::Palette::TextDim, a), Shaped(level.c_str()));
+  // What the next research gives, apart from what the player has.
+  const std::string next = RowNextText(row);
+  if (!next.empty()) {
+    dl->PushClipRect(p, ImVec2(q.x - 8, q.y), true);
+    dl->AddText(
+        ImVec2(p.x + pad + 4 + ImGui::CalcTextSize(Shaped(level.c_str())).x + 14, p.y + pad + bold->FontSize + 4),
+        Theme::ToU32(Accent, a), Shaped(next.c_str()));
+    dl->PopClipRect();
+  }
   // The research progress of this characteristic.
   const float barY = p.y + pad + bold->FontSize + lh + 12;
   const float stored =
@@ -316,6 +318,40 @@ void LearningApp::DrawConfirm(float width) {
     dl->AddText(ImVec2(x, y), Theme::ToU32(Theme::Palette::Research), Shaped(rp.c_str()));
     Icons::Draw(dl, Icon::ResearchPoints, ImVec2(x - lh - 4, y), lh, Theme::ToU32(Theme::Palette::Research));
   }
+}
+
+std::string LearningApp::RowTitle(int row) const {
+  if (row < 0 || row >= research_.RowCount()) return {};
+  const TechnologyItem& item = research_.technologyItems[static_cast<size_t>(row)];
+  std::string title =
+      LanguageController::GetCapString(Variables::ComponentKeys(item.officeID)[static_cast<size_t>(item.id)]);
+  if (!item._isToggle)
+    title +=
+        ": " + CharacteristicText::Value(item.officeID, item.id, Learning::ResearchedLevel(item.officeID, item.id));
+  return title;
+}
+
+std::string LearningApp::RowLevelText(int row) const {
+  if (row < 0 || row >= research_.RowCount()) return {};
+  const TechnologyItem& item = research_.technologyItems[static_cast<size_t>(row)];
+  std::string level = LanguageController::GetCapString("level") + " " +
+                      std::to_string(Learning::ResearchedLevel(item.officeID, item.id) + 1);
+  if (item.upgrades > 0) level += " (+" + std::to_string(item.upgrades) + ")";
+  return level;
+}
+
+std::string LearningApp::RowNextText(int row) const {
+  if (row < 0 || row >= research_.RowCount()) return {};
+  const TechnologyItem& item = research_.technologyItems[static_cast<size_t>(row)];
+  if (item._isToggle) return {};
+  // Staged levels are what confirming gives; otherwise one more level.
+  int next = item._level + 1;
+  if (item.upgrades > 0)
+    next = item._level;
+  else if (research_.IsAtMaximum(row))
+    return {};
+  return Format(LanguageController::GetString("research_next"),
+                CharacteristicText::Value(item.officeID, item.id, next));
 }
 
 std::string LearningApp::DescriptionShown() const {

@@ -32,6 +32,13 @@ class LearningApp : public App {
   int infoRow = -1;
   // The description that panel shows (empty while it is closed).
   std::string DescriptionShown() const;
+  // A row's texts: the characteristic with the value researched (what the
+  // designer offers), its level (staged levels in brackets), and the value the
+  // next research gives, staged or one more level ("" at the top or for a
+  // feature that is only there or not).
+  std::string RowTitle(int row) const;
+  std::string RowLevelText(int row) const;
+  std::string RowNextText(int row) const;
   // The kind whose office is not open, while its panel shows (-1 none).
   int closedKind = -1;
 

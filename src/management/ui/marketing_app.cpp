@@ -117,6 +117,67 @@ std::string MarketingApp::ChannelLevelText(int id) const {
   return text + "  |  +" + std::to_string(Marketing::UPGRADE_EFFECTIVENESS_BONUS[static_cast<size_t>(shown)]) + "%";
 }
 
+namespace {
+
+// A figure with at most one decimal, "3.4" or "25".
+std::string OneDecimal(float v) {
+  const int tenths = static_cast<int>(std::lround(v * 10.0f));
+  std::string text = std::to_string(tenths / 10);
+  if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
+  return text;
+}
+
+std::string Format2(std::string text, const std::string& a, const std::string& b) {
+  text = Format(std::move(text), a);
+  const size_t at = text.find("{1}");
+  if (at != std::string::npos) text.replace(at, 3, b);
+  return text;
+}
+
+}  // namespace
+
+std::string MarketingApp::ForecastText() const {
+  const int e = Marketing::marketingData.totalEffectiveness;
+  switch (Marketing::CurrentForecast()) {
+    case Marketing::Forecast::NoBudget:
+      return {};
+    case Marketing::Forecast::NothingOnSale:
+      return Cap("marketing_nothing_on_sale");
+    case Marketing::Forecast::NoEffect:
+      return Cap("marketing_no_effect");
+    case Marketing::Forecast::FansOnly:
+      return Format(Cap("marketing_fans_only"), OneDecimal(Marketing::FansBonusPercent(e)));
+    case Marketing::Forecast::Working:
+      break;
+  }
+  return Format2(Cap("marketing_forecast"), OneDecimal(Marketing::PopularityAdded(e)),
+                 OneDecimal(Marketing::FansBonusPercent(e)));
+}
+
+std::vector<std::array<std::string, 5>> MarketingApp::WeekRows() const {
+  std::vector<std::array<std::string, 5>> rows;
+  for (auto it = Marketing::weeks.rbegin(); it != Marketing::weeks.rend(); ++it) {
+    const MarketingWeek& w = *it;
+    std::array<std::string, 5> row;
+    row[0] = w.date;
+    row[1] = CustomMath::FormatInt(w.spent) + "$";
+    row[2] = std::to_string(w.effectiveness) + "%";
+    if (w.stopped) {
+      row[3] = Cap("marketing_week_stopped");
+    } else if (!w.onSale) {
+      row[3] = Cap("marketing_week_not_on_sale");
+    } else {
+      row[3] = "+" + OneDecimal(Marketing::PopularityAdded(w.effectiveness));
+      if (w.open)
+        row[4] = Cap("marketing_week_running");
+      else
+        row[4] = "+" + CustomMath::FormatInt(w.fansFromMarketing) + " / " + CustomMath::FormatInt(w.fansWon);
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
 void MarketingApp::OpenInfo() {
   infoText = CustomMath::FormatInt3Symbols(Marketing::marketingData.totalExpenses) + "$/" + Week() + "  |  " +
              std::to_string(Marketing::marketingData.totalEffectiveness) + "%";
@@ -138,8 +199,10 @@ void MarketingApp::Draw() {
   const float rest = ImGui::GetContentRegionAvail().y;
   if (marketing_._selSection == 0)
     DrawRegions(avail.x, rest);
-  else
+  else if (marketing_._selSection == 1)
     DrawChannels(avail.x, rest);
+  else
+    DrawResults(avail.x, rest);
 
   // Esc first closes an open price view, then the window.
   if (ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) && Widgets::EscapePressed()) {
@@ -154,9 +217,9 @@ void MarketingApp::Draw() {
 }
 
 void MarketingApp::DrawSectionButtons(float width) {
-  const char* keys[2] = {"regions", "channels"};
+  const char* keys[3] = {"regions", "channels", "marketing_results"};
   const float bw = std::min(300.0f, width * 0.3f);
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < 3; ++i) {
     if (i > 0) ImGui::SameLine(0, 10);
     const bool selected = marketing_._selSection == i;
     const std::string label = Cap(keys[i]) + "##section" + std::to_string(i);
@@ -172,7 +235,9 @@ void MarketingApp::DrawOverview(float width) {
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const float a = ImGui::GetStyle().Alpha;
   const MarketingData& d = Marketing::marketingData;
-  const bool noEffect = d.totalExpenses > 0 && d.totalEffectiveness <= 0;
+  const std::string forecast = ForecastText();
+  const bool noEffect = !forecast.empty();
+  const bool working = Marketing::CurrentForecast() == Marketing::Forecast::Working;
   const float lh = ImGui::GetTextLineHeight();
   const float h = lh * (noEffect ? 5.6f : 4.4f) + 20;
   const ImVec2 p = ImGui::GetCursorScreenPos();
@@ -207,10 +272,11 @@ void MarketingApp::DrawOverview(float width) {
   ImGui::PopTextWrapPos();
   if (noEffect) {
     const float wy = p.y + 22 + lh * 2 + bold->FontSize;
-    Icons::Draw(dl, Icon::Warning, ImVec2(p.x + 18, wy), lh, Theme::ToU32(Pal::Warning, a));
+    const ImVec4 col = working ? Pal::Positive : Pal::Warning;
+    Icons::Draw(dl, working ? Icon::Check : Icon::Warning, ImVec2(p.x + 18, wy), lh, Theme::ToU32(col, a));
     ImGui::SetCursorScreenPos(ImVec2(p.x + 24 + lh, wy));
     ImGui::PushTextWrapPos(p.x + colW * 2 - ImGui::GetWindowPos().x);
-    TextShaping::TextWrapped(Cap("marketing_no_effect").c_str(), Pal::Warning);
+    TextShaping::TextWrapped(forecast.c_str(), col);
     ImGui::PopTextWrapPos();
   }
   ImGui::SetCursorScreenPos(ImVec2(p.x, q.y));
@@ -363,4 +429,32 @@ void MarketingApp::DrawChannelRow(int id, float width, float height) {
   }
   ImGui::SetCursorScreenPos(ImVec2(p.x, q.y + 10));
   ImGui::Dummy(ImVec2(width, 0));
+}
+
+void MarketingApp::DrawResults(float width, float height) {
+  const std::vector<std::array<std::string, 5>> rows = WeekRows();
+  if (rows.empty()) {
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width);
+    TextShaping::TextWrapped(Cap("marketing_no_weeks").c_str(), Pal::TextDim);
+    ImGui::PopTextWrapPos();
+    return;
+  }
+  const char* heads[5] = {"marketing_week_of", "marketing_spent", "effectiveness", "marketing_popularity_added",
+                          "marketing_fans_won"};
+  const ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersInnerH | ImGuiTableFlags_ScrollY |
+                                ImGuiTableFlags_SizingStretchProp;
+  if (!ImGui::BeginTable("##marketing_weeks", 5, flags, ImVec2(width, height - 4))) return;
+  ImGui::TableSetupScrollFreeze(0, 1);
+  for (const char* h : heads) ImGui::TableSetupColumn(Shaped(Cap(h).c_str()));
+  ImGui::TableHeadersRow();
+  for (const auto& row : rows) {
+    ImGui::TableNextRow();
+    for (int c = 0; c < 5; ++c) {
+      ImGui::TableSetColumnIndex(c);
+      // A week that brought nothing says why in its popularity cell.
+      const bool note = c == 3 && !row[3].empty() && row[3][0] != '+';
+      TextShaping::TextWrapped(row[static_cast<size_t>(c)].c_str(), note ? Pal::Warning : Pal::Text);
+    }
+  }
+  ImGui::EndTable();
 }

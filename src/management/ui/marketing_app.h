@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "management/ui/world_map.h"
 #include "shell/app.h"
@@ -30,6 +31,12 @@ class MarketingApp : public App {
   // Texts of the overview and of a channel row, as the window shows them.
   std::string TotalExpensesText() const;
   std::string ChannelLevelText(int id) const;
+  // What the budget as it stands will do at the next charge ("" without a
+  // budget), and the results page's rows: date, spent, effectiveness,
+  // popularity added to each product, fans from marketing (or why the week
+  // brought nothing), newest first.
+  std::string ForecastText() const;
+  std::vector<std::array<std::string, 5>> WeekRows() const;
 
  private:
   Marketing& marketing_;
@@ -43,4 +50,5 @@ class MarketingApp : public App {
   void DrawRegionRow(int region, float width);
   void DrawChannels(float width, float height);
   void DrawChannelRow(int id, float width, float height);
+  void DrawResults(float width, float height);
 };

@@ -12,6 +12,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/text_shaping.h"
 #include "release/ui/release_art.h"
+#include "rewards/path_to_glory.h"
 #include "shell/ui_controller.h"
 #include "state/custom_math.h"
 #include "state/data.h"
@@ -277,7 +278,8 @@ void UpgradesApp::DrawNewOfficesSection(float width, float height) {
   if (!available) {
     // Earned on the level track; until then the section is behind glass.
     dl->AddRectFilled(origin, q, Theme::ToU32(ImVec4(0.03f, 0.04f, 0.06f, 0.72f), a), 16.0f);
-    const std::string lock = Format(Cap("reach_path_to_glory_level"), "9");
+    const std::string lock =
+        Format(Cap("reach_path_to_glory_level"), std::to_string(PathToGlory::LevelOfReward("NewOfficesUnlocked")));
     ImFont* f = Fonts::Bold ? Fonts::Bold : ImGui::GetFont();
     const ImVec2 ts = f->CalcTextSizeA(f->FontSize, 1e9f, 0, Shaped(lock.c_str()));
     const ImVec2 c((origin.x + q.x) * 0.5f, (origin.y + q.y) * 0.5f);

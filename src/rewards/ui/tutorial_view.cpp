@@ -26,6 +26,9 @@ constexpr float kPanelWidth = 440;
 constexpr float kPageWidth = 560;
 constexpr float kMove = 0.25f;
 constexpr float kRefusedShown = 3.0f;
+// The desktop's right-hand list with its margins, in units of the 1600 x 900
+// layout the desktop is drawn on.
+constexpr float kOnSaleListWidth = 16.0f + 360.0f + 16.0f;
 
 std::string Cap(std::string_view key) { return LanguageController::GetCapString(key); }
 std::string AppLabel(int app) { return Cap(AppTable::TitleKey(app)); }
@@ -102,7 +105,7 @@ void TutorialView::SyncStep() {
   if (shown && (!panelShown_ || shownStep_ != t_.Step())) {
     shownStep_ = t_.Step();
     Animations::OpenCG(panel_);
-    Animations::TextAnim(text_, t_.Text(TrainingController::StepKey(shownStep_)), 1.0f, 0.25f);
+    Animations::TextAnim(text_, t_.StepText(shownStep_), 1.0f, 0.25f);
     secondText_.text.clear();
     if (shownStep_ == TrainingController::kLastStep)
       Animations::TextAnim(secondText_, t_.Text(TrainingController::StepKey(TrainingController::kTexts - 1)), 1.0f,
@@ -237,7 +240,13 @@ void TutorialView::DrawSpotlight(float dt) {
 
 void TutorialView::DrawStepPanel(float dt) {
   const ImVec2 d = ImGui::GetIO().DisplaySize;
-  const float x = d.x - kPanelWidth - 24;
+  float x = d.x - kPanelWidth - 24;
+  // While the first product sells, the desktop's on-sale list at the right
+  // edge is what the player watches: the panel stands to its left.
+  if (shownStep_ >= 12 && shownStep_ <= 16) {
+    const float scale = std::max(0.1f, std::min(d.x / 1600.0f, d.y / 900.0f));
+    x = std::max(24.0f, d.x - kOnSaleListWidth * scale - kPanelWidth - 16);
+  }
   if (panelAtTop_) {
     // Below the title bar of an app window, so its close button stays free.
     ImGui::SetNextWindowPos(ImVec2(x, d.y * 0.15f));
@@ -256,6 +265,8 @@ void TutorialView::DrawStepPanel(float dt) {
   // In front of the app windows without taking the keyboard from them; keys
   // and the pad reach its buttons by switching windows, as for any window.
   ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+  panelMin_ = ImGui::GetWindowPos();
+  panelMax_ = ImVec2(panelMin_.x + ImGui::GetWindowSize().x, panelMin_.y + ImGui::GetWindowSize().y);
   const int part = shownStep_ >= TrainingController::kPartTwoStart ? 2 : 1;
   const int first = part == 1 ? 0 : TrainingController::kPartTwoStart;
   const int count = part == 1 ? TrainingController::kPartOneEnd + 1 : TrainingController::kSteps - first;

@@ -29,6 +29,9 @@ class TutorialView {
   static std::vector<std::string> Targets(int step, int highlightRow);
   // The control the spotlight stands on now (empty: none).
   const std::string& PointedAt() const { return pointedAt_; }
+  // Where the step panel was drawn last (screen pixels).
+  ImVec2 PanelMin() const { return panelMin_; }
+  ImVec2 PanelMax() const { return panelMax_; }
 
  private:
   void SyncStep();
@@ -56,6 +59,7 @@ class TutorialView {
   float pulseTime_ = -1;
   // Panel placement: at the top while the target sits low, else at the bottom.
   bool panelAtTop_ = false;
+  ImVec2 panelMin_{}, panelMax_{};
 
   struct PageView {
     UiGroup group;
