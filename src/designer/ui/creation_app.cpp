@@ -99,11 +99,14 @@ void CreationApp::Open() {
   colorSlot_ = -1;
   negotiationOpen_ = false;
   lastPage_ = -1;
+  // A reopened designer starts on its name page, never in full screen.
+  power_.Reset();
 }
 
 void CreationApp::Close() {
   colorSlot_ = -1;
   negotiationOpen_ = false;
+  power_.Reset();
   creation_.Close();
 }
 
@@ -293,6 +296,9 @@ void CreationApp::Draw() {
   if ((partsPage && !lastInComponents_) || creation_.OfficeID() != lastKind_) power_.Reset();
   lastInComponents_ = partsPage;
   lastKind_ = creation_.OfficeID();
+  // Full screen belongs to the pages that offer it; any other page (the name
+  // page after a close, the parts or the price page) shows its panels.
+  if (power_.fullScreen && !power_.hooks.fullScreenAllowed()) power_.FullScreenEvent(false);
   if (power_.fullScreen || power_.pcPreviewOn) {
     DrawFullScreen(ImGui::GetContentRegionAvail());
     return;
