@@ -2,6 +2,8 @@
 // the ways a player leaves and reopens it must always bring its panels back.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "designer/creation.h"
 #include "designer/ui/creation_app.h"
 #include "shell/ui_controller.h"
@@ -25,10 +27,10 @@ class DesignerRoadTest : public ClickingGame {
   void NameALaptopAndPickItsParts() {
     ASSERT_TRUE(Press("Designer")) << ui.Drawn();
     ASSERT_TRUE(Press(Variables::OfficeTitle(7, true)));
-    ASSERT_TRUE(Press("##series"));
-    ui.Type("Road");
-    ASSERT_TRUE(Press("##model"));
-    ui.Type("1");
+    for (const auto& [field, text] : {std::pair{"##series", "Aero"}, std::pair{"##model", "1"}}) {
+      ASSERT_TRUE(Press(field));
+      ui.Type(text);
+    }
     ASSERT_NE(Creation::Instance, nullptr);
     Creation& designer = *Creation::Instance;
     ASSERT_TRUE(Press(designer.ConfirmButtonText()));
