@@ -223,6 +223,8 @@ Creation::ConfirmResult Creation::ConfirmName() {
   _pageChars = CreationTables::PageChars(_officeID, _pcType);
   _designChars = CreationTables::DesignChars(_officeID);
   if (hooks.designMaxValues) _designMaxValues = hooks.designMaxValues(_officeID, _pcType);
+  // The tutorial's processor keeps the first chip look, the one its texts show.
+  if (_officeID == CPU && !_designMaxValues.empty() && hooks.isTraining && hooks.isTraining()) _designMaxValues[0] = 0;
   ResetParts();
 
   LoadDesign();
