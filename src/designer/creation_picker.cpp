@@ -322,8 +322,9 @@ std::string Creation::TechRateTitle(int technologyRate, int& shownRate) const {
   if (cap > 99) return title + ": " + N(technologyRate);
   const int loss = ProductFormulas::GetLockedProductTechnologyRateDecrease(kind, {}, cap, technologyRate);
   shownRate = technologyRate - loss;
-  const int percent = technologyRate == 0 ? 100 : 100 - shownRate * 100 / technologyRate;
-  return title + ": " + N(technologyRate) + " (" + N(shownRate) + ", -" + N(percent) + "%)";
+  // A part without technology loses nothing under a cap: its loss reads 0%.
+  const int percent = technologyRate <= 0 ? 0 : 100 - shownRate * 100 / technologyRate;
+  return title + ": " + N(technologyRate) + " (" + N(shownRate) + ", " + (percent > 0 ? "-" : "") + N(percent) + "%)";
 }
 
 void Creation::FillPartDetails(const std::vector<int>& levels, int technologyRate, int heat) {

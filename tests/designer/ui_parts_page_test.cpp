@@ -102,6 +102,14 @@ TEST_F(PartsPageTest, EveryButtonOfThePickerDoesItsPart) {
   EXPECT_EQ(creation.SelSection(), Creation::SectionCharacteristics);
 }
 
+TEST_F(PartsPageTest, AHeatCapOnAPartWithoutTechnologyCostsNoTechnology) {
+  // The rival's processor has a technology rate of 0: a cap takes nothing.
+  ASSERT_TRUE(ui.Has("Rival Core"));
+  ASSERT_TRUE(ClickSettled("##down"));
+  EXPECT_EQ(creation.MaxCpuHeatRelease(), 99);
+  EXPECT_TRUE(ui.Has(L("technology_rate") + ": 0 (0, 0%)")) << ui.Drawn();
+}
+
 TEST_F(PartsPageTest, EscLeavesThePickerForTheNamePageAndThenCloses) {
   ASSERT_TRUE(ui.Has(L("cancel")));
   ui.PressEscape();
