@@ -359,7 +359,8 @@ void Creation::FillPartDetails(const std::vector<int>& levels, int technologyRat
   if (heat > 0 && CreationTables::HAS_HEAT_RELEASE[static_cast<size_t>(kind)]) {
     const float h = Ratio(heat, Data::GetInt(K + "MaxHeatRelease", 100));
     const float hf = std::clamp(h, 0.1f, 1.0f);
-    row(LanguageController::GetCapString("heat_release") + ": " + N(heat) + "w", h, hf, (1.0f - hf + 0.1f) * 10.0f);
+    row(LanguageController::GetCapString("heat_release") + ": " + CustomMath::WattsString(heat), h, hf,
+        (1.0f - hf + 0.1f) * 10.0f);
   }
 }
 
@@ -392,7 +393,8 @@ std::string Creation::HeatCapText() const {
                  : Data::GetNewComponent(kind, c, n).heat_release;
   }
   const int cap = HeatCapSliderValue();
-  return N(Num::FloatToInt(static_cast<float>(cap) * static_cast<float>(heat) / 100.0f)) + "w (" + N(cap) + "%)";
+  return CustomMath::WattsString(Num::FloatToInt(static_cast<float>(cap) * static_cast<float>(heat) / 100.0f)) + " (" +
+         N(cap) + "%)";
 }
 
 void Creation::MaxHeatReleaseSliderChanged(int cap) {

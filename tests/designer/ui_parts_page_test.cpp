@@ -110,6 +110,15 @@ TEST_F(PartsPageTest, AHeatCapOnAPartWithoutTechnologyCostsNoTechnology) {
   EXPECT_TRUE(ui.Has(L("technology_rate") + ": 0 (0, 0%)")) << ui.Drawn();
 }
 
+TEST_F(PartsPageTest, TheChosenPartsHeatReadsInWatts) {
+  ASSERT_TRUE(ClickSettled(L("designer.your_company")));
+  ASSERT_TRUE(ClickSettled("Core A"));
+  // The heat row closes the details (scrolled to, below the levels).
+  ASSERT_FALSE(creation.PartDetails().empty());
+  EXPECT_EQ(creation.PartDetails().back().title, L("heat_release") + ": 40 W");
+  EXPECT_EQ(creation.HeatCapText(), "40 W (100%)");
+}
+
 TEST_F(PartsPageTest, EscLeavesThePickerForTheNamePageAndThenCloses) {
   ASSERT_TRUE(ui.Has(L("cancel")));
   ui.PressEscape();

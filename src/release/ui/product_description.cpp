@@ -151,7 +151,7 @@ void DrawProductDescription(const ProductDescription& d, int section, float widt
   }
   BarRow(Cap("technology_rate") + ": " + CustomMath::FormatInt(d.technologyRate), d.performance, width);
   if (d.heatRelease > 0 && CreationTables::HAS_HEAT_RELEASE[static_cast<size_t>(d.kind)])
-    BarRow(Cap("heat_release") + ": " + CustomMath::FormatInt(d.heatRelease) + " w",
+    BarRow(Cap("heat_release") + ": " + CustomMath::WattsString(d.heatRelease),
            HeatBar(d.heatRelease, Data::GetInt(K + "MaxHeatRelease", 100)), width);
   if (d.bandwidth >= 0) {
     const int32_t best = std::max(Data::GetInt("GpuMaxBandwidth", d.bandwidth), 1);
