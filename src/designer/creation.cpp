@@ -91,6 +91,7 @@ void Creation::Close() {
 void Creation::Update(float deltaSeconds) {
   if (_fullScreenCooldown > 0.0f) _fullScreenCooldown = std::clamp(_fullScreenCooldown - deltaSeconds, 0.0f, 1.0f);
   if (_clickDelay > 0.0f) _clickDelay = std::clamp(_clickDelay - deltaSeconds, 0.0f, 1.0f);
+  if (page != _filledPage) UpdateCreationPage();
 }
 
 // ---- Name page ------------------------------------------------------------------

@@ -399,6 +399,13 @@ class Creation {
   int LaptopTechRate() const { return _laptopTechRate; }
   int PcTechRate() const { return _pcTechRate; }
   bool DesignTip() const { return _designTip; }
+  // The one-time design tip of a processor's look pages: showing until the
+  // player closes it or leaves the look pages.
+  bool DesignTipShowing() const { return _designTipShowing; }
+  void CloseDesignTip() { _designTipShowing = false; }
+  // What a page brings when it is shown; the per-frame step runs it once
+  // for every page shown.
+  void UpdateCreationPage();
 
  private:
   void ResetParts();
@@ -430,6 +437,8 @@ class Creation {
   bool _creationStarted = false;
   bool _inCreation = false;
   bool _designTip = false;
+  bool _designTipShowing = false;
+  int _filledPage = -1;
   bool _negotiationButtonShown = false;
 
   std::vector<int> _values;

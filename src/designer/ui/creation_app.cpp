@@ -347,12 +347,16 @@ void CreationApp::Draw() {
   // An Esc that closes the colour picker or the negotiation settings does
   // not also leave the designer.
   const bool dialogOpen = colorSlot_ >= 0 || negotiationOpen_ || unlockPart_ >= 0 || closedKind_ >= 0;
+  const bool tipShowing = creation_.DesignTipShowing();
   DrawColorPicker();
   DrawNegotiationPanel();
   DrawUnlockPanel();
   if (closedKind_ >= 0 && !ClosedOfficePanel::Draw(closedKind_)) closedKind_ = -1;
   if (ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) && Widgets::EscapePressed() && !dialogOpen) {
-    if (designing) {
+    if (tipShowing) {
+      // Esc closes the design tip before it leaves the design.
+      creation_.CloseDesignTip();
+    } else if (designing) {
       Cancel();
     } else if (creation_.hooks.closeApp) {
       creation_.hooks.closeApp();
@@ -475,21 +479,22 @@ void CreationApp::DrawPreviewColumn(float width, float height) {
   const float a = ImGui::GetStyle().Alpha;
   const float paramsH = designing ? 164.0f : 0.0f;
   const float problemsH = designing && (!creation_.Errors().empty() || !creation_.Warnings().empty()) ? 70.0f : 0.0f;
-  const float previewH = std::max(160.0f, height - paramsH - problemsH - (noticeTime_ > 0 ? 44.0f : 0.0f));
+  const int page = creation_.Page();
+  const bool onDesignPage = designing && !creation_.InComponents() && !creation_.InSystemRequirements() &&
+                            page > creation_.CharacteristicPagesCount() && page < creation_.PricePage();
+  const bool tip = onDesignPage && creation_.DesignTipShowing();
+  const float tipH = tip ? DesignTipHeight(width) : 0.0f;
+  const float previewH = std::max(160.0f, height - paramsH - problemsH - tipH - (noticeTime_ > 0 ? 44.0f : 0.0f));
   const ImVec2 p = ImGui::GetCursorScreenPos(), q(p.x + width, p.y + previewH);
   Theme::DrawGradientPanel(dl, p, q, ImVec4(0.16f, 0.19f, 0.27f, 0.95f), ImVec4(0.07f, 0.08f, 0.12f, 0.95f),
                            Theme::PanelRounding, a);
   Theme::DrawGlow(dl, ImVec2((p.x + q.x) * 0.5f, (p.y + q.y) * 0.55f), width * 0.42f, Theme::Palette::Accent,
                   0.10f * a);
-  const int page = creation_.Page();
-  const bool onDesignPage = designing && page > creation_.CharacteristicPagesCount() && page < creation_.PricePage();
   DrawPreviewLook(ImVec2(p.x + 12, p.y + 12), ImVec2(q.x - 12, q.y - 12), onDesignPage);
   if (onDesignPage) SyncDesignString();
-  if (onDesignPage && creation_.DesignTip()) {
-    // nothing: the tip shows once, handled by its own panel
-  }
   ImGui::SetCursorScreenPos(ImVec2(p.x, q.y + 10));
   ImGui::Dummy(ImVec2(width, 0));
+  if (tip) DrawDesignTip(width, tipH);
   if (noticeTime_ > 0) {
     ImGui::PushStyleVar(ImGuiStyleVar_Alpha, a * std::min(1.0f, noticeTime_ / 0.4f));
     Widgets::IconValue(Icon::Info, Theme::Palette::Accent, notice_.c_str());
@@ -499,6 +504,38 @@ void CreationApp::DrawPreviewColumn(float width, float height) {
     DrawLiveParameters(width);
     DrawProblems(width);
   }
+}
+
+// The design tip's card under the preview: its title, the text wrapped to
+// the column and the button that closes it.
+float CreationApp::DesignTipHeight(float width) const {
+  const std::string body = GetCapString("designer.design_tip");
+  const float textH = ImGui::CalcTextSize(Shaped(body.c_str()), nullptr, false, width - 80.0f).y;
+  return 16.0f + ImGui::GetFontSize() + 8.0f + textH + 12.0f + 36.0f + 16.0f + 10.0f;
+}
+
+void CreationApp::DrawDesignTip(float width, float height) {
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const float a = ImGui::GetStyle().Alpha;
+  const ImVec2 p = ImGui::GetCursorScreenPos(), q(p.x + width, p.y + height - 10.0f);
+  Theme::DrawPanel(dl, p, q, Theme::Palette::PanelLight, Theme::PanelRounding, a);
+  dl->AddRectFilled(p, ImVec2(p.x + 5, q.y), Theme::ToU32(Theme::Palette::Accent, a), 2.5f);
+  Icons::Draw(dl, Icon::Info, ImVec2(p.x + 18, p.y + 16), 26, Theme::ToU32(Theme::Palette::Accent, a));
+  const std::string title = GetCapString("designer.design_tip_title");
+  dl->AddText(Fonts::Bold ? Fonts::Bold : ImGui::GetFont(), 0.0f, ImVec2(p.x + 56, p.y + 16),
+              Theme::ToU32(Theme::Palette::Text, a), Shaped(title.c_str()));
+  ImGui::SetCursorScreenPos(ImVec2(p.x + 56, p.y + 16));
+  ImGui::Dummy(ImVec2(width - 80.0f, ImGui::GetFontSize()));
+  UiProbe::RecordLastItem(title);
+  ImGui::SetCursorScreenPos(ImVec2(p.x + 56, p.y + 24 + ImGui::GetFontSize()));
+  ImGui::PushTextWrapPos(p.x + width - 24.0f - ImGui::GetWindowPos().x);
+  TextShaping::TextWrapped(GetCapString("designer.design_tip"), Theme::Palette::TextDim);
+  ImGui::PopTextWrapPos();
+  ImGui::SetCursorScreenPos(ImVec2(q.x - 176, q.y - 52));
+  if (Widgets::PillButton(GetCapString("close").c_str(), ImVec2(160, 36), Widgets::ButtonKind::Secondary))
+    creation_.CloseDesignTip();
+  ImGui::SetCursorScreenPos(ImVec2(p.x, p.y + height));
+  ImGui::Dummy(ImVec2(width, 0));
 }
 
 void CreationApp::DrawPreviewLook(ImVec2 min, ImVec2 max, bool interactive) {

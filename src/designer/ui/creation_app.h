@@ -156,6 +156,8 @@ class CreationApp : public App {
   void DrawPreviewColumn(float width, float height);
   // The device over the whole window (full screen, or a PC's booted system).
   void DrawFullScreen(ImVec2 size);
+  float DesignTipHeight(float width) const;
+  void DrawDesignTip(float width, float height);
   void DrawPreviewLook(ImVec2 min, ImVec2 max, bool interactive);
   void DrawLiveParameters(float width);
   void DrawProblems(float width);
