@@ -261,6 +261,7 @@ void Creation::ResetParts() {
   _componentTypeCompanies.clear();
   _partOffers.clear();
   _partDetails.clear();
+  _chosenPart = PartPreview{};
   _partCaption.clear();
   _selComponentOffice = -1;
   _selCompanyButton = -1;

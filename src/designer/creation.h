@@ -226,6 +226,17 @@ class Creation {
   int SelDiskButton() const { return _selDiskButton; }
   const std::vector<PartOffer>& PartOffers() const { return _partOffers; }
   const std::vector<PartDetail>& PartDetails() const { return _partDetails; }
+  // The part chosen in the open slot, for its picture beside the picker: a
+  // laptop's part preview adds its price line ("$$  |  250$") and its
+  // technology bar, which follows the heat cap.
+  struct PartPreview {
+    bool shown = false;
+    int kind = -1, company = -1, id = -1;  // company -1: the player's own
+    std::string name;
+    std::string priceLine;
+    float techFill = 0.1f;
+  };
+  const PartPreview& ChosenPart() const { return _chosenPart; }
   // "Manufacturer: Name" (for an operating system "Developer: Name").
   const std::string& PartCaption() const { return _partCaption; }
   bool PartnershipButtonEnabled() const { return _partnershipButtonEnabled; }
@@ -470,6 +481,7 @@ class Creation {
   std::vector<int> _componentTypeCompanies;
   std::vector<PartOffer> _partOffers;
   std::vector<PartDetail> _partDetails;
+  PartPreview _chosenPart;
   std::string _partCaption;
   int _selComponentOffice = -1;
   int _selCompanyButton = -1;

@@ -11,6 +11,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/text_shaping.h"
 #include "release/release_reveal.h"
+#include "release/rival_designs.h"
 #include "shell/ui_controller.h"
 #include "state/custom_math.h"
 #include "state/data.h"
@@ -538,8 +539,69 @@ void CreationApp::DrawDesignTip(float width, float height) {
   ImGui::Dummy(ImVec2(width, 0));
 }
 
+void CreationApp::DrawChosenPart(ImVec2 min, ImVec2 max) {
+  const Creation::PartPreview& part = creation_.ChosenPart();
+  if (part.kind != partLookKind_ || part.company != partLookCompany_ || part.id != partLookId_) {
+    partLookKind_ = part.kind;
+    partLookCompany_ = part.company;
+    partLookId_ = part.id;
+    const std::string n = std::to_string(part.id);
+    const std::string& K = Variables::OfficeKeys[static_cast<size_t>(part.kind)];
+    int lookKind = part.kind;
+    std::string design;
+    std::vector<int> values;
+    if (part.kind == OS) {
+      // A system shows its desktop with its series and version.
+      const InstalledOs os = FindInstalledOs(part.company, part.id);
+      partLook_.osSeries = os.series;
+      partLook_.osVersion = os.version;
+      design = part.company < 0 ? os.design : RivalDesigns::CompanyDesign(OS, part.company);
+      values = part.company < 0 ? Data::GetIntArray(K + "Values" + n)
+                                : Data::GetNewComponent(OS, part.company, part.id).Values();
+    } else if (part.company < 0) {
+      design = Data::GetString(K + "Design" + n);
+      const std::vector<int> levels = Data::GetIntArray(K + "Values" + n);
+      const auto level = [&](int i) {
+        return i < static_cast<int>(levels.size()) ? levels[static_cast<size_t>(i)] : 0;
+      };
+      if (part.kind == GPU) values = {level(14)};
+      if (part.kind == MONITOR)
+        for (int i : {0, 1, 2, 3, 4, 5, 6, 15, 12}) values.push_back(level(i));
+    } else {
+      const RivalDesigns::Look look =
+          RivalDesigns::Of(part.kind, part.company, Data::GetNewComponent(part.kind, part.company, part.id));
+      lookKind = look.kind;
+      design = look.design;
+      values = look.values;
+    }
+    if (design.empty()) design = CreationTables::DefaultDesignString(lookKind);
+    partLook_.UpdateDesign(lookKind, part.name, design, values.empty() ? nullptr : &values);
+  }
+  const bool laptop = creation_.OfficeID() == LAPTOP;
+  const float footH = laptop ? 56.0f : 0.0f;
+  partLook_.Draw(min, ImVec2(max.x, max.y - footH), time_, false);
+  if (!laptop) return;
+  // The laptop's part preview: the price line over the technology bar.
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const float a = ImGui::GetStyle().Alpha;
+  const ImVec2 tp(min.x + 8, max.y - footH + 6);
+  dl->AddText(Fonts::Bold ? Fonts::Bold : ImGui::GetFont(), 0.0f, tp, Theme::ToU32(Theme::Palette::Text, a),
+              Shaped(part.priceLine.c_str()));
+  ImGui::SetCursorScreenPos(tp);
+  ImGui::Dummy(ImGui::CalcTextSize(Shaped(part.priceLine.c_str())));
+  UiProbe::RecordLastItem(part.priceLine);
+  const ImVec2 b0(min.x + 8, max.y - 18), b1(max.x - 8, max.y - 8);
+  dl->AddRectFilled(b0, b1, Theme::ToU32(ImVec4(1, 1, 1, 0.08f), a), 4.0f);
+  dl->AddRectFilled(b0, ImVec2(b0.x + (b1.x - b0.x) * std::clamp(part.techFill, 0.0f, 1.0f), b1.y),
+                    Theme::ToU32(Theme::Palette::Research, a), 4.0f);
+}
+
 void CreationApp::DrawPreviewLook(ImVec2 min, ImVec2 max, bool interactive) {
   const int kind = creation_.OfficeID();
+  if ((kind == LAPTOP || kind == PC) && creation_.InComponents() && creation_.ChosenPart().shown) {
+    DrawChosenPart(min, max);
+    return;
+  }
   if (kind == OS) {
     DrawOsPreview(min, max, interactive);
     return;
