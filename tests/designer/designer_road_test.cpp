@@ -82,4 +82,26 @@ TEST_F(DesignerRoadTest, FullScreenIsLeftByItsButtonAndByEsc) {
   }
 }
 
+TEST_F(DesignerRoadTest, TheDevelopmentNoticeIsGoneWhenTheDesignerOpensAgain) {
+  ASSERT_TRUE(Press("Designer")) << ui.Drawn();
+  ASSERT_TRUE(Press(Variables::OfficeTitle(0, true)));
+  for (const auto& [field, text] : {std::pair{"##series", "Road"}, std::pair{"##model", "7"}}) {
+    ASSERT_TRUE(Press(field));
+    ui.Type(text);
+  }
+  ASSERT_TRUE(Press(Creation::Instance->ConfirmButtonText()));
+  for (int page = 0; page < 12 && !ui.Has("Start development"); ++page) {
+    ASSERT_TRUE(Press("Next"));
+    ui.RunSeconds(0.3f);
+  }
+  ASSERT_TRUE(Press("Start development"));
+  ui.RunSeconds(1.0f);
+  ASSERT_FALSE(UIController::Instance->IsOnTop(CreationApp::kAppId));
+  // Days later the designer opens on a fresh name page, without the notice.
+  ui.RunSeconds(5.0f);
+  ASSERT_TRUE(Press("Designer"));
+  ui.RunSeconds(0.5f);
+  EXPECT_FALSE(ui.Has("Development started: see the list on the left")) << ui.Drawn();
+}
+
 }  // namespace

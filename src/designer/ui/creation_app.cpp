@@ -100,8 +100,10 @@ void CreationApp::Open() {
   colorSlot_ = -1;
   negotiationOpen_ = false;
   lastPage_ = -1;
-  // A reopened designer starts on its name page, never in full screen.
+  // A reopened designer starts on its name page, never in full screen, and
+  // without the notice of the design it closed on.
   power_.Reset();
+  noticeTime_ = 0;
 }
 
 void CreationApp::Close() {
@@ -130,6 +132,7 @@ Creation::ConfirmResult CreationApp::Confirm() {
   }
   const Creation::ConfirmResult r = creation_.ConfirmName();
   if (r == Creation::ConfirmResult::Started) {
+    noticeTime_ = 0;
     backlightAnimation_ = false;
     creation_.OnDesignAnimationToggle(false);
     LoadLook(creation_.DesignString());
@@ -499,6 +502,7 @@ void CreationApp::DrawPreviewColumn(float width, float height) {
   if (noticeTime_ > 0) {
     ImGui::PushStyleVar(ImGuiStyleVar_Alpha, a * std::min(1.0f, noticeTime_ / 0.4f));
     Widgets::IconValue(Icon::Info, Theme::Palette::Accent, notice_.c_str());
+    UiProbe::RecordLastItem(notice_);
     ImGui::PopStyleVar();
   }
   if (designing) {
