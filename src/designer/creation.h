@@ -258,6 +258,12 @@ class Creation {
   void PriceSliderChanged();
   void OsPriceSliderChanged(float dollars);
   void AddPrice(int id);
+  // The price a click on price category `category` (0 cheap, 1 medium, 2
+  // expensive) sets: the middle of the category's prices within the price
+  // range (one to five times the cost), or -1 when no price there falls in it.
+  int PriceInCategory(int category) const;
+  // Sets that price; answers whether the category could be reached.
+  bool SelectPriceCategory(int category);
   void UpdatePriceCompetitors();
   static float GetRate(const NewsComponent& c);
   static float GetRate(const std::string& key, int id, int price);
