@@ -104,6 +104,7 @@ void CreationApp::Open() {
   // without the notice of the design it closed on.
   power_.Reset();
   noticeTime_ = 0;
+  partLookKind_ = -1;  // another game may hold another part under the same number
 }
 
 void CreationApp::Close() {
