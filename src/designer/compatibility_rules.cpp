@@ -5,6 +5,7 @@
 
 #include "designer/creation_tables.h"
 #include "state/custom_debug.h"
+#include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
@@ -27,8 +28,18 @@ std::string Text(std::string_view key) { return LanguageController::GetCapString
 std::string CompatibilityResult::ErrorText() const { return Join(errors); }
 std::string CompatibilityResult::WarningText() const { return Join(warnings); }
 
+namespace {
+std::string Figures(std::string_view key, const std::string& a, const std::string& b) {
+  return Text(key) + ": " + a + "/" + b;
+}
+}  // namespace
+
 std::string CompatibilityRules::FigureText(std::string_view key, long long a, long long b, std::string_view unit) {
-  return Text(key) + ": " + std::to_string(a) + std::string(unit) + "/" + std::to_string(b) + std::string(unit);
+  return Figures(key, std::to_string(a) + std::string(unit), std::to_string(b) + std::string(unit));
+}
+
+std::string CompatibilityRules::WattsText(std::string_view key, long long a, long long b) {
+  return Figures(key, CustomMath::WattsString(a), CustomMath::WattsString(b));
 }
 
 void CompatibilityRules::MemoryTypeRule(int level, std::vector<std::string>& warnings) {
@@ -69,8 +80,7 @@ CompatibilityResult CompatibilityRules::CheckCompatibility(int kind, const std::
       break;
     case 1: {
       const long long cooling = value(14) * value(15);
-      if (cooling < heatRelease)
-        errors.push_back(FigureText("incompatibility.heat_release", cooling, heatRelease, " W"));
+      if (cooling < heatRelease) errors.push_back(WattsText("incompatibility.heat_release", cooling, heatRelease));
       break;
     }
     case 2: {
@@ -163,10 +173,10 @@ CompatibilityResult CompatibilityRules::CheckDeviceCompatibility(DeviceDesign& d
     if (!d.designAvailable) errors.push_back(Text("incompatibility.design_unavailable"));
     const auto cooling = [&] { return value(26); };
     if (!AutoCool(v, 26, Data::GetInt("LaptopCharLevel26"), cooling, d.heatRelease))
-      errors.push_back(FigureText("incompatibility.heat_release", value(26), d.heatRelease, "w"));
+      errors.push_back(WattsText("incompatibility.heat_release", value(26), d.heatRelease));
     const auto power = [&] { return value(25); };
     if (!AutoCool(v, 25, Data::GetInt("LaptopCharLevel25"), power, d.heatRelease))
-      errors.push_back(FigureText("incompatibility.power_supply", value(25), d.heatRelease, "w"));
+      errors.push_back(WattsText("incompatibility.power_supply", value(25), d.heatRelease));
   } else {
     constexpr int cpuSlot = 2, gpuSlot = 3, psuSlot = 8, boardSlot = 1;
     if (chosen(cpuSlot)) {
@@ -175,18 +185,18 @@ CompatibilityResult CompatibilityRules::CheckDeviceCompatibility(DeviceDesign& d
         const long long b = chosen(gpuSlot) ? PartHeat(d, gpuSlot, kGpu) * d.maxGpuHeatRelease / 100 : 0;
         const auto capacity = [&] { return 2 * value(1); };
         if (!AutoCool(v, 1, Data::GetInt("PCCharLevel1"), capacity, a + b))
-          errors.push_back(FigureText("incompatibility.cpu_gpu_water_cooling", capacity(), a + b, "w"));
+          errors.push_back(WattsText("incompatibility.cpu_gpu_water_cooling", capacity(), a + b));
       } else {
         const auto capacity = [&] {
           const float k = level(0) == 0 ? 0.3333f : level(0) == 2 ? 2.0f : 1.0f;
           return static_cast<long long>(static_cast<float>(value(1)) * k);
         };
         if (!AutoCool(v, 1, Data::GetInt("PCCharLevel1"), capacity, a))
-          errors.push_back(FigureText("incompatibility.cpu_cooling", capacity(), a, "w"));
+          errors.push_back(WattsText("incompatibility.cpu_cooling", capacity(), a));
       }
     }
     if (chosen(psuSlot) && partValue(psuSlot, kPower, 0) < d.heatRelease)
-      errors.push_back(FigureText("incompatibility.power_supply", partValue(psuSlot, kPower, 0), d.heatRelease, "w"));
+      errors.push_back(WattsText("incompatibility.power_supply", partValue(psuSlot, kPower, 0), d.heatRelease));
     // Case fans: more cooling per fan first, then more fans.
     const auto caseCooling = [&] { return value(3) * value(4); };
     while (caseCooling() < d.heatRelease) {
@@ -195,7 +205,7 @@ CompatibilityResult CompatibilityRules::CheckDeviceCompatibility(DeviceDesign& d
       } else if (v.size() > 4 && level(3) < Data::GetInt("PCCharLevel3")) {
         ++v[3];
       } else {
-        errors.push_back(FigureText("incompatibility.corpus_cooling", caseCooling(), d.heatRelease, "w"));
+        errors.push_back(WattsText("incompatibility.corpus_cooling", caseCooling(), d.heatRelease));
         break;
       }
     }

@@ -62,8 +62,10 @@ class CompatibilityRules {
   // more always.
   static void MemoryTypeRule(int level, std::vector<std::string>& warnings);
 
-  // "<text of key>: <a><unit>/<b><unit>" (units "w", "gb", "mHz").
+  // "<text of key>: <a><unit>/<b><unit>" (units "gb", "mHz").
   static std::string FigureText(std::string_view key, long long a, long long b, std::string_view unit);
+  // The same for watts, written as every watt figure of the game: "<a> W/<b> W".
+  static std::string WattsText(std::string_view key, long long a, long long b);
 
   // The motherboard's room by form factor, as the note beside its first page
   // shows it: "Memory slots: x4, Sata ports: x3, ...".

@@ -91,6 +91,7 @@ void Creation::Close() {
 void Creation::Update(float deltaSeconds) {
   if (_fullScreenCooldown > 0.0f) _fullScreenCooldown = std::clamp(_fullScreenCooldown - deltaSeconds, 0.0f, 1.0f);
   if (_clickDelay > 0.0f) _clickDelay = std::clamp(_clickDelay - deltaSeconds, 0.0f, 1.0f);
+  if (page != _filledPage) UpdateCreationPage();
 }
 
 // ---- Name page ------------------------------------------------------------------
@@ -223,6 +224,8 @@ Creation::ConfirmResult Creation::ConfirmName() {
   _pageChars = CreationTables::PageChars(_officeID, _pcType);
   _designChars = CreationTables::DesignChars(_officeID);
   if (hooks.designMaxValues) _designMaxValues = hooks.designMaxValues(_officeID, _pcType);
+  // The tutorial's processor keeps the first chip look, the one its texts show.
+  if (_officeID == CPU && !_designMaxValues.empty() && hooks.isTraining && hooks.isTraining()) _designMaxValues[0] = 0;
   ResetParts();
 
   LoadDesign();
@@ -258,6 +261,7 @@ void Creation::ResetParts() {
   _componentTypeCompanies.clear();
   _partOffers.clear();
   _partDetails.clear();
+  _chosenPart = PartPreview{};
   _partCaption.clear();
   _selComponentOffice = -1;
   _selCompanyButton = -1;

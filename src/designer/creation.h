@@ -226,6 +226,17 @@ class Creation {
   int SelDiskButton() const { return _selDiskButton; }
   const std::vector<PartOffer>& PartOffers() const { return _partOffers; }
   const std::vector<PartDetail>& PartDetails() const { return _partDetails; }
+  // The part chosen in the open slot, for its picture beside the picker: a
+  // laptop's part preview adds its price line ("$$  |  250$") and its
+  // technology bar, which follows the heat cap.
+  struct PartPreview {
+    bool shown = false;
+    int kind = -1, company = -1, id = -1;  // company -1: the player's own
+    std::string name;
+    std::string priceLine;
+    float techFill = 0.1f;
+  };
+  const PartPreview& ChosenPart() const { return _chosenPart; }
   // "Manufacturer: Name" (for an operating system "Developer: Name").
   const std::string& PartCaption() const { return _partCaption; }
   bool PartnershipButtonEnabled() const { return _partnershipButtonEnabled; }
@@ -247,6 +258,12 @@ class Creation {
   void PriceSliderChanged();
   void OsPriceSliderChanged(float dollars);
   void AddPrice(int id);
+  // The price a click on price category `category` (0 cheap, 1 medium, 2
+  // expensive) sets: the middle of the category's prices within the price
+  // range (one to five times the cost), or -1 when no price there falls in it.
+  int PriceInCategory(int category) const;
+  // Sets that price; answers whether the category could be reached.
+  bool SelectPriceCategory(int category);
   void UpdatePriceCompetitors();
   static float GetRate(const NewsComponent& c);
   static float GetRate(const std::string& key, int id, int price);
@@ -399,6 +416,13 @@ class Creation {
   int LaptopTechRate() const { return _laptopTechRate; }
   int PcTechRate() const { return _pcTechRate; }
   bool DesignTip() const { return _designTip; }
+  // The one-time design tip of a processor's look pages: showing until the
+  // player closes it or leaves the look pages.
+  bool DesignTipShowing() const { return _designTipShowing; }
+  void CloseDesignTip() { _designTipShowing = false; }
+  // What a page brings when it is shown; the per-frame step runs it once
+  // for every page shown.
+  void UpdateCreationPage();
 
  private:
   void ResetParts();
@@ -430,6 +454,8 @@ class Creation {
   bool _creationStarted = false;
   bool _inCreation = false;
   bool _designTip = false;
+  bool _designTipShowing = false;
+  int _filledPage = -1;
   bool _negotiationButtonShown = false;
 
   std::vector<int> _values;
@@ -461,6 +487,7 @@ class Creation {
   std::vector<int> _componentTypeCompanies;
   std::vector<PartOffer> _partOffers;
   std::vector<PartDetail> _partDetails;
+  PartPreview _chosenPart;
   std::string _partCaption;
   int _selComponentOffice = -1;
   int _selCompanyButton = -1;

@@ -204,7 +204,8 @@ void Creation::SetDesignValues(std::vector<int> values) {
   const ProductDesign builtIn = DesignString::ParseForKind(_officeID, CreationTables::DefaultDesignString(_officeID));
   for (size_t i = 0; i < _designValues.size() && i < _designMaxValues.size(); ++i) {
     if (_designValues[i] >= 0 && _designValues[i] <= _designMaxValues[i]) continue;
-    _designValues[i] = i < builtIn.designValues.size() ? builtIn.designValues[i] : 0;
+    _designValues[i] =
+        std::clamp(i < builtIn.designValues.size() ? builtIn.designValues[i] : 0, 0, std::max(_designMaxValues[i], 0));
   }
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int OS = 6, LAPTOP = 7, PC = 9;
+constexpr int CPU = 0, OS = 6, LAPTOP = 7, PC = 9;
 
 bool IsDevice(int kind) { return kind == LAPTOP || kind == PC; }
 
@@ -50,6 +50,22 @@ std::vector<Creation::DesignRow> Creation::DesignRows() const {
     advance(type, value, colour);
   }
   return rows;
+}
+
+void Creation::UpdateCreationPage() {
+  _filledPage = page;
+  const int P = CharacteristicPagesCount();
+  const bool lookPage = _inCreation && page > P && page <= P + DesignPagesCount();
+  if (!lookPage) {
+    _designTipShowing = false;
+    return;
+  }
+  // A processor's look pages explain the look once per installation, never
+  // in the tutorial, which has its own texts.
+  if (_officeID != CPU || _designTip || (hooks.isTraining && hooks.isTraining())) return;
+  _designTip = true;
+  _designTipShowing = true;
+  Data::SetBoolSetting("DesignTip", true);
 }
 
 void Creation::ClickCharacteristicPage(int id) {

@@ -14,6 +14,7 @@
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
+#include "state/text_format.h"
 #include "state/variables.h"
 
 namespace {
@@ -139,6 +140,7 @@ void Creation::EmptyOpenSlot() {
   _componentsSelectedArr[static_cast<size_t>(_selButton)] = false;
   CheckComponentsSelected();
   _partDetails.clear();
+  _chosenPart = PartPreview{};
   _partnershipButtonEnabled = false;
   UpdateParametrs();
 }
@@ -259,17 +261,30 @@ void Creation::SelectComponent(int id) {
   }
 
   std::vector<int> levels;
-  int rate = 0, heat = 0;
+  int rate = 0, heat = 0, price = 0;
+  _chosenPart = PartPreview{};
+  _chosenPart.shown = true;
+  _chosenPart.kind = kind;
+  _chosenPart.company = c;
+  _chosenPart.id = n;
   if (c < 0) {
     levels = Data::GetIntArray(K + "Values" + N(n));
     rate = Data::GetInt(K + "TechnologyRate" + N(n));
     heat = Data::GetInt(K + "HeatRelease" + N(n));
+    price = Data::GetInt(K + (kind == GPU ? "PriceNoCooling" : "Price") + N(n));
+    _chosenPart.name = Data::GetString(K + "Name" + N(n));
   } else {
     const NewsComponent& r = Data::GetNewComponent(kind, c, n);
     levels = r.Values();
     rate = r.technology_rate;
     heat = r.heat_release;
+    // A graphics card is priced without its cooler.
+    price = kind == GPU && !r.add_values().empty() ? r.add_values()[0] : r.price;
+    _chosenPart.name = r.name;
   }
+  // The price line: one "$" per price category above cheap, then the price.
+  _chosenPart.priceLine = std::string(static_cast<size_t>(Variables::PriceCategory(kind, price) + 1), '$') +
+                          TextFormat::FormatOrRaw("  |  {0}$", {N(price)});
   _componentsValues[s] = levels;
   FillPartDetails(levels, rate, heat);
 
@@ -322,8 +337,9 @@ std::string Creation::TechRateTitle(int technologyRate, int& shownRate) const {
   if (cap > 99) return title + ": " + N(technologyRate);
   const int loss = ProductFormulas::GetLockedProductTechnologyRateDecrease(kind, {}, cap, technologyRate);
   shownRate = technologyRate - loss;
-  const int percent = technologyRate == 0 ? 100 : 100 - shownRate * 100 / technologyRate;
-  return title + ": " + N(technologyRate) + " (" + N(shownRate) + ", -" + N(percent) + "%)";
+  // A part without technology loses nothing under a cap: its loss reads 0%.
+  const int percent = technologyRate <= 0 ? 0 : 100 - shownRate * 100 / technologyRate;
+  return title + ": " + N(technologyRate) + " (" + N(shownRate) + ", " + (percent > 0 ? "-" : "") + N(percent) + "%)";
 }
 
 void Creation::FillPartDetails(const std::vector<int>& levels, int technologyRate, int heat) {
@@ -355,10 +371,12 @@ void Creation::FillPartDetails(const std::vector<int>& levels, int technologyRat
   const float f = std::clamp(Ratio(shown, Data::GetInt(K + "MaxTechRate", 1)), 0.01f, 9.99f);
   const float fill = std::clamp(f, 0.1f, 1.0f);
   row(title, f, fill, fill * 10.0f);
+  _chosenPart.techFill = fill;
   if (heat > 0 && CreationTables::HAS_HEAT_RELEASE[static_cast<size_t>(kind)]) {
     const float h = Ratio(heat, Data::GetInt(K + "MaxHeatRelease", 100));
     const float hf = std::clamp(h, 0.1f, 1.0f);
-    row(LanguageController::GetCapString("heat_release") + ": " + N(heat) + "w", h, hf, (1.0f - hf + 0.1f) * 10.0f);
+    row(LanguageController::GetCapString("heat_release") + ": " + CustomMath::WattsString(heat), h, hf,
+        (1.0f - hf + 0.1f) * 10.0f);
   }
 }
 
@@ -391,7 +409,8 @@ std::string Creation::HeatCapText() const {
                  : Data::GetNewComponent(kind, c, n).heat_release;
   }
   const int cap = HeatCapSliderValue();
-  return N(Num::FloatToInt(static_cast<float>(cap) * static_cast<float>(heat) / 100.0f)) + "w (" + N(cap) + "%)";
+  return CustomMath::WattsString(Num::FloatToInt(static_cast<float>(cap) * static_cast<float>(heat) / 100.0f)) + " (" +
+         N(cap) + "%)";
 }
 
 void Creation::MaxHeatReleaseSliderChanged(int cap) {

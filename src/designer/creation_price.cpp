@@ -2,6 +2,7 @@
 // negotiation settings of the product.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "designer/creation.h"
 #include "platform/numbers.h"
@@ -70,6 +71,27 @@ void Creation::AddPrice(int id) {
   if (std::isfinite(x)) _priceSliderValue = std::clamp(x, 1.0f, 5.0f);
   PriceSliderChanged();
   _changePrice = true;
+}
+
+int Creation::PriceInCategory(int category) const {
+  if (!_inCreation || _officeID < 0 || _officeID == OS || category < 0 || category > 2) return -1;
+  const int64_t best = Data::GetInt(Variables::OfficeKeys[static_cast<size_t>(_officeID)] + "MaxPrice", 0);
+  // Up to half the best price is cheap, up to three quarters medium, above it expensive.
+  const int64_t cheapTop = best / 2, mediumTop = best * 3 / 4;
+  const int64_t bottoms[3] = {0, cheapTop + 1, mediumTop + 1};
+  const int64_t tops[3] = {cheapTop, mediumTop, INT64_MAX};
+  const int64_t lo = std::max<int64_t>(bottoms[category], _productionCost);
+  const int64_t hi = std::min<int64_t>(tops[category], 5LL * _productionCost);
+  if (lo > hi || hi > INT32_MAX) return -1;
+  const int price = static_cast<int>(lo + (hi - lo) / 2);
+  return Variables::PriceCategory(_officeID, price) == category ? price : -1;
+}
+
+bool Creation::SelectPriceCategory(int category) {
+  const int price = PriceInCategory(category);
+  if (price < 0) return false;
+  AddPrice(price - _price);
+  return true;
 }
 
 std::string Creation::PriceText() const { return std::to_string(_price) + "$"; }

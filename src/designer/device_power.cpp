@@ -43,7 +43,9 @@ void DevicePower::ClosePcPreview() {
 
 bool DevicePower::FullScreen() {
   if (fullScreenCooldown > 0.0f) return false;
-  if (hooks.fullScreenAllowed && !hooks.fullScreenAllowed()) return false;
+  // The screen may refuse to enter full screen, never to leave it: a view
+  // with no way out would hold the player.
+  if (!fullScreen && hooks.fullScreenAllowed && !hooks.fullScreenAllowed()) return false;
   if (monitorFullScreen) {
     ClickMonitorFullScreen();
     return true;

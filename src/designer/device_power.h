@@ -17,7 +17,7 @@ class DevicePower {
  public:
   struct Hooks {
     std::function<bool()> canPower;           // unset: always; the designer needs every part chosen
-    std::function<bool()> fullScreenAllowed;  // unset: always
+    std::function<bool()> fullScreenAllowed;  // entering only; unset: always
     std::function<void()> switchedOn;         // a screen came on or a PC booted: read its system
     std::function<void()> switchedOff;        // a screen went off: stop a running game test
   };

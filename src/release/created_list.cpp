@@ -436,7 +436,7 @@ void CreatedList::ShowChars() {
   if (heat > 0 && CreationTables::HAS_HEAT_RELEASE[static_cast<size_t>(_officeID)]) {
     Row& row = rows[next++];
     row.shown = true;
-    row.title = Cap("heat_release") + ": " + N(heat) + "w";
+    row.title = Cap("heat_release") + ": " + CustomMath::WattsString(heat);
     SetBar(row, HeatBar(heat, Data::GetInt(_officeKey + "MaxHeatRelease", 100)));
   }
   HideAllRows(next);

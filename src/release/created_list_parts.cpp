@@ -11,6 +11,7 @@
 #include "release/created_list.h"
 #include "release/release_reveal.h"
 #include "release/text_format.h"
+#include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/news_component.h"
@@ -175,10 +176,10 @@ void CreatedList::LoadPart(int slot, int k, int c, int m) {
   if (h > 0 && CreationTables::HAS_HEAT_RELEASE[static_cast<size_t>(k)]) {
     Row& row = rows[count + 1];
     row.shown = true;
-    row.title = Cap("heat_release") + ": " + N(h) + "w";
+    row.title = Cap("heat_release") + ": " + CustomMath::WattsString(h);
     if ((k == 0 || k == 1) && limit <= 99) {
       h = static_cast<int>(static_cast<int64_t>(limit) * h / 100);
-      row.title += TextFormat::FormatOrRaw(" ({0}w, {1}%)", {N(h), N(limit)});
+      row.title += TextFormat::FormatOrRaw(" ({0}, {1}%)", {CustomMath::WattsString(h), N(limit)});
     }
     SetBar(row, HeatBar(h, Data::GetInt(S + "MaxHeatRelease", 100)));
     HideAllRows(count + 2);

@@ -80,7 +80,7 @@ TEST_F(DeviceTest, APcIsBuiltWithItsCountsAndHeatCap) {
   c.SelectComponentSlot(CreationTables::PC_CPU_SLOT);
   ASSERT_TRUE(c.HeatCapSliderShown());
   c.MaxHeatReleaseSliderChanged(50);
-  EXPECT_EQ(c.HeatCapText(), "20w (50%)");
+  EXPECT_EQ(c.HeatCapText(), "20 W (50%)");
   // A rate of 30 capped at 50% loses 10 (35.36%).
   EXPECT_EQ(c.PartDetails()[11].title, "technology_rate: 30 (20, -34%)");
   c.Update(1.0f);
@@ -209,7 +209,7 @@ TEST_F(DeviceTest, CoolingShortOfTheResearchedLevelIsAnErrorWithItsFigures) {
   Begin(LAPTOP);
   WalkSlots();
   EXPECT_EQ(c.GetValue(26), 0);
-  EXPECT_NE(c.WarningText().find("incompatibility.heat_release: 50w/102w"), std::string::npos) << c.WarningText();
+  EXPECT_NE(c.WarningText().find("incompatibility.heat_release: 50 W/102 W"), std::string::npos) << c.WarningText();
 }
 
 TEST_F(DeviceTest, SavedCountsFallBackToWhatTheBoardTakes) {

@@ -27,7 +27,8 @@ class DesignerDialogsTest : public DesignerTest {
     DesignerTest::SetUp();
     InstallPlayable();
     for (const std::string& K : Variables::OfficeKeys) Data::SetBool(K + "Unlocked", true);
-    Data::SetInt("OfficesUnlocked", 2);  // a second office offers the negotiations
+    Data::SetInt("OfficesUnlocked", 2);       // a second office offers the negotiations
+    Data::SetBoolSetting("DesignTip", true);  // the one-time design tip was read before
     ShowDesignerWindow(ui, creation, app);
     // A processor named and its design started.
     ASSERT_NO_FATAL_FAILURE(NameDesign(ui, creation, 0, "Falcon", "X1"));

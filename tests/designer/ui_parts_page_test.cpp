@@ -35,9 +35,10 @@ class PartsPageTest : public DesignerTest {
       haggles.push_back({kind, company, id});
     };
     ShowDesignerWindow(ui, creation, app);
-    ASSERT_NO_FATAL_FAILURE(NameDesign(ui, creation, 7, "Aero", "14"));
+    ASSERT_NO_FATAL_FAILURE(NameDesign(ui, creation, Kind(), "Aero", "14"));
     ASSERT_TRUE(creation.InComponents());
   }
+  virtual int Kind() const { return 7; }
   bool ClickSettled(const std::string& label) {
     const bool ok = ui.Click(label);
     ui.RunSeconds(0.3f);
@@ -100,6 +101,66 @@ TEST_F(PartsPageTest, EveryButtonOfThePickerDoesItsPart) {
   // Next walks the slots to the characteristics.
   for (int i = 0; i < 10 && creation.InComponents(); ++i) ASSERT_TRUE(ClickSettled(L("designer.next")));
   EXPECT_EQ(creation.SelSection(), Creation::SectionCharacteristics);
+}
+
+TEST_F(PartsPageTest, AHeatCapOnAPartWithoutTechnologyCostsNoTechnology) {
+  // The rival's processor has a technology rate of 0: a cap takes nothing.
+  ASSERT_TRUE(ui.Has("Rival Core"));
+  ASSERT_TRUE(ClickSettled("##down"));
+  EXPECT_EQ(creation.MaxCpuHeatRelease(), 99);
+  EXPECT_TRUE(ui.Has(L("technology_rate") + ": 0 (0, 0%)")) << ui.Drawn();
+}
+
+TEST_F(PartsPageTest, TheChosenPartsHeatReadsInWatts) {
+  ASSERT_TRUE(ClickSettled(L("designer.your_company")));
+  ASSERT_TRUE(ClickSettled("Core A"));
+  // The heat row closes the details (scrolled to, below the levels).
+  ASSERT_FALSE(creation.PartDetails().empty());
+  EXPECT_EQ(creation.PartDetails().back().title, L("heat_release") + ": 40 W");
+  EXPECT_EQ(creation.HeatCapText(), "40 W (100%)");
+}
+
+TEST_F(PartsPageTest, TheChosenPartIsDrawnWithItsPriceLineAndTechnologyBar) {
+  // The rival's processor, at half the best price: the cheap category.
+  Data::SetInt("CpuMaxPrice", 400);
+  Data::SetInt("CpuMaxTechRate", 60);
+  ASSERT_TRUE(ClickSettled("Rival Core"));
+  EXPECT_EQ(app.PartLook().OfficeID(), 0);
+  EXPECT_EQ(app.PartLook().Name(), "Rival Core");
+  EXPECT_TRUE(ui.Has("$  |  200$")) << ui.Drawn();
+  // The player's own part: its own price, and a bar that follows the heat cap.
+  ASSERT_TRUE(ClickSettled(L("designer.your_company")));
+  ASSERT_TRUE(ClickSettled("Core A"));
+  EXPECT_EQ(app.PartLook().Name(), "Core A");
+  EXPECT_TRUE(ui.Has("$  |  150$")) << ui.Drawn();
+  EXPECT_FLOAT_EQ(creation.ChosenPart().techFill, 0.5f);  // 30 of 60
+  creation.MaxHeatReleaseSliderChanged(50);
+  EXPECT_NEAR(creation.ChosenPart().techFill, 20.0f / 60.0f, 1e-4f);  // 30 capped to 20
+  // The motherboard slot draws the board; leaving the picker, the laptop again.
+  ASSERT_TRUE(ClickSettled(app.PartSlotLabel(2)));
+  EXPECT_EQ(app.PartLook().OfficeID(), 2);
+  ASSERT_TRUE(ClickSettled(L("designer.characteristics")));
+  EXPECT_FALSE(creation.InComponents());
+  EXPECT_FALSE(ui.Has("$  |  150$"));
+  EXPECT_EQ(app.Preview().OfficeID(), 7);
+}
+
+class PcPartsPageTest : public PartsPageTest {
+ protected:
+  int Kind() const override { return 9; }
+};
+
+TEST_F(PcPartsPageTest, TheDevicePreviewShowsThePartChosenInEachSlot) {
+  // A standard PC opens on its motherboard; the preview draws it, then the
+  // processor, with no laptop price line.
+  EXPECT_EQ(app.PartLook().OfficeID(), 2);
+  ASSERT_TRUE(ClickSettled(app.PartSlotLabel(2)));
+  ASSERT_TRUE(ClickSettled("Rival Core"));
+  EXPECT_EQ(app.PartLook().OfficeID(), 0);
+  EXPECT_EQ(app.PartLook().Name(), "Rival Core");
+  EXPECT_FALSE(ui.Has(creation.ChosenPart().priceLine));
+  ASSERT_TRUE(ClickSettled(L("designer.characteristics")));
+  EXPECT_EQ(app.Preview().OfficeID(), 9);
 }
 
 TEST_F(PartsPageTest, EscLeavesThePickerForTheNamePageAndThenCloses) {

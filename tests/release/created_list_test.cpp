@@ -201,7 +201,7 @@ TEST_F(CreatedListTest, LaptopPartsShowOwnAndRivalPartsWithTheirHeatLimit) {
   EXPECT_EQ(list.nameText, "Nova Quark Q7 Extreme Edition 9800XT");
   const CreatedList::Row* heat = RowOf(L("heat_release"));
   ASSERT_NE(heat, nullptr);
-  EXPECT_EQ(heat->title, L("heat_release") + ": 95w (76w, 80%)");
+  EXPECT_EQ(heat->title, L("heat_release") + ": 95 W (76 W, 80%)");
   const CreatedList::Row* tech = RowOf(L("technology_rate"));
   ASSERT_NE(tech, nullptr);
   EXPECT_NE(tech->title.find(", -"), std::string::npos) << tech->title;

@@ -11,6 +11,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/text_shaping.h"
 #include "release/release_reveal.h"
+#include "release/rival_designs.h"
 #include "shell/ui_controller.h"
 #include "state/custom_math.h"
 #include "state/data.h"
@@ -99,11 +100,17 @@ void CreationApp::Open() {
   colorSlot_ = -1;
   negotiationOpen_ = false;
   lastPage_ = -1;
+  // A reopened designer starts on its name page, never in full screen, and
+  // without the notice of the design it closed on.
+  power_.Reset();
+  noticeTime_ = 0;
+  partLookKind_ = -1;  // another game may hold another part under the same number
 }
 
 void CreationApp::Close() {
   colorSlot_ = -1;
   negotiationOpen_ = false;
+  power_.Reset();
   creation_.Close();
 }
 
@@ -126,6 +133,7 @@ Creation::ConfirmResult CreationApp::Confirm() {
   }
   const Creation::ConfirmResult r = creation_.ConfirmName();
   if (r == Creation::ConfirmResult::Started) {
+    noticeTime_ = 0;
     backlightAnimation_ = false;
     creation_.OnDesignAnimationToggle(false);
     LoadLook(creation_.DesignString());
@@ -293,6 +301,9 @@ void CreationApp::Draw() {
   if ((partsPage && !lastInComponents_) || creation_.OfficeID() != lastKind_) power_.Reset();
   lastInComponents_ = partsPage;
   lastKind_ = creation_.OfficeID();
+  // Full screen belongs to the pages that offer it; any other page (the name
+  // page after a close, the parts or the price page) shows its panels.
+  if (power_.fullScreen && !power_.hooks.fullScreenAllowed()) power_.FullScreenEvent(false);
   if (power_.fullScreen || power_.pcPreviewOn) {
     DrawFullScreen(ImGui::GetContentRegionAvail());
     return;
@@ -341,12 +352,16 @@ void CreationApp::Draw() {
   // An Esc that closes the colour picker or the negotiation settings does
   // not also leave the designer.
   const bool dialogOpen = colorSlot_ >= 0 || negotiationOpen_ || unlockPart_ >= 0 || closedKind_ >= 0;
+  const bool tipShowing = creation_.DesignTipShowing();
   DrawColorPicker();
   DrawNegotiationPanel();
   DrawUnlockPanel();
   if (closedKind_ >= 0 && !ClosedOfficePanel::Draw(closedKind_)) closedKind_ = -1;
   if (ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) && Widgets::EscapePressed() && !dialogOpen) {
-    if (designing) {
+    if (tipShowing) {
+      // Esc closes the design tip before it leaves the design.
+      creation_.CloseDesignTip();
+    } else if (designing) {
       Cancel();
     } else if (creation_.hooks.closeApp) {
       creation_.hooks.closeApp();
@@ -469,24 +484,26 @@ void CreationApp::DrawPreviewColumn(float width, float height) {
   const float a = ImGui::GetStyle().Alpha;
   const float paramsH = designing ? 164.0f : 0.0f;
   const float problemsH = designing && (!creation_.Errors().empty() || !creation_.Warnings().empty()) ? 70.0f : 0.0f;
-  const float previewH = std::max(160.0f, height - paramsH - problemsH - (noticeTime_ > 0 ? 44.0f : 0.0f));
+  const int page = creation_.Page();
+  const bool onDesignPage = designing && !creation_.InComponents() && !creation_.InSystemRequirements() &&
+                            page > creation_.CharacteristicPagesCount() && page < creation_.PricePage();
+  const bool tip = onDesignPage && creation_.DesignTipShowing();
+  const float tipH = tip ? DesignTipHeight(width) : 0.0f;
+  const float previewH = std::max(160.0f, height - paramsH - problemsH - tipH - (noticeTime_ > 0 ? 44.0f : 0.0f));
   const ImVec2 p = ImGui::GetCursorScreenPos(), q(p.x + width, p.y + previewH);
   Theme::DrawGradientPanel(dl, p, q, ImVec4(0.16f, 0.19f, 0.27f, 0.95f), ImVec4(0.07f, 0.08f, 0.12f, 0.95f),
                            Theme::PanelRounding, a);
   Theme::DrawGlow(dl, ImVec2((p.x + q.x) * 0.5f, (p.y + q.y) * 0.55f), width * 0.42f, Theme::Palette::Accent,
                   0.10f * a);
-  const int page = creation_.Page();
-  const bool onDesignPage = designing && page > creation_.CharacteristicPagesCount() && page < creation_.PricePage();
   DrawPreviewLook(ImVec2(p.x + 12, p.y + 12), ImVec2(q.x - 12, q.y - 12), onDesignPage);
   if (onDesignPage) SyncDesignString();
-  if (onDesignPage && creation_.DesignTip()) {
-    // nothing: the tip shows once, handled by its own panel
-  }
   ImGui::SetCursorScreenPos(ImVec2(p.x, q.y + 10));
   ImGui::Dummy(ImVec2(width, 0));
+  if (tip) DrawDesignTip(width, tipH);
   if (noticeTime_ > 0) {
     ImGui::PushStyleVar(ImGuiStyleVar_Alpha, a * std::min(1.0f, noticeTime_ / 0.4f));
     Widgets::IconValue(Icon::Info, Theme::Palette::Accent, notice_.c_str());
+    UiProbe::RecordLastItem(notice_);
     ImGui::PopStyleVar();
   }
   if (designing) {
@@ -495,8 +512,101 @@ void CreationApp::DrawPreviewColumn(float width, float height) {
   }
 }
 
+// The design tip's card under the preview: its title, the text wrapped to
+// the column and the button that closes it.
+float CreationApp::DesignTipHeight(float width) const {
+  const std::string body = GetCapString("designer.design_tip");
+  const float textH = ImGui::CalcTextSize(Shaped(body.c_str()), nullptr, false, width - 80.0f).y;
+  return 16.0f + ImGui::GetFontSize() + 8.0f + textH + 12.0f + 36.0f + 16.0f + 10.0f;
+}
+
+void CreationApp::DrawDesignTip(float width, float height) {
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const float a = ImGui::GetStyle().Alpha;
+  const ImVec2 p = ImGui::GetCursorScreenPos(), q(p.x + width, p.y + height - 10.0f);
+  Theme::DrawPanel(dl, p, q, Theme::Palette::PanelLight, Theme::PanelRounding, a);
+  dl->AddRectFilled(p, ImVec2(p.x + 5, q.y), Theme::ToU32(Theme::Palette::Accent, a), 2.5f);
+  Icons::Draw(dl, Icon::Info, ImVec2(p.x + 18, p.y + 16), 26, Theme::ToU32(Theme::Palette::Accent, a));
+  const std::string title = GetCapString("designer.design_tip_title");
+  dl->AddText(Fonts::Bold ? Fonts::Bold : ImGui::GetFont(), 0.0f, ImVec2(p.x + 56, p.y + 16),
+              Theme::ToU32(Theme::Palette::Text, a), Shaped(title.c_str()));
+  ImGui::SetCursorScreenPos(ImVec2(p.x + 56, p.y + 16));
+  ImGui::Dummy(ImVec2(width - 80.0f, ImGui::GetFontSize()));
+  UiProbe::RecordLastItem(title);
+  ImGui::SetCursorScreenPos(ImVec2(p.x + 56, p.y + 24 + ImGui::GetFontSize()));
+  ImGui::PushTextWrapPos(p.x + width - 24.0f - ImGui::GetWindowPos().x);
+  TextShaping::TextWrapped(GetCapString("designer.design_tip"), Theme::Palette::TextDim);
+  ImGui::PopTextWrapPos();
+  ImGui::SetCursorScreenPos(ImVec2(q.x - 176, q.y - 52));
+  if (Widgets::PillButton(GetCapString("close").c_str(), ImVec2(160, 36), Widgets::ButtonKind::Secondary))
+    creation_.CloseDesignTip();
+  ImGui::SetCursorScreenPos(ImVec2(p.x, p.y + height));
+  ImGui::Dummy(ImVec2(width, 0));
+}
+
+void CreationApp::DrawChosenPart(ImVec2 min, ImVec2 max) {
+  const Creation::PartPreview& part = creation_.ChosenPart();
+  if (part.kind != partLookKind_ || part.company != partLookCompany_ || part.id != partLookId_) {
+    partLookKind_ = part.kind;
+    partLookCompany_ = part.company;
+    partLookId_ = part.id;
+    const std::string n = std::to_string(part.id);
+    const std::string& K = Variables::OfficeKeys[static_cast<size_t>(part.kind)];
+    int lookKind = part.kind;
+    std::string design;
+    std::vector<int> values;
+    if (part.kind == OS) {
+      // A system shows its desktop with its series and version.
+      const InstalledOs os = FindInstalledOs(part.company, part.id);
+      partLook_.osSeries = os.series;
+      partLook_.osVersion = os.version;
+      design = part.company < 0 ? os.design : RivalDesigns::CompanyDesign(OS, part.company);
+      values = part.company < 0 ? Data::GetIntArray(K + "Values" + n)
+                                : Data::GetNewComponent(OS, part.company, part.id).Values();
+    } else if (part.company < 0) {
+      design = Data::GetString(K + "Design" + n);
+      const std::vector<int> levels = Data::GetIntArray(K + "Values" + n);
+      const auto level = [&](int i) {
+        return i < static_cast<int>(levels.size()) ? levels[static_cast<size_t>(i)] : 0;
+      };
+      if (part.kind == GPU) values = {level(14)};
+      if (part.kind == MONITOR)
+        for (int i : {0, 1, 2, 3, 4, 5, 6, 15, 12}) values.push_back(level(i));
+    } else {
+      const RivalDesigns::Look look =
+          RivalDesigns::Of(part.kind, part.company, Data::GetNewComponent(part.kind, part.company, part.id));
+      lookKind = look.kind;
+      design = look.design;
+      values = look.values;
+    }
+    if (design.empty()) design = CreationTables::DefaultDesignString(lookKind);
+    partLook_.UpdateDesign(lookKind, part.name, design, values.empty() ? nullptr : &values);
+  }
+  const bool laptop = creation_.OfficeID() == LAPTOP;
+  const float footH = laptop ? 56.0f : 0.0f;
+  partLook_.Draw(min, ImVec2(max.x, max.y - footH), time_, false);
+  if (!laptop) return;
+  // The laptop's part preview: the price line over the technology bar.
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const float a = ImGui::GetStyle().Alpha;
+  const ImVec2 tp(min.x + 8, max.y - footH + 6);
+  dl->AddText(Fonts::Bold ? Fonts::Bold : ImGui::GetFont(), 0.0f, tp, Theme::ToU32(Theme::Palette::Text, a),
+              Shaped(part.priceLine.c_str()));
+  ImGui::SetCursorScreenPos(tp);
+  ImGui::Dummy(ImGui::CalcTextSize(Shaped(part.priceLine.c_str())));
+  UiProbe::RecordLastItem(part.priceLine);
+  const ImVec2 b0(min.x + 8, max.y - 18), b1(max.x - 8, max.y - 8);
+  dl->AddRectFilled(b0, b1, Theme::ToU32(ImVec4(1, 1, 1, 0.08f), a), 4.0f);
+  dl->AddRectFilled(b0, ImVec2(b0.x + (b1.x - b0.x) * std::clamp(part.techFill, 0.0f, 1.0f), b1.y),
+                    Theme::ToU32(Theme::Palette::Research, a), 4.0f);
+}
+
 void CreationApp::DrawPreviewLook(ImVec2 min, ImVec2 max, bool interactive) {
   const int kind = creation_.OfficeID();
+  if ((kind == LAPTOP || kind == PC) && creation_.InComponents() && creation_.ChosenPart().shown) {
+    DrawChosenPart(min, max);
+    return;
+  }
   if (kind == OS) {
     DrawOsPreview(min, max, interactive);
     return;

@@ -117,6 +117,8 @@ class CreationApp : public App {
   void DismissNotice() { noticeTime_ = 0; }
 
   const ComponentDesigns& Preview() const { return preview_; }
+  // The picture of the part chosen in the picker's open slot.
+  const ComponentDesigns& PartLook() const { return partLook_; }
   // The power buttons and full screen of the laptop or PC being designed.
   DevicePower& Power() { return power_; }
   // The device view: the game screen lets the in-game system draw into it.
@@ -156,6 +158,10 @@ class CreationApp : public App {
   void DrawPreviewColumn(float width, float height);
   // The device over the whole window (full screen, or a PC's booted system).
   void DrawFullScreen(ImVec2 size);
+  // The chosen part's picture; a laptop's adds its price line and technology bar.
+  void DrawChosenPart(ImVec2 min, ImVec2 max);
+  float DesignTipHeight(float width) const;
+  void DrawDesignTip(float width, float height);
   void DrawPreviewLook(ImVec2 min, ImVec2 max, bool interactive);
   void DrawLiveParameters(float width);
   void DrawProblems(float width);
@@ -168,6 +174,10 @@ class CreationApp : public App {
 
   Creation& creation_;
   ComponentDesigns preview_;
+  // The part chosen in the open slot of the picker, drawn in the preview's
+  // place, and which part it was made for (kind, company, number).
+  ComponentDesigns partLook_;
+  int partLookKind_ = -1, partLookCompany_ = -1, partLookId_ = -1;
   DevicePower power_;
   DeviceView device_;
   bool lastInComponents_ = false;

@@ -96,7 +96,10 @@ void CreationApp::DrawDesignRow(const Creation::DesignRow& row, float width) {
       SetDesignValue(row.id, std::min(Num::FloatToInt(std::round(s.value)), hi));
     ImGui::SameLine();
     ImGui::SetCursorScreenPos(ImVec2(q.x - h - 10, p.y + 38));
-    if (Widgets::IconButton("##up", Icon::Plus, h, nullptr, v < hi)) SetDesignValue(row.id, v + 1);
+    const bool up = Widgets::IconButton("##up", Icon::Plus, h, nullptr, v < hi);
+    // Each row's step button by its choice, for the interface tests.
+    UiProbe::RecordLastItem("##up " + std::to_string(row.id), v < hi);
+    if (up) SetDesignValue(row.id, v + 1);
   } else if (row.type == 5) {
     ImGui::SetCursorScreenPos(ImVec2(q.x - 76, p.y + 26));
     bool on = v != 0;

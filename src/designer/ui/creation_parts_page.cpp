@@ -193,6 +193,7 @@ void CreationApp::DrawPartsPage(float width, float height) {
     const float rowW = ImGui::GetContentRegionAvail().x;
     const ImVec2 p = ImGui::GetCursorScreenPos();
     ImGui::Dummy(ImVec2(rowW, 34));
+    UiProbe::RecordLastItem(d.title);
     const ImVec4 col = ScoreColor(d.score);
     ddl->AddText(ImVec2(p.x + 4, p.y + 2), Theme::ToU32(Theme::Palette::Text, a), Shaped(d.title.c_str()));
     const ImVec2 b0(p.x + 4, p.y + 24), b1(p.x + rowW - 60, p.y + 30);

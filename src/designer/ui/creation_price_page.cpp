@@ -10,6 +10,7 @@
 #include "platform/ui/text_shaping.h"
 #include "state/language_controller.h"
 #include "ui_kit/theme.h"
+#include "ui_kit/ui_probe.h"
 #include "ui_kit/widgets.h"
 
 namespace {
@@ -62,7 +63,8 @@ void CreationApp::DrawPricePage(float width, float height) {
   }
   ImGui::Dummy(ImVec2(0, 8));
 
-  // The three price categories; the one the price falls in is lit.
+  // The three price categories; the one the price falls in is lit, and a
+  // click on another moves the price to the middle of its prices.
   const char* names[3] = {"cheap", "medium", "expensive"};
   const std::vector<std::string> shares = creation_.PriceCategoryTexts();
   const float cw = (width - 8 - 2 * 10.0f) / 3.0f;
@@ -70,11 +72,21 @@ void CreationApp::DrawPricePage(float width, float height) {
   for (int c = 0; c < 3; ++c) {
     const ImVec2 p(row.x + c * (cw + 10), row.y), q(p.x + cw, p.y + 64);
     const bool lit = creation_.PriceCategory() == c;
+    const bool reachable = creation_.PriceInCategory(c) >= 0;
+    ImGui::SetCursorScreenPos(p);
+    ImGui::PushID(c);
+    ImGui::BeginDisabled(!reachable);
+    const bool clicked = ImGui::InvisibleButton("##category", ImVec2(cw, 64));
+    ImGui::EndDisabled();
+    ImGui::PopID();
+    UiProbe::RecordLastItem(Cap(names[c]), reachable);
+    const bool hovered = reachable && ImGui::IsItemHovered();
+    if (clicked && reachable) creation_.SelectPriceCategory(c);
     if (lit) {
       Theme::DrawGradientPanel(dl, p, q, Theme::Lighten(Theme::Palette::Accent, 0.1f), Theme::Palette::AccentDark,
                                12.0f, a);
     } else {
-      dl->AddRectFilled(p, q, Theme::ToU32(ImVec4(1, 1, 1, 0.06f), a), 12.0f);
+      dl->AddRectFilled(p, q, Theme::ToU32(ImVec4(1, 1, 1, hovered ? 0.14f : 0.06f), a), 12.0f);
     }
     const float alpha = lit ? 1.0f : 50.0f / 255.0f + 0.25f;
     dl->AddText(Fonts::Bold ? Fonts::Bold : ImGui::GetFont(), 0.0f, ImVec2(p.x + 12, p.y + 10),
@@ -83,6 +95,7 @@ void CreationApp::DrawPricePage(float width, float height) {
       dl->AddText(ImVec2(p.x + 12, p.y + 36), Theme::ToU32(ImVec4(1, 1, 1, alpha * 0.8f), a),
                   Shaped(shares[static_cast<size_t>(c)].c_str()));
   }
+  ImGui::SetCursorScreenPos(row);
   ImGui::Dummy(ImVec2(width - 8, 72));
   Widgets::Caption(Cap("designer.competitors").c_str());
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width - 16);
