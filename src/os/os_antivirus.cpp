@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "state/utf8.h"
+
 const std::array<const char*, OsAntivirus::kScanLineCount> OsAntivirus::kScanLines = {
     "\u2022 Updating database...\n",
     "\u2022 Checking local files...\n",
@@ -15,11 +17,6 @@ const std::array<const char*, OsAntivirus::kScanLineCount> OsAntivirus::kScanLin
 namespace {
 // Characters typed per second at the fullest animation level.
 constexpr float kTypingRate = 50.0f;
-// Letters of a UTF-8 text (the bullet is one letter of three bytes).
-size_t LetterLength(const char* s, size_t at) {
-  const auto c = static_cast<unsigned char>(s[at]);
-  return c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 4;
-}
 }  // namespace
 
 void OsAntivirus::Open(int level, int animationsLevel) {
@@ -142,7 +139,7 @@ void OsAntivirus::Update(float dt) {
     // One letter per tick of the typing rate, the first at once.
     size_t letters = static_cast<size_t>(typingElapsed_ * kTypingRate) + 1, end = 0;
     while (end < typingLine_.size() && letters > 0) {
-      end += LetterLength(typingLine_.c_str(), end);
+      end = Utf8::NextBoundary(typingLine_, end);  // the bullet is one letter of three bytes
       --letters;
     }
     scanText_ = typingPrefix_ + typingLine_.substr(0, std::min(end, typingLine_.size()));

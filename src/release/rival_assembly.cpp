@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "designer/creation_tables.h"
 #include "designer/product_formulas.h"
@@ -52,9 +55,26 @@ int64_t SaturatingMul(int64_t a, int64_t b) {
   return a * b;
 }
 
+// The best of the player's newest finished products for a slot (index -1
+// when none passes) and its score.
+struct PlayerBest {
+  int index = -1;
+  float score = 0.0f;
+  Offer offer;
+};
+
+// The purchase request put to the player for that product.
+struct Request {
+  int64_t copies = 0;
+  float wanted = 1.0f, minimum = 1.0f;
+};
+
 }  // namespace
 
-// Everything one slot step needs to know.
+// One slot step: what the caller asks for, what the step reads from the store
+// before it looks at any product, and the step's stages in the order they run:
+// gather the rivals' products, find the player's best, make the player an
+// offer, fill the slot.
 struct RivalAssembly::Slot {
   int officeID = 0;
   bool pc = false;
@@ -63,6 +83,44 @@ struct RivalAssembly::Slot {
   int manufacturer = 0;
   int cooling = 0;  // laptop: the cooling figure; PC: the processor cooling
   bool water = false;
+
+  // Set by ReadLimits.
+  RivalAssembly* owner = nullptr;
+  Carried carried;
+  int k = 0;
+  std::string K;
+  size_t charCount = 0;
+  float M = 1.0f;
+  int32_t minRamType = 0, minRamSize = 0, minRamClock = 0;
+  float u = 0.25f;
+  // A PC's power budget (S), its cooling share (c), heat ceiling (H) and
+  // largest board (B) for this slot; a laptop keeps S, H and B at 0.
+  int32_t S = 0, c = 0;
+  float H = 0.0f;
+  int B = 0;
+  // Whether the releasing rival is one of those that keep their own systems
+  // or boards to themselves.
+  bool own16 = false, own3 = false;
+
+  void ReadLimits(RivalAssembly& assembly, const Carried& before);
+  void Log(const std::string& text) const {
+    if (owner->debug) CustomDebug::Log(text);
+  }
+  // Whether a product passes the slot's filters.
+  bool Passes(const Offer& o, bool player, int company, int id) const;
+  // Technology for the money, then the kind's penalties.
+  float Score(const Offer& o, bool player, float mult) const;
+  // The rivals' products on sale, best first.
+  std::vector<Candidate> RivalCandidates() const;
+  PlayerBest BestPlayerProduct() const;
+  // The request for the player's best product; none when the rivals would not
+  // pay enough for it.
+  std::optional<Request> OfferToPlayer(const std::vector<Candidate>& components, const PlayerBest& best) const;
+  int64_t CopiesAsked(const PlayerBest& best) const;
+  // The head of the list fills the slot; an empty list leaves it empty.
+  SlotResult FillSlot(const std::vector<Candidate>& components) const;
+  // The carried values after part `v` of heat release `heat` goes in.
+  Carried CarryOn(const std::vector<int32_t>& v, int32_t heat) const;
 };
 
 std::pair<int, float> RivalAssembly::SplitPcMultiplier(float multiplier) {
@@ -114,23 +172,19 @@ Task<RivalAssembly::SlotResult> RivalAssembly::InstallPcComponent(int officeID, 
   co_return co_await InstallComponent(s, carried);
 }
 
-Task<RivalAssembly::SlotResult> RivalAssembly::InstallComponent(Slot slot, Carried carried) {
-  const int k = slot.officeID;
-  const std::string& K = Variables::OfficeKeys[static_cast<size_t>(std::clamp(k, 0, 9))];
-  const size_t charCount = Variables::CHAR_KEYS[static_cast<size_t>(std::clamp(k, 0, 9))].size();
-  const float M = static_cast<float>(std::max(Data::GetInt(K + "MaxTechRate", 1), 1));
-  const float P = slot.P;
-  const int32_t minRamType = Data::GetInt("MinRAMType", 0);
-  const int32_t minRamSize = Data::GetInt("MinRAMSize", 0);
-  const int32_t minRamClock = Data::GetInt("MinRAMClock", 0);
-  const float u = ClampF(static_cast<float>(slot.cooling) / 1000.0f, 0.25f, 1.0f);
-
-  // The PC's power and heat limits for this slot.
-  int32_t S = 0;
-  int32_t c = slot.cooling;
-  float H = 0.0f;
-  int B = 0;
-  if (slot.pc) {
+void RivalAssembly::Slot::ReadLimits(RivalAssembly& assembly, const Carried& before) {
+  owner = &assembly;
+  carried = before;
+  k = officeID;
+  K = Variables::OfficeKeys[static_cast<size_t>(std::clamp(k, 0, 9))];
+  charCount = Variables::CHAR_KEYS[static_cast<size_t>(std::clamp(k, 0, 9))].size();
+  M = static_cast<float>(std::max(Data::GetInt(K + "MaxTechRate", 1), 1));
+  minRamType = Data::GetInt("MinRAMType", 0);
+  minRamSize = Data::GetInt("MinRAMSize", 0);
+  minRamClock = Data::GetInt("MinRAMClock", 0);
+  u = ClampF(static_cast<float>(cooling) / 1000.0f, 0.25f, 1.0f);
+  c = cooling;
+  if (pc) {
     S = Data::GetInt("MaxPowerSupply", 0);
     if (S == 0) {
       FinanceController::UpdatePriceCategories(kPowerSupply);
@@ -138,138 +192,136 @@ Task<RivalAssembly::SlotResult> RivalAssembly::InstallComponent(Slot slot, Carri
     }
     if (k == kGpu) S = S * 3 / 5;
     if (k == kCpu) S = S * 2 / 5;
-    if (slot.water && k == kGpu) c = c * 3 / 5;
-    if (slot.water && k == kCpu) c = c * 2 / 5;
+    if (water && k == kGpu) c = c * 3 / 5;
+    if (water && k == kCpu) c = c * 2 / 5;
     H = 1.5f * static_cast<float>(S);
-    B = MaxFormFactor(slot.pcType, slot.P);
+    B = MaxFormFactor(pcType, P);
   }
+  own16 = manufacturer == kOwnOSRival;
+  own3 = manufacturer == kOwnBoardRival;
+}
+
+bool RivalAssembly::Slot::Passes(const Offer& o, bool player, int company, int id) const {
+  const std::vector<int32_t>& v = o.values;
+  if (v.size() < charCount) {
+    if (!player) Log("Values length incorrect: " + std::to_string(k));
+    return false;
+  }
+  const int32_t sizeFloor = player ? 2 * minRamSize : minRamSize;
+  switch (k) {
+    case kCpu: {
+      const auto& used = owner->_usedCpus;
+      if (std::find(used.begin(), used.end(), std::make_pair(company, id)) != used.end()) return false;
+      if (pc ? static_cast<float>(o.heat) > H : o.heat > 450) {
+        Log("Cpu heat release too high");
+        return false;
+      }
+      if (Level(v, 4) < minRamType) {
+        Log("No support ram type");
+        return false;
+      }
+      if (Value(kCpu, 6, v) < sizeFloor) {
+        Log("No support ram size");
+        return false;
+      }
+      return true;
+    }
+    case kGpu:
+      if (pc ? static_cast<float>(o.heat) > H : o.heat > 750) {
+        Log("Gpu heat release too high");
+        return false;
+      }
+      return true;
+    case kMotherboard:
+      if (pc ? Level(v, 0) > B : Level(v, 0) != 0) {
+        Log(pc ? "Too big motherboard" : "Motherboard not mini-itx");
+        return false;
+      }
+      if (Level(v, 2) < minRamType) {
+        Log("No support ram type");
+        return false;
+      }
+      if (Value(kMotherboard, 4, v) < sizeFloor) {
+        Log("No support ram size: " + std::to_string(Value(kMotherboard, 4, v)));
+        return false;
+      }
+      return true;
+    case kRam:
+      if (carried.ramType < Level(v, 0)) {
+        Log("RAM type not supported: " + std::to_string(carried.ramType) + "/" + std::to_string(Level(v, 0)));
+        return false;
+      }
+      if (Value(kRam, 1, v) > carried.maxRamSize) {
+        Log("RAM size too big");
+        return false;
+      }
+      return true;
+    case kDisk:
+      return std::make_pair(company, id) != owner->_usedDisk;
+    case kPowerSupply: {
+      const int32_t w = Value(kPowerSupply, 0, v);
+      return !(static_cast<int64_t>(carried.heatRelease) > 2LL * w && w < S);
+    }
+    case kOS:
+      return !player || Data::GetInt("OSLicenseType" + std::to_string(id), 1) != 0;
+    default:
+      return true;
+  }
+}
+
+float RivalAssembly::Slot::Score(const Offer& o, bool player, float mult) const {
+  const float t = static_cast<float>(o.tech);
+  const float r = o.rating;
+  if (k == kOS) return r * t;
+  const float perPoint = o.tech > 0 ? ClampF(mult * static_cast<float>(o.price) / t, 0.01f, 100.0f) : 100.0f;
+  float x = (1.0f - 2.0f * std::fabs(t / M - P)) * r / perPoint;
+  const float h = static_cast<float>(o.heat);
   const float Sf = static_cast<float>(S), cf = static_cast<float>(c);
-  const bool own16 = slot.manufacturer == kOwnOSRival;
-  const bool own3 = slot.manufacturer == kOwnBoardRival;
-  auto log = [this](const std::string& text) {
-    if (debug) CustomDebug::Log(text);
+  const std::vector<int32_t>& v = o.values;
+  auto clockFactor = [&](int32_t clock) {
+    if (clock < minRamClock && minRamClock > 0) x *= static_cast<float>(clock) / static_cast<float>(minRamClock);
   };
-
-  // Whether a product passes the slot's filters.
-  auto passes = [&](const Offer& o, bool player, int company, int id) {
-    const std::vector<int32_t>& v = o.values;
-    if (v.size() < charCount) {
-      if (!player) log("Values length incorrect: " + std::to_string(k));
-      return false;
+  if (k == kCpu) {
+    if (pc) {
+      const float lo = std::min(cf, Sf), hi = std::max(cf, Sf);
+      if (h > lo) x /= ClampF(Num::Pow(h / (player ? lo : hi), 1.6f), 1.0f, player ? 3.0f : 5.0f);
+    } else if (h > (player ? 300.0f : 300.0f * u)) {
+      x /= ClampF((h - 150.0f) / (150.0f * u), 1.0f, 3.0f);
     }
-    const int32_t sizeFloor = player ? 2 * minRamSize : minRamSize;
-    switch (k) {
-      case kCpu:
-        if (std::find(_usedCpus.begin(), _usedCpus.end(), std::make_pair(company, id)) != _usedCpus.end()) return false;
-        if (slot.pc ? static_cast<float>(o.heat) > H : o.heat > 450) {
-          log("Cpu heat release too high");
-          return false;
-        }
-        if (Level(v, 4) < minRamType) {
-          log("No support ram type");
-          return false;
-        }
-        if (Value(kCpu, 6, v) < sizeFloor) {
-          log("No support ram size");
-          return false;
-        }
-        return true;
-      case kGpu:
-        if (slot.pc ? static_cast<float>(o.heat) > H : o.heat > 750) {
-          log("Gpu heat release too high");
-          return false;
-        }
-        return true;
-      case kMotherboard:
-        if (slot.pc ? Level(v, 0) > B : Level(v, 0) != 0) {
-          log(slot.pc ? "Too big motherboard" : "Motherboard not mini-itx");
-          return false;
-        }
-        if (Level(v, 2) < minRamType) {
-          log("No support ram type");
-          return false;
-        }
-        if (Value(kMotherboard, 4, v) < sizeFloor) {
-          log("No support ram size: " + std::to_string(Value(kMotherboard, 4, v)));
-          return false;
-        }
-        return true;
-      case kRam:
-        if (carried.ramType < Level(v, 0)) {
-          log("RAM type not supported: " + std::to_string(carried.ramType) + "/" + std::to_string(Level(v, 0)));
-          return false;
-        }
-        if (Value(kRam, 1, v) > carried.maxRamSize) {
-          log("RAM size too big");
-          return false;
-        }
-        return true;
-      case kDisk:
-        return std::make_pair(company, id) != _usedDisk;
-      case kPowerSupply: {
-        const int32_t w = Value(kPowerSupply, 0, v);
-        return !(static_cast<int64_t>(carried.heatRelease) > 2LL * w && w < S);
+    clockFactor(Value(kCpu, 7, v));
+  } else if (k == kGpu) {
+    if (pc) {
+      if (water) {
+        const float lo = std::min(cf, Sf);
+        if (h > lo) x /= ClampF(Num::Pow(h / lo, 1.6f), 1.0f, player ? 3.0f : 5.0f);
+      } else if (h > Sf) {
+        x /= ClampF(Num::Pow(h / Sf, 1.6f), 1.0f, 3.0f);
       }
-      case kOS:
-        return !player || Data::GetInt("OSLicenseType" + std::to_string(id), 1) != 0;
-      default:
-        return true;
+    } else if (h > (player ? 500.0f : 500.0f * u)) {
+      x /= ClampF((h - (player ? 250.0f : 150.0f)) / (250.0f * u), 1.0f, 3.0f);
     }
-  };
+  } else if (k == kMotherboard) {
+    if (Level(v, 2) < carried.ramType) x /= 2.0f;
+    const int32_t size = Value(kMotherboard, 4, v), clock = Value(kMotherboard, 5, v);
+    if (size < carried.maxRamSize)
+      x /= ClampF(3.0f * static_cast<float>(carried.maxRamSize) / static_cast<float>(size), 1.0f, 2.0f);
+    if (clock < carried.maxRamClock)
+      x /= ClampF(3.0f * static_cast<float>(carried.maxRamClock) / static_cast<float>(clock), 1.0f, 2.0f);
+    clockFactor(clock);
+  } else if (k == kPowerSupply) {
+    const float w = static_cast<float>(Value(kPowerSupply, 0, v));
+    const float need = static_cast<float>(carried.heatRelease);
+    if (w < need) x /= ClampF((need / w) * (need / w), 1.0f, 10.0f);
+  }
+  return x;
+}
 
-  // Technology for the money, then the kind's penalties.
-  auto score = [&](const Offer& o, bool player, float mult) {
-    const float t = static_cast<float>(o.tech);
-    const float r = o.rating;
-    if (k == kOS) return r * t;
-    const float perPoint = o.tech > 0 ? ClampF(mult * static_cast<float>(o.price) / t, 0.01f, 100.0f) : 100.0f;
-    float x = (1.0f - 2.0f * std::fabs(t / M - P)) * r / perPoint;
-    const float h = static_cast<float>(o.heat);
-    const std::vector<int32_t>& v = o.values;
-    auto clockFactor = [&](int32_t clock) {
-      if (clock < minRamClock && minRamClock > 0) x *= static_cast<float>(clock) / static_cast<float>(minRamClock);
-    };
-    if (k == kCpu) {
-      if (slot.pc) {
-        const float lo = std::min(cf, Sf), hi = std::max(cf, Sf);
-        if (h > lo) x /= ClampF(Num::Pow(h / (player ? lo : hi), 1.6f), 1.0f, player ? 3.0f : 5.0f);
-      } else if (h > (player ? 300.0f : 300.0f * u)) {
-        x /= ClampF((h - 150.0f) / (150.0f * u), 1.0f, 3.0f);
-      }
-      clockFactor(Value(kCpu, 7, v));
-    } else if (k == kGpu) {
-      if (slot.pc) {
-        if (slot.water) {
-          const float lo = std::min(cf, Sf);
-          if (h > lo) x /= ClampF(Num::Pow(h / lo, 1.6f), 1.0f, player ? 3.0f : 5.0f);
-        } else if (h > Sf) {
-          x /= ClampF(Num::Pow(h / Sf, 1.6f), 1.0f, 3.0f);
-        }
-      } else if (h > (player ? 500.0f : 500.0f * u)) {
-        x /= ClampF((h - (player ? 250.0f : 150.0f)) / (250.0f * u), 1.0f, 3.0f);
-      }
-    } else if (k == kMotherboard) {
-      if (Level(v, 2) < carried.ramType) x /= 2.0f;
-      const int32_t size = Value(kMotherboard, 4, v), clock = Value(kMotherboard, 5, v);
-      if (size < carried.maxRamSize)
-        x /= ClampF(3.0f * static_cast<float>(carried.maxRamSize) / static_cast<float>(size), 1.0f, 2.0f);
-      if (clock < carried.maxRamClock)
-        x /= ClampF(3.0f * static_cast<float>(carried.maxRamClock) / static_cast<float>(clock), 1.0f, 2.0f);
-      clockFactor(clock);
-    } else if (k == kPowerSupply) {
-      const float w = static_cast<float>(Value(kPowerSupply, 0, v));
-      const float need = static_cast<float>(carried.heatRelease);
-      if (w < need) x /= ClampF((need / w) * (need / w), 1.0f, 10.0f);
-    }
-    return x;
-  };
-
-  // 1-3. The rivals' products on sale, best first (visiting order among equals).
+std::vector<Candidate> RivalAssembly::Slot::RivalCandidates() const {
   std::vector<Candidate> components;
   for (int32_t rival : Data::GetIntArray(K + "Companies")) {
     if (rival < 0 || rival >= Data::COMPANY_COUNT) continue;
     if (k == kOS && ((rival == kOwnOSRival) != own16)) continue;
-    if (slot.pc && k == kMotherboard && ((rival == kOwnBoardRival) != own3)) continue;
+    if (pc && k == kMotherboard && ((rival == kOwnBoardRival) != own3)) continue;
     for (int32_t id : Data::GetIntArray(KindKeys::Of(std::clamp(k, 0, 9)).CompanyOnSale[static_cast<size_t>(rival)])) {
       if (id < 0 || id >= Data::GetComponentsNumber(k, rival)) continue;
       const NewsComponent& rec = Data::GetNewComponent(k, rival, id);
@@ -279,122 +331,122 @@ Task<RivalAssembly::SlotResult> RivalAssembly::InstallComponent(Slot slot, Carri
       o.tech = rec.technology_rate;
       o.rating = rec.rating;
       o.price = (k == kGpu && !rec.add_values_arr.value.empty()) ? rec.add_values_arr.value[0] : rec.price;
-      if (!passes(o, false, rival, id)) continue;
-      const float mult = ClampF(hooks.contractValue ? hooks.contractValue() : 1.0f, 0.75f, 1.0f);
-      const float x = score(o, false, mult);
+      if (!Passes(o, false, rival, id)) continue;
+      const float mult = ClampF(owner->hooks.contractValue ? owner->hooks.contractValue() : 1.0f, 0.75f, 1.0f);
+      const float x = Score(o, false, mult);
       // A score that is not a number cannot be ranked; such a product is left out.
       if (!std::isfinite(x)) continue;
       components.push_back({rival, id, x, mult});
     }
   }
+  // Equal scores keep the order the rivals were visited in.
   std::stable_sort(components.begin(), components.end(),
                    [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+  return components;
+}
 
-  // 4. The player's newest finished products.
-  const bool playerAllowed = !((k == kOS && own16) || (slot.pc && k == kMotherboard && own3));
+PlayerBest RivalAssembly::Slot::BestPlayerProduct() const {
+  PlayerBest best;
+  const bool playerAllowed = !((k == kOS && own16) || (pc && k == kMotherboard && own3));
   const int n = Data::GetInt(K + "Amount", 0);
-  int best = -1;
-  float bestScore = 0.0f;
-  Offer bestOffer;
-  if (playerAllowed && n > 0) {
-    const bool gpu = k == kGpu;
-    for (int i = n - 1; i >= std::max(n - 10, 0); --i) {
-      const std::string id = std::to_string(i);
-      if (!Data::GetBool(K + "DevFinished" + id, false)) continue;
-      Offer o;
-      o.values = Data::GetIntArray(K + "Values" + id);
-      o.heat = Data::GetInt(K + "HeatRelease" + id, 0);
-      o.tech = Data::GetInt(K + "TechnologyRate" + id, 0);
-      o.rating = Data::GetFloat(K + "Rating" + id, 0.0f);
-      o.price = Data::GetInt(K + (gpu ? "PriceNoCooling" : "Price") + id, 0);
-      if (!passes(o, true, -1, i)) continue;
-      const float x = score(o, true, 1.0f);
-      if (std::isfinite(x) && x >= bestScore) {
-        bestScore = x;
-        best = i;
-        bestOffer = std::move(o);
-      }
+  if (!playerAllowed || n <= 0) return best;
+  const bool gpu = k == kGpu;
+  for (int i = n - 1; i >= std::max(n - 10, 0); --i) {
+    const std::string id = std::to_string(i);
+    if (!Data::GetBool(K + "DevFinished" + id, false)) continue;
+    Offer o;
+    o.values = Data::GetIntArray(K + "Values" + id);
+    o.heat = Data::GetInt(K + "HeatRelease" + id, 0);
+    o.tech = Data::GetInt(K + "TechnologyRate" + id, 0);
+    o.rating = Data::GetFloat(K + "Rating" + id, 0.0f);
+    o.price = Data::GetInt(K + (gpu ? "PriceNoCooling" : "Price") + id, 0);
+    if (!Passes(o, true, -1, i)) continue;
+    const float x = Score(o, true, 1.0f);
+    if (std::isfinite(x) && x >= best.score) {
+      best.score = x;
+      best.index = i;
+      best.offer = std::move(o);
     }
   }
+  return best;
+}
 
-  // 5-6. The offer to the player.
-  if (best >= 0) {
-    const std::string id = std::to_string(best);
-    const float r = bestOffer.rating;
-    const int64_t N = Data::GetLong(K + "CopiesMade" + id, 0);
-    const int64_t R = Num::FloatToInt(r);
-    const int32_t p = bestOffer.price;
-    const int32_t cost = Data::GetInt(K + (k == kGpu ? "ProductionCostNoCooling" : "ProductionCost") + id, 0);
-    const int64_t bulk = SaturatingMul(N, R) / 200000 * 10000;
-    int64_t copies;
-    if (slot.pc) {
-      copies = CustomMath::Clamp(bulk, R * 20000, 1000000);
-    } else {
-      const int64_t A = CustomMath::Clamp(bulk, R * 10000, 1000000);
-      const int64_t Bmax = CustomMath::Max(R * 10000, CustomMath::Max(Data::GetLongArray("MonthCopiesSold")));
-      // Compared in 64 bits: a month of more than two billion copies must not
-      // turn the request negative.
-      copies = std::min(A, Bmax);
-    }
-    copies = std::clamp<int64_t>(copies, 0, 1000000);
-
-    bool ask = true;
-    float wanted = 1.0f, minimum = 1.0f;
-    if (p == 0 || components.empty()) {
-      wanted = minimum = 1.0f;
-    } else if (static_cast<float>(p) / static_cast<float>(std::max(cost, 1)) > 3.0f) {
-      ask = false;
-    } else if (components.front().score < bestScore) {
-      wanted = 0.9f;
-      minimum = 1.0f;
-    } else {
-      const float top = components.front().score;
-      const float t = static_cast<float>(bestOffer.tech);
-      float F = 1.0f;
-      float x = bestScore;
-      while (F > 0.7f && !(x > top)) {
-        F -= 0.02f;
-        const float perPoint = bestOffer.tech > 0 ? ClampF(F * static_cast<float>(p) / t, 0.01f, 100.0f) : 100.0f;
-        x = r / perPoint * (1.0f - 2.0f * std::fabs(t / M - P));
-      }
-      if (x > top) {
-        wanted = F - 0.1f;
-        minimum = F;
-      } else {
-        ask = false;
-      }
-    }
-    if (ask && hooks.requestPartnership) {
-      const float answer =
-          co_await hooks.requestPartnership(_curReleaseCompany, k, best, copies, wanted, minimum, slot.pc);
-      if (answer > 0.0f && std::isfinite(answer))
-        components.insert(components.begin(), Candidate{-1, best, bestScore, answer});
-    }
+int64_t RivalAssembly::Slot::CopiesAsked(const PlayerBest& best) const {
+  const int64_t N = Data::GetLong(K + "CopiesMade" + std::to_string(best.index), 0);
+  const int64_t R = Num::FloatToInt(best.offer.rating);
+  const int64_t bulk = SaturatingMul(N, R) / 200000 * 10000;
+  int64_t copies;
+  if (pc) {
+    copies = CustomMath::Clamp(bulk, R * 20000, 1000000);
+  } else {
+    const int64_t A = CustomMath::Clamp(bulk, R * 10000, 1000000);
+    const int64_t Bmax = CustomMath::Max(R * 10000, CustomMath::Max(Data::GetLongArray("MonthCopiesSold")));
+    // Compared in 64 bits: a month of more than two billion copies must not
+    // turn the request negative.
+    copies = std::min(A, Bmax);
   }
+  return std::clamp<int64_t>(copies, 0, 1000000);
+}
 
-  // 7. The head of the list fills the slot.
+std::optional<Request> RivalAssembly::Slot::OfferToPlayer(const std::vector<Candidate>& components,
+                                                          const PlayerBest& best) const {
+  const std::string id = std::to_string(best.index);
+  const float r = best.offer.rating;
+  const int32_t p = best.offer.price;
+  const int32_t cost = Data::GetInt(K + (k == kGpu ? "ProductionCostNoCooling" : "ProductionCost") + id, 0);
+  Request request;
+  request.copies = CopiesAsked(best);
+  if (p == 0 || components.empty()) return request;
+  if (static_cast<float>(p) / static_cast<float>(std::max(cost, 1)) > 3.0f) return std::nullopt;
+  const float top = components.front().score;
+  if (top < best.score) {
+    request.wanted = 0.9f;
+    return request;
+  }
+  // Lower the price factor until the player's product beats the rivals' best.
+  const float t = static_cast<float>(best.offer.tech);
+  float F = 1.0f;
+  float x = best.score;
+  while (F > 0.7f && !(x > top)) {
+    F -= 0.02f;
+    const float perPoint = best.offer.tech > 0 ? ClampF(F * static_cast<float>(p) / t, 0.01f, 100.0f) : 100.0f;
+    x = r / perPoint * (1.0f - 2.0f * std::fabs(t / M - P));
+  }
+  if (!(x > top)) return std::nullopt;
+  request.wanted = F - 0.1f;
+  request.minimum = F;
+  return request;
+}
+
+RivalAssembly::SlotResult RivalAssembly::Slot::FillSlot(const std::vector<Candidate>& components) const {
   SlotResult result;
   result.carried = carried;
   if (components.empty()) {
     CustomDebug::Log("No components: " + std::to_string(k));
-    co_return result;
+    return result;
   }
   const Candidate head = components.front();
-  std::vector<int32_t> v;
-  int32_t heat = 0;
   if (head.company == -1) {
-    v = Data::GetIntArray(K + "Values" + std::to_string(head.id));
-    heat = Data::GetInt(K + "HeatRelease" + std::to_string(head.id), 0);
+    const std::string id = std::to_string(head.id);
+    result.carried = CarryOn(Data::GetIntArray(K + "Values" + id), Data::GetInt(K + "HeatRelease" + id, 0));
   } else {
     const NewsComponent& rec = Data::GetNewComponent(k, head.company, head.id);
-    v = rec.Values();
-    heat = rec.heat_release;
+    result.carried = CarryOn(rec.Values(), rec.heat_release);
   }
-  Carried& cv = result.carried;
+  if (k == kDisk && owner->_usedDisk == std::make_pair(-1, -1)) owner->_usedDisk = {head.company, head.id};
+  result.company = head.company;
+  result.id = head.id;
+  result.contractMult = head.mult;
+  if (pc) CustomDebug::Log("PC component installment finished: " + std::to_string(k));
+  return result;
+}
+
+RivalAssembly::Carried RivalAssembly::Slot::CarryOn(const std::vector<int32_t>& v, int32_t heat) const {
+  Carried cv = carried;
   switch (k) {
     case kCpu:
       cv.heatRelease = heat;
-      if (slot.pc) {
+      if (pc) {
         cv.ramType = std::min(cv.ramType, Level(v, 4));
         cv.maxRamSize = std::min(cv.maxRamSize, Value(kCpu, 6, v));
         cv.maxRamClock = std::min(cv.maxRamClock, Value(kCpu, 7, v));
@@ -408,7 +460,7 @@ Task<RivalAssembly::SlotResult> RivalAssembly::InstallComponent(Slot slot, Carri
       cv.heatRelease = Num::WrapAdd(cv.heatRelease, heat);
       break;
     case kMotherboard:
-      if (slot.pc) {
+      if (pc) {
         cv.maxRamSize = Value(kMotherboard, 4, v);
         cv.maxRamClock = Value(kMotherboard, 5, v);
         cv.ramType = Level(v, 2);
@@ -424,17 +476,29 @@ Task<RivalAssembly::SlotResult> RivalAssembly::InstallComponent(Slot slot, Carri
       while (cv.ramAmount > 1 && cv.ramAmount * size > cv.maxRamSize) cv.ramAmount /= 2;
       break;
     }
-    case kDisk:
-      if (_usedDisk == std::make_pair(-1, -1)) _usedDisk = {head.company, head.id};
-      break;
     default:
       break;
   }
-  result.company = head.company;
-  result.id = head.id;
-  result.contractMult = head.mult;
-  if (slot.pc) CustomDebug::Log("PC component installment finished: " + std::to_string(k));
-  co_return result;
+  return cv;
+}
+
+// A slot step gathers the rivals' products, then the player's best, asks the
+// player to sell it when it beats them (waiting for the answer), and fills the
+// slot from the head of the list.
+Task<RivalAssembly::SlotResult> RivalAssembly::InstallComponent(Slot slot, Carried carried) {
+  slot.ReadLimits(*this, carried);
+  std::vector<Candidate> components = slot.RivalCandidates();
+  const PlayerBest best = slot.BestPlayerProduct();
+  if (best.index >= 0) {
+    const std::optional<Request> request = slot.OfferToPlayer(components, best);
+    if (request && hooks.requestPartnership) {
+      const float answer = co_await hooks.requestPartnership(_curReleaseCompany, slot.k, best.index, request->copies,
+                                                             request->wanted, request->minimum, slot.pc);
+      if (answer > 0.0f && std::isfinite(answer))
+        components.insert(components.begin(), Candidate{-1, best.index, best.score, answer});
+    }
+  }
+  co_return slot.FillSlot(components);
 }
 
 RivalAssembly::Device RivalAssembly::BeginDevice(int company, size_t slots, float contractMult) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/device.h"
+#include "state/utf8.h"
 
 InvitationController::InvitationController() { Instance = this; }
 
@@ -20,10 +21,7 @@ bool InvitationController::CodeComplete(std::string_view typed) {
   while (!typed.empty() && blank(typed.front())) typed.remove_prefix(1);
   while (!typed.empty() && blank(typed.back())) typed.remove_suffix(1);
   // Characters, not bytes: a letter of several UTF-8 bytes counts once.
-  size_t count = 0;
-  for (char c : typed)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-  return count == kCodeLength;
+  return Utf8::Length(typed) == kCodeLength;
 }
 
 void InvitationController::InviteInputFieldValueChanged() {

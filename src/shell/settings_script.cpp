@@ -12,6 +12,7 @@
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/social_platforms_controller.h"
+#include "state/utf8.h"
 
 SettingsScript* SettingsScript::Instance = nullptr;
 
@@ -113,7 +114,7 @@ void SettingsScript::Update(float dt) {
     const std::string full = LanguageController::GetCapString("welcome_text");
     const float f = std::clamp((welcomeTime_ - 0.25f) / 3.0f, 0.0f, 1.0f);
     size_t n = static_cast<size_t>(static_cast<float>(full.size()) * f);
-    while (n < full.size() && (static_cast<unsigned char>(full[n]) & 0xC0) == 0x80) ++n;  // whole UTF-8 letters
+    while (n < full.size() && Utf8::IsContinuation(static_cast<unsigned char>(full[n]))) ++n;  // whole letters
     updateWelcomeText = full.substr(0, n);
   }
   for (SaveRow& row : _savePrefabsList) row.blankFlash = std::max(0.0f, row.blankFlash - dt);

@@ -81,199 +81,259 @@ void Gear(const Pen& p, float cx, float cy, float r) {
   p.Circle(cx, cy, r * 0.3f, 0.08f);
 }
 
-void DrawGlyph(const Pen& p, Icon icon) {
-  switch (icon) {
-    case Icon::None:
-    case Icon::Count:
-      return;
-    case Icon::Designer:  // a pencil over a drafting square
-      p.Rect(0.14f, 0.30f, 0.64f, 0.86f, 0.05f, 0.07f);
-      p.Line(0.86f, 0.14f, 0.42f, 0.58f, 0.13f);
-      p.Tri(0.42f, 0.58f, 0.36f, 0.68f, 0.47f, 0.63f);
-      p.Line(0.80f, 0.10f, 0.90f, 0.20f, 0.13f);
-      return;
-    case Icon::Research:  // a flask with bubbles
-      p.Poly({{0.40f, 0.12f}, {0.40f, 0.40f}, {0.18f, 0.82f}, {0.82f, 0.82f}, {0.60f, 0.40f}, {0.60f, 0.12f}}, false,
-             true, 0.08f);
-      p.Line(0.34f, 0.12f, 0.66f, 0.12f);
-      p.Poly({{0.29f, 0.62f}, {0.71f, 0.62f}, {0.80f, 0.79f}, {0.20f, 0.79f}}, true);
-      p.Disc(0.46f, 0.50f, 0.035f);
-      p.Disc(0.56f, 0.32f, 0.025f);
-      return;
-    case Icon::Products: {  // a box seen from above
-      p.Poly({{0.5f, 0.12f}, {0.86f, 0.30f}, {0.5f, 0.48f}, {0.14f, 0.30f}}, false);
-      p.Poly({{0.14f, 0.30f}, {0.14f, 0.70f}, {0.5f, 0.88f}, {0.86f, 0.70f}, {0.86f, 0.30f}}, false, false);
-      p.Line(0.5f, 0.48f, 0.5f, 0.88f);
-      return;
-    }
-    case Icon::LevelTrack:  // rising steps and a star
-      p.Fill(0.12f, 0.66f, 0.34f, 0.88f, 0.03f);
-      p.Fill(0.39f, 0.50f, 0.61f, 0.88f, 0.03f);
-      p.Fill(0.66f, 0.34f, 0.88f, 0.88f, 0.03f);
-      p.Tri(0.77f, 0.08f, 0.70f, 0.26f, 0.84f, 0.26f);
-      p.Tri(0.66f, 0.15f, 0.88f, 0.15f, 0.77f, 0.27f);
-      return;
-    case Icon::Upgrades:  // double chevron up
-      p.Poly({{0.20f, 0.50f}, {0.5f, 0.22f}, {0.80f, 0.50f}}, false, false, 0.12f);
-      p.Poly({{0.20f, 0.78f}, {0.5f, 0.50f}, {0.80f, 0.78f}}, false, false, 0.12f);
-      return;
-    case Icon::Employees:  // two people
-      p.Disc(0.36f, 0.34f, 0.12f);
-      p.Arc(0.36f, 0.84f, 0.24f, kPi, 2 * kPi, 0.11f);
-      p.Disc(0.68f, 0.30f, 0.10f);
-      p.Arc(0.70f, 0.74f, 0.19f, kPi * 1.1f, 2 * kPi, 0.09f);
-      return;
-    case Icon::News:  // a newspaper
-      p.Rect(0.12f, 0.18f, 0.88f, 0.84f, 0.06f, 0.07f);
-      p.Fill(0.22f, 0.28f, 0.48f, 0.50f, 0.02f);
-      p.Line(0.56f, 0.31f, 0.78f, 0.31f, 0.06f);
-      p.Line(0.56f, 0.45f, 0.78f, 0.45f, 0.06f);
-      p.Line(0.22f, 0.61f, 0.78f, 0.61f, 0.06f);
-      p.Line(0.22f, 0.73f, 0.66f, 0.73f, 0.06f);
-      return;
-    case Icon::CompaniesRating:  // a podium
-      p.Fill(0.37f, 0.36f, 0.63f, 0.86f, 0.03f);
-      p.Fill(0.10f, 0.54f, 0.36f, 0.86f, 0.03f);
-      p.Fill(0.64f, 0.64f, 0.90f, 0.86f, 0.03f);
-      p.Disc(0.5f, 0.20f, 0.08f);
-      return;
-    case Icon::Marketing:  // a megaphone
-      p.Poly({{0.18f, 0.40f}, {0.70f, 0.16f}, {0.70f, 0.78f}, {0.18f, 0.56f}}, true);
-      p.Fill(0.10f, 0.40f, 0.20f, 0.56f, 0.02f);
-      p.Line(0.30f, 0.58f, 0.38f, 0.84f, 0.09f);
-      p.Arc(0.72f, 0.47f, 0.16f, -0.9f, 0.9f, 0.07f);
-      return;
-    case Icon::Achievements:  // a trophy
-      p.Poly({{0.28f, 0.14f}, {0.72f, 0.14f}, {0.68f, 0.46f}, {0.5f, 0.58f}, {0.32f, 0.46f}}, true);
-      p.Arc(0.28f, 0.30f, 0.12f, kPi * 0.5f, kPi * 1.5f, 0.07f);
-      p.Arc(0.72f, 0.30f, 0.12f, -kPi * 0.5f, kPi * 0.5f, 0.07f);
-      p.Line(0.5f, 0.58f, 0.5f, 0.74f, 0.09f);
-      p.Fill(0.32f, 0.74f, 0.68f, 0.86f, 0.03f);
-      return;
-    case Icon::Shop:  // a shopping bag
-      p.Poly({{0.18f, 0.34f}, {0.82f, 0.34f}, {0.76f, 0.88f}, {0.24f, 0.88f}}, true);
-      p.Arc(0.5f, 0.34f, 0.16f, kPi, 2 * kPi, 0.08f);
-      return;
-    case Icon::Statistics:  // a bar chart with a trend line
-      p.Line(0.12f, 0.86f, 0.88f, 0.86f, 0.07f);
-      p.Fill(0.18f, 0.60f, 0.32f, 0.84f, 0.02f);
-      p.Fill(0.43f, 0.44f, 0.57f, 0.84f, 0.02f);
-      p.Fill(0.68f, 0.28f, 0.82f, 0.84f, 0.02f);
-      p.Poly({{0.16f, 0.46f}, {0.44f, 0.30f}, {0.60f, 0.36f}, {0.86f, 0.12f}}, false, false, 0.06f);
-      return;
-    case Icon::Sandbox:  // editor sliders
-      p.Line(0.14f, 0.26f, 0.86f, 0.26f, 0.06f);
-      p.Line(0.14f, 0.50f, 0.86f, 0.50f, 0.06f);
-      p.Line(0.14f, 0.74f, 0.86f, 0.74f, 0.06f);
-      p.Disc(0.64f, 0.26f, 0.09f);
-      p.Disc(0.32f, 0.50f, 0.09f);
-      p.Disc(0.72f, 0.74f, 0.09f);
-      return;
-    case Icon::Benchmarks:  // a speed gauge
-      p.Arc(0.5f, 0.62f, 0.36f, kPi, 2 * kPi, 0.09f);
-      for (int i = 0; i <= 4; ++i) {
-        float a = kPi + kPi * i / 4;
-        p.Line(0.5f + std::cos(a) * 0.26f, 0.62f + std::sin(a) * 0.26f, 0.5f + std::cos(a) * 0.33f,
-               0.62f + std::sin(a) * 0.33f, 0.05f);
-      }
-      p.Line(0.5f, 0.62f, 0.72f, 0.40f, 0.08f);
-      p.Disc(0.5f, 0.62f, 0.07f);
-      p.Line(0.22f, 0.80f, 0.78f, 0.80f, 0.06f);
-      return;
-    case Icon::Money:  // a coin with a dollar sign
-      p.Circle(0.5f, 0.5f, 0.38f, 0.09f);
-      p.Glyph("$", 0.55f);
-      return;
-    case Icon::Fans: {  // a heart
-      p.Disc(0.34f, 0.38f, 0.19f);
-      p.Disc(0.66f, 0.38f, 0.19f);
-      p.Poly({{0.16f, 0.44f}, {0.84f, 0.44f}, {0.5f, 0.86f}}, true);
-      return;
-    }
-    case Icon::Gem:  // a cut gem
-      p.Poly({{0.30f, 0.18f}, {0.70f, 0.18f}, {0.90f, 0.40f}, {0.5f, 0.88f}, {0.10f, 0.40f}}, true);
-      {
-        Pen facet = p;
-        facet.col = Theme::ToU32(ImVec4(1, 1, 1, 0.45f));
-        facet.Line(0.10f, 0.40f, 0.90f, 0.40f, 0.04f);
-        facet.Line(0.36f, 0.40f, 0.5f, 0.88f, 0.04f);
-        facet.Line(0.64f, 0.40f, 0.5f, 0.88f, 0.04f);
-        facet.Line(0.30f, 0.18f, 0.36f, 0.40f, 0.04f);
-        facet.Line(0.70f, 0.18f, 0.64f, 0.40f, 0.04f);
-      }
-      return;
-    case Icon::ResearchPoints:  // an atom
-      p.Ellipse(0.5f, 0.5f, 0.40f, 0.15f, 0.0f);
-      p.Ellipse(0.5f, 0.5f, 0.40f, 0.15f, kPi / 3);
-      p.Ellipse(0.5f, 0.5f, 0.40f, 0.15f, -kPi / 3);
-      p.Disc(0.5f, 0.5f, 0.08f);
-      return;
-    case Icon::Calendar:
-      p.Rect(0.14f, 0.20f, 0.86f, 0.86f, 0.08f, 0.07f);
-      p.Fill(0.14f, 0.20f, 0.86f, 0.38f, 0.08f, ImDrawFlags_RoundCornersTop);
-      p.Line(0.32f, 0.10f, 0.32f, 0.26f, 0.08f);
-      p.Line(0.68f, 0.10f, 0.68f, 0.26f, 0.08f);
-      for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 3; ++c)
-          p.Fill(0.26f + c * 0.18f, 0.50f + r * 0.16f, 0.36f + c * 0.18f, 0.60f + r * 0.16f, 0.02f);
-      return;
-    case Icon::Play:
-      p.Tri(0.30f, 0.18f, 0.30f, 0.82f, 0.82f, 0.5f);
-      return;
-    case Icon::Pause:
-      p.Fill(0.24f, 0.18f, 0.42f, 0.82f, 0.04f);
-      p.Fill(0.58f, 0.18f, 0.76f, 0.82f, 0.04f);
-      return;
-    case Icon::Fast:
-      p.Tri(0.12f, 0.22f, 0.12f, 0.78f, 0.50f, 0.5f);
-      p.Tri(0.50f, 0.22f, 0.50f, 0.78f, 0.88f, 0.5f);
-      return;
-    case Icon::Settings:
-      Gear(p, 0.5f, 0.5f, 0.32f);
-      return;
-    case Icon::Close:
-      p.Line(0.24f, 0.24f, 0.76f, 0.76f, 0.11f);
-      p.Line(0.76f, 0.24f, 0.24f, 0.76f, 0.11f);
-      return;
-    case Icon::Check:
-      p.Poly({{0.18f, 0.52f}, {0.42f, 0.74f}, {0.84f, 0.28f}}, false, false, 0.12f);
-      return;
-    case Icon::Plus:
-      p.Line(0.5f, 0.20f, 0.5f, 0.80f, 0.12f);
-      p.Line(0.20f, 0.5f, 0.80f, 0.5f, 0.12f);
-      return;
-    case Icon::Minus:
-      p.Line(0.20f, 0.5f, 0.80f, 0.5f, 0.12f);
-      return;
-    case Icon::ArrowLeft:
-      p.Poly({{0.62f, 0.20f}, {0.32f, 0.5f}, {0.62f, 0.80f}}, false, false, 0.12f);
-      return;
-    case Icon::ArrowRight:
-      p.Poly({{0.38f, 0.20f}, {0.68f, 0.5f}, {0.38f, 0.80f}}, false, false, 0.12f);
-      return;
-    case Icon::Save:  // a floppy disk
-      p.Poly({{0.16f, 0.14f}, {0.72f, 0.14f}, {0.86f, 0.28f}, {0.86f, 0.86f}, {0.16f, 0.86f}}, false);
-      p.Fill(0.30f, 0.14f, 0.64f, 0.36f, 0.02f);
-      p.Rect(0.28f, 0.54f, 0.72f, 0.86f, 0.02f, 0.06f);
-      return;
-    case Icon::Music:  // a pair of notes
-      p.Line(0.40f, 0.24f, 0.40f, 0.72f, 0.07f);
-      p.Line(0.80f, 0.16f, 0.80f, 0.64f, 0.07f);
-      p.Poly({{0.40f, 0.24f}, {0.80f, 0.16f}, {0.80f, 0.28f}, {0.40f, 0.36f}}, true);
-      p.Disc(0.31f, 0.74f, 0.11f);
-      p.Disc(0.71f, 0.66f, 0.11f);
-      return;
-    case Icon::Warning:
-      p.Poly({{0.5f, 0.12f}, {0.90f, 0.84f}, {0.10f, 0.84f}}, false, true, 0.08f);
-      p.Line(0.5f, 0.38f, 0.5f, 0.62f, 0.09f);
-      p.Disc(0.5f, 0.73f, 0.05f);
-      return;
-    case Icon::Info:
-      p.Circle(0.5f, 0.5f, 0.38f, 0.08f);
-      p.Line(0.5f, 0.46f, 0.5f, 0.72f, 0.10f);
-      p.Disc(0.5f, 0.31f, 0.055f);
-      return;
+// One drawing per icon, in the order of the enum.
+namespace glyph {
+
+// Taskbar apps.
+// A pencil over a drafting square.
+void Designer(const Pen& p) {
+  p.Rect(0.14f, 0.30f, 0.64f, 0.86f, 0.05f, 0.07f);
+  p.Line(0.86f, 0.14f, 0.42f, 0.58f, 0.13f);
+  p.Tri(0.42f, 0.58f, 0.36f, 0.68f, 0.47f, 0.63f);
+  p.Line(0.80f, 0.10f, 0.90f, 0.20f, 0.13f);
+}
+// A flask with bubbles.
+void Research(const Pen& p) {
+  p.Poly({{0.40f, 0.12f}, {0.40f, 0.40f}, {0.18f, 0.82f}, {0.82f, 0.82f}, {0.60f, 0.40f}, {0.60f, 0.12f}}, false, true,
+         0.08f);
+  p.Line(0.34f, 0.12f, 0.66f, 0.12f);
+  p.Poly({{0.29f, 0.62f}, {0.71f, 0.62f}, {0.80f, 0.79f}, {0.20f, 0.79f}}, true);
+  p.Disc(0.46f, 0.50f, 0.035f);
+  p.Disc(0.56f, 0.32f, 0.025f);
+}
+// A box seen from above.
+void Products(const Pen& p) {
+  p.Poly({{0.5f, 0.12f}, {0.86f, 0.30f}, {0.5f, 0.48f}, {0.14f, 0.30f}}, false);
+  p.Poly({{0.14f, 0.30f}, {0.14f, 0.70f}, {0.5f, 0.88f}, {0.86f, 0.70f}, {0.86f, 0.30f}}, false, false);
+  p.Line(0.5f, 0.48f, 0.5f, 0.88f);
+}
+// Rising steps and a star.
+void LevelTrack(const Pen& p) {
+  p.Fill(0.12f, 0.66f, 0.34f, 0.88f, 0.03f);
+  p.Fill(0.39f, 0.50f, 0.61f, 0.88f, 0.03f);
+  p.Fill(0.66f, 0.34f, 0.88f, 0.88f, 0.03f);
+  p.Tri(0.77f, 0.08f, 0.70f, 0.26f, 0.84f, 0.26f);
+  p.Tri(0.66f, 0.15f, 0.88f, 0.15f, 0.77f, 0.27f);
+}
+// Double chevron up.
+void Upgrades(const Pen& p) {
+  p.Poly({{0.20f, 0.50f}, {0.5f, 0.22f}, {0.80f, 0.50f}}, false, false, 0.12f);
+  p.Poly({{0.20f, 0.78f}, {0.5f, 0.50f}, {0.80f, 0.78f}}, false, false, 0.12f);
+}
+// Two people.
+void Employees(const Pen& p) {
+  p.Disc(0.36f, 0.34f, 0.12f);
+  p.Arc(0.36f, 0.84f, 0.24f, kPi, 2 * kPi, 0.11f);
+  p.Disc(0.68f, 0.30f, 0.10f);
+  p.Arc(0.70f, 0.74f, 0.19f, kPi * 1.1f, 2 * kPi, 0.09f);
+}
+// A newspaper.
+void News(const Pen& p) {
+  p.Rect(0.12f, 0.18f, 0.88f, 0.84f, 0.06f, 0.07f);
+  p.Fill(0.22f, 0.28f, 0.48f, 0.50f, 0.02f);
+  p.Line(0.56f, 0.31f, 0.78f, 0.31f, 0.06f);
+  p.Line(0.56f, 0.45f, 0.78f, 0.45f, 0.06f);
+  p.Line(0.22f, 0.61f, 0.78f, 0.61f, 0.06f);
+  p.Line(0.22f, 0.73f, 0.66f, 0.73f, 0.06f);
+}
+// A podium.
+void CompaniesRating(const Pen& p) {
+  p.Fill(0.37f, 0.36f, 0.63f, 0.86f, 0.03f);
+  p.Fill(0.10f, 0.54f, 0.36f, 0.86f, 0.03f);
+  p.Fill(0.64f, 0.64f, 0.90f, 0.86f, 0.03f);
+  p.Disc(0.5f, 0.20f, 0.08f);
+}
+// A megaphone.
+void Marketing(const Pen& p) {
+  p.Poly({{0.18f, 0.40f}, {0.70f, 0.16f}, {0.70f, 0.78f}, {0.18f, 0.56f}}, true);
+  p.Fill(0.10f, 0.40f, 0.20f, 0.56f, 0.02f);
+  p.Line(0.30f, 0.58f, 0.38f, 0.84f, 0.09f);
+  p.Arc(0.72f, 0.47f, 0.16f, -0.9f, 0.9f, 0.07f);
+}
+// A trophy.
+void Achievements(const Pen& p) {
+  p.Poly({{0.28f, 0.14f}, {0.72f, 0.14f}, {0.68f, 0.46f}, {0.5f, 0.58f}, {0.32f, 0.46f}}, true);
+  p.Arc(0.28f, 0.30f, 0.12f, kPi * 0.5f, kPi * 1.5f, 0.07f);
+  p.Arc(0.72f, 0.30f, 0.12f, -kPi * 0.5f, kPi * 0.5f, 0.07f);
+  p.Line(0.5f, 0.58f, 0.5f, 0.74f, 0.09f);
+  p.Fill(0.32f, 0.74f, 0.68f, 0.86f, 0.03f);
+}
+// A shopping bag.
+void Shop(const Pen& p) {
+  p.Poly({{0.18f, 0.34f}, {0.82f, 0.34f}, {0.76f, 0.88f}, {0.24f, 0.88f}}, true);
+  p.Arc(0.5f, 0.34f, 0.16f, kPi, 2 * kPi, 0.08f);
+}
+// A bar chart with a trend line.
+void Statistics(const Pen& p) {
+  p.Line(0.12f, 0.86f, 0.88f, 0.86f, 0.07f);
+  p.Fill(0.18f, 0.60f, 0.32f, 0.84f, 0.02f);
+  p.Fill(0.43f, 0.44f, 0.57f, 0.84f, 0.02f);
+  p.Fill(0.68f, 0.28f, 0.82f, 0.84f, 0.02f);
+  p.Poly({{0.16f, 0.46f}, {0.44f, 0.30f}, {0.60f, 0.36f}, {0.86f, 0.12f}}, false, false, 0.06f);
+}
+// Editor sliders.
+void Sandbox(const Pen& p) {
+  p.Line(0.14f, 0.26f, 0.86f, 0.26f, 0.06f);
+  p.Line(0.14f, 0.50f, 0.86f, 0.50f, 0.06f);
+  p.Line(0.14f, 0.74f, 0.86f, 0.74f, 0.06f);
+  p.Disc(0.64f, 0.26f, 0.09f);
+  p.Disc(0.32f, 0.50f, 0.09f);
+  p.Disc(0.72f, 0.74f, 0.09f);
+}
+// A speed gauge.
+void Benchmarks(const Pen& p) {
+  p.Arc(0.5f, 0.62f, 0.36f, kPi, 2 * kPi, 0.09f);
+  for (int i = 0; i <= 4; ++i) {
+    float a = kPi + kPi * i / 4;
+    p.Line(0.5f + std::cos(a) * 0.26f, 0.62f + std::sin(a) * 0.26f, 0.5f + std::cos(a) * 0.33f,
+           0.62f + std::sin(a) * 0.33f, 0.05f);
   }
+  p.Line(0.5f, 0.62f, 0.72f, 0.40f, 0.08f);
+  p.Disc(0.5f, 0.62f, 0.07f);
+  p.Line(0.22f, 0.80f, 0.78f, 0.80f, 0.06f);
+}
+
+// Readouts and controls.
+// A coin with a dollar sign.
+void Money(const Pen& p) {
+  p.Circle(0.5f, 0.5f, 0.38f, 0.09f);
+  p.Glyph("$", 0.55f);
+}
+// A heart.
+void Fans(const Pen& p) {
+  p.Disc(0.34f, 0.38f, 0.19f);
+  p.Disc(0.66f, 0.38f, 0.19f);
+  p.Poly({{0.16f, 0.44f}, {0.84f, 0.44f}, {0.5f, 0.86f}}, true);
+}
+// A cut gem.
+void Gem(const Pen& p) {
+  p.Poly({{0.30f, 0.18f}, {0.70f, 0.18f}, {0.90f, 0.40f}, {0.5f, 0.88f}, {0.10f, 0.40f}}, true);
+  Pen facet = p;
+  facet.col = Theme::ToU32(ImVec4(1, 1, 1, 0.45f));
+  facet.Line(0.10f, 0.40f, 0.90f, 0.40f, 0.04f);
+  facet.Line(0.36f, 0.40f, 0.5f, 0.88f, 0.04f);
+  facet.Line(0.64f, 0.40f, 0.5f, 0.88f, 0.04f);
+  facet.Line(0.30f, 0.18f, 0.36f, 0.40f, 0.04f);
+  facet.Line(0.70f, 0.18f, 0.64f, 0.40f, 0.04f);
+}
+// An atom.
+void ResearchPoints(const Pen& p) {
+  p.Ellipse(0.5f, 0.5f, 0.40f, 0.15f, 0.0f);
+  p.Ellipse(0.5f, 0.5f, 0.40f, 0.15f, kPi / 3);
+  p.Ellipse(0.5f, 0.5f, 0.40f, 0.15f, -kPi / 3);
+  p.Disc(0.5f, 0.5f, 0.08f);
+}
+void Calendar(const Pen& p) {
+  p.Rect(0.14f, 0.20f, 0.86f, 0.86f, 0.08f, 0.07f);
+  p.Fill(0.14f, 0.20f, 0.86f, 0.38f, 0.08f, ImDrawFlags_RoundCornersTop);
+  p.Line(0.32f, 0.10f, 0.32f, 0.26f, 0.08f);
+  p.Line(0.68f, 0.10f, 0.68f, 0.26f, 0.08f);
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 3; ++c)
+      p.Fill(0.26f + c * 0.18f, 0.50f + r * 0.16f, 0.36f + c * 0.18f, 0.60f + r * 0.16f, 0.02f);
+}
+void Play(const Pen& p) { p.Tri(0.30f, 0.18f, 0.30f, 0.82f, 0.82f, 0.5f); }
+void Pause(const Pen& p) {
+  p.Fill(0.24f, 0.18f, 0.42f, 0.82f, 0.04f);
+  p.Fill(0.58f, 0.18f, 0.76f, 0.82f, 0.04f);
+}
+void Fast(const Pen& p) {
+  p.Tri(0.12f, 0.22f, 0.12f, 0.78f, 0.50f, 0.5f);
+  p.Tri(0.50f, 0.22f, 0.50f, 0.78f, 0.88f, 0.5f);
+}
+
+// General purpose.
+void Settings(const Pen& p) { Gear(p, 0.5f, 0.5f, 0.32f); }
+void Close(const Pen& p) {
+  p.Line(0.24f, 0.24f, 0.76f, 0.76f, 0.11f);
+  p.Line(0.76f, 0.24f, 0.24f, 0.76f, 0.11f);
+}
+void Check(const Pen& p) { p.Poly({{0.18f, 0.52f}, {0.42f, 0.74f}, {0.84f, 0.28f}}, false, false, 0.12f); }
+void Plus(const Pen& p) {
+  p.Line(0.5f, 0.20f, 0.5f, 0.80f, 0.12f);
+  p.Line(0.20f, 0.5f, 0.80f, 0.5f, 0.12f);
+}
+void Minus(const Pen& p) { p.Line(0.20f, 0.5f, 0.80f, 0.5f, 0.12f); }
+void ArrowLeft(const Pen& p) { p.Poly({{0.62f, 0.20f}, {0.32f, 0.5f}, {0.62f, 0.80f}}, false, false, 0.12f); }
+void ArrowRight(const Pen& p) { p.Poly({{0.38f, 0.20f}, {0.68f, 0.5f}, {0.38f, 0.80f}}, false, false, 0.12f); }
+// A floppy disk.
+void Save(const Pen& p) {
+  p.Poly({{0.16f, 0.14f}, {0.72f, 0.14f}, {0.86f, 0.28f}, {0.86f, 0.86f}, {0.16f, 0.86f}}, false);
+  p.Fill(0.30f, 0.14f, 0.64f, 0.36f, 0.02f);
+  p.Rect(0.28f, 0.54f, 0.72f, 0.86f, 0.02f, 0.06f);
+}
+// A pair of notes.
+void Music(const Pen& p) {
+  p.Line(0.40f, 0.24f, 0.40f, 0.72f, 0.07f);
+  p.Line(0.80f, 0.16f, 0.80f, 0.64f, 0.07f);
+  p.Poly({{0.40f, 0.24f}, {0.80f, 0.16f}, {0.80f, 0.28f}, {0.40f, 0.36f}}, true);
+  p.Disc(0.31f, 0.74f, 0.11f);
+  p.Disc(0.71f, 0.66f, 0.11f);
+}
+void Warning(const Pen& p) {
+  p.Poly({{0.5f, 0.12f}, {0.90f, 0.84f}, {0.10f, 0.84f}}, false, true, 0.08f);
+  p.Line(0.5f, 0.38f, 0.5f, 0.62f, 0.09f);
+  p.Disc(0.5f, 0.73f, 0.05f);
+}
+void Info(const Pen& p) {
+  p.Circle(0.5f, 0.5f, 0.38f, 0.08f);
+  p.Line(0.5f, 0.46f, 0.5f, 0.72f, 0.10f);
+  p.Disc(0.5f, 0.31f, 0.055f);
+}
+}  // namespace glyph
+
+using GlyphFn = void (*)(const Pen&);
+struct GlyphEntry {
+  Icon icon;
+  GlyphFn draw;
+};
+constexpr std::array<GlyphEntry, static_cast<size_t>(Icon::Count)> kGlyphs = {{
+    {Icon::None, nullptr},
+    {Icon::Designer, glyph::Designer},
+    {Icon::Research, glyph::Research},
+    {Icon::Products, glyph::Products},
+    {Icon::LevelTrack, glyph::LevelTrack},
+    {Icon::Upgrades, glyph::Upgrades},
+    {Icon::Employees, glyph::Employees},
+    {Icon::News, glyph::News},
+    {Icon::CompaniesRating, glyph::CompaniesRating},
+    {Icon::Marketing, glyph::Marketing},
+    {Icon::Achievements, glyph::Achievements},
+    {Icon::Shop, glyph::Shop},
+    {Icon::Statistics, glyph::Statistics},
+    {Icon::Sandbox, glyph::Sandbox},
+    {Icon::Benchmarks, glyph::Benchmarks},
+    {Icon::Money, glyph::Money},
+    {Icon::Fans, glyph::Fans},
+    {Icon::Gem, glyph::Gem},
+    {Icon::ResearchPoints, glyph::ResearchPoints},
+    {Icon::Calendar, glyph::Calendar},
+    {Icon::Play, glyph::Play},
+    {Icon::Pause, glyph::Pause},
+    {Icon::Fast, glyph::Fast},
+    {Icon::Settings, glyph::Settings},
+    {Icon::Close, glyph::Close},
+    {Icon::Check, glyph::Check},
+    {Icon::Plus, glyph::Plus},
+    {Icon::Minus, glyph::Minus},
+    {Icon::ArrowLeft, glyph::ArrowLeft},
+    {Icon::ArrowRight, glyph::ArrowRight},
+    {Icon::Save, glyph::Save},
+    {Icon::Music, glyph::Music},
+    {Icon::Warning, glyph::Warning},
+    {Icon::Info, glyph::Info},
+}};
+// The table is indexed by the icon, so every entry must sit at its own place.
+constexpr bool GlyphsInOrder() {
+  for (size_t i = 0; i < kGlyphs.size(); ++i)
+    if (kGlyphs[i].icon != static_cast<Icon>(i)) return false;
+  return true;
+}
+static_assert(GlyphsInOrder(), "kGlyphs must list the icons in the order of the enum");
+
+void DrawGlyph(const Pen& p, Icon icon) {
+  const auto i = static_cast<size_t>(icon);
+  if (i < kGlyphs.size() && kGlyphs[i].draw) kGlyphs[i].draw(p);
 }
 
 constexpr std::array<std::string_view, static_cast<size_t>(Icon::Count)> kNames = {"none",
