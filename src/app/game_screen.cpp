@@ -456,7 +456,7 @@ GameScreen::GameScreen() {
     gameTesting_->CloseGameManager();
     gameTesting_->CloseGameManager();
   };
-  osPreview_->hooks.playNotificationSound = [](bool) { AudioController::PlaySound("success"); };
+  osPreview_->ConnectGameSounds();
   creation_->hooks.showOsInfo = [t = training_.get()] { t->ShowOSInfo(); };
   // The developer console and screen, the feedback form and the beta-test
   // gate with its year report.
