@@ -353,8 +353,9 @@ bool RandomEvents::UpdateEmployeesStrikeTimer() {
 bool RandomEvents::UpdateEmployeesTeambuildingTimer() {
   if (!CountDown("TeambuildingTimer")) return false;
   for (Employee& e : EmployeeLists::MyEmployees) {
-    e.development = std::min(e.development * 1.2f, e.development_potential);
-    e.researching = std::min(e.researching * 1.2f, e.researching_potential);
+    // Raises skills towards the potential, never lowers one already past it.
+    e.development = std::max(e.development, std::min(e.development * 1.2f, e.development_potential));
+    e.researching = std::max(e.researching, std::min(e.researching * 1.2f, e.researching_potential));
   }
   ShowCounterMessage(Cap("teambuilding_ended"), 0);
   return true;

@@ -183,12 +183,15 @@ TEST_F(RandomEventsTest, EndedCountersShowTheirMessage) {
   EXPECT_EQ(Data::GetInt("CrysisStage"), 0);
   EXPECT_EQ(Data::GetFloat("CrysisMultiplier"), 0.0f);
 
-  // Team building raises the skills towards their potentials.
-  Staff(1);
+  // Team building raises the skills towards their potentials and never
+  // lowers one already past it (an older save's veteran).
+  Staff(2);
+  EmployeeLists::MyEmployees[1].development_potential = 35.0f;
   Data::SetInt("TeambuildingTimer", 1);
   events->DailyUpdate();
   EXPECT_FLOAT_EQ(EmployeeLists::MyEmployees[0].development, 48.0f);
   EXPECT_FLOAT_EQ(EmployeeLists::MyEmployees[0].researching, 36.0f);
+  EXPECT_FLOAT_EQ(EmployeeLists::MyEmployees[1].development, 40.0f);
 }
 
 TEST_F(RandomEventsTest, AWaitingDilemmaSurvivesAReload) {
