@@ -174,7 +174,9 @@ void MarketingApp::DrawOverview(float width) {
   const MarketingData& d = Marketing::marketingData;
   const bool noEffect = d.totalExpenses > 0 && d.totalEffectiveness <= 0;
   const float lh = ImGui::GetTextLineHeight();
-  const float h = lh * (noEffect ? 5.6f : 4.4f) + 20;
+  // The warning line has its room whether or not it shows, so the region
+  // rows below never move when it comes or goes.
+  const float h = lh * 5.6f + 20;
   const ImVec2 p = ImGui::GetCursorScreenPos();
   const ImVec2 q(p.x + width, p.y + h);
   Theme::DrawPanel(dl, p, q, Pal::PanelLight, 12.0f, a);
