@@ -108,6 +108,22 @@ TEST_F(DesktopModalsTest, TheInGameMenuAnswersEachOfItsButtonsAndEsc) {
   EXPECT_EQ(quits, 1);
 }
 
+// The expense toasts lie over every window: while a dialog is up they wait
+// instead of covering it (nothing more is drawn over the whole screen).
+TEST_F(DesktopModalsTest, ExpenseToastsWaitWhileADialogIsUp) {
+  auto overEverything = [] { return ImGui::GetForegroundDrawList()->VtxBuffer.Size; };
+  const int plain = overEverything();
+  hub->ShowExpenses("Monthly expenses", 1850000);
+  ui.RunSeconds(0.4f);
+  ASSERT_GT(overEverything(), plain);  // shown on the bare desktop
+  ui.RunSeconds(3.0f);
+  OpenMenu();
+  const int withMenu = overEverything();
+  hub->ShowExpenses("Marketing", 25000);
+  ui.RunSeconds(0.4f);
+  EXPECT_EQ(overEverything(), withMenu);
+}
+
 TEST_F(DesktopModalsTest, TheLoanNoticeClosesByItsButtonOrEscAndHoldsTheDesktopMeanwhile) {
   finance->loanPanelOpen = true;
   finance->loanText = "The bank lent you money.";
