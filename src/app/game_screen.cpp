@@ -89,6 +89,7 @@
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
+#include "state/variables.h"
 #include "tools/ui/tools_layer.h"
 #include "ui_kit/builtin_logos.h"
 #include "ui_kit/icons.h"
@@ -337,6 +338,10 @@ GameScreen::GameScreen() {
   randomEvents_->hooks.playSound = [](const std::string& key) { AudioController::PlaySound(key); };
   randomEvents_->hooks.uiDailyUpdate = [this] { ui_->DailyUpdate(); };
   randomEvents_->hooks.startHackerAttack = [this] { miniGames_->hackerAttack.startAttack = true; };
+  randomEvents_->hooks.showNotice = [](int kind, const std::string& text) {
+    if (UIController::Instance)
+      UIController::Instance->ShowNotification({Variables::OfficeTitle(kind, true), text, kind});
+  };
   randomEventsPanel_ = std::make_unique<RandomEventsPanel>(*randomEvents_);
   hackerView_ = std::make_unique<HackerAttackView>(miniGames_->hackerAttack);
   // The tutorial: its daily step, the parts of the game that behave

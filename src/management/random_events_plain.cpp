@@ -101,9 +101,12 @@ bool RandomEvents::DemandEvent() {
   Data::SetFloat(K + "DemandMultiplier", static_cast<float>(s * 5) / 100.0f);
   Data::SetInt(K + "DemandTimer", Random::RangeInclusive(15, 49));
   Data::AddInt("DemandOffices", 1);
-  ShowPlain(Text(s < 0 ? "low_demand_event" : "high_demand_event",
-                 {Variables::OfficeTitle(kind, true), std::to_string(std::abs(s * 5))}),
-            0);
+  const std::string text = Text(s < 0 ? "low_demand_event" : "high_demand_event",
+                                {Variables::OfficeTitle(kind, true), std::to_string(std::abs(s * 5))});
+  if (ShowKindMessage(kind, text))
+    ShowPlain(text, 0);
+  else
+    quietEvent_ = true;
   return true;
 }
 
