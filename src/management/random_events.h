@@ -127,6 +127,10 @@ class RandomEvents {
   void CloseGameRelease();
   // A choice button (0..3) of the dilemma on screen.
   void ClickDilemmaButton(int id);
+  // The money choice `id` of the dilemma on screen takes (0 when it takes
+  // none); the panel draws a choice the balance cannot pay as disabled.
+  int64_t ChoicePrice(int id) const;
+  bool ChoiceAffordable(int id) const;
   void InitializeDilemma(const std::string& title, const std::vector<std::string>& buttonTexts,
                          std::function<void(int)> dilemmaAction);
   // Hides the choices and shows the close button (a result is on screen).
