@@ -52,9 +52,11 @@ bool RandomEvents::FireEvent() {
   if (balance < 10'000) return false;
   const int s = Random::RangeInclusive(0, 2);
   const float k = Random::RangeInclusive(0.2f, 1.0f);
-  const int level = std::clamp(Data::GetInt("OfficeLevel", 1), 1, Upgrades::kLevels);
+  // The damage scales with what the office the company sits in cost: the
+  // starting office (level 0) cost nothing, so its fire costs the floor.
+  const int level = std::clamp(Data::GetInt("OfficeLevel", 0), 0, Upgrades::kLevels - 1);
   const auto& money = Upgrades::Instance ? Upgrades::Instance->officeUpgradeNeededMoney : Upgrades::kOfficeMoney;
-  int64_t damage = Num::ToLong(k * static_cast<float>(money[static_cast<size_t>(level - 1)]));
+  int64_t damage = Num::ToLong(k * static_cast<float>(money[static_cast<size_t>(level)]));
   damage = std::min(damage, balance / 6);
   damage = Thousands(std::clamp<int64_t>(damage, 10'000, 5'000'000));
   const bool factory = Data::GetLong("FactoryService", 0) != 0 && s != 2;
