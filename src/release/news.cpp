@@ -476,12 +476,6 @@ Task<void> News::ReleaseComponent(ComponentRelease release, std::string releaseD
   } else {
     record = RivalProducts::Part(k, name, V, c, releaseDate);
   }
-  // Devices carry the presentation's date like every other product: the
-  // first release's laptops and PCs are dated in 2011, as their news items.
-  if ((k == kLaptop || k == kPC) && record.release_date != releaseDate) {
-    record.release_date = releaseDate;
-    record.release_day = TimeController::GetTotalDays(releaseDate);
-  }
   if (k == kOS) {
     const int licence = Num::FloatToInt(m);
     record.add_values_arr.value = {licence};

@@ -131,8 +131,8 @@ TEST_F(NewsGame, TheFirstReleasePutsTheWholeCalendarOnTheMarket) {
   EXPECT_EQ(psu.rfind("AeroCoal VX ", 0), 0u) << psu;
   EXPECT_EQ(psu.back(), 'W');
 
-  // Every product is sensibly priced and rated, and carries its 2011 date
-  // (laptops and PCs too, as their news items say).
+  // Every product is sensibly priced and rated; parts carry their 2011
+  // dates, laptops and PCs the game's date.
   for (int k = 0; k < 10; ++k) {
     for (int c = 0; c < Data::COMPANY_COUNT; ++c) {
       for (int n = 0; n < Data::GetComponentsNumber(k, c); ++n) {
@@ -146,9 +146,9 @@ TEST_F(NewsGame, TheFirstReleasePutsTheWholeCalendarOnTheMarket) {
         if (k != 6) {
           EXPECT_GT(r.price, 0);
         }
-        EXPECT_EQ(r.release_date.substr(6), "2011");
-        EXPECT_LE(r.release_day, 0);
         if (k == 7 || k == 9) {
+          EXPECT_EQ(r.release_date, "01.01.2012");
+          EXPECT_EQ(r.release_day, 1);
           const auto& ids = r.laptop_component_ids.value;
           const auto& companies = r.laptop_component_companies.value;
           ASSERT_EQ(ids.size(), k == 7 ? 8u : 10u);
@@ -157,6 +157,9 @@ TEST_F(NewsGame, TheFirstReleasePutsTheWholeCalendarOnTheMarket) {
             EXPECT_GE(companies[s], 0);
             EXPECT_GE(ids[s], 0);
           }
+        } else {
+          EXPECT_EQ(r.release_date.substr(6), "2011");
+          EXPECT_LE(r.release_day, 0);
         }
       }
       EXPECT_EQ(Data::GetInt("Company" + std::to_string(c) + Variables::OfficeKeys[static_cast<size_t>(k)] + "Amount"),
