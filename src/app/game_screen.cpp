@@ -97,9 +97,8 @@
 namespace {
 using namespace MenuArt::Colors;
 
-// The look of a device's installed system, made from its name until the
-// stored system's own look reaches the desktop: the same system always
-// boots the same way.
+// The look of a device's installed system whose record is gone, made from
+// its name: the same system always boots the same way.
 OsLook FallbackOsLook(const InstalledOs& os) {
   uint32_t h = 2166136261u;
   for (unsigned char c : os.name) h = (h ^ c) * 16777619u;
