@@ -209,7 +209,7 @@ bool DeleteLogoFiles() {
 }  // namespace
 
 void SettingsScript::SaveToCloudNow() {
-  if (Data::StoredSlotCount() == 0) {
+  if (Data::StoredSlotCount() == 0 && !Data::CloudOverwriteAllowed()) {
     Data::AddNotice("notice_cloud_no_game");
     return;
   }

@@ -240,17 +240,18 @@ Data::CloudLoad Data::LoadFromCloud(std::span<const uint8_t> bytes) {
 }
 
 void Data::SaveToCloud() {
-  // A profile without a game has nothing to load back, and its copy could
-  // replace a real one: none is written (the settings' button says why).
-  if (StoredSlotCount() == 0) {
-    CustomDebug::Log("Cloud copy not written: this profile has no game");
-    return;
-  }
   if (ProfileDamaged() && !_cloudOverwriteAllowed) {
     // What could not be read would go into the copy as it is (or as
     // nothing): the cloud copy may be the good one.
     CustomDebug::Log("Cloud copy not written: this profile could not be read whole");
     AddNotice("notice_cloud_write_held");
+    return;
+  }
+  // A profile without a game has nothing to load back, and its copy could
+  // replace a real one: none is written unless the player chose this profile
+  // for the cloud (the settings' button says why).
+  if (StoredSlotCount() == 0 && !_cloudOverwriteAllowed) {
+    CustomDebug::Log("Cloud copy not written: this profile has no game");
     return;
   }
   const std::vector<uint8_t> bytes = ConvertSaveDataToBytes(StoredTextsForCloud());

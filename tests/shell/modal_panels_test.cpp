@@ -375,6 +375,11 @@ TEST_F(MenuModalsTest, TheSettingsPanelStepsEveryRowBothWaysAndClosesByEveryWayO
   SocialPlatformsController::Authentificated = true;
   ui.RunFrames(1);
   ASSERT_TRUE(ui.Click("Save to cloud")) << ui.Drawn();
+  // This profile has no game: nothing is written, and a notice says why.
+  ui.RunSeconds(0.4f);
+  ASSERT_EQ(menu->Menu().storageNotices, std::vector<std::string>{"notice_cloud_no_game"});
+  ASSERT_TRUE(ui.Click(LanguageController::GetCapString("menu_close"))) << ui.Drawn();
+  ui.RunSeconds(0.4f);
   ASSERT_TRUE(ui.Click("Load from cloud"));
   ASSERT_TRUE(ui.Click("Choose a cloud save"));
   SocialPlatformsController::Authentificated = false;
