@@ -89,6 +89,7 @@
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
+#include "state/variables.h"
 #include "tools/ui/tools_layer.h"
 #include "ui_kit/builtin_logos.h"
 #include "ui_kit/icons.h"
@@ -96,9 +97,8 @@
 namespace {
 using namespace MenuArt::Colors;
 
-// The look of a device's installed system, made from its name until the
-// stored system's own look reaches the desktop: the same system always
-// boots the same way.
+// The look of a device's installed system whose record is gone, made from
+// its name: the same system always boots the same way.
 OsLook FallbackOsLook(const InstalledOs& os) {
   uint32_t h = 2166136261u;
   for (unsigned char c : os.name) h = (h ^ c) * 16777619u;
@@ -337,6 +337,10 @@ GameScreen::GameScreen() {
   randomEvents_->hooks.playSound = [](const std::string& key) { AudioController::PlaySound(key); };
   randomEvents_->hooks.uiDailyUpdate = [this] { ui_->DailyUpdate(); };
   randomEvents_->hooks.startHackerAttack = [this] { miniGames_->hackerAttack.startAttack = true; };
+  randomEvents_->hooks.showNotice = [](int kind, const std::string& text) {
+    if (UIController::Instance)
+      UIController::Instance->ShowNotification({Variables::OfficeTitle(kind, true), text, kind});
+  };
   randomEventsPanel_ = std::make_unique<RandomEventsPanel>(*randomEvents_);
   hackerView_ = std::make_unique<HackerAttackView>(miniGames_->hackerAttack);
   // The tutorial: its daily step, the parts of the game that behave
@@ -460,7 +464,7 @@ GameScreen::GameScreen() {
     gameTesting_->CloseGameManager();
     gameTesting_->CloseGameManager();
   };
-  osPreview_->hooks.playNotificationSound = [](bool) { AudioController::PlaySound("success"); };
+  osPreview_->ConnectGameSounds();
   creation_->hooks.showOsInfo = [t = training_.get()] { t->ShowOSInfo(); };
   // The developer console and screen, the feedback form and the beta-test
   // gate with its year report.

@@ -25,12 +25,15 @@ Employee Employees::CreateEmployee(const std::string& name, float development, f
   e.special_skill = -1;
   e.name = name;
   e.development = development;
-  // Young people have room to grow; past 50 the potential sits below the skill.
-  e.development_potential =
-      std::clamp(development + Random::RangeInclusive(0.5f, 1.5f) * static_cast<float>(50 - age), 10.0f, 100.0f);
+  // Young people have room to grow; from 50 on there is none left, and the
+  // potential is the skill itself (a skill is never above its own potential).
+  e.development_potential = std::max(
+      development,
+      std::clamp(development + Random::RangeInclusive(0.5f, 1.5f) * static_cast<float>(50 - age), 10.0f, 100.0f));
   e.researching = researching;
-  e.researching_potential =
-      std::clamp(researching + Random::RangeInclusive(0.5f, 1.5f) * static_cast<float>(50 - age), 10.0f, 100.0f);
+  e.researching_potential = std::max(
+      researching,
+      std::clamp(researching + Random::RangeInclusive(0.5f, 1.5f) * static_cast<float>(50 - age), 10.0f, 100.0f));
 
   // Only strong people (development + research above 150) may have a special skill.
   const float r = Random::RangeInclusive(0.0f, development + researching);

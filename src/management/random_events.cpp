@@ -11,6 +11,7 @@
 #include <numeric>
 
 #include "management/employee_lists.h"
+#include "management/upgrades.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "platform/safe_json.h"
@@ -230,6 +231,7 @@ void RandomEvents::TryEvent(int a, int32_t r, int32_t sum) {
     std::vector<int32_t> last = Data::GetIntArray("last_random_events", kNoLastEvents);
     if (std::find(last.begin(), last.end(), a) != last.end()) return;
     choiceRefused = false;
+    quietEvent_ = false;
     if (!_events[a].Action()) return;
     const Event& e = _events[a];
     if (e.IsDilemma) {
@@ -239,11 +241,11 @@ void RandomEvents::TryEvent(int a, int32_t r, int32_t sum) {
       dilemmaEvent = a;
       dilemmaOpen = true;
       StorePendingDilemma();
-    } else if (!e.MiniGame) {
+    } else if (!e.MiniGame && !quietEvent_) {
       randomEventBackground = e.Background;
       randomEventOpen = true;
     }
-    Pause();
+    if (!quietEvent_) Pause();
     eventChance = 0.01f;
     Data::SetFloat("EventChance", eventChance);
     timer = 15;
@@ -276,6 +278,12 @@ void RandomEvents::ShowCounterMessage(const std::string& text, int background) {
     timer = 10;
     Data::SetInt("RandomEventTimer", timer);
   }
+}
+
+bool RandomEvents::ShowKindMessage(int kind, const std::string& text) {
+  if (Upgrades::KindOpen(kind)) return true;
+  if (hooks.showNotice) hooks.showNotice(kind, text);
+  return false;
 }
 
 void RandomEvents::CloseRandomEvent() {
@@ -353,8 +361,9 @@ bool RandomEvents::UpdateEmployeesStrikeTimer() {
 bool RandomEvents::UpdateEmployeesTeambuildingTimer() {
   if (!CountDown("TeambuildingTimer")) return false;
   for (Employee& e : EmployeeLists::MyEmployees) {
-    e.development = std::min(e.development * 1.2f, e.development_potential);
-    e.researching = std::min(e.researching * 1.2f, e.researching_potential);
+    // Raises skills towards the potential, never lowers one already past it.
+    e.development = std::max(e.development, std::min(e.development * 1.2f, e.development_potential));
+    e.researching = std::max(e.researching, std::min(e.researching * 1.2f, e.researching_potential));
   }
   ShowCounterMessage(Cap("teambuilding_ended"), 0);
   return true;
@@ -370,7 +379,8 @@ bool RandomEvents::UpdateDemandTimers() {
     if (t - 1 > 0) continue;
     Data::SetInt("DemandOffices", std::max(Data::GetInt("DemandOffices", 0) - 1, 0));
     Data::DeleteFloat(key + "DemandMultiplier");
-    ShowCounterMessage(TextFormat::FormatOrRaw(Cap("demand_normal"), {Variables::OfficeTitle(k, true)}), 0);
+    const std::string text = TextFormat::FormatOrRaw(Cap("demand_normal"), {Variables::OfficeTitle(k, true)});
+    if (ShowKindMessage(k, text)) ShowCounterMessage(text, 0);
     return true;
   }
   return false;

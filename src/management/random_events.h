@@ -103,6 +103,9 @@ class RandomEvents {
     std::function<int64_t(int kind)> bestBenchmark;
     // The hacker attack's developer switch: starts the mini-game.
     std::function<void()> startHackerAttack;
+    // A message about a kind the company does not make yet: passed on
+    // without holding the day (the kind's name and the message).
+    std::function<void(int kind, const std::string& text)> showNotice;
   };
   Hooks hooks;
 
@@ -124,6 +127,10 @@ class RandomEvents {
   void CloseGameRelease();
   // A choice button (0..3) of the dilemma on screen.
   void ClickDilemmaButton(int id);
+  // The money choice `id` of the dilemma on screen takes (0 when it takes
+  // none); the panel draws a choice the balance cannot pay as disabled.
+  int64_t ChoicePrice(int id) const;
+  bool ChoiceAffordable(int id) const;
   void InitializeDilemma(const std::string& title, const std::vector<std::string>& buttonTexts,
                          std::function<void(int)> dilemmaAction);
   // Hides the choices and shows the close button (a result is on screen).
@@ -213,6 +220,8 @@ class RandomEvents {
   // Whether the panel's last choice was refused for want of money (the panel
   // says so instead of doing anything).
   bool choiceRefused = false;
+  // The event just drawn went out as a notice instead of a panel.
+  bool quietEvent_ = false;
 
   // An event number to try on the next day whatever the chances; -1 none.
   int testEvent = -1;
@@ -237,6 +246,9 @@ class RandomEvents {
   void TryEvent(int a, int32_t r, int32_t sum);
   void ShowPlain(const std::string& text, int background);
   void ShowCounterMessage(const std::string& text, int background);
+  // A message about `kind`: a panel that holds the day when the company
+  // makes the kind, a notice that does not otherwise. True for the panel.
+  bool ShowKindMessage(int kind, const std::string& text);
   void Pause();
   void Sound(const char* key);
   // A payment of a choice; false (and the panel says so) when refused.

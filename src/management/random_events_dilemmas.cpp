@@ -7,6 +7,7 @@
 // question open and says so; a loss the company must bear is never more
 // than the money or fans it has.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "management/employee_lists.h"
@@ -28,6 +29,44 @@ int StaffCount() { return static_cast<int>(EmployeeLists::MyEmployees.size()); }
 // A loss the company must bear: what there is, at most.
 int64_t Bearable(int64_t amount) { return std::clamp<int64_t>(amount, 0, std::max<int64_t>(Balance(), 0)); }
 }  // namespace
+
+namespace {
+// What the paid choices cost; the choices and the panel read the same lists.
+constexpr std::array<int64_t, 3> kCharityGifts = {500'000, 1'000'000, 2'500'000};
+constexpr int64_t kLeakInvestigation = 1'000'000;
+constexpr int64_t kLeakSecurity = 10'000'000;
+constexpr std::array<int64_t, 3> kExhibitionCosts = {5'000'000, 10'000'000, 25'000'000};
+constexpr std::array<int64_t, 3> kConferenceCosts = {50'000'000, 100'000'000, 250'000'000};
+constexpr int64_t kCertification = 50'000'000;
+constexpr std::array<int64_t, 4> kInvestTimes = {0, 1, 2, 5};
+constexpr int64_t kTeambuildingPerHead = 100'000;
+}  // namespace
+
+int64_t RandomEvents::ChoicePrice(int id) const {
+  if (!dilemmaOpen || id < 0 || id >= dilemmaButtonsShown) return 0;
+  const size_t i = static_cast<size_t>(id);
+  switch (dilemmaEvent) {
+    case kCharity:
+      return id <= 2 ? kCharityGifts[i] : 0;
+    case kDataLeak:
+      return id == 0 ? kLeakInvestigation : id == 2 ? kLeakSecurity : 0;
+    case kExhibition:
+      return id >= 1 && id <= 3 ? kExhibitionCosts[i - 1] : 0;
+    case kOrganizeConference:
+      return id >= 1 && id <= 3 ? kConferenceCosts[i - 1] : 0;
+    case kEcologicalCertification:
+      return id == 1 ? kCertification : 0;
+    case kInvestStartup:
+    case kCryptoCurrency:
+      return id <= 3 ? static_cast<int64_t>(_startupMinInvestment) * kInvestTimes[i] : 0;
+    case kTeambuilding:
+      return id == 1 ? static_cast<int64_t>(StaffCount()) * kTeambuildingPerHead : 0;
+    default:
+      return 0;
+  }
+}
+
+bool RandomEvents::ChoiceAffordable(int id) const { return ChoicePrice(id) <= Balance(); }
 
 bool RandomEvents::Pay(int64_t amount, const char* reason) {
   if (FinanceController::RemoveMoney(amount, "N", reason, true, false)) return true;
@@ -197,18 +236,18 @@ void RandomEvents::ClickEmployeeQuitDilemmaButton(int id) {
 
 bool RandomEvents::CharityEvent() {
   if (Balance() < 10'000'000) return false;
-  InitializeDilemma(Text("charity_event"),
-                    {Text("donate_to_charity", {Money(500'000)}), Text("donate_to_charity", {Money(1'000'000)}),
-                     Text("donate_to_charity", {Money(2'500'000)}), Text("not_donate")},
-                    ChoiceAction(kCharity));
+  InitializeDilemma(
+      Text("charity_event"),
+      {Text("donate_to_charity", {Money(kCharityGifts[0])}), Text("donate_to_charity", {Money(kCharityGifts[1])}),
+       Text("donate_to_charity", {Money(kCharityGifts[2])}), Text("not_donate")},
+      ChoiceAction(kCharity));
   return true;
 }
 
 void RandomEvents::ClickCharityDilemmaButton(int id) {
   if (id < 0 || id > 2) return CloseDilemma();
-  static constexpr int64_t kGift[] = {500'000, 1'000'000, 2'500'000};
   static constexpr int64_t kLow[] = {5'000, 7'500, 10'000};
-  if (!Pay(kGift[id], "Charity")) return;
+  if (!Pay(kCharityGifts[static_cast<size_t>(id)], "Charity")) return;
   const int64_t fans = Thousands(std::clamp(Fans() / 10, kLow[id], kLow[id] * 10));
   FinanceController::AddFans(fans);
   ShowResult(Text("charity_effect", {Money(fans)}));
@@ -233,7 +272,7 @@ bool RandomEvents::DataLeakEvent() {
 void RandomEvents::ClickDataLeakDilemmaButton(int id) {
   const int32_t w = chances[kDataLeak];
   if (id == 0) {
-    if (!Pay(1'000'000, "Data leak investigation")) return;
+    if (!Pay(kLeakInvestigation, "Data leak investigation")) return;
     if (Random::RangeInclusive(0, 9) < 4 || EmployeeLists::MyEmployees.empty()) {
       SetWeight(kDataLeak, w + Ceil32(w, 1.5f));
       ShowResult(Text("leak_investigation_fail"));
@@ -249,7 +288,7 @@ void RandomEvents::ClickDataLeakDilemmaButton(int id) {
     SetWeight(kDataLeak, w * 3);
     ShowResult(Text("leak_police_investigation"));
   } else if (id == 2) {
-    if (!Pay(10'000'000, "Data leak investigation")) return;
+    if (!Pay(kLeakSecurity, "Data leak investigation")) return;
     SetWeight(kDataLeak, 0);
     ShowResult(Text("leak_security_upgraded"));
   } else {
@@ -285,8 +324,7 @@ bool RandomEvents::ExhibitionEvent() {
 }
 
 void RandomEvents::ClickExhibitionDilemmaAction(int id) {
-  static constexpr CrowdChoices kChoices = {
-      {5'000'000, 10'000'000, 25'000'000}, {10'000, 25'000, 50'000}, {1.1f, 1.15f, 1.2f}};
+  static constexpr CrowdChoices kChoices = {kExhibitionCosts, {10'000, 25'000, 50'000}, {1.1f, 1.15f, 1.2f}};
   CrowdEventChoice(id, kChoices, "Exhibition", "exhibition_results");
 }
 
@@ -348,7 +386,7 @@ bool RandomEvents::EcologicalCertificationEvent() {
 
 void RandomEvents::ClickEcologicalCertificationDilemmaButton(int id) {
   if (id != 1) return CloseDilemma();
-  if (!Pay(50'000'000, "Ecological certification")) return;
+  if (!Pay(kCertification, "Ecological certification")) return;
   const int64_t fans = std::clamp<int64_t>(Fans() / Random::RangeInclusive(7, 10), 10'000, 10'000'000);
   ShowResult(Text("ecological_certification_finished", {Money(fans)}));
   FinanceController::AddFans(fans);
@@ -415,8 +453,7 @@ bool RandomEvents::OrganizeConferenceEvent() {
 }
 
 void RandomEvents::ClickOrganizeConferenceDilemmaButton(int id) {
-  static constexpr CrowdChoices kChoices = {
-      {50'000'000, 100'000'000, 250'000'000}, {100'000, 250'000, 500'000}, {1.5f, 0.75f, 2.0f}};
+  static constexpr CrowdChoices kChoices = {kConferenceCosts, {100'000, 250'000, 500'000}, {1.5f, 0.75f, 2.0f}};
   CrowdEventChoice(id, kChoices, "Conference", "conference_results");
 }
 
@@ -447,8 +484,7 @@ bool RandomEvents::CryptoCurrencyEvent() { return AskInvestment("crypto_currency
 
 void RandomEvents::Invest(int id, const char* failedKey, const char* succeededKey, bool crypto) {
   if (id < 1 || id > 3) return CloseDilemma();
-  static constexpr int64_t kTimes[] = {0, 1, 2, 5};
-  const int64_t investment = static_cast<int64_t>(_startupMinInvestment) * kTimes[id];
+  const int64_t investment = static_cast<int64_t>(_startupMinInvestment) * kInvestTimes[static_cast<size_t>(id)];
   if (!Pay(investment, "Startup investment")) return;
   CloseDilemmaButtons();
   if (Random::RangeInclusive(0, 1) == 0) {
@@ -496,14 +532,14 @@ void RandomEvents::ClickGovernmentalOrderDilemmaButton(int id) {
 
 bool RandomEvents::TeambuildingEvent() {
   if (StaffCount() <= 9) return false;
-  InitializeDilemma(Text("teambuilding_event", {Money(static_cast<int64_t>(StaffCount()) * 100'000)}),
+  InitializeDilemma(Text("teambuilding_event", {Money(static_cast<int64_t>(StaffCount()) * kTeambuildingPerHead)}),
                     {Text("no"), Text("yes")}, ChoiceAction(kTeambuilding));
   return true;
 }
 
 void RandomEvents::ClickTeambuildingDilemmaButton(int id) {
   if (id == 1) {
-    if (!Pay(static_cast<int64_t>(StaffCount()) * 100'000, "Teambuilding event")) return;
+    if (!Pay(static_cast<int64_t>(StaffCount()) * kTeambuildingPerHead, "Teambuilding event")) return;
     Data::SetInt("TeambuildingTimer", 14);
   }
   CloseDilemma();

@@ -52,9 +52,11 @@ bool RandomEvents::FireEvent() {
   if (balance < 10'000) return false;
   const int s = Random::RangeInclusive(0, 2);
   const float k = Random::RangeInclusive(0.2f, 1.0f);
-  const int level = std::clamp(Data::GetInt("OfficeLevel", 1), 1, Upgrades::kLevels);
+  // The damage scales with what the office the company sits in cost: the
+  // starting office (level 0) cost nothing, so its fire costs the floor.
+  const int level = std::clamp(Data::GetInt("OfficeLevel", 0), 0, Upgrades::kLevels - 1);
   const auto& money = Upgrades::Instance ? Upgrades::Instance->officeUpgradeNeededMoney : Upgrades::kOfficeMoney;
-  int64_t damage = Num::ToLong(k * static_cast<float>(money[static_cast<size_t>(level - 1)]));
+  int64_t damage = Num::ToLong(k * static_cast<float>(money[static_cast<size_t>(level)]));
   damage = std::min(damage, balance / 6);
   damage = Thousands(std::clamp<int64_t>(damage, 10'000, 5'000'000));
   const bool factory = Data::GetLong("FactoryService", 0) != 0 && s != 2;
@@ -101,9 +103,12 @@ bool RandomEvents::DemandEvent() {
   Data::SetFloat(K + "DemandMultiplier", static_cast<float>(s * 5) / 100.0f);
   Data::SetInt(K + "DemandTimer", Random::RangeInclusive(15, 49));
   Data::AddInt("DemandOffices", 1);
-  ShowPlain(Text(s < 0 ? "low_demand_event" : "high_demand_event",
-                 {Variables::OfficeTitle(kind, true), std::to_string(std::abs(s * 5))}),
-            0);
+  const std::string text = Text(s < 0 ? "low_demand_event" : "high_demand_event",
+                                {Variables::OfficeTitle(kind, true), std::to_string(std::abs(s * 5))});
+  if (ShowKindMessage(kind, text))
+    ShowPlain(text, 0);
+  else
+    quietEvent_ = true;
   return true;
 }
 

@@ -319,7 +319,11 @@ Task<void> News::MakePresentation(int presentationID) {
     released.push_back(KindKey(series.OfficeID) + ";" + std::to_string(_amount));
   }
   CustomDebug::Log("Presentation components released: " + std::to_string(kind));
-  const int item = NewsFeed::AddRivalPresentation(kind, E.CompanyID, date, released);
+  // A laptop or PC record carries the day it was assembled (the game's first
+  // day for the first release), and its news item says the same date.
+  const bool device = kind == kLaptop || kind == kPC;
+  const int item =
+      NewsFeed::AddRivalPresentation(kind, E.CompanyID, device ? TimeController::GetDateString() : date, released);
   ++_newsOnUpdate;
   if (ShowsNotifications() && hooks.showNotification) {
     const std::string text = TextFormat::FormatOrRaw(LanguageController::GetCapString("presentation"),

@@ -148,12 +148,13 @@ void RatingAnalysisRow::Initialize(const std::string& titleKey, float value, flo
     } else {
       ratingProgressBar = std::clamp((v - minValue) / range, 0.0f, 1.0f);
     }
-  } else if (v <= 0.0f) {
-    ratingText = FloatText(v);
-    ratingProgressBar = 0.0f;
+    ratingZero = range > 0.0f && minValue < 0.0f ? std::clamp(-minValue / range, 0.0f, 1.0f) : 0.0f;
   } else {
-    ratingText = "+" + FloatText(v);
-    ratingProgressBar = 1.0f;
+    // A bonus or a penalty without a scale: zero in the middle, and the
+    // value fills its own half.
+    ratingText = v > 0.0f ? "+" + FloatText(v) : FloatText(v);
+    ratingZero = 0.5f;
+    ratingProgressBar = v > 0.0f ? 1.0f : v < 0.0f ? 0.0f : 0.5f;
   }
   const float light = 200.0f / 255.0f;
   if (v < 0.0f) {

@@ -41,9 +41,13 @@ class RatingAnalysisMap {
 
 // One row of the analysis panel, ready to draw.
 struct RatingAnalysisRow {
-  std::string titleText;        // the row key's text, capitalised
-  std::string ratingText;       // "0.5 / 0.5", "-0.1" or "+0.25"
-  float ratingProgressBar = 0;  // bar fill 0..1
+  std::string titleText;   // the row key's text, capitalised
+  std::string ratingText;  // "0.5 / 0.5", "-0.1" or "+0.25"
+  // The bar's fill runs from where zero sits on it to where the value does
+  // (both 0..1): a negative value grows left from its zero line, a positive
+  // one right. Rows that cannot go below zero have their zero at the left end.
+  float ratingProgressBar = 0;  // where the value ends
+  float ratingZero = 0;         // where zero sits
   float color[3] = {1, 1, 1};   // text colour (light red, light green or white)
   bool infoButton = false;      // the language table explains this row
   std::string _descriptionKey;  // row key + ".description"

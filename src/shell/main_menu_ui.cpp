@@ -227,3 +227,5 @@ void MainMenuUI::ChangeAuthStatus(bool signedIn) {
   androidSignInButton = !signedIn && platform == "Android";
   iphoneSignInButton = !signedIn && platform == "iPhone";
 }
+
+int MainMenuUI::HighlightedButton() { return Data::GetIntSetting("SavesAmount", 0) > 0 ? kContinue : kNewGame; }

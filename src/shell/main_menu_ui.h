@@ -50,6 +50,9 @@ class MainMenuUI {
   // Opens a part of the menu by the button's id (see the k* ids).
   void MenuButtonClick(int id);
   void InfoClick();
+  // The button drawn as the one to press: "Continue" while there is a game to
+  // continue, "New game" on a profile without one.
+  static int HighlightedButton();
   // Opens the game's store page.
   void RatingClick();
   // Saves, writes the cloud copy, quits.

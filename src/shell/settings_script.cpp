@@ -4,8 +4,12 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/device.h"
+#include "platform/files.h"
 #include "platform/key_value_store.h"
 #include "shell/main_menu_ui.h"
 #include "state/custom_debug.h"
@@ -185,6 +189,34 @@ void SettingsScript::ToggleFullScreen() {
       if (row.key == "FullScreen" && row._selValue >= 0) row.Start();
 }
 
+namespace {
+// Deletes every slot's logo file, also of slots the count no longer lists;
+// false if one stays.
+bool DeleteLogoFiles() {
+  const std::string first = Data::LogoFilePath(0).filename().string();  // "logo-0.png"
+  const std::string prefix = first.substr(0, first.find('0')), suffix = first.substr(first.find('0') + 1);
+  std::error_code ec;
+  std::vector<std::filesystem::path> logos;
+  for (const auto& entry : std::filesystem::directory_iterator(Data::LogoFilePath(0).parent_path(), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix)) continue;
+    const std::string number = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    if (number.find_first_not_of("0123456789") == std::string::npos) logos.push_back(entry.path());
+  }
+  bool all = true;
+  for (const auto& path : logos) all = Files::Delete(path) && all;
+  return all;
+}
+}  // namespace
+
+void SettingsScript::SaveToCloudNow() {
+  if (Data::StoredSlotCount() == 0 && !Data::CloudOverwriteAllowed()) {
+    Data::AddNotice("notice_cloud_no_game");
+    return;
+  }
+  Data::SaveToCloud();
+}
+
 void SettingsScript::DeleteAllData() {
   if (!deleteAllConfirm) {
     deleteAllConfirm = true;
@@ -196,6 +228,7 @@ void SettingsScript::DeleteAllData() {
     // The quit that follows writes no cloud copy of the emptied store.
     Data::SetIntSetting("cloud_saves", 0);
     if (!KeyValueStore::Instance().DeleteAll()) CustomDebug::LogFailure("The stored data could not be deleted");
+    if (!DeleteLogoFiles()) CustomDebug::LogFailure("A company logo file could not be deleted");
     Device::Quit();
   };
   if (SocialPlatformsController::Instance)

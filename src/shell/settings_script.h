@@ -88,6 +88,9 @@ class SettingsScript {
   // Asks for confirmation first (deleteAllConfirm), then deletes the cloud
   // copy, every stored key, and quits.
   void DeleteAllData();
+  // The settings' "Save to cloud": writes the cloud copy, or tells the player
+  // that a profile without a game has none to write.
+  static void SaveToCloudNow();
   bool deleteAllConfirm = false;
   // Runs the blur switch's check; set by the view.
   std::function<void()> blurChanged;

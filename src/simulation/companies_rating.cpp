@@ -274,7 +274,14 @@ bool CompaniesRating::CanNegotiate() const {
 }
 
 int64_t CompaniesRating::OfferFor(float v) const {
-  return Num::ToLong(static_cast<double>(_price) * static_cast<double>(v));
+  // The slider moves in whole percent of the value; counted in whole numbers
+  // so that "340b$" takes 340,000,000,000$, not what a float scale makes of it.
+  if (_price <= 0) return 0;
+  const int64_t percent = std::max<int64_t>(Num::RoundToInt(v * 100.0f), 0);
+  const int64_t whole = _price / 100, rest = _price % 100;
+  if (whole > std::numeric_limits<int64_t>::max() / std::max<int64_t>(percent, 1))
+    return std::numeric_limits<int64_t>::max();
+  return whole * percent + rest * percent / 100;
 }
 
 void CompaniesRating::ClickBuyCompany() {
@@ -336,8 +343,8 @@ bool CompaniesRating::ConfirmBuyOffer() {
   resultText = Cap("offer_accepted");
   details.buyShown = false;
   details.ownedShown = true;
-  for (CompanyRow& row : _rows)
-    if (row.id == c) row.UpdateValue(_selSection);
+  // Every row again: the bought rival's and the player's own, whose money went.
+  UpdateCompanies();
   Sound("success");
   return true;
 }

@@ -247,6 +247,13 @@ void Data::SaveToCloud() {
     AddNotice("notice_cloud_write_held");
     return;
   }
+  // A profile without a game has nothing to load back, and its copy could
+  // replace a real one: none is written unless the player chose this profile
+  // for the cloud (the settings' button says why).
+  if (StoredSlotCount() == 0 && !_cloudOverwriteAllowed) {
+    CustomDebug::Log("Cloud copy not written: this profile has no game");
+    return;
+  }
   const std::vector<uint8_t> bytes = ConvertSaveDataToBytes(StoredTextsForCloud());
   CustomDebug::Log("Game data size: " + std::to_string(bytes.size() / 1024) + "kb");
   if (!SocialPlatformsController::Instance) {

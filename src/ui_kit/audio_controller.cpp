@@ -173,19 +173,34 @@ const AudioController::Source* AudioController::Find(std::string_view key) const
   return it == _soundsDictionary.end() ? nullptr : &sounds[it->second];
 }
 
-void AudioController::PlaySound(std::string_view key) {
-  if (_instance) _instance->Play(key);
+void AudioController::PlaySound(std::string_view key) { PlaySound(key, false); }
+
+void AudioController::PlaySound(std::string_view key, bool loop) {
+  if (_instance) _instance->Play(key, loop);
 }
 
-void AudioController::Play(std::string_view key) {
+void AudioController::StopSound(std::string_view key) {
+  if (_instance) _instance->Stop(key);
+}
+
+void AudioController::Stop(std::string_view key) {
+  auto it = _soundsDictionary.find(std::string(key));
+  if (it == _soundsDictionary.end()) return;
+  Source& s = sounds[it->second];
+  s.looping = false;
+  if (DeviceOpen() && s.channel >= 0) Mix_HaltChannel(s.channel);
+}
+
+void AudioController::Play(std::string_view key, bool loop) {
   if (!_soundEnabled) return;  // dropped, not delayed
   auto it = _soundsDictionary.find(std::string(key));
   if (it == _soundsDictionary.end()) return;
   Source& s = sounds[it->second];
   ++s.plays;
+  s.looping = loop;
   if (!DeviceOpen() || s.channel < 0) return;
   auto chunk = Dev().chunks.find(s.key);
   if (chunk == Dev().chunks.end()) return;
   Mix_Volume(s.channel, static_cast<int>(std::clamp(s.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-  Mix_PlayChannel(s.channel, chunk->second, 0);  // a channel still sounding starts over
+  Mix_PlayChannel(s.channel, chunk->second, loop ? -1 : 0);  // a channel still sounding starts over
 }

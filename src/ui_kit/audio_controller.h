@@ -23,9 +23,10 @@ class AudioController {
   // One effect source: its clip (by key) and its own volume as the screen set it.
   struct Source {
     std::string key;
-    float volume = 1.0f;  // current volume (start volume x setting)
-    int channel = -1;     // mixer channel, one per source so a replay restarts it
-    int plays = 0;        // times it started (tests)
+    float volume = 1.0f;   // current volume (start volume x setting)
+    int channel = -1;      // mixer channel, one per source so a replay restarts it
+    int plays = 0;         // times it started (tests)
+    bool looping = false;  // started to repeat until stopped
   };
 
   // Opens the audio device and synthesizes the clips; false (and silent play)
@@ -56,13 +57,17 @@ class AudioController {
   // Plays the effect registered under `key` on the current controller, from
   // the beginning. Nothing during the first second or for an unknown key.
   static void PlaySound(std::string_view key);
+  // The same, repeating until StopSound(key) (an alarm waiting to be answered).
+  static void PlaySound(std::string_view key, bool loop);
+  static void StopSound(std::string_view key);
   static AudioController* Current() { return _instance; }
 
   bool SoundEnabled() const { return _soundEnabled; }
   const Source* Find(std::string_view key) const;
 
  private:
-  void Play(std::string_view key);
+  void Play(std::string_view key, bool loop);
+  void Stop(std::string_view key);
   std::vector<Source> sounds;
   std::vector<std::string> keys;
   std::unordered_map<std::string, size_t> _soundsDictionary;

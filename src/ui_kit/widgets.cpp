@@ -310,7 +310,25 @@ void Dimmer(float alpha) {
   dl->PopClipRect();
 }
 
+namespace {
+struct ModalMark {
+  ImGuiContext* context = nullptr;
+  int frame = -1;
+};
+ModalMark& LastModal() {
+  static ModalMark mark;
+  return mark;
+}
+}  // namespace
+
+bool ModalShown() {
+  const ModalMark& m = LastModal();
+  const int age = ImGui::GetFrameCount() - m.frame;
+  return m.context == ImGui::GetCurrentContext() && age >= 0 && age <= 1;
+}
+
 void KeepModalOnTop() {
+  LastModal() = {ImGui::GetCurrentContext(), ImGui::GetFrameCount()};
   ImGuiWindow* window = ImGui::GetCurrentWindow();
   if (ImGui::IsWindowAppearing())
     ImGui::FocusWindow(window);

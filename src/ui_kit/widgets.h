@@ -61,6 +61,9 @@ void Dimmer(float alpha);
 // appears and stays in front of every other window after that, without
 // taking the focus again each frame (which would cancel every click on it).
 void KeepModalOnTop();
+// A modal window kept on top this frame or the last: what is drawn over
+// every window (the desktop's toasts) waits while it is up.
+bool ModalShown();
 // A window over the whole screen, without background or padding, in front of
 // every other window (so nothing under it takes a click); end it with ImGui::End().
 void BeginScreenOverlay(const char* id);

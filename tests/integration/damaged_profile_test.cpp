@@ -294,7 +294,8 @@ TEST_F(DamagedProfileTest, AnEmptyProfileNeverWritesOverAPlayedCloudCopy) {
     if (online) {
       EXPECT_EQ(Data::GetString("CompanyName"), "Cloudy");  // taken at sign-in
     } else {
-      EXPECT_TRUE(Told(told, "notice_cloud_write_held"));
+      // Without a game it writes no copy at all, so nothing needs holding.
+      EXPECT_FALSE(Told(told, "notice_cloud_write_held"));
       EXPECT_EQ(CloudNow(), cloudBytes_);
     }
   }

@@ -77,10 +77,10 @@ TEST_F(EmployeeGenerationTest, OnlyStrongPeopleGetASpecialSkill) {
 TEST_F(EmployeeGenerationTest, NewRecordHasItsStartValues) {
   for (int i = 0; i < 100; ++i) {
     const Employee old = Employees::CreateEmployee("A B", 64, 10, 59, 1, 4, 1.2f);
-    // 64 - 9 x R with R in 0.5..1.5: below the skill, so it never grows.
-    EXPECT_GE(old.development_potential, 50.5f - 1e-4f);
-    EXPECT_LE(old.development_potential, 59.5f + 1e-4f);
-    EXPECT_EQ(old.researching_potential, 10.0f);  // 10 - 9R is lifted to 10
+    // 64 - 9 x R with R in 0.5..1.5 would sit below the skill (a candidate
+    // read "64 % / 55 %"): past 50 the potential is the skill, no room to grow.
+    EXPECT_EQ(old.development_potential, 64.0f);
+    EXPECT_EQ(old.researching_potential, 10.0f);
     EXPECT_EQ(old.energy, 100.0f);
     EXPECT_EQ(old.study, -1);
     EXPECT_EQ(old.portrait, 1);

@@ -185,6 +185,17 @@ TEST_F(MarketingWindowTest, TheResultsShowWhatEachWeekOfMarketingDid) {
   ASSERT_TRUE(ui.Click(L("regions")));
 }
 
+// The line warning that a budget brings nothing has its room kept: the region
+// rows stay under the cursor when it comes.
+TEST_F(MarketingWindowTest, TheNoEffectWarningMovesNoRegionRow) {
+  ASSERT_TRUE(ui.Has("##region3##up")) << ui.Drawn();
+  const float top = ui.Find("##region3##up")->min.y;
+  Marketing::marketingData.totalExpenses = 5000;
+  Marketing::marketingData.totalEffectiveness = 0;
+  ui.RunFrames(2);
+  EXPECT_FLOAT_EQ(ui.Find("##region3##up")->min.y, top);
+}
+
 // The sections drawn in a window as the upgrades app places them.
 class FactoryShopsViewTest : public ::testing::Test {
  protected:

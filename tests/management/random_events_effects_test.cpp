@@ -31,6 +31,19 @@ TEST_F(RandomEventsTest, AFireCostsBetweenTheFloorAndASixthOfTheBalance) {
     EXPECT_LE(cost, 5'000'000);
     EXPECT_EQ(cost % 1000, 0);
   }
+  // The damage is a share (0.2..1) of what the company's own office cost:
+  // the starting office cost nothing, the first upgrade 2,000,000$.
+  for (int i = 0; i < 20; ++i) {
+    Data::SetInt("OfficeLevel", 0);
+    Data::SetLong("Balance", 60'000'000);
+    ASSERT_TRUE(events->FireEvent());
+    EXPECT_EQ(60'000'000 - Balance(), 10'000);
+    Data::SetInt("OfficeLevel", 1);
+    Data::SetLong("Balance", 60'000'000);
+    ASSERT_TRUE(events->FireEvent());
+    EXPECT_GE(60'000'000 - Balance(), 400'000);  // was the floor
+    EXPECT_LE(60'000'000 - Balance(), 2'000'000);
+  }
 }
 
 TEST_F(RandomEventsTest, TheEcologicalCatastropheShowsEvenWithNoMoney) {

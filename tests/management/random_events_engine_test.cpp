@@ -183,12 +183,15 @@ TEST_F(RandomEventsTest, EndedCountersShowTheirMessage) {
   EXPECT_EQ(Data::GetInt("CrysisStage"), 0);
   EXPECT_EQ(Data::GetFloat("CrysisMultiplier"), 0.0f);
 
-  // Team building raises the skills towards their potentials.
-  Staff(1);
+  // Team building raises the skills towards their potentials and never
+  // lowers one already past it (an older save's veteran).
+  Staff(2);
+  EmployeeLists::MyEmployees[1].development_potential = 35.0f;
   Data::SetInt("TeambuildingTimer", 1);
   events->DailyUpdate();
   EXPECT_FLOAT_EQ(EmployeeLists::MyEmployees[0].development, 48.0f);
   EXPECT_FLOAT_EQ(EmployeeLists::MyEmployees[0].researching, 36.0f);
+  EXPECT_FLOAT_EQ(EmployeeLists::MyEmployees[1].development, 40.0f);
 }
 
 TEST_F(RandomEventsTest, AWaitingDilemmaSurvivesAReload) {
@@ -233,4 +236,43 @@ TEST_F(RandomEventsTest, TheDeveloperSwitchForcesAnEvent) {
   EXPECT_TRUE(hacker);
   EXPECT_EQ(events->testEvent, -1);
   Data::DeleteIntSetting(RandomEvents::kDebugEventSetting);
+}
+
+// A change of demand for a kind the company does not make yet is passed on
+// as a notice and holds nothing; for a kind it makes, the panel holds the day.
+TEST_F(RandomEventsTest, DemandForAKindNotMadeIsANoticeNotAPanel) {
+  std::vector<int> notices;
+  events->hooks.showNotice = [&](int kind, const std::string& text) {
+    EXPECT_FALSE(text.empty());
+    notices.push_back(kind);
+  };
+  Data::SetBool(Variables::OfficeKeys[0] + "Unlocked", true);
+  struct Case {
+    int kind;
+    bool panel;
+  };
+  for (const Case& c : {Case{0, true}, Case{3, false}}) {
+    SCOPED_TRACE(c.kind);
+    notices.clear();
+    // Only `kind` is free for a change; a drawn change of nought is tried again.
+    for (int k = 0; k < Variables::KIND_COUNT; ++k)
+      Data::SetInt(Variables::OfficeKeys[k] + "DemandTimer", k == c.kind ? 0 : 40);
+    Data::SetInt("DemandOffices", Variables::KIND_COUNT - 1);
+    const std::string timer = Variables::OfficeKeys[c.kind] + "DemandTimer";
+    for (int i = 0; i < 20 && Data::GetInt(timer, 0) == 0; ++i) {
+      Data::SetIntArray("last_random_events", {-1, -1, -1, -1, -1});
+      Force(RandomEvents::kDemand);
+    }
+    ASSERT_GT(Data::GetInt(timer, 0), 0);  // the demand changed either way
+    EXPECT_EQ(events->randomEventOpen, c.panel);
+    EXPECT_EQ(notices, c.panel ? std::vector<int>{} : std::vector<int>{c.kind});
+    events->CloseRandomEvent();
+    // Its end follows the same rule.
+    notices.clear();
+    Data::SetInt(timer, 1);
+    events->DailyUpdate();
+    EXPECT_EQ(events->randomEventOpen, c.panel);
+    EXPECT_EQ(notices, c.panel ? std::vector<int>{} : std::vector<int>{c.kind});
+    events->CloseRandomEvent();
+  }
 }

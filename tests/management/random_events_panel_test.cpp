@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "random_events_fixture.h"
 #include "test_support/ui_harness.h"
 
@@ -74,12 +76,29 @@ TEST_F(RandomEventsPanelTest, EveryChoiceOfADilemma) {
   EXPECT_EQ(Data::GetLong("Balance"), 30'000'000);
 }
 
-TEST_F(RandomEventsPanelTest, ARefusedPaymentIsShownAsRefused) {
-  Data::SetLong("Balance", 6'000'000);
+// A choice the balance cannot pay is drawn disabled and takes no click;
+// the ones it can pay stay open.
+TEST_F(RandomEventsPanelTest, AChoiceTheBalanceCannotPayIsDisabled) {
+  Data::SetLong("Balance", 5'860'000);
   Show(RandomEvents::kExhibition);
-  ASSERT_TRUE(ui.Click(L("exhibition_big_stand"))) << ui.Drawn();
+  for (const auto& [key, enabled] :
+       {std::pair{"do_not_participate", true}, std::pair{"exhibition_small_stand", true},
+        std::pair{"exhibition_medium_stand", false}, std::pair{"exhibition_big_stand", false}}) {
+    ASSERT_TRUE(ui.Has(L(key))) << ui.Drawn();
+    EXPECT_EQ(ui.Find(L(key))->enabled, enabled) << key;
+  }
+  ui.Click(L("exhibition_big_stand"));
+  EXPECT_TRUE(events->dilemmaOpen);
+  EXPECT_EQ(Data::GetLong("Balance"), 5'860'000);
+  EXPECT_FALSE(events->choiceRefused);
+  // Money that went meanwhile: the choice is refused with its note.
+  Data::SetLong("Balance", 1'000'000);
+  events->ClickDilemmaButton(1);
+  ui.RunFrames(2);
   EXPECT_TRUE(ui.Has(L("random_event_not_enough_money"))) << ui.Drawn();
-  EXPECT_EQ(Data::GetLong("Balance"), 6'000'000);
+  EXPECT_FALSE(ui.Find(L("exhibition_small_stand"))->enabled);
+  Data::SetLong("Balance", 6'000'000);
+  ui.RunFrames(2);
   ASSERT_TRUE(ui.Click(L("exhibition_small_stand"))) << ui.Drawn();
   EXPECT_EQ(Data::GetLong("Balance"), 1'000'000);
   ui.PressEscape();

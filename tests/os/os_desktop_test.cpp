@@ -12,7 +12,9 @@
 #include "os/ui/os_settings_app.h"
 #include "os/ui/os_window.h"
 #include "os_desktop_fixture.h"
+#include "platform/routine.h"
 #include "state/language_controller.h"
+#include "ui_kit/audio_controller.h"
 
 namespace {
 
@@ -261,6 +263,31 @@ TEST_F(OsPreviewTest, BannerFollowsTheSwitchesAndItsCloseRule) {
   EXPECT_FALSE(os.NotificationShown());
   os.ClickNotification();
   EXPECT_EQ(actions, 1);
+}
+
+// The game's own effects: an alarm waiting for its click rings on until
+// clicked, and a new boot silences one left ringing.
+TEST_F(OsPreviewTest, AnAlarmBannerRingsUntilClickedOrTheDeviceBootsAgain) {
+  Scheduler scheduler;
+  AudioController audio(scheduler);
+  scheduler.Update(1.1f);
+  os.ConnectGameSounds();
+  const AudioController::Source* bell = audio.Find("success");
+  ASSERT_NE(bell, nullptr);
+  os.ShowNotification("Timer", "00:00", OsApps::kClock, true, true, nullptr);
+  EXPECT_EQ(bell->plays, 1);
+  EXPECT_FALSE(bell->looping);  // a passing note sounds once
+  os.ShowNotification("Alarm", "07:30", OsApps::kClock, false, true, nullptr);
+  EXPECT_TRUE(bell->looping);
+  Advance(os, 10.0f);
+  EXPECT_TRUE(bell->looping);
+  os.ClickNotification();
+  EXPECT_FALSE(bell->looping);
+
+  os.ShowNotification("Alarm", "07:30", OsApps::kClock, false, true, nullptr);
+  os.StartOSPreview();
+  EXPECT_FALSE(bell->looping);
+  EXPECT_FALSE(os.NotificationShown());
 }
 
 TEST_F(OsPreviewTest, StartPanelClosesOnRestartAndPowerOff) {

@@ -115,8 +115,11 @@ TEST_F(NewsGame, TheFirstReleasePutsTheWholeCalendarOnTheMarket) {
   ASSERT_EQ(NewsFeed::Count(), 30);
   for (int i = 0; i < 30; ++i) {
     EXPECT_EQ(Data::GetInt("NewType" + std::to_string(i)), 0);
+    // Parts date from 2011; laptops and PCs, assembled on the game's first
+    // day, say so in their news item as in their record.
     const std::string date = Data::GetString("NewDate" + std::to_string(i));
-    EXPECT_EQ(date.substr(date.size() - 5), ".2011") << date;
+    const int kind = Data::GetInt("NewOffice" + std::to_string(i));
+    EXPECT_EQ(date.substr(date.size() - 5), kind == 7 || kind == 9 ? ".2012" : ".2011") << date;
   }
 
   // Names follow each series' numbering.

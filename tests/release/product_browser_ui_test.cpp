@@ -88,6 +88,8 @@ TEST_F(ProductBrowserUiTest, KindButtonsPagesAndEverySectionTab) {
   list->SwitchPage(-100);
   ui->RunFrames(1);
   ASSERT_EQ(list->_page, cpu);
+  // The bar beside the pages says what it measures.
+  EXPECT_TRUE(ui->Has(L("technology_rate"))) << ui->Drawn();
 
   const std::pair<const char*, int> tabs[] = {{"browser_section_chars", CreatedList::kChars},
                                               {"browser_section_statistics", CreatedList::kStatistics},

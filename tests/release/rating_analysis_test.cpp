@@ -71,6 +71,30 @@ TEST_F(RatingAnalysisTest, RowsShowValueRangeAndColour) {
   EXPECT_EQ(row._descriptionKey, "fans_bonus.description");
 }
 
+// Every bar grows from its zero: a negative value leftwards from the zero
+// line, never as a short positive-looking bar or an empty one.
+TEST_F(RatingAnalysisTest, BarsGrowFromTheirZeroLine) {
+  struct Case {
+    const char* key;
+    float value, max, min;
+    float zero, end;
+  };
+  for (const Case& c : {
+           Case{"extra_charge", -0.27f, 1.0f, -1.0f, 0.5f, 0.365f},                // was a third of a bar
+           Case{"price_category", -1.5f, 2.0f, -1.5f, 1.5f / 3.5f, 0.0f},          // was empty
+           Case{"price_category", 1.0f, 2.0f, -1.5f, 1.5f / 3.5f, 2.5f / 3.5f},    // right of zero
+           Case{"price_to_technology_rate", 3.5f, 5.0f, 0.5f, 0.0f, 3.0f / 4.5f},  // no negative side
+           Case{"beginner_bonus", 0.25f, 0.0f, 0.0f, 0.5f, 1.0f},
+           Case{"obsolete_technologies", -0.1f, 0.0f, 0.0f, 0.5f, 0.0f},
+           Case{"random_points", 0.0f, 0.0f, 0.0f, 0.5f, 0.5f},  // nothing drawn
+       }) {
+    RatingAnalysisRow row;
+    row.Initialize(c.key, c.value, c.max, c.min);
+    EXPECT_NEAR(row.ratingZero, c.zero, 1e-4f) << c.key << " " << c.value;
+    EXPECT_NEAR(row.ratingProgressBar, c.end, 1e-4f) << c.key << " " << c.value;
+  }
+}
+
 TEST_F(RatingAnalysisTest, PanelOfAStoredProduct) {
   RatingAnalysisMap m;
   for (int i = 0; i < 7; ++i) m.Set("row" + std::to_string(i), {0.1f * static_cast<float>(i), 1.0f, 0.0f});

@@ -71,10 +71,15 @@ TEST_F(PathToGloryAppTest, ReachedLevelsAreCollectedByTheirButtons) {
   Open();
   // Level 3 is not reached: no collect button there.
   EXPECT_FALSE(ui.Has(Collect("free2")));
+  ASSERT_TRUE(ui.Has(Collect("premium0"))) << ui.Drawn();
+  const float premiumTop = ui.Find(Collect("premium0"))->min.y;
   ASSERT_TRUE(ui.Click(Collect("free0"))) << ui.Drawn();
   EXPECT_TRUE(Data::GetBoolSetting("AppUnlocked4"));
   EXPECT_FALSE(ui.Has(Collect("free0")));
   EXPECT_FALSE(ui.Has("##info_free0"));  // the explanation goes with the reward
+  // The second button stays under the cursor once the first is taken.
+  ui.RunFrames(2);
+  EXPECT_FLOAT_EQ(ui.Find(Collect("premium0"))->min.y, premiumTop);
   ASSERT_TRUE(ui.Click(Collect("premium0")));
   EXPECT_TRUE(Data::GetBoolSetting("AppUnlocked5"));
   ASSERT_TRUE(ui.Click(Collect("free1")));
@@ -122,8 +127,11 @@ TEST_F(PathToGloryAppTest, TheArrowsScrollAndTheExtraLevelPaysItsGems) {
   // Opened at the level reached: the end of the track is in view.
   EXPECT_GT(app.scrollX, 0.0f);
   ASSERT_TRUE(ui.Has(Collect("free_extra"))) << ui.Drawn();
+  const float premiumTop = ui.Find(Collect("premium_extra"))->min.y;
   ASSERT_TRUE(ui.Click(Collect("free_extra")));
   EXPECT_EQ(GemWallet::Balance(), 30);
+  ui.RunFrames(2);
+  EXPECT_FLOAT_EQ(ui.Find(Collect("premium_extra"))->min.y, premiumTop);
   ASSERT_TRUE(ui.Click(Collect("premium_extra")));
   EXPECT_EQ(GemWallet::Balance(), 55);
   EXPECT_FALSE(ui.Has(Collect("free_extra")));

@@ -142,6 +142,10 @@ TEST_F(MainMenuTest, ButtonsGoToTheScreensOperations) {
   for (int id : {MainMenuUI::kContinue, MainMenuUI::kNewGame, MainMenuUI::kSaveSlots, 99}) menu.MenuButtonClick(id);
   EXPECT_EQ(played, 1);
   EXPECT_EQ(opened, (std::vector<int>{MainMenuUI::kNewGame, MainMenuUI::kSaveSlots}));
+  // A new profile has nothing to continue: "New game" is the one drawn to press.
+  EXPECT_EQ(MainMenuUI::HighlightedButton(), MainMenuUI::kNewGame);
+  Data::SetIntSetting("SavesAmount", 1);
+  EXPECT_EQ(MainMenuUI::HighlightedButton(), MainMenuUI::kContinue);
 }
 
 TEST(MainMenuRating, OpensTheStorePageOfTheGamesOwnIdentifier) {

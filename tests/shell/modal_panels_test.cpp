@@ -108,6 +108,22 @@ TEST_F(DesktopModalsTest, TheInGameMenuAnswersEachOfItsButtonsAndEsc) {
   EXPECT_EQ(quits, 1);
 }
 
+// The expense toasts lie over every window: while a dialog is up they wait
+// instead of covering it (nothing more is drawn over the whole screen).
+TEST_F(DesktopModalsTest, ExpenseToastsWaitWhileADialogIsUp) {
+  auto overEverything = [] { return ImGui::GetForegroundDrawList()->VtxBuffer.Size; };
+  const int plain = overEverything();
+  hub->ShowExpenses("Monthly expenses", 1850000);
+  ui.RunSeconds(0.4f);
+  ASSERT_GT(overEverything(), plain);  // shown on the bare desktop
+  ui.RunSeconds(3.0f);
+  OpenMenu();
+  const int withMenu = overEverything();
+  hub->ShowExpenses("Marketing", 25000);
+  ui.RunSeconds(0.4f);
+  EXPECT_EQ(overEverything(), withMenu);
+}
+
 TEST_F(DesktopModalsTest, TheLoanNoticeClosesByItsButtonOrEscAndHoldsTheDesktopMeanwhile) {
   finance->loanPanelOpen = true;
   finance->loanText = "The bank lent you money.";
@@ -359,6 +375,11 @@ TEST_F(MenuModalsTest, TheSettingsPanelStepsEveryRowBothWaysAndClosesByEveryWayO
   SocialPlatformsController::Authentificated = true;
   ui.RunFrames(1);
   ASSERT_TRUE(ui.Click("Save to cloud")) << ui.Drawn();
+  // This profile has no game: nothing is written, and a notice says why.
+  ui.RunSeconds(0.4f);
+  ASSERT_EQ(menu->Menu().storageNotices, std::vector<std::string>{"notice_cloud_no_game"});
+  ASSERT_TRUE(ui.Click(LanguageController::GetCapString("menu_close"))) << ui.Drawn();
+  ui.RunSeconds(0.4f);
   ASSERT_TRUE(ui.Click("Load from cloud"));
   ASSERT_TRUE(ui.Click("Choose a cloud save"));
   SocialPlatformsController::Authentificated = false;

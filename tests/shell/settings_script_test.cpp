@@ -198,12 +198,23 @@ TEST_F(SettingsScriptTest, TheWelcomeButtonPaysOnceAndKeepsEverySlot) {
 
 TEST_F(SettingsScriptTest, DeletingAllDataAsksFirstThenWipesTheStoreAndWritesNoCloudCopyOnTheWayOut) {
   MakeSlots(1);
+  // The logo files go too, also one of a slot the list no longer counts;
+  // files of other names in the folder stay.
+  std::vector<uint8_t> px(16, 200);
+  for (int slot : {0, 7}) ASSERT_TRUE(ImageFile::WritePng(Data::LogoFilePath(slot), RgbaImage{2, 2, px}));
+  const auto other = Device::DataFolder() / "logo-notes.png";
+  ASSERT_TRUE(Files::WriteAtomic(other, "x"));
   SettingsScript s(menu);
   s.DeleteAllData();
   EXPECT_TRUE(s.deleteAllConfirm);
+  EXPECT_TRUE(Files::Exists(Data::LogoFilePath(0)));
   EXPECT_TRUE(KeyValueStore::Instance().HasKey("settings"));
   s.DeleteAllData();  // confirmed; no cloud controller exists here
   EXPECT_TRUE(KeyValueStore::Instance().Keys().empty());
+  EXPECT_FALSE(Files::Exists(Data::LogoFilePath(0)));
+  EXPECT_FALSE(Files::Exists(Data::LogoFilePath(7)));
+  EXPECT_TRUE(Files::Exists(other));
+  Files::Delete(other);
   EXPECT_TRUE(Device::QuitRequested());
   EXPECT_FALSE(Data::Save());  // the quit's save writes nothing back
   EXPECT_EQ(Data::GetIntSetting("cloud_saves", 1), 0);

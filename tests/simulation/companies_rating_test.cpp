@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/key_value_store.h"
+#include "simulation/finance_controller.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "test_support/game_fixture.h"
@@ -186,6 +187,30 @@ TEST_F(CompaniesRatingTest, ARivalIsBoughtOnlyWithTheMoneyAndWithinTheChance) {
   EXPECT_FALSE(rating->ConfirmBuyOffer());
   EXPECT_EQ(Data::GetLong("Balance"), balance);
   EXPECT_EQ(CompaniesRating::Bought().size(), 10u);
+}
+
+// A "340b$" offer takes 340,000,000,000$ (the slider is in whole percent),
+// and the player's own row shows the money gone at once.
+TEST_F(CompaniesRatingTest, AnOfferIsAWholeShareOfTheValueAndThePlayersRowFollowsAPurchase) {
+  Data::SetLong("CompanyPrice5", 340'000'000'000);
+  Data::SetLong("Balance", 600'000'000'000);
+  struct Case {
+    float slider;
+    int64_t offer;
+  };
+  for (const Case& c : {Case{1.0f, 340'000'000'000}, Case{0.85f, 289'000'000'000}, Case{1.65f, 561'000'000'000}}) {
+    Offer(5, c.slider);
+    EXPECT_EQ(rating->OfferFor(rating->sliderValue), c.offer) << c.slider;
+  }
+  Data::SetLong("CompanyPrice6", 99);
+  Offer(6, 1.05f);
+  EXPECT_EQ(rating->OfferFor(rating->sliderValue), 103);  // 99 x 105 / 100, rounded down
+  Offer(5, 1.65f);
+  const int64_t before = FinanceController::GetCompanyPrice();
+  ASSERT_TRUE(rating->ConfirmBuyOffer());
+  EXPECT_EQ(Data::GetLong("Balance"), 39'000'000'000);
+  EXPECT_EQ(Row(-1)->budjet, FinanceController::GetCompanyPrice());
+  EXPECT_NE(Row(-1)->budjet, before);
 }
 
 TEST_F(CompaniesRatingTest, ARefusalOnDay100AllowsTheNextOfferOnDay115) {

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/game_service.h"
 #include "platform/key_value_store.h"
+#include "shell/settings_script.h"
 #include "state/custom_debug.h"
 #include "state/data.h"
 #include "state/social_platforms_controller.h"
@@ -254,6 +255,25 @@ TEST_F(CloudServiceTest, WritingTheCloudCopyReportsToTheMenuAndReadsBack) {
   controller_->OpenSavedGameForLoading("game_data");
   EXPECT_EQ(controller_->lastLoad, Data::CloudLoad::Adopted);
   EXPECT_EQ(KeyValueStore::Instance().GetString("save-0", ""), written);
+}
+
+// A profile without a game has nothing to put in the cloud: the copy is not
+// written (so it cannot replace a real one), and the player who asked is told.
+TEST_F(CloudServiceTest, AProfileWithoutAGameWritesNoCloudCopy) {
+  FolderGameService& service = Service();
+  Data::SetBoolSetting("load_cloud_save_on_startup", false);
+  Start();
+  Data::TakeNotices();
+  Data::SaveToCloud();  // a focus loss or a quit: nothing, and no word
+  EXPECT_EQ(service.VersionCount("game_data"), 0);
+  EXPECT_TRUE(Data::TakeNotices().empty());
+  SettingsScript::SaveToCloudNow();
+  EXPECT_EQ(service.VersionCount("game_data"), 0);
+  EXPECT_EQ(Data::TakeNotices(), std::vector<std::string>{"notice_cloud_no_game"});
+  EXPECT_TRUE(icons_.empty());
+  Profile(3, "Saver");
+  SettingsScript::SaveToCloudNow();
+  EXPECT_EQ(service.VersionCount("game_data"), 1);
 }
 
 TEST_F(CloudServiceTest, FailedAndOversizedWritesShowFailureAndTheTooBigNotice) {

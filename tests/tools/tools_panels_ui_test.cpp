@@ -15,6 +15,7 @@
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/key_value_store.h"
+#include "platform/resources.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "test_support/fresh_game.h"
@@ -244,6 +245,22 @@ TEST_F(ToolsPanelsTest, TheBetaPanelsCloseAndTheGateCanBeLeft) {
   ASSERT_TRUE(ui.Click(L("close")));
   EXPECT_FALSE(layer->testing.waitingForServerResponsePanel);
   KeyValueStore::Instance().DeleteKey("telegram");
+}
+
+// The developer screen's folders name places in the game's content, not in
+// the folder the game was started from (which once got an empty
+// "assets/Database" of its own).
+TEST(DeveloperScreenFolders, TypedFoldersResolveAgainstTheContentFolder) {
+  const std::filesystem::path before = Resources::AssetsDir();
+  const std::filesystem::path content = std::filesystem::path("/opt/game/assets");
+  Resources::SetAssetsDir(content);
+  const DeveloperToolsPanel defaults;
+  EXPECT_EQ(DeveloperToolsPanel::ContentFolder(defaults.pathInput), content / "Database");
+  EXPECT_EQ(DeveloperToolsPanel::ContentFolder(defaults.resourcesFolderInput), content / "tables" / "normal");
+  EXPECT_EQ(DeveloperToolsPanel::ContentFolder(defaults.folderInput), content / "Languages");
+  EXPECT_EQ(DeveloperToolsPanel::ContentFolder("tools/out"), std::filesystem::path("/opt/game/tools/out"));
+  EXPECT_EQ(DeveloperToolsPanel::ContentFolder("/tmp/db"), std::filesystem::path("/tmp/db"));
+  Resources::SetAssetsDir(before);
 }
 
 }  // namespace

@@ -239,7 +239,9 @@ void MarketingApp::DrawOverview(float width) {
   const bool noEffect = !forecast.empty();
   const bool working = Marketing::CurrentForecast() == Marketing::Forecast::Working;
   const float lh = ImGui::GetTextLineHeight();
-  const float h = lh * (noEffect ? 5.6f : 4.4f) + 20;
+  // The warning line has its room whether or not it shows, so the region
+  // rows below never move when it comes or goes.
+  const float h = lh * 5.6f + 20;
   const ImVec2 p = ImGui::GetCursorScreenPos();
   const ImVec2 q(p.x + width, p.y + h);
   Theme::DrawPanel(dl, p, q, Pal::PanelLight, 12.0f, a);

@@ -135,9 +135,14 @@ void RandomEventsPanel::DrawDilemma() {
     if (i % 2 == 1) ImGui::SameLine(0, 12);
     ImGui::PushID(i);
     const std::string& label = e_.dilemmaButtonTexts[static_cast<size_t>(i)];
+    // A choice the balance cannot pay is shown, but takes no click.
+    const bool affordable = e_.ChoiceAffordable(i);
+    ImGui::BeginDisabled(!affordable);
     if (Widgets::PillButton(label.c_str(), ImVec2(bw, 44),
-                            i == 0 ? Widgets::ButtonKind::Secondary : Widgets::ButtonKind::Primary))
+                            i == 0 ? Widgets::ButtonKind::Secondary : Widgets::ButtonKind::Primary) &&
+        affordable)
       e_.ClickDilemmaButton(i);
+    ImGui::EndDisabled();
     ImGui::PopID();
     if (!e_.dilemmaOpen) break;
   }

@@ -25,6 +25,9 @@ void Caption(const std::string& text) { Widgets::Caption(text.c_str()); }
 void Heading(const std::string& text) { Widgets::Heading(text.c_str()); }
 
 void SkillBar(const std::string& label, float value, float potential, ImVec4 color, float width) {
+  // Daily growth may step a little past the potential, and older saves hold
+  // people made with less: the potential shown is never below the skill.
+  if (potential >= 0) potential = std::max(potential, value);
   const int shown = Num::FloatToInt(value);
   ImGui::TextUnformatted(Shaped(label.c_str()));
   ImGui::SameLine();

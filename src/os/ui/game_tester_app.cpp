@@ -8,6 +8,7 @@
 #include "platform/ui/text_shaping.h"
 #include "state/language_controller.h"
 #include "ui_kit/game_art.h"
+#include "ui_kit/icons.h"
 #include "ui_kit/rich_text.h"
 #include "ui_kit/theme.h"
 #include "ui_kit/ui_probe.h"
@@ -149,9 +150,13 @@ class GameTesterApp : public OsAppContent {
     ImGui::PushID(id);
     const float h = S(36);
     int step = 0;
-    if (Button("<", at, ImVec2(h, h), !first, Widgets::ButtonKind::Secondary)) step = -1;
+    // Drawn arrows, not text: a small device screen has no room for a
+    // label's padding, which cut "<" to "...".
+    ImGui::SetCursorScreenPos(at);
+    if (Widgets::IconButton("##prev", Icon::ArrowLeft, h, nullptr, !first) && !first) step = -1;
     UiProbe::RecordLastItem(std::string(id) + " <", !first);
-    if (Button(">", ImVec2(at.x + width - h, at.y), ImVec2(h, h), !last, Widgets::ButtonKind::Secondary)) step = 1;
+    ImGui::SetCursorScreenPos(ImVec2(at.x + width - h, at.y));
+    if (Widgets::IconButton("##next", Icon::ArrowRight, h, nullptr, !last) && !last) step = 1;
     UiProbe::RecordLastItem(std::string(id) + " >", !last);
     ImGui::PopID();
     const float fs = S(17);

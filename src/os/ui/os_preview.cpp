@@ -10,6 +10,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/text_shaping.h"
 #include "state/language_controller.h"
+#include "ui_kit/audio_controller.h"
 #include "ui_kit/builtin_logos.h"
 #include "ui_kit/theme.h"
 #include "ui_kit/ui_probe.h"
@@ -225,7 +226,13 @@ OSPreview::OSPreview() {
 }
 
 OSPreview::~OSPreview() {
+  DropNotification();
   if (Instance == this) Instance = nullptr;
+}
+
+void OSPreview::ConnectGameSounds() {
+  hooks.playNotificationSound = [](bool loop) { AudioController::PlaySound("success", loop); };
+  hooks.stopNotificationSound = [] { AudioController::StopSound("success"); };
 }
 
 void OSPreview::AddApp(OsAppPtr app) {
@@ -345,6 +352,7 @@ void OSPreview::EditTheme(bool isLight) {
 // ---- Screens ---------------------------------------------------------------
 
 void OSPreview::StartOSPreview() {
+  DropNotification();
   testerButtonShown_ = true;
   bootTime_ = 0.0f;
   desktopFade_ = 0.0f;
@@ -400,6 +408,7 @@ void OSPreview::ClickLogIn() {
 }
 
 void OSPreview::OpenDefaultPreview() {
+  DropNotification();
   screen_ = Screen::Desktop;
   desktopFade_ = 1.0f;
   logInFade_ = 0.0f;
@@ -522,6 +531,14 @@ void OSPreview::ShowNotification(const std::string& title, const std::string& de
   if (look_.animationsLevel == 0) bannerFade_ = 1.0f;
   if (sound && soundsOn_ && hooks.playNotificationSound) hooks.playNotificationSound(!autoClose);
   bannerAction_ = std::move(clickAction);
+}
+
+void OSPreview::DropNotification() {
+  if (bannerLoop_ && hooks.stopNotificationSound) hooks.stopNotificationSound();
+  bannerLoop_ = false;
+  bannerShown_ = false;
+  bannerClosing_ = false;
+  bannerAction_ = nullptr;
 }
 
 void OSPreview::ClickNotification() {

@@ -49,6 +49,8 @@ class OSPreview : public OsDesktop {
     std::function<void()> stopNotificationSound;
   };
   Hooks hooks;
+  // Fills the banner's sound hooks with the game's effects ("success").
+  void ConnectGameSounds();
 
   OSPreview();
   ~OSPreview() override;
@@ -90,6 +92,8 @@ class OSPreview : public OsDesktop {
   void ShowNotification(const std::string& title, const std::string& description, int iconApp, bool autoClose,
                         bool sound, std::function<void()> clickAction) override;
   void ClickNotification();
+  // Takes the banner away at once, silencing a looping sound (a new boot).
+  void DropNotification();
 
   int AppLevel(int appIndex) const override;
   const OsLook& Look() const override { return look_; }

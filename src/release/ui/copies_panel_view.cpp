@@ -65,7 +65,8 @@ void CopiesPanelView::Draw(float dt) {
       state.wholeNumbers = true;
       state.value = s.slider;
       ImGui::SetCursorScreenPos(R(820, y + 30));
-      if (GameSlider("##copies", state, nullptr, nullptr, S(400))) {
+      // The share is printed as "50 %" beside the slider; it prints no number of its own.
+      if (GameSlider("##copies", state, nullptr, nullptr, S(400), nullptr)) {
         s.slider = state.value;
         panel_.SliderValueChanged();
       }

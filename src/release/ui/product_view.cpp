@@ -207,10 +207,17 @@ void ProductView::DrawCard(ImVec2 min, ImVec2 max, const Frame& frame) {
   if (list_.performanceBarBg || list_._officeID == 9) {
     const float bx = nx + bs + S(16), bx1 = max.x - pad - S(64);
     if (bx1 > bx + S(20)) {
-      Bar(dl, ImVec2(bx, rowY + S(11)), ImVec2(bx1, rowY + S(23)), list_.performanceFill,
+      // The bar is the product's technology rate against the best of its
+      // kind so far; its caption says so.
+      const std::string caption = Cap("technology_rate");
+      Line(dl, Fonts::Regular, S(13), ImVec2(bx, rowY), Col(Pal::TextDim), caption, bx1 - bx);
+      Bar(dl, ImVec2(bx, rowY + S(19)), ImVec2(bx1, rowY + S(29)), list_.performanceFill,
           ToVec(list_.performanceColor));
-      Number(dl, Fonts::Bold, S(16), ImVec2(bx1 + S(8), rowY + S(8)), Col(ToVec(list_.performanceColor)),
+      Number(dl, Fonts::Bold, S(16), ImVec2(bx1 + S(8), rowY + S(12)), Col(ToVec(list_.performanceColor)),
              list_.performanceText, S(56));
+      ImGui::SetCursorScreenPos(ImVec2(bx, rowY));
+      ImGui::Dummy(ImVec2(bx1 - bx, S(29)));
+      UiProbe::RecordLastItem(caption + "##performance");
     }
   }
   // The look, with its part counts and buttons under it.

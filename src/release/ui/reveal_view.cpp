@@ -159,8 +159,10 @@ bool RevealView::DrawAnalysisPanel(const RatingAnalysisPanel& analysis) {
     dl->AddText(ReleaseArt::Font(Fonts::Regular), S(17), R(440, y), Col(Theme::Palette::Text),
                 Shaped(row.titleText.c_str()));
     dl->AddRectFilled(R(820, y + 4), R(1020, y + 18), Col(ImVec4(1, 1, 1, 0.08f)), S(7));
-    dl->AddRectFilled(R(820, y + 4), R(820 + 200 * std::clamp(row.ratingProgressBar, 0.0f, 1.0f), y + 18), Col(c),
-                      S(7));
+    const float zero = 820 + 200 * std::clamp(row.ratingZero, 0.0f, 1.0f);
+    const float end = 820 + 200 * std::clamp(row.ratingProgressBar, 0.0f, 1.0f);
+    if (end != zero) dl->AddRectFilled(R(std::min(zero, end), y + 4), R(std::max(zero, end), y + 18), Col(c), S(7));
+    if (row.ratingZero > 0.0f) dl->AddRectFilled(R(zero - 1, y + 1), R(zero + 1, y + 21), Col(Theme::Palette::Text));
     dl->AddText(ReleaseArt::Font(Fonts::Bold), S(17), R(1040, y), Col(c), Shaped(row.ratingText.c_str()));
     y += 34;
   }

@@ -38,6 +38,14 @@ int UnlockedApp(const PathToGlory::Reward& r) {
   return AppTable::Find(slot) ? slot : -1;
 }
 
+// A reward's state line is as tall as its Collect button whatever it shows,
+// so taking one reward moves nothing under the cursor.
+constexpr float kStateHeight = 36.0f;
+void KeepSlotHeight(float top) {
+  const float missing = top + kStateHeight + ImGui::GetStyle().ItemSpacing.y - ImGui::GetCursorPosY();
+  if (missing > 0) ImGui::SetCursorPosY(ImGui::GetCursorPosY() + missing);
+}
+
 // What a reward row reads: its gems, the app it unlocks, or its own name.
 std::string RewardText(const PathToGlory::Reward& r) {
   if (r.key == "Gems") return "+" + std::to_string(r.value) + "^";
@@ -233,12 +241,13 @@ void PathToGloryApp::DrawRewardRow(int id, bool premium, float width) {
   Icons::Inline(RewardIcon(r), lh * 1.4f, Theme::ToU32(premium ? Pal::Gem : Pal::Accent));
   ImGui::SameLine(0, 8);
   RichText::Draw(RewardText(r), width - lh * 1.4f - 8);
+  const float slotTop = ImGui::GetCursorPosY();
   if (reached && collected) {
     Icons::Inline(Icon::Check, lh, Theme::ToU32(Pal::Positive));
     ImGui::SameLine(0, 6);
     ImGui::TextColored(Pal::Positive, "%s", Shaped(Cap("collected").c_str()));
   } else if (reached) {
-    if (Widgets::PillButton((Cap("collect") + "##" + row).c_str(), ImVec2(width - 48, 36))) {
+    if (Widgets::PillButton((Cap("collect") + "##" + row).c_str(), ImVec2(width - 48, kStateHeight))) {
       const bool done = premium ? track_.CollectPremium(id) : track_.CollectFree(id);
       AudioController::PlaySound(done ? "success" : "error");
     }
@@ -250,6 +259,7 @@ void PathToGloryApp::DrawRewardRow(int id, bool premium, float width) {
     ImGui::SameLine(width - 36);
     if (Widgets::IconButton(("##info_" + row).c_str(), Icon::Info, 36)) ShowRewardInfo(r.infoKey);
   }
+  KeepSlotHeight(slotTop);
 }
 
 void PathToGloryApp::DrawExtraCard(float height) {
@@ -277,9 +287,10 @@ void PathToGloryApp::DrawExtraCard(float height) {
     RichText::Draw(
         "+" + std::to_string(c > 0 ? std::min<int64_t>(c * row.perLevel, GemWallet::kMaxGems) : int64_t{row.perLevel}) +
         "^");
+    const float slotTop = ImGui::GetCursorPosY();
     if (c > 0) {
       const std::string label = Cap("collect") + (row.premium ? "##premium_extra" : "##free_extra");
-      if (Widgets::PillButton(label.c_str(), ImVec2(w - 8, 36))) {
+      if (Widgets::PillButton(label.c_str(), ImVec2(w - 8, kStateHeight))) {
         if (row.premium) {
           track_.ClickAdditionalPremiumReward();
         } else {
@@ -292,6 +303,7 @@ void PathToGloryApp::DrawExtraCard(float height) {
     } else {
       ImGui::TextColored(Pal::TextDisabled, "%s", Shaped(Cap(L >= n ? "reward_next_level" : "locked").c_str()));
     }
+    KeepSlotHeight(slotTop);
     ImGui::Dummy(ImVec2(0, 14));
   }
   Widgets::EndCard();

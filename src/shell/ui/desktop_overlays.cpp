@@ -81,8 +81,12 @@ void EndModalCard() {
 }  // namespace
 
 void DesktopView::DrawOverlays() {
-  DrawExpenses();
-  DrawNotifications();
+  // The toasts lie over every window, so they wait while a dialog is up
+  // rather than cover it.
+  if (!Widgets::ModalShown()) {
+    DrawExpenses();
+    DrawNotifications();
+  }
   DrawSaleDialog();
   DrawMenuPanel();
   DrawFinancePanels();

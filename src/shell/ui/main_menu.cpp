@@ -162,11 +162,14 @@ void MainMenuScreen::DrawButtons(float alpha) {
     y += h + gap;
     return ImVec2(x, v);
   };
+  const int highlighted = MainMenuUI::HighlightedButton();
   ImGui::BeginDisabled(!enabled);
-  if (MenuButton(0, Tr("menu_continue").c_str(), sub.c_str(), next(), ImVec2(w, h + 8), true, alpha))
+  if (MenuButton(0, Tr("menu_continue").c_str(), sub.c_str(), next(), ImVec2(w, h + 8),
+                 highlighted == MainMenuUI::kContinue, alpha))
     menu_.MenuButtonClick(MainMenuUI::kContinue);
   y += 8;
-  if (MenuButton(1, Tr("menu_new_game").c_str(), nullptr, next(), ImVec2(w, h), false, alpha))
+  if (MenuButton(1, Tr("menu_new_game").c_str(), nullptr, next(), ImVec2(w, h), highlighted == MainMenuUI::kNewGame,
+                 alpha))
     menu_.MenuButtonClick(MainMenuUI::kNewGame);
   if (MenuButton(2, Tr("menu_rival_names").c_str(), nullptr, next(), ImVec2(w, h), false, alpha))
     menu_.MenuButtonClick(MainMenuUI::kRivalNames);

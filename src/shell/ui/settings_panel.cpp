@@ -235,7 +235,7 @@ void SettingsPanel::DrawSettings(bool blocked) {
       if (CardButton(Tr("cloud_sign_in").c_str(), c, 220, false) && SocialPlatformsController::Instance)
         SocialPlatformsController::Instance->ManuallySignIn();
     } else {
-      if (CardButton(Tr("cloud_save_now").c_str(), c, 200, false)) Data::SaveToCloud();
+      if (CardButton(Tr("cloud_save_now").c_str(), c, 200, false)) SettingsScript::SaveToCloudNow();
       ImGui::SameLine();
       if (CardButton(Tr("cloud_load").c_str(), c, 200, false) && SocialPlatformsController::Instance)
         SocialPlatformsController::Instance->OpenSavedGameForLoading(SocialPlatformsController::kSavedGameName);

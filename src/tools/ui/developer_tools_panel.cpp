@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/key_value_store.h"
+#include "platform/resources.h"
 #include "platform/safe_json.h"
 #include "platform/ui/text_shaping.h"
 #include "state/custom_debug.h"
@@ -59,10 +60,22 @@ void DeveloperToolsPanel::Say(const std::string& message, bool error) {
   if (messages.size() > 200) messages.erase(messages.begin());
 }
 
+std::filesystem::path DeveloperToolsPanel::ContentFolder(const std::string& typed) {
+  // A typed relative folder names a place in the game's content, wherever the
+  // game was started from: "assets/..." is read inside the content folder.
+  const std::filesystem::path p(typed);
+  if (p.is_absolute() || p.empty()) return p;
+  auto it = p.begin();
+  if (*it != "assets") return Resources::AssetsDir().parent_path() / p;
+  std::filesystem::path rest;
+  for (++it; it != p.end(); ++it) rest /= *it;
+  return Resources::AssetsDir() / rest;
+}
+
 void DeveloperToolsPanel::BuildDatabase() {
   DatabaseInitializer builder;
-  builder.resourcesFolderInput = resourcesFolderInput;
-  builder.pathInput = pathInput;
+  builder.resourcesFolderInput = ContentFolder(resourcesFolderInput);
+  builder.pathInput = ContentFolder(pathInput);
   bool ok = builder.InitializeDatabase();
   // The builder has logged its own lines; the list shows them too.
   for (const std::string& m : builder.messages) messages.push_back(m);
@@ -84,8 +97,8 @@ bool DeveloperToolsPanel::StartTranslation() {
     return false;
   }
   LanguageTranslator::Job job;
-  job.folderInput = folderInput;
-  job.langSaveInput = langSaveInput;
+  job.folderInput = ContentFolder(folderInput);
+  job.langSaveInput = ContentFolder(langSaveInput);
   job.sourceLangInput = sourceLangInput;
   job.rewrite = rewrite;
   job.languagesForTranslation = languagesForTranslation;

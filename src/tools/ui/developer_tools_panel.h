@@ -8,6 +8,7 @@
 
 #include <array>
 #include <atomic>
+#include <filesystem>
 #include <future>
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ class DeveloperToolsPanel {
   void ImportPreference();
   // Stores the service's address and, when typed, its key.
   void SaveService();
+
+  // A folder as typed on the screen, resolved against the game's content
+  // folder (an absolute one as it stands).
+  static std::filesystem::path ContentFolder(const std::string& typed);
 
   // The screen's inputs.
   std::string resourcesFolderInput = "assets/tables/normal";
