@@ -12,8 +12,12 @@
 
 #include "app/screen_factory.h"
 #include "platform/key_value_store.h"
+#include "release/benchmarks_controller.h"
 #include "release/presentation.h"
+#include "release/release_screens_fixture.h"
 #include "release/selling_component.h"
+#include "release/ui/presentation_screen.h"
+#include "release/ui/release_gallery.h"
 #include "shell/main_menu_ui.h"
 #include "shell/scene_controller.h"
 #include "shell/settings_script.h"
@@ -26,6 +30,7 @@
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/social_platforms_controller.h"
+#include "test_support/clicking_game.h"
 #include "test_support/desktop_fixture.h"
 #include "test_support/ui_harness.h"
 
@@ -520,6 +525,100 @@ TEST_F(MenuModalsTest, ThePollAndWelcomePanelsCloseByTheirButtonsOrEsc) {
     EXPECT_FALSE(s.welcomePage);
   }
   EXPECT_EQ(Data::GetIntSetting("Gems", 0), 250);  // paid once per menu
+}
+
+// Every app window of a real game and the taskbar's apps list leave on Esc.
+using GameWindowsEscTest = ClickingGame;
+
+TEST_F(GameWindowsEscTest, EveryAppWindowAndTheAppsListCloseOnEsc) {
+  ASSERT_TRUE(FoundCompany("Esc Works"));
+  ASSERT_TRUE(Press("Skip tutorial"));
+  UIController& desk = *UIController::Instance;
+  int windows = 0;
+  for (const AppTableEntry& app : AppTable::kApps) {
+    if (!desk.HasApp(app.id)) continue;
+    desk._appDelay = 0;
+    desk.OpenApp(app.id);
+    ui.RunSeconds(0.7f);
+    ASSERT_TRUE(desk.IsOnTop(app.id)) << app.titleKey;
+    // An app's first opening may show its introduction over it: Esc
+    // leaves that first, then the window.
+    for (int press = 0; press < 2 && desk.appOpened; ++press) {
+      ui.PressEscape();
+      ui.RunSeconds(0.7f);
+    }
+    EXPECT_FALSE(desk.appOpened) << app.titleKey << " ignores Esc";
+    if (desk.appOpened) desk.CloseApp();
+    ui.RunSeconds(0.7f);
+    ++windows;
+  }
+  EXPECT_GE(windows, 10);
+
+  ASSERT_TRUE(Press("##add_apps"));
+  ui.RunSeconds(0.4f);
+  ASSERT_TRUE(desk._addAppsPanelOpened);
+  ui.PressEscape();
+  ui.RunSeconds(0.4f);
+  EXPECT_FALSE(desk._addAppsPanelOpened);
+  EXPECT_FALSE(desk.addAppsPanel.active);
+}
+
+// The release's benchmarks, the last step of a release, close on Esc as by
+// their button: the product is booked and the release is over.
+class BenchmarksEscTest : public ReleaseTest {
+ protected:
+  void SetUp() override {
+    ReleaseTest::SetUp();
+    LanguageController::UpdateLanguage();
+    screen = std::make_unique<PresentationScreen>(*presentation, *copies);
+    ui.SetFrame([this](float dt) { screen->Draw(dt); });
+  }
+  void TearDown() override {
+    screen.reset();
+    ReleaseTest::TearDown();
+  }
+  UiHarness ui;
+  BenchmarksController benchmarks;
+  std::unique_ptr<PresentationScreen> screen;
+};
+
+TEST_F(BenchmarksEscTest, EscClosesTheBenchmarks) {
+  ReleaseGallery::PrepareProductionRunDemo(*presentation, *copies);
+  ASSERT_EQ(copies->stage, CopiesPanel::Stage::Production);
+  ui.RunSeconds(0.3f);
+  ASSERT_TRUE(copies->ConfirmCopies());
+  // Each product's rating is revealed and closed in turn.
+  while (copies->stage == CopiesPanel::Stage::Rating) {
+    ASSERT_TRUE(ui.RunUntil([&] { return copies->reveal.closeShown; }, 10.0f));
+    copies->CloseRating();
+  }
+  ASSERT_TRUE(copies->benchmarksPanelShown);
+  ASSERT_EQ(copies->stage, CopiesPanel::Stage::Benchmarks);
+  ui.RunSeconds(0.5f);
+  ui.PressEscape();
+  EXPECT_EQ(copies->stage, CopiesPanel::Stage::Closed);
+  EXPECT_FALSE(Presentation::InPresentation);
+}
+
+// The notice about the saved games (shown after choosing a cloud save)
+// closes on Esc as by its button, and Esc never picks this profile.
+TEST_F(MenuModalsTest, TheSavedGamesNoticeClosesByItsButtonOrEsc) {
+  ASSERT_TRUE(ui.WaitFor("New game")) << ui.Drawn();
+  MainMenuUI& m = menu->Menu();
+  for (bool esc : {false, true}) {
+    Data::AddNotice("notice_cloud_write_held");
+    ui.RunSeconds(0.5f);
+    ASSERT_TRUE(m.storageNoticePanel.active) << esc;
+    ASSERT_TRUE(ui.Has("Close")) << ui.Drawn();
+    if (esc)
+      ui.PressEscape();
+    else
+      ASSERT_TRUE(ui.Click("Close")) << ui.Drawn();
+    ui.RunSeconds(0.5f);
+    EXPECT_FALSE(m.storageNoticePanel.active) << esc;
+  }
+  EXPECT_FALSE(Data::CloudOverwriteAllowed());
+  EXPECT_TRUE(ui.WaitFor("New game", 1.0f));
 }
 
 }  // namespace

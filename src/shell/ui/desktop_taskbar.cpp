@@ -1,5 +1,7 @@
 // The taskbar with its app tiles, pings and the add-apps button, the
 // add-apps list, the flying icons, and the app windows with their frames.
+#include <imgui_internal.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -157,6 +159,13 @@ void DesktopView::DrawAddAppsPanel() {
   ImGui::Begin("##add_apps_panel", nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
                    ImGuiWindowFlags_NoSavedSettings);
+  // Esc closes the list while the focus is on it or on the desktop under
+  // it (an app window or a dialog in front takes Esc for itself).
+  if (ui_._addAppsPanelOpened && Widgets::EscapePressed()) {
+    const ImGuiWindow* focused = ImGui::GetCurrentContext()->NavWindow;
+    const ImGuiWindow* root = focused ? focused->RootWindow : nullptr;
+    if (!root || root == ImGui::GetCurrentWindow() || root == ImGui::FindWindowByName("##desktop")) ui_.ClickAddApps();
+  }
   ImGui::GetWindowDrawList()->PushClipRectFullScreen();  // the shadow reaches past the panel
   Glass(ImGui::GetWindowDrawList(), min, max, Pal::Panel, S(20) * g, 1.0f);
   ImGui::GetWindowDrawList()->PopClipRect();

@@ -369,7 +369,8 @@ void MainMenuScreen::DrawStorageNoticePanel() {
       ImGui::SameLine();
     }
     ImGui::SetCursorPosX(c.S(640 - 32 - 160));
-    if (CardButton(Tr("menu_close").c_str(), c, 160)) menu_.CloseStorageNotices();
+    // Esc closes the notice as its button does; it never chooses this profile.
+    if (CardButton(Tr("menu_close").c_str(), c, 160) || Widgets::EscapePressed()) menu_.CloseStorageNotices();
   }
   EndCard();
 }
