@@ -33,6 +33,7 @@
 #include "test_support/clicking_game.h"
 #include "test_support/desktop_fixture.h"
 #include "test_support/ui_harness.h"
+#include "tools/ui/feedback_panel.h"
 
 namespace {
 
@@ -378,17 +379,25 @@ TEST_F(MenuModalsTest, TheSettingsPanelStepsEveryRowBothWaysAndClosesByEveryWayO
   EXPECT_FALSE(menu->Menu().languagePanel.active);
   EXPECT_TRUE(s.settingsOpen);
 
-  // Without a feedback form (the menu has none) there is no button for it;
-  // with one, the button leaves the settings for the form.
-  EXPECT_FALSE(ui.Has("Send feedback"));
-  int feedbackOpened = 0;
-  SettingsPanel::openFeedback = [&] { ++feedbackOpened; };
-  ui.RunFrames(1);
-  ASSERT_TRUE(ui.Click("Send feedback")) << ui.Drawn();
-  SettingsPanel::openFeedback = nullptr;
-  EXPECT_EQ(feedbackOpened, 1);
-  EXPECT_FALSE(s.settingsOpen);
-  ASSERT_TRUE(ui.Click("Settings"));
+  // The feedback button leaves the settings for the feedback form; the
+  // form leaves by its close button and by Esc, back to the menu.
+  ASSERT_NE(FeedbackPanel::Instance, nullptr);
+  for (bool esc : {false, true}) {
+    ASSERT_TRUE(ui.Click("Send feedback")) << ui.Drawn();
+    EXPECT_FALSE(s.settingsOpen);
+    ui.RunSeconds(0.4f);
+    ASSERT_TRUE(FeedbackPanel::Instance->IsOpen());
+    ASSERT_TRUE(ui.Has("Bug")) << ui.Drawn();
+    EXPECT_FALSE(ui.Click("New game"));  // the menu under the form waits
+    if (esc)
+      ui.PressEscape();
+    else
+      ASSERT_TRUE(ui.Click("Close")) << ui.Drawn();
+    EXPECT_FALSE(FeedbackPanel::Instance->IsOpen()) << esc;
+    ui.RunSeconds(0.4f);
+    EXPECT_FALSE(ui.Has("Bug"));
+    ASSERT_TRUE(ui.Click("Settings"));
+  }
 
   // Deleting everything asks first; Cancel and Esc keep everything.
   ASSERT_TRUE(ui.Click("Delete all data"));

@@ -66,11 +66,13 @@ void MainMenuScreen::Frame(float dt) {
   for (float& h : hover_) h = std::clamp(h, 0.0f, 1.0f);
   infoAlpha_ = std::clamp(infoAlpha_ + (menu_.infoPanel ? dt : -dt) * 6.0f, 0.0f, 1.0f);
   Draw();
+  if (overlay.draw) overlay.draw(dt);
 }
 
 bool MainMenuScreen::ModalOpen() const {
   return newGame_->IsOpen() || menu_.infoPanel || menu_.languagePanel.active || menu_.saveFileTooBigPanel.active ||
-         menu_.storageNoticePanel.active || menu_.pollPanel.active || settingsPanel_.IsOpen();
+         menu_.storageNoticePanel.active || menu_.pollPanel.active || settingsPanel_.IsOpen() ||
+         (overlay.open && overlay.open());
 }
 
 bool MainMenuScreen::MenuButton(int slot, const char* label, const char* sub, ImVec2 pos, ImVec2 size, bool primary,
