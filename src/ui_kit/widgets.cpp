@@ -705,8 +705,26 @@ void ShowFPS::Draw() const {
   if (!_showFPS || text.empty()) return;
   ImDrawList* dl = ImGui::GetForegroundDrawList();
   ImVec2 ts = ImGui::CalcTextSize(Shaped(text.c_str()));
-  dl->AddRectFilled(ImVec2(6, 6), ImVec2(18 + ts.x, 14 + ts.y), ToU32(ImVec4(0, 0, 0, 0.5f)), 6);
+  const ImVec2 max(18 + ts.x, 14 + ts.y);
+  dl->AddRectFilled(ImVec2(6, 6), max, ToU32(ImVec4(0, 0, 0, 0.5f)), 6);
   dl->AddText(ImVec2(12, 10), ToU32(Palette::Positive), Shaped(text.c_str()));
+  UiProbe::RecordShown(text + "##fps_counter", ImVec2(6, 6), max);
+}
+
+ShowFPS& ShowFPS::Shared() {
+  static ShowFPS counter;
+  return counter;
+}
+
+void ShowFPS::Frame(float dt) {
+  const int frame = ImGui::GetFrameCount();
+  if (frame != lastFrame_) {
+    lastFrame_ = frame;
+    fixedTime_ += std::max(dt, 0.0f);
+    for (; fixedTime_ >= kFixedTick; fixedTime_ -= kFixedTick) FixedTick();
+    Update(dt);
+  }
+  Draw();
 }
 
 // ---- Clock texts -----------------------------------------------------------

@@ -223,6 +223,19 @@ struct ShowFPS {
   void Update(float frameSeconds);
   // Draws the counter in the top-left corner when shown.
   void Draw() const;
+
+  // The one counter of the game, which every screen shows.
+  static ShowFPS& Shared();
+  // Once a frame from the screen in front: counts the fixed ticks of the
+  // frame's time, refreshes the text and draws it. A second call in the
+  // same frame (over the loading cover) only draws it again.
+  void Frame(float dt);
+  // The fixed tick that paces the refreshes (50 a second).
+  static constexpr float kFixedTick = 0.02f;
+
+ private:
+  float fixedTime_ = 0;
+  int lastFrame_ = -1;
 };
 
 // ---- Clock texts ----------------------------------------------------------

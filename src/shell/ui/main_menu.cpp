@@ -53,6 +53,7 @@ void MainMenuScreen::Start() {
   settings_.Start();
   halloween_.Start();
   input_.Start();
+  ShowFPS::Shared().UpdateFPS();
 }
 
 void MainMenuScreen::Frame(float dt) {
@@ -67,6 +68,7 @@ void MainMenuScreen::Frame(float dt) {
   infoAlpha_ = std::clamp(infoAlpha_ + (menu_.infoPanel ? dt : -dt) * 6.0f, 0.0f, 1.0f);
   Draw();
   if (overlay.draw) overlay.draw(dt);
+  ShowFPS::Shared().Frame(dt);
 }
 
 bool MainMenuScreen::ModalOpen() const {

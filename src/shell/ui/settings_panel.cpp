@@ -140,8 +140,10 @@ SettingsPanel::SettingsPanel(SettingsScript& script, MainMenuUI& menu) : script_
     fps.defaultValue = 60;
     rows.push_back(fps);
   }
-  rows.push_back(OnOff("ShowFps", "setting_show_fps", false));
-  rows.push_back(OnOff("count_average_fps", "setting_average_fps", false));
+  // The frame-rate counter shows or hides at once.
+  auto frameRate = [] { ShowFPS::Shared().UpdateFPS(); };
+  rows.push_back(OnOff("ShowFps", "setting_show_fps", false, frameRate));
+  rows.push_back(OnOff("count_average_fps", "setting_average_fps", false, frameRate));
   rows.push_back(OnOff("disable_blur", "setting_disable_blur", false, blur));
   rows.push_back(OnOff("dynamic_blur_refresh_rate", "setting_dynamic_blur", true, blur));
   rows.push_back(OnOff("disable_app_open_animation", "setting_no_open_animation", false));
