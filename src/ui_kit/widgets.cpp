@@ -377,6 +377,10 @@ void EndModal() {
 
 bool EscapePressed() { return Navigation::CancelPressed(); }
 
+std::string WindowName(std::string_view title, std::string_view id) {
+  return TextShaping::Display(title) + "###" + std::string(id);
+}
+
 namespace {
 float TextWidth(ImFont* font, float size, std::string_view text) {
   ImFont* f = font ? font : ImGui::GetFont();

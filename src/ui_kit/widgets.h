@@ -79,6 +79,9 @@ void BeginModal(const char* id, ImVec2 size, float alpha);
 void EndModal();
 // "Cancel" went down this frame: Esc or the pad's B (a held one does not repeat).
 bool EscapePressed();
+// The name of a window that the window list (Ctrl+Tab) shows as `title`;
+// `id` keeps it the same window whatever the language.
+std::string WindowName(std::string_view title, std::string_view id);
 // `text` cut between whole letters and ended with "..." so that it is at
 // most `maxPixels` wide in `font` at `size` pixels (the text itself when it fits).
 std::string FitText(ImFont* font, float size, std::string_view text, float maxPixels);

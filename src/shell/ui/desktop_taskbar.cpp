@@ -156,7 +156,7 @@ void DesktopView::DrawAddAppsPanel() {
   ImGui::SetNextWindowPos(min);
   ImGui::SetNextWindowSize(ImVec2(max.x - min.x, max.y - min.y));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(S(20), S(16)));
-  ImGui::Begin("##add_apps_panel", nullptr,
+  ImGui::Begin(Widgets::WindowName(T("desktop_add_apps"), "add_apps_panel").c_str(), nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
                    ImGuiWindowFlags_NoSavedSettings);
   // Esc closes the list while the focus is on it or on the desktop under
@@ -164,7 +164,9 @@ void DesktopView::DrawAddAppsPanel() {
   if (ui_._addAppsPanelOpened && Widgets::EscapePressed()) {
     const ImGuiWindow* focused = ImGui::GetCurrentContext()->NavWindow;
     const ImGuiWindow* root = focused ? focused->RootWindow : nullptr;
-    if (!root || root == ImGui::GetCurrentWindow() || root == ImGui::FindWindowByName("##desktop")) ui_.ClickAddApps();
+    if (!root || root == ImGui::GetCurrentWindow() ||
+        root == ImGui::FindWindowByName((std::string("###") + kDesktopWindow).c_str()))
+      ui_.ClickAddApps();
   }
   ImGui::GetWindowDrawList()->PushClipRectFullScreen();  // the shadow reaches past the panel
   Glass(ImGui::GetWindowDrawList(), min, max, Pal::Panel, S(20) * g, 1.0f);
@@ -300,8 +302,9 @@ void DesktopView::DrawWindow(int id, bool top) {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
   ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0, 0, 0, 0));
-  const std::string name = "##app_window_" + std::to_string(id);
-  ImGui::Begin(name.c_str(), nullptr,
+  // Its title names it in the window list (Ctrl+Tab).
+  const std::string title = T(app->appKey.empty() ? ui_.appNames[static_cast<size_t>(id)] : app->appKey);
+  ImGui::Begin(Widgets::WindowName(title, "app_window_" + std::to_string(id)).c_str(), nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                    ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
   ImDrawList* dl = ImGui::GetWindowDrawList();
@@ -317,7 +320,6 @@ void DesktopView::DrawWindow(int id, bool top) {
                       ImDrawFlags_RoundCornersTop);
     dl->AddLine(ImVec2(min.x, min.y + titleH), ImVec2(max.x, min.y + titleH), Col(ImVec4(1, 1, 1, 0.08f), alpha));
     Icons::DrawAppTile(dl, AppIcon(id), ImVec2(min.x + S(14), min.y + S(10)), S(32), alpha);
-    const std::string title = T(app->appKey.empty() ? ui_.appNames[static_cast<size_t>(id)] : app->appKey);
     Text(dl, Fonts::Bold, 20, ImVec2(min.x + S(56), min.y + S(14)), Col(Pal::Text, alpha), title);
     const float cs = S(34);
     const ImVec2 cmin(max.x - S(12) - cs, min.y + (titleH - cs) * 0.5f);

@@ -237,7 +237,7 @@ void MainMenuScreen::Draw() {
   ImGui::SetNextWindowPos(ImVec2(0, 0));
   ImGui::SetNextWindowSize(io.DisplaySize);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  ImGui::Begin("##main_menu", nullptr,
+  ImGui::Begin(Widgets::WindowName(Tr("game_main_menu"), "main_menu").c_str(), nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
   if (menu_.menuGroups.active && menu_.menuGroups.alpha > 0.001f) {

@@ -247,6 +247,12 @@ void SettingsPanel::DrawSettings(bool blocked) {
     }
     ImGui::SetCursorPosX(c.S(32 + colWidth + 96));
     ImGui::TextColored(TextDisabled, "%s", Shaped(Tr("settings_full_screen_key").c_str()));
+    ImGui::SetCursorPosX(c.S(32 + colWidth + 96));
+    ImGui::PushTextWrapPos(c.S(32 + 2 * colWidth + 96));
+    ImGui::PushStyleColor(ImGuiCol_Text, TextDisabled);
+    TextShaping::TextWrapped(Tr("settings_window_switch_key").c_str());
+    ImGui::PopStyleColor();
+    ImGui::PopTextWrapPos();
 
     // Bottom row: language, feedback (in a game), delete everything, the version, close.
     ImGui::SetCursorPos(ImVec2(c.S(32), ImGui::GetWindowHeight() - c.S(28 + 46)));
