@@ -99,6 +99,12 @@ bool CancelPressed() {
   return padOn && NavInput::CurrentPad().down[PadState::B] && io.NavInputsDownDuration[ImGuiNavInput_Cancel] == 0.0f;
 }
 
+bool CancelAccepted() {
+  const InputController* c = InputController::Instance;
+  const InputPanel* p = c ? c->panel : nullptr;
+  return !p || !Alive(p) || p->_buttonDelay <= 0;
+}
+
 bool KeysInCharge() {
   ImGuiContext* g = ImGui::GetCurrentContext();
   return g && g->NavId != 0 && !g->NavDisableHighlight;

@@ -49,6 +49,9 @@ extern SelectionHooks hooks;
 // "Cancel" went down this frame: Esc or the pad's B, unless the pad's letter
 // board (which B closes) had the focus.
 bool CancelPressed();
+// Whether the focus scope in front takes "Cancel" now: its delay after it
+// opened or became current again has run out (true without a scope).
+bool CancelAccepted();
 // Whether the selection is being moved with keys or a pad (the highlight
 // shows) rather than pointed at with the mouse.
 bool KeysInCharge();

@@ -312,6 +312,9 @@ void Dimmer(float alpha) {
 
 void KeepModalOnTop() {
   ImGuiWindow* window = ImGui::GetCurrentWindow();
+  // Every modal window is a focus scope: the newest takes "Cancel" after
+  // its short delay, and closing it hands "Cancel" back to the one it covered.
+  Navigation::ScopeShown(window->ID);
   if (ImGui::IsWindowAppearing())
     ImGui::FocusWindow(window);
   else
@@ -362,7 +365,6 @@ void BeginModal(const char* id, ImVec2 size, float alpha) {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(28, 24));
   ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0, 0, 0, 0));
   std::string child = std::string(id) + "_card";
-  Navigation::ScopeShown(ImGui::GetID(child.c_str()));
   ImGui::BeginChild(child.c_str(), size, false,
                     ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
                         ImGuiWindowFlags_AlwaysUseWindowPadding | ImGuiWindowFlags_NavFlattened);
@@ -375,7 +377,7 @@ void EndModal() {
   ImGui::End();
 }
 
-bool EscapePressed() { return Navigation::CancelPressed(); }
+bool EscapePressed() { return Navigation::CancelPressed() && Navigation::CancelAccepted(); }
 
 std::string WindowName(std::string_view title, std::string_view id) {
   return TextShaping::Display(title) + "###" + std::string(id);

@@ -77,7 +77,9 @@ ImVec2 BeginPanelOverWindow(const char* id, ImVec2& size);
 // never taken by the backdrop.
 void BeginModal(const char* id, ImVec2 size, float alpha);
 void EndModal();
-// "Cancel" went down this frame: Esc or the pad's B (a held one does not repeat).
+// "Cancel" went down this frame (Esc or the pad's B; a held one does not
+// repeat) and the focus scope in front takes it: a dialog ignores it for
+// its first quarter second, and so does the one under it once it closes.
 bool EscapePressed();
 // The name of a window that the window list (Ctrl+Tab) shows as `title`;
 // `id` keeps it the same window whatever the language.

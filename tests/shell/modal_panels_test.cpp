@@ -244,6 +244,37 @@ TEST_F(MenuModalsTest, TheAboutPanelClosesByItsButtonOrEsc) {
   EXPECT_TRUE(ui.WaitFor("New game", 1.0f));
 }
 
+// A dialog ignores Esc for its first quarter second, so a press meant for
+// what was in front before does not close it; the dialog a closing one
+// covered waits the same before it takes Esc again.
+TEST_F(MenuModalsTest, ADialogTakesEscOnlyAQuarterSecondAfterItComesToTheFront) {
+  ASSERT_TRUE(ui.WaitFor("Settings")) << ui.Drawn();
+  SettingsScript& s = menu->Settings();
+  ASSERT_TRUE(ui.Click("Settings"));
+  ASSERT_TRUE(s.settingsOpen);
+  ui.PressEscapeAtOnce();
+  EXPECT_TRUE(s.settingsOpen);
+  ui.RunSeconds(0.3f);
+  ui.PressEscapeAtOnce();
+  EXPECT_FALSE(s.settingsOpen);
+
+  ui.RunSeconds(0.3f);
+  ASSERT_TRUE(ui.Click("Settings"));
+  ui.RunSeconds(0.3f);
+  ASSERT_TRUE(ui.Click("Language"));
+  MainMenuUI& m = menu->Menu();
+  ASSERT_TRUE(m.languagePanel.active);
+  ui.RunSeconds(0.3f);
+  ui.PressEscapeAtOnce();
+  ASSERT_TRUE(ui.RunUntil([&] { return !m.languagePanel.active; }, 1.0f));
+  ui.RunFrames(1);
+  ui.PressEscapeAtOnce();
+  EXPECT_TRUE(s.settingsOpen);  // the settings came to the front just now
+  ui.RunSeconds(0.3f);
+  ui.PressEscapeAtOnce();
+  EXPECT_FALSE(s.settingsOpen);
+}
+
 TEST_F(MenuModalsTest, TheLanguageAndSaveTooBigPanelsCloseByTheirButtonsOrEsc) {
   ASSERT_TRUE(ui.WaitFor("New game")) << ui.Drawn();
   MainMenuUI& m = menu->Menu();
