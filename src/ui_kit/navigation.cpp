@@ -275,6 +275,11 @@ bool BackgroundButton(const char* id, ImVec2 size) {
   return clicked;
 }
 
+bool SelectionArrivedAtLastItem() {
+  ImGuiContext* g = ImGui::GetCurrentContext();
+  return g && g->NavId != 0 && g->NavId != g_lastNav && g->LastItemData.ID == g->NavId && KeysInCharge();
+}
+
 void WrapList(bool vertical) {
   ImGuiWindow* w = ImGui::GetCurrentWindow();
   ImGui::NavMoveRequestTryWrapping(w, vertical ? ImGuiNavMoveFlags_LoopY : ImGuiNavMoveFlags_LoopX);
@@ -543,8 +548,9 @@ void ScrollViewNavigation::ShowLastItem() const {
   ImGuiWindow* w = ImGui::GetCurrentWindow();
   const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
   const float s = std::max(Theme::Scale(), 0.001f);
-  // The item in the content's layout units, y upward from the content's top.
-  const ImVec2 origin(w->DC.CursorStartPos.x + w->Scroll.x, w->DC.CursorStartPos.y + w->Scroll.y);
+  // The item in the content's layout units, y upward from the content's top
+  // (where the window starts its content: its scroll already taken off).
+  const ImVec2 origin = w->DC.CursorStartPos;
   const ImVec2 centre(((min.x + max.x) * 0.5f - origin.x) / s, -((min.y + max.y) * 0.5f - origin.y) / s);
   const ImVec2 size((max.x - min.x) / s, (max.y - min.y) / s);
   const ImVec2 visible(w->InnerRect.GetWidth() / s, w->InnerRect.GetHeight() / s);

@@ -78,6 +78,10 @@ void MarkLetterBoardFocused();
 // (a dialog opened by keys gives the keys back to the button that opened it).
 void ScopeShown(ImGuiID id);
 
+// Whether the selection moved to the item ImGui made last, in this frame,
+// with the keys or the pad: a list's row then scrolls into sight.
+bool SelectionArrivedAtLastItem();
+
 // Call after the last item of a list drawn in the current window: moving
 // past its last item comes round to its first and back (up/down for a
 // vertical list, left/right for a row).
@@ -247,5 +251,11 @@ struct ScrollViewNavigation {
   // The same for the last item drawn in the current scrolled window: scrolls
   // it (over 0.1 s, smooth) so the item keeps its margins.
   void ShowLastItem() const;
+  // Keeps a list's row in sight: call with the row's rectangle as the last
+  // item (end its group first) and whether the selection came to one of its
+  // controls this frame.
+  void FollowRow(bool selectionArrived) const {
+    if (selectionArrived) ShowLastItem();
+  }
   static constexpr float kDuration = 0.1f;
 };

@@ -4,6 +4,7 @@
 // focus every frame, or a dialog without a way out, fails here.
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "shell/settings_script.h"
 #include "shell/ui/desktop_gallery.h"
 #include "shell/ui/main_menu.h"
+#include "shell/ui/menu_art.h"
 #include "shell/ui/settings_panel.h"
 #include "shell/ui_controller.h"
 #include "simulation/time_controller.h"
@@ -537,6 +539,79 @@ TEST_F(MenuModalsTest, TheSaveSlotPanelPressesEveryButtonOfItsRowsAndShowsTheDam
   ui.PressEscape();
   EXPECT_FALSE(s.savesOpen);
   KeyValueStore::Instance().DeleteAll();
+}
+
+// The save slots with the keys: the list scrolls so that the row the keys
+// reach shows whole, a little inside the list's edge.
+TEST_F(MenuModalsTest, TheKeysWalkTheSaveSlotsAndTheListKeepsTheReachedRowInSight) {
+  ASSERT_TRUE(ui.WaitFor("Save slots")) << ui.Drawn();
+  constexpr int kSlots = 8;
+  for (int n = 0; n < kSlots; ++n) {
+    Data::LoadSave(n);
+    Data::SetString("CompanyName", "Company " + std::to_string(n));
+    Data::Save();
+  }
+  Data::SetIntSetting("SavesAmount", kSlots);
+  Data::SetIntSetting("SaveId", 0);
+  Data::Save();
+  Data::FinishWrites();
+  ASSERT_TRUE(ui.Click("Save slots"));
+  ui.RunSeconds(0.3f);
+  ASSERT_EQ(menu->Settings()._savePrefabsList.size(), static_cast<size_t>(kSlots));
+  ImGuiWindow* list = nullptr;
+  for (ImGuiWindow* w : ImGui::GetCurrentContext()->Windows)
+    if (std::string(w->Name).find("##save_rows") != std::string::npos) list = w;
+  ASSERT_NE(list, nullptr);
+  const UiProbe::Item* first = ui.Find("Copy##0");
+  ASSERT_NE(first, nullptr);
+  const float whole = first->max.y - first->min.y;
+  ASSERT_EQ(list->Scroll.y, 0.0f);
+
+  const std::string last = "Copy##" + std::to_string(kSlots - 1);
+  // Down from the first row's copy button, row by row to the last.
+  ASSERT_TRUE(ui.NavigateTo("Copy##0")) << ui.Drawn();
+  for (int n = 1; n < kSlots; ++n) {
+    ui.PressKey(ImGuiKey_DownArrow);
+    ui.RunSeconds(0.15f);
+  }
+  ASSERT_NE(ui.Selected(), nullptr);
+  ASSERT_EQ(ui.Selected()->id, last);
+  EXPECT_GT(list->Scroll.y, 0.0f);
+  const UiProbe::Item* reached = ui.Find(last);
+  ASSERT_NE(reached, nullptr);
+  EXPECT_FLOAT_EQ(reached->max.y - reached->min.y, whole);
+  // The whole row shows, not just its button: its lower edge (29 units
+  // under the button) stays 10 units inside the list's.
+  const float s = MenuArt::CurrentCanvas().scale;
+  EXPECT_LE(reached->max.y + s * (29 + 10), list->InnerRect.Max.y + 1.0f);
+
+  // Below the last row the keys go on to the panel's close button.
+  ui.PressKey(ImGuiKey_DownArrow);
+  ui.RunSeconds(0.3f);
+  ASSERT_NE(ui.Selected(), nullptr);
+  EXPECT_EQ(ui.Selected()->label, "Close");
+  ui.PressEscape();
+  EXPECT_FALSE(menu->Settings().savesOpen);
+  KeyValueStore::Instance().DeleteAll();
+}
+
+// Pointing at a card's button selects it, so the keys go on from where the
+// mouse was; with "select_on_hover" off it does not.
+TEST_F(MenuModalsTest, PointingAtACardButtonSelectsIt) {
+  ASSERT_TRUE(ui.WaitFor("Settings")) << ui.Drawn();
+  ASSERT_TRUE(ui.Click("Settings"));
+  for (bool hover : {false, true}) {
+    Data::SetBoolSetting("select_on_hover", hover);
+    ui.RunFrames(2);
+    const UiProbe::Item* close = ui.Find("Close");
+    ASSERT_NE(close, nullptr);
+    ui.MoveMouse(ImVec2(close->min.x - 40, close->min.y - 40));
+    ui.RunFrames(2);
+    ui.MoveMouse(ImVec2((close->min.x + close->max.x) / 2, (close->min.y + close->max.y) / 2));
+    ui.RunFrames(2);
+    const UiProbe::Item* selected = ui.Selected();
+    EXPECT_EQ(selected && selected->label == "Close", hover) << hover;
+  }
 }
 
 TEST_F(MenuModalsTest, ThePollAndWelcomePanelsCloseByTheirButtonsOrEsc) {

@@ -185,6 +185,8 @@ void DesktopView::DrawAddAppsPanel() {
   const float rowH = S(64), icon = S(48);
   for (int i = 0; i < static_cast<int>(ui_._addApps.size()); ++i) {
     UIController::AppItem& row = ui_._addApps[static_cast<size_t>(i)];
+    ImGui::BeginGroup();
+    bool arrived = false;  // the keys came to one of the row's buttons this frame
     const ImVec2 rmin = ImGui::GetCursorScreenPos();
     const float w = ImGui::GetContentRegionAvail().x;
     const ImVec2 rmax(rmin.x + w, rmin.y + rowH);
@@ -203,8 +205,9 @@ void DesktopView::DrawAddAppsPanel() {
       Text(wl, Fonts::Bold, 15, ImVec2(lmin.x + S(16), lmin.y + S(8)), Col(Pal::TextDisabled), T("desktop_locked"));
     } else {
       ImGui::SetCursorScreenPos(ImVec2(rmax.x - S(10) - 2 * bw - S(8), rmin.y + (rowH - bh) * 0.5f));
-      if (Widgets::PillButton(T("desktop_open").c_str(), ImVec2(bw, bh), Widgets::ButtonKind::Secondary))
-        ui_.AppItemOpen(i);
+      const bool open = Widgets::PillButton(T("desktop_open").c_str(), ImVec2(bw, bh), Widgets::ButtonKind::Secondary);
+      arrived |= Navigation::SelectionArrivedAtLastItem();
+      if (open) ui_.AppItemOpen(i);
       ImGui::SameLine(0, S(8));
       const ImVec2 at = ImGui::GetCursorScreenPos();
       if (row.downloadShown) {
@@ -225,9 +228,15 @@ void DesktopView::DrawAddAppsPanel() {
       }
     }
     ImGui::PopID();
+    ImGui::SetCursorScreenPos(ImVec2(rmin.x, rmax.y));
+    ImGui::Dummy(ImVec2(w, 0));
+    ImGui::EndGroup();
+    ScrollViewNavigation{.topBorder = 8, .bottomBorder = 8}.FollowRow(arrived);
     ImGui::SetCursorScreenPos(ImVec2(rmin.x, rmax.y + S(8)));
     ImGui::Dummy(ImVec2(w, 0));
   }
+  // Down from the last app comes round to the first.
+  Navigation::WrapList(true);
   ImGui::EndChild();
   ImGui::PopStyleVar();
   ImGui::End();

@@ -302,6 +302,13 @@ void SettingsPanel::DrawSaveRow(SettingsScript::SaveRow& row, float width) {
   const MenuArt::Canvas c = MenuArt::CurrentCanvas();
   const std::string n = std::to_string(row.id);
   ImGui::PushID(row.id);
+  ImGui::BeginGroup();
+  // Whether the keys came to one of the row's buttons this frame.
+  bool arrived = false;
+  auto button = [&](bool clicked) {
+    arrived |= Navigation::SelectionArrivedAtLastItem();
+    return clicked;
+  };
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const ImVec2 min = ImGui::GetCursorScreenPos();
   const float h = c.S(row.damaged || row.inEdit ? 132 : 104);
@@ -342,28 +349,33 @@ void SettingsPanel::DrawSaveRow(SettingsScript::SaveRow& row, float width) {
     if (flash) ImGui::PopStyleColor();
     ImGui::SameLine();
     ImGui::SetCursorPosY(y0 + c.S(72));
-    if (CardButton((Tr("save_logo") + "##" + n).c_str(), c, 120, false)) script_.EditLogoClick(row.id);
+    if (button(CardButton((Tr("save_logo") + "##" + n).c_str(), c, 120, false))) script_.EditLogoClick(row.id);
     ImGui::SameLine();
-    if (CardButton((Tr("save_confirm_name") + "##" + n).c_str(), c, 120)) script_.ConfirmEditClick(row.id);
+    if (button(CardButton((Tr("save_confirm_name") + "##" + n).c_str(), c, 120))) script_.ConfirmEditClick(row.id);
   }
   // The row's buttons on the right.
   const bool single = script_._savePrefabsList.size() < 2;
   ImGui::SetCursorPos(ImVec2(x0 + c.S(width - 600), y0 + c.S(row.inEdit ? 14 : 29)));
   if (!row.selected) {
-    if (CardButton((Tr("save_choose") + "##" + n).c_str(), c, 130)) script_.OnSaveClick(row.id);
+    if (button(CardButton((Tr("save_choose") + "##" + n).c_str(), c, 130))) script_.OnSaveClick(row.id);
   } else {
     ImGui::Dummy(ImVec2(c.S(130), c.S(46)));
   }
   ImGui::SameLine();
-  if (CardButton((Tr("save_copy") + "##" + n).c_str(), c, 130, false)) script_.OnCopySaveClick(row.id);
+  if (button(CardButton((Tr("save_copy") + "##" + n).c_str(), c, 130, false))) script_.OnCopySaveClick(row.id);
   ImGui::SameLine();
   ImGui::BeginDisabled(row.damaged || row.inEdit);
-  if (CardButton((Tr("save_rename") + "##" + n).c_str(), c, 150, false)) script_.EditClick(row.id);
+  if (button(CardButton((Tr("save_rename") + "##" + n).c_str(), c, 150, false))) script_.EditClick(row.id);
   ImGui::EndDisabled();
   ImGui::SameLine();
   ImGui::BeginDisabled(single);
-  if (CardButton((Tr("save_delete") + "##" + n).c_str(), c, 130, false)) script_.pendingDelete = row.id;
+  if (button(CardButton((Tr("save_delete") + "##" + n).c_str(), c, 130, false))) script_.pendingDelete = row.id;
   ImGui::EndDisabled();
+  ImGui::SetCursorPos(ImVec2(x0, y0 + h / c.scale * c.scale));
+  ImGui::Dummy(ImVec2(c.S(width), 0));
+  ImGui::EndGroup();
+  // The whole row comes into sight, a little inside the list's edges.
+  ScrollViewNavigation{.topBorder = 10, .bottomBorder = 10}.FollowRow(arrived);
   ImGui::SetCursorPos(ImVec2(x0, y0 + h / c.scale * c.scale + c.S(10)));
   ImGui::PopID();
 }
