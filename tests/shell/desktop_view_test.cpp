@@ -173,9 +173,7 @@ TEST_F(DesktopViewTest, EveryTextKeyOfTheDesktopHasAnEnglishText) {
 TEST(DesktopFit, KeepsTheLongestRunOfWholeLettersThatFitsBesideTheDots) {
   HeadlessImGui imgui;
   imgui.NewFrame();
-  for (const std::string text : {"Silicon Dynasty Holdings",
-                                 "\xC3\x9C"
-                                 "ber M\xC3\xBCller \xE2\x82\xAC Co"}) {
+  for (const std::string text : {"Silicon Dynasty Holdings", "\xC3\x9C" "ber M\xC3\xBCller \xE2\x82\xAC Co"}) {
     SCOPED_TRACE(text);
     std::vector<size_t> ends;  // where each letter ends
     for (size_t i = 0; i < text.size(); i = Utf8::NextBoundary(text, i)) ends.push_back(Utf8::NextBoundary(text, i));

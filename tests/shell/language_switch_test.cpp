@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "app/screen_factory.h"
 #include "build_paths.h"
+#include "app/screen_factory.h"
 #include "platform/resources.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/text_shaping.h"

@@ -8,9 +8,9 @@
 
 #include "app/game_screen.h"
 #include "app/screen_factory.h"
+#include "management/ui/office_view.h"
 #include "management/employees.h"
 #include "management/learning.h"
-#include "management/ui/office_view.h"
 #include "platform/game_service.h"
 #include "platform/ui/headless.h"
 #include "shell/apps_manager.h"
