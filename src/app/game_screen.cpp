@@ -93,6 +93,7 @@
 #include "tools/ui/tools_layer.h"
 #include "ui_kit/builtin_logos.h"
 #include "ui_kit/icons.h"
+#include "ui_kit/widgets.h"
 
 namespace {
 using namespace MenuArt::Colors;
@@ -596,6 +597,7 @@ void GameScreen::Start() {
   training_->Start();
   invitationPanel_->companyName = Data::GetString("CompanyName");
   input_.Start();
+  ShowFPS::Shared().UpdateFPS();
   // The sale rows' list button opens the product in the browser.
   if (ui_->sellings)
     ui_->sellings->hooks.openInBrowser = [](int kind, int id) {
@@ -655,4 +657,5 @@ void GameScreen::Draw(float dt) {
   shopApp_->DrawConfirmation();
   tools_->Draw(dt);
   animations_.DrawBlackHider();
+  ShowFPS::Shared().Frame(dt);
 }

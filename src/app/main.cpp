@@ -793,7 +793,8 @@ int main(int argc, char** argv) {
 
   // Frames come at the "Fps" cap while anything moves or the player acts,
   // and slow down while the picture stands still.
-  ShowFPS fpsSetting;
+  // The frame-rate setting, whose counter the screens draw.
+  ShowFPS& fpsSetting = ShowFPS::Shared();
   fpsSetting.UpdateFPS();
   FramePacer pacer;
   pacer.SetCap(fpsSetting.frameCap);

@@ -99,6 +99,12 @@ bool CancelPressed() {
   return padOn && NavInput::CurrentPad().down[PadState::B] && io.NavInputsDownDuration[ImGuiNavInput_Cancel] == 0.0f;
 }
 
+bool CancelAccepted() {
+  const InputController* c = InputController::Instance;
+  const InputPanel* p = c ? c->panel : nullptr;
+  return !p || !Alive(p) || p->_buttonDelay <= 0;
+}
+
 bool KeysInCharge() {
   ImGuiContext* g = ImGui::GetCurrentContext();
   return g && g->NavId != 0 && !g->NavDisableHighlight;
@@ -267,6 +273,11 @@ bool BackgroundButton(const char* id, ImVec2 size) {
   const bool clicked = ImGui::InvisibleButton(id, size);
   ImGui::PopItemFlag();
   return clicked;
+}
+
+bool SelectionArrivedAtLastItem() {
+  ImGuiContext* g = ImGui::GetCurrentContext();
+  return g && g->NavId != 0 && g->NavId != g_lastNav && g->LastItemData.ID == g->NavId && KeysInCharge();
 }
 
 void WrapList(bool vertical) {
@@ -537,8 +548,9 @@ void ScrollViewNavigation::ShowLastItem() const {
   ImGuiWindow* w = ImGui::GetCurrentWindow();
   const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
   const float s = std::max(Theme::Scale(), 0.001f);
-  // The item in the content's layout units, y upward from the content's top.
-  const ImVec2 origin(w->DC.CursorStartPos.x + w->Scroll.x, w->DC.CursorStartPos.y + w->Scroll.y);
+  // The item in the content's layout units, y upward from the content's top
+  // (where the window starts its content: its scroll already taken off).
+  const ImVec2 origin = w->DC.CursorStartPos;
   const ImVec2 centre(((min.x + max.x) * 0.5f - origin.x) / s, -((min.y + max.y) * 0.5f - origin.y) / s);
   const ImVec2 size((max.x - min.x) / s, (max.y - min.y) / s);
   const ImVec2 visible(w->InnerRect.GetWidth() / s, w->InnerRect.GetHeight() / s);

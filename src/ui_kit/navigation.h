@@ -49,6 +49,9 @@ extern SelectionHooks hooks;
 // "Cancel" went down this frame: Esc or the pad's B, unless the pad's letter
 // board (which B closes) had the focus.
 bool CancelPressed();
+// Whether the focus scope in front takes "Cancel" now: its delay after it
+// opened or became current again has run out (true without a scope).
+bool CancelAccepted();
 // Whether the selection is being moved with keys or a pad (the highlight
 // shows) rather than pointed at with the mouse.
 bool KeysInCharge();
@@ -74,6 +77,10 @@ void MarkLetterBoardFocused();
 // frame it is not drawn, the scope and the selection under it come back
 // (a dialog opened by keys gives the keys back to the button that opened it).
 void ScopeShown(ImGuiID id);
+
+// Whether the selection moved to the item ImGui made last, in this frame,
+// with the keys or the pad: a list's row then scrolls into sight.
+bool SelectionArrivedAtLastItem();
 
 // Call after the last item of a list drawn in the current window: moving
 // past its last item comes round to its first and back (up/down for a
@@ -244,5 +251,11 @@ struct ScrollViewNavigation {
   // The same for the last item drawn in the current scrolled window: scrolls
   // it (over 0.1 s, smooth) so the item keeps its margins.
   void ShowLastItem() const;
+  // Keeps a list's row in sight: call with the row's rectangle as the last
+  // item (end its group first) and whether the selection came to one of its
+  // controls this frame.
+  void FollowRow(bool selectionArrived) const {
+    if (selectionArrived) ShowLastItem();
+  }
   static constexpr float kDuration = 0.1f;
 };

@@ -56,6 +56,18 @@ void RecordLastItem(std::string_view label, bool enabled, bool cut) {
   g_items.push_back(std::move(item));
 }
 
+void RecordShown(std::string_view label, ImVec2 min, ImVec2 max) {
+  if (!g_enabled) return;
+  Item item;
+  item.id = std::string(label);
+  item.label = std::string(label.substr(0, label.find("##")));
+  item.window = "##foreground";
+  item.min = min;
+  item.max = max;
+  item.enabled = false;
+  g_items.push_back(std::move(item));
+}
+
 const std::vector<Item>& Items() { return g_items; }
 
 void Watch(std::vector<std::string> ids) {

@@ -31,6 +31,9 @@ void BeginFrame();
 // `enabled` false (or a surrounding BeginDisabled) marks it as taking no clicks;
 // `cut` says its label had to be cut to fit (Widgets::FitLabel).
 void RecordLastItem(std::string_view label, bool enabled = true, bool cut = false);
+// Records a picture drawn outside any window (the frame-rate counter) under
+// `label`, at `min`..`max`, so that tests see it shown; it takes no clicks.
+void RecordShown(std::string_view label, ImVec2 min, ImVec2 max);
 // The items drawn in the frame so far, in drawing order.
 const std::vector<Item>& Items();
 

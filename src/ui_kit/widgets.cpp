@@ -330,6 +330,9 @@ bool ModalShown() {
 void KeepModalOnTop() {
   LastModal() = {ImGui::GetCurrentContext(), ImGui::GetFrameCount()};
   ImGuiWindow* window = ImGui::GetCurrentWindow();
+  // Every modal window is a focus scope: the newest takes "Cancel" after
+  // its short delay, and closing it hands "Cancel" back to the one it covered.
+  Navigation::ScopeShown(window->ID);
   if (ImGui::IsWindowAppearing())
     ImGui::FocusWindow(window);
   else
@@ -380,7 +383,6 @@ void BeginModal(const char* id, ImVec2 size, float alpha) {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(28, 24));
   ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(0, 0, 0, 0));
   std::string child = std::string(id) + "_card";
-  Navigation::ScopeShown(ImGui::GetID(child.c_str()));
   ImGui::BeginChild(child.c_str(), size, false,
                     ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
                         ImGuiWindowFlags_AlwaysUseWindowPadding | ImGuiWindowFlags_NavFlattened);
@@ -393,7 +395,11 @@ void EndModal() {
   ImGui::End();
 }
 
-bool EscapePressed() { return Navigation::CancelPressed(); }
+bool EscapePressed() { return Navigation::CancelPressed() && Navigation::CancelAccepted(); }
+
+std::string WindowName(std::string_view title, std::string_view id) {
+  return TextShaping::Display(title) + "###" + std::string(id);
+}
 
 namespace {
 float TextWidth(ImFont* font, float size, std::string_view text) {
@@ -723,8 +729,26 @@ void ShowFPS::Draw() const {
   if (!_showFPS || text.empty()) return;
   ImDrawList* dl = ImGui::GetForegroundDrawList();
   ImVec2 ts = ImGui::CalcTextSize(Shaped(text.c_str()));
-  dl->AddRectFilled(ImVec2(6, 6), ImVec2(18 + ts.x, 14 + ts.y), ToU32(ImVec4(0, 0, 0, 0.5f)), 6);
+  const ImVec2 max(18 + ts.x, 14 + ts.y);
+  dl->AddRectFilled(ImVec2(6, 6), max, ToU32(ImVec4(0, 0, 0, 0.5f)), 6);
   dl->AddText(ImVec2(12, 10), ToU32(Palette::Positive), Shaped(text.c_str()));
+  UiProbe::RecordShown(text + "##fps_counter", ImVec2(6, 6), max);
+}
+
+ShowFPS& ShowFPS::Shared() {
+  static ShowFPS counter;
+  return counter;
+}
+
+void ShowFPS::Frame(float dt) {
+  const int frame = ImGui::GetFrameCount();
+  if (frame != lastFrame_) {
+    lastFrame_ = frame;
+    fixedTime_ += std::max(dt, 0.0f);
+    for (; fixedTime_ >= kFixedTick; fixedTime_ -= kFixedTick) FixedTick();
+    Update(dt);
+  }
+  Draw();
 }
 
 // ---- Clock texts -----------------------------------------------------------

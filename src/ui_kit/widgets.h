@@ -80,8 +80,13 @@ ImVec2 BeginPanelOverWindow(const char* id, ImVec2& size);
 // never taken by the backdrop.
 void BeginModal(const char* id, ImVec2 size, float alpha);
 void EndModal();
-// "Cancel" went down this frame: Esc or the pad's B (a held one does not repeat).
+// "Cancel" went down this frame (Esc or the pad's B; a held one does not
+// repeat) and the focus scope in front takes it: a dialog ignores it for
+// its first quarter second, and so does the one under it once it closes.
 bool EscapePressed();
+// The name of a window that the window list (Ctrl+Tab) shows as `title`;
+// `id` keeps it the same window whatever the language.
+std::string WindowName(std::string_view title, std::string_view id);
 // `text` cut between whole letters and ended with "..." so that it is at
 // most `maxPixels` wide in `font` at `size` pixels (the text itself when it fits).
 std::string FitText(ImFont* font, float size, std::string_view text, float maxPixels);
@@ -226,6 +231,19 @@ struct ShowFPS {
   void Update(float frameSeconds);
   // Draws the counter in the top-left corner when shown.
   void Draw() const;
+
+  // The one counter of the game, which every screen shows.
+  static ShowFPS& Shared();
+  // Once a frame from the screen in front: counts the fixed ticks of the
+  // frame's time, refreshes the text and draws it. A second call in the
+  // same frame (over the loading cover) only draws it again.
+  void Frame(float dt);
+  // The fixed tick that paces the refreshes (50 a second).
+  static constexpr float kFixedTick = 0.02f;
+
+ private:
+  float fixedTime_ = 0;
+  int lastFrame_ = -1;
 };
 
 // ---- Clock texts ----------------------------------------------------------

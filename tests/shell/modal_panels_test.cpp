@@ -4,6 +4,7 @@
 // focus every frame, or a dialog without a way out, fails here.
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <memory>
@@ -12,13 +13,18 @@
 
 #include "app/screen_factory.h"
 #include "platform/key_value_store.h"
+#include "release/benchmarks_controller.h"
 #include "release/presentation.h"
+#include "release/release_screens_fixture.h"
 #include "release/selling_component.h"
+#include "release/ui/presentation_screen.h"
+#include "release/ui/release_gallery.h"
 #include "shell/main_menu_ui.h"
 #include "shell/scene_controller.h"
 #include "shell/settings_script.h"
 #include "shell/ui/desktop_gallery.h"
 #include "shell/ui/main_menu.h"
+#include "shell/ui/menu_art.h"
 #include "shell/ui/settings_panel.h"
 #include "shell/ui_controller.h"
 #include "simulation/time_controller.h"
@@ -26,8 +32,10 @@
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/social_platforms_controller.h"
+#include "test_support/clicking_game.h"
 #include "test_support/desktop_fixture.h"
 #include "test_support/ui_harness.h"
+#include "tools/ui/feedback_panel.h"
 
 namespace {
 
@@ -254,6 +262,37 @@ TEST_F(MenuModalsTest, TheAboutPanelClosesByItsButtonOrEsc) {
   EXPECT_TRUE(ui.WaitFor("New game", 1.0f));
 }
 
+// A dialog ignores Esc for its first quarter second, so a press meant for
+// what was in front before does not close it; the dialog a closing one
+// covered waits the same before it takes Esc again.
+TEST_F(MenuModalsTest, ADialogTakesEscOnlyAQuarterSecondAfterItComesToTheFront) {
+  ASSERT_TRUE(ui.WaitFor("Settings")) << ui.Drawn();
+  SettingsScript& s = menu->Settings();
+  ASSERT_TRUE(ui.Click("Settings"));
+  ASSERT_TRUE(s.settingsOpen);
+  ui.PressEscapeAtOnce();
+  EXPECT_TRUE(s.settingsOpen);
+  ui.RunSeconds(0.3f);
+  ui.PressEscapeAtOnce();
+  EXPECT_FALSE(s.settingsOpen);
+
+  ui.RunSeconds(0.3f);
+  ASSERT_TRUE(ui.Click("Settings"));
+  ui.RunSeconds(0.3f);
+  ASSERT_TRUE(ui.Click("Language"));
+  MainMenuUI& m = menu->Menu();
+  ASSERT_TRUE(m.languagePanel.active);
+  ui.RunSeconds(0.3f);
+  ui.PressEscapeAtOnce();
+  ASSERT_TRUE(ui.RunUntil([&] { return !m.languagePanel.active; }, 1.0f));
+  ui.RunFrames(1);
+  ui.PressEscapeAtOnce();
+  EXPECT_TRUE(s.settingsOpen);  // the settings came to the front just now
+  ui.RunSeconds(0.3f);
+  ui.PressEscapeAtOnce();
+  EXPECT_FALSE(s.settingsOpen);
+}
+
 TEST_F(MenuModalsTest, TheLanguageAndSaveTooBigPanelsCloseByTheirButtonsOrEsc) {
   ASSERT_TRUE(ui.WaitFor("New game")) << ui.Drawn();
   MainMenuUI& m = menu->Menu();
@@ -394,17 +433,25 @@ TEST_F(MenuModalsTest, TheSettingsPanelStepsEveryRowBothWaysAndClosesByEveryWayO
   EXPECT_FALSE(menu->Menu().languagePanel.active);
   EXPECT_TRUE(s.settingsOpen);
 
-  // Without a feedback form (the menu has none) there is no button for it;
-  // with one, the button leaves the settings for the form.
-  EXPECT_FALSE(ui.Has("Send feedback"));
-  int feedbackOpened = 0;
-  SettingsPanel::openFeedback = [&] { ++feedbackOpened; };
-  ui.RunFrames(1);
-  ASSERT_TRUE(ui.Click("Send feedback")) << ui.Drawn();
-  SettingsPanel::openFeedback = nullptr;
-  EXPECT_EQ(feedbackOpened, 1);
-  EXPECT_FALSE(s.settingsOpen);
-  ASSERT_TRUE(ui.Click("Settings"));
+  // The feedback button leaves the settings for the feedback form; the
+  // form leaves by its close button and by Esc, back to the menu.
+  ASSERT_NE(FeedbackPanel::Instance, nullptr);
+  for (bool esc : {false, true}) {
+    ASSERT_TRUE(ui.Click("Send feedback")) << ui.Drawn();
+    EXPECT_FALSE(s.settingsOpen);
+    ui.RunSeconds(0.4f);
+    ASSERT_TRUE(FeedbackPanel::Instance->IsOpen());
+    ASSERT_TRUE(ui.Has("Bug")) << ui.Drawn();
+    EXPECT_FALSE(ui.Click("New game"));  // the menu under the form waits
+    if (esc)
+      ui.PressEscape();
+    else
+      ASSERT_TRUE(ui.Click("Close")) << ui.Drawn();
+    EXPECT_FALSE(FeedbackPanel::Instance->IsOpen()) << esc;
+    ui.RunSeconds(0.4f);
+    EXPECT_FALSE(ui.Has("Bug"));
+    ASSERT_TRUE(ui.Click("Settings"));
+  }
 
   // Deleting everything asks first; Cancel and Esc keep everything.
   ASSERT_TRUE(ui.Click("Delete all data"));
@@ -515,6 +562,79 @@ TEST_F(MenuModalsTest, TheSaveSlotPanelPressesEveryButtonOfItsRowsAndShowsTheDam
   KeyValueStore::Instance().DeleteAll();
 }
 
+// The save slots with the keys: the list scrolls so that the row the keys
+// reach shows whole, a little inside the list's edge.
+TEST_F(MenuModalsTest, TheKeysWalkTheSaveSlotsAndTheListKeepsTheReachedRowInSight) {
+  ASSERT_TRUE(ui.WaitFor("Save slots")) << ui.Drawn();
+  constexpr int kSlots = 8;
+  for (int n = 0; n < kSlots; ++n) {
+    Data::LoadSave(n);
+    Data::SetString("CompanyName", "Company " + std::to_string(n));
+    Data::Save();
+  }
+  Data::SetIntSetting("SavesAmount", kSlots);
+  Data::SetIntSetting("SaveId", 0);
+  Data::Save();
+  Data::FinishWrites();
+  ASSERT_TRUE(ui.Click("Save slots"));
+  ui.RunSeconds(0.3f);
+  ASSERT_EQ(menu->Settings()._savePrefabsList.size(), static_cast<size_t>(kSlots));
+  ImGuiWindow* list = nullptr;
+  for (ImGuiWindow* w : ImGui::GetCurrentContext()->Windows)
+    if (std::string(w->Name).find("##save_rows") != std::string::npos) list = w;
+  ASSERT_NE(list, nullptr);
+  const UiProbe::Item* first = ui.Find("Copy##0");
+  ASSERT_NE(first, nullptr);
+  const float whole = first->max.y - first->min.y;
+  ASSERT_EQ(list->Scroll.y, 0.0f);
+
+  const std::string last = "Copy##" + std::to_string(kSlots - 1);
+  // Down from the first row's copy button, row by row to the last.
+  ASSERT_TRUE(ui.NavigateTo("Copy##0")) << ui.Drawn();
+  for (int n = 1; n < kSlots; ++n) {
+    ui.PressKey(ImGuiKey_DownArrow);
+    ui.RunSeconds(0.15f);
+  }
+  ASSERT_NE(ui.Selected(), nullptr);
+  ASSERT_EQ(ui.Selected()->id, last);
+  EXPECT_GT(list->Scroll.y, 0.0f);
+  const UiProbe::Item* reached = ui.Find(last);
+  ASSERT_NE(reached, nullptr);
+  EXPECT_FLOAT_EQ(reached->max.y - reached->min.y, whole);
+  // The whole row shows, not just its button: its lower edge (29 units
+  // under the button) stays 10 units inside the list's.
+  const float s = MenuArt::CurrentCanvas().scale;
+  EXPECT_LE(reached->max.y + s * (29 + 10), list->InnerRect.Max.y + 1.0f);
+
+  // Below the last row the keys go on to the panel's close button.
+  ui.PressKey(ImGuiKey_DownArrow);
+  ui.RunSeconds(0.3f);
+  ASSERT_NE(ui.Selected(), nullptr);
+  EXPECT_EQ(ui.Selected()->label, "Close");
+  ui.PressEscape();
+  EXPECT_FALSE(menu->Settings().savesOpen);
+  KeyValueStore::Instance().DeleteAll();
+}
+
+// Pointing at a card's button selects it, so the keys go on from where the
+// mouse was; with "select_on_hover" off it does not.
+TEST_F(MenuModalsTest, PointingAtACardButtonSelectsIt) {
+  ASSERT_TRUE(ui.WaitFor("Settings")) << ui.Drawn();
+  ASSERT_TRUE(ui.Click("Settings"));
+  for (bool hover : {false, true}) {
+    Data::SetBoolSetting("select_on_hover", hover);
+    ui.RunFrames(2);
+    const UiProbe::Item* close = ui.Find("Close");
+    ASSERT_NE(close, nullptr);
+    ui.MoveMouse(ImVec2(close->min.x - 40, close->min.y - 40));
+    ui.RunFrames(2);
+    ui.MoveMouse(ImVec2((close->min.x + close->max.x) / 2, (close->min.y + close->max.y) / 2));
+    ui.RunFrames(2);
+    const UiProbe::Item* selected = ui.Selected();
+    EXPECT_EQ(selected && selected->label == "Close", hover) << hover;
+  }
+}
+
 TEST_F(MenuModalsTest, ThePollAndWelcomePanelsCloseByTheirButtonsOrEsc) {
   ASSERT_TRUE(ui.WaitFor("New game")) << ui.Drawn();
   MainMenuUI& m = menu->Menu();
@@ -541,6 +661,100 @@ TEST_F(MenuModalsTest, ThePollAndWelcomePanelsCloseByTheirButtonsOrEsc) {
     EXPECT_FALSE(s.welcomePage);
   }
   EXPECT_EQ(Data::GetIntSetting("Gems", 0), 250);  // paid once per menu
+}
+
+// Every app window of a real game and the taskbar's apps list leave on Esc.
+using GameWindowsEscTest = ClickingGame;
+
+TEST_F(GameWindowsEscTest, EveryAppWindowAndTheAppsListCloseOnEsc) {
+  ASSERT_TRUE(FoundCompany("Esc Works"));
+  ASSERT_TRUE(Press("Skip tutorial"));
+  UIController& desk = *UIController::Instance;
+  int windows = 0;
+  for (const AppTableEntry& app : AppTable::kApps) {
+    if (!desk.HasApp(app.id)) continue;
+    desk._appDelay = 0;
+    desk.OpenApp(app.id);
+    ui.RunSeconds(0.7f);
+    ASSERT_TRUE(desk.IsOnTop(app.id)) << app.titleKey;
+    // An app's first opening may show its introduction over it: Esc
+    // leaves that first, then the window.
+    for (int press = 0; press < 2 && desk.appOpened; ++press) {
+      ui.PressEscape();
+      ui.RunSeconds(0.7f);
+    }
+    EXPECT_FALSE(desk.appOpened) << app.titleKey << " ignores Esc";
+    if (desk.appOpened) desk.CloseApp();
+    ui.RunSeconds(0.7f);
+    ++windows;
+  }
+  EXPECT_GE(windows, 10);
+
+  ASSERT_TRUE(Press("##add_apps"));
+  ui.RunSeconds(0.4f);
+  ASSERT_TRUE(desk._addAppsPanelOpened);
+  ui.PressEscape();
+  ui.RunSeconds(0.4f);
+  EXPECT_FALSE(desk._addAppsPanelOpened);
+  EXPECT_FALSE(desk.addAppsPanel.active);
+}
+
+// The release's benchmarks, the last step of a release, close on Esc as by
+// their button: the product is booked and the release is over.
+class BenchmarksEscTest : public ReleaseTest {
+ protected:
+  void SetUp() override {
+    ReleaseTest::SetUp();
+    LanguageController::UpdateLanguage();
+    screen = std::make_unique<PresentationScreen>(*presentation, *copies);
+    ui.SetFrame([this](float dt) { screen->Draw(dt); });
+  }
+  void TearDown() override {
+    screen.reset();
+    ReleaseTest::TearDown();
+  }
+  UiHarness ui;
+  BenchmarksController benchmarks;
+  std::unique_ptr<PresentationScreen> screen;
+};
+
+TEST_F(BenchmarksEscTest, EscClosesTheBenchmarks) {
+  ReleaseGallery::PrepareProductionRunDemo(*presentation, *copies);
+  ASSERT_EQ(copies->stage, CopiesPanel::Stage::Production);
+  ui.RunSeconds(0.3f);
+  ASSERT_TRUE(copies->ConfirmCopies());
+  // Each product's rating is revealed and closed in turn.
+  while (copies->stage == CopiesPanel::Stage::Rating) {
+    ASSERT_TRUE(ui.RunUntil([&] { return copies->reveal.closeShown; }, 10.0f));
+    copies->CloseRating();
+  }
+  ASSERT_TRUE(copies->benchmarksPanelShown);
+  ASSERT_EQ(copies->stage, CopiesPanel::Stage::Benchmarks);
+  ui.RunSeconds(0.5f);
+  ui.PressEscape();
+  EXPECT_EQ(copies->stage, CopiesPanel::Stage::Closed);
+  EXPECT_FALSE(Presentation::InPresentation);
+}
+
+// The notice about the saved games (shown after choosing a cloud save)
+// closes on Esc as by its button, and Esc never picks this profile.
+TEST_F(MenuModalsTest, TheSavedGamesNoticeClosesByItsButtonOrEsc) {
+  ASSERT_TRUE(ui.WaitFor("New game")) << ui.Drawn();
+  MainMenuUI& m = menu->Menu();
+  for (bool esc : {false, true}) {
+    Data::AddNotice("notice_cloud_write_held");
+    ui.RunSeconds(0.5f);
+    ASSERT_TRUE(m.storageNoticePanel.active) << esc;
+    ASSERT_TRUE(ui.Has("Close")) << ui.Drawn();
+    if (esc)
+      ui.PressEscape();
+    else
+      ASSERT_TRUE(ui.Click("Close")) << ui.Drawn();
+    ui.RunSeconds(0.5f);
+    EXPECT_FALSE(m.storageNoticePanel.active) << esc;
+  }
+  EXPECT_FALSE(Data::CloudOverwriteAllowed());
+  EXPECT_TRUE(ui.WaitFor("New game", 1.0f));
 }
 
 }  // namespace

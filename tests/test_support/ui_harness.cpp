@@ -294,10 +294,15 @@ void UiHarness::Submit(Hands hands) {
 }
 
 void UiHarness::Cancel(Hands hands) {
+  WaitUntilCancelTaken();
   if (hands == Hands::Keys)
     PressEscape();
   else
     PressPad(PadState::B);
+}
+
+void UiHarness::WaitUntilCancelTaken() {
+  for (float t = 0; t < 0.5f && !Navigation::CancelAccepted(); t += kFrameSeconds) Frame(kFrameSeconds);
 }
 
 ::testing::AssertionResult UiHarness::Press(std::string_view label, Hands hands, float wait) {

@@ -70,7 +70,16 @@ class UiHarness {
   void Drag(ImVec2 from, ImVec2 to, int steps = 6);
   void MoveMouse(ImVec2 point);
   // Esc goes down for a frame and up the next.
-  void PressEscape() { PressKey(ImGuiKey_Escape); }
+  // A player reads a dialog before leaving it: Esc comes once the dialog in
+  // front takes it (it ignores Esc for its first quarter second).
+  void PressEscape() {
+    WaitUntilCancelTaken();
+    PressKey(ImGuiKey_Escape);
+  }
+  // Esc at once, however new the dialog in front is.
+  void PressEscapeAtOnce() { PressKey(ImGuiKey_Escape); }
+  // Runs frames until the dialog in front takes Esc (at most half a second).
+  void WaitUntilCancelTaken();
   void PressKey(ImGuiKey key);
   // Types text into whatever field has the keyboard (click the field first).
   void Type(std::string_view text);

@@ -64,7 +64,8 @@ TEST_F(NavigationUiTest, BClosesTheLetterBoardButNotTheDialogUnderIt) {
   ui.RunFrames(2);
   EXPECT_FALSE(LetterBoard::IsOpen());
   EXPECT_TRUE(open) << "B on the board leaves only the board";
-  ui.PressPad(PadState::B);
+  // The dialog takes B again a quarter second after the board left it.
+  ui.Cancel(UiHarness::Hands::Pad);
   EXPECT_FALSE(open);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/numbers.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/text_shaping.h"
+#include "shell/ui_controller.h"
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/gem_wallet.h"
@@ -21,6 +22,7 @@
 #include "ui_kit/audio_controller.h"
 #include "ui_kit/icons.h"
 #include "ui_kit/theme.h"
+#include "ui_kit/widgets.h"
 
 using namespace StaffUi;
 using Theme::Palette::Accent;
@@ -204,6 +206,13 @@ void EmployeesApp::Draw() {
     DrawCard(mainW, ImGui::GetContentRegionAvail().y);
   }
   ImGui::EndChild();
+  // Esc closes the study offer first, then the window.
+  if (ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) && Widgets::EscapePressed()) {
+    if (_studyOpen)
+      CloseStudy();
+    else if (UIController::Instance && UIController::Instance->IsOnTop(appID))
+      UIController::Instance->CloseApp();
+  }
 }
 
 void EmployeesApp::DrawSectionButton(int id, const char* label, int count, float width) {

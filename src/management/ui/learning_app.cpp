@@ -15,6 +15,7 @@
 #include "management/ui/staff_ui_common.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/text_shaping.h"
+#include "shell/ui_controller.h"
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
@@ -78,6 +79,8 @@ void LearningApp::DrawInfo() { ImGui::TextUnformatted(Shaped(infoText.c_str()));
 
 void LearningApp::Draw() {
   research_.Update(ImGui::GetIO().DeltaTime);
+  // Esc answers the description or the closed-office panel first, when one is up.
+  const bool panelOpen = infoRow >= 0 || closedKind >= 0;
   const ImVec2 avail = ImGui::GetContentRegionAvail();
   DrawKindButtons(avail.x);
   ImGui::Dummy(ImVec2(0, 4));
@@ -107,6 +110,9 @@ void LearningApp::Draw() {
   DrawConfirm(avail.x);
   if (infoRow >= 0) DrawInfoPanel();
   if (closedKind >= 0 && !ClosedOfficePanel::Draw(closedKind)) closedKind = -1;
+  if (!panelOpen && ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) && Widgets::EscapePressed() &&
+      UIController::Instance && UIController::Instance->IsOnTop(appID))
+    UIController::Instance->CloseApp();
 }
 
 void LearningApp::DrawKindButtons(float width) {

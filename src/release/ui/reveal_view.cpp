@@ -222,7 +222,8 @@ void RevealView::DrawBenchmarks(float alpha) {
                 Shaped(Cap("benchmark_place").c_str()));
   }
   bool closed = false;
-  if (Button(Cap("close").c_str(), 1150, 680, 220, 56)) {
+  // Esc closes the benchmarks as their button does.
+  if (Button(Cap("close").c_str(), 1150, 680, 220, 56) || Widgets::EscapePressed()) {
     panel_.CloseBenchmarks();
     closed = true;
   }

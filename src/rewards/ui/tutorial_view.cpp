@@ -259,7 +259,7 @@ void TutorialView::DrawStepPanel(float dt) {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 16.0f);
   ImGui::PushStyleColor(ImGuiCol_WindowBg, Pal::PanelNoBlur);
   ImGui::PushStyleColor(ImGuiCol_Border, Theme::WithAlpha(Pal::Accent, 0.6f));
-  ImGui::Begin("##tutorial_step", nullptr,
+  ImGui::Begin(Widgets::WindowName(Cap("tutorial_title"), "tutorial_step").c_str(), nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                    ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoFocusOnAppearing);
   // In front of the app windows without taking the keyboard from them; keys

@@ -11,6 +11,7 @@
 #include "shell/ui/menu_art.h"
 #include "state/language_controller.h"
 #include "ui_kit/blur_switch.h"
+#include "ui_kit/widgets.h"
 
 BootScreen::BootScreen() {
   controller_.onSplashFinished = [] {
@@ -25,6 +26,7 @@ void BootScreen::Start() {
   BlurDisabler::CheckBlurDisable();
   controller_.Start(Device::MemoryMegabytes());
   input_.Start();
+  ShowFPS::Shared().UpdateFPS();
   // The sign-in to the game service runs beside the screen (it started with
   // the run); its steps reach the controller's status statics.
 }
@@ -36,6 +38,7 @@ void BootScreen::Frame(float dt) {
   animations_.Update(dt);
   routines_.Update(dt);
   Draw();
+  ShowFPS::Shared().Frame(dt);
 }
 
 void BootScreen::Draw() {

@@ -29,4 +29,6 @@ std::string Fit(ImFont* font, float units, std::string_view text, float maxPixel
 void Glass(ImDrawList* dl, ImVec2 min, ImVec2 max, ImVec4 base, float rounding, float alpha = 1.0f);
 // A text key in the language of the game, capitalised.
 std::string T(std::string_view key);
+// The id of the desktop's own window (its title is the language's).
+inline constexpr const char* kDesktopWindow = "desktop";
 }  // namespace DesktopDraw

@@ -1,5 +1,7 @@
 // The taskbar with its app tiles, pings and the add-apps button, the
 // add-apps list, the flying icons, and the app windows with their frames.
+#include <imgui_internal.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -154,9 +156,18 @@ void DesktopView::DrawAddAppsPanel() {
   ImGui::SetNextWindowPos(min);
   ImGui::SetNextWindowSize(ImVec2(max.x - min.x, max.y - min.y));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(S(20), S(16)));
-  ImGui::Begin("##add_apps_panel", nullptr,
+  ImGui::Begin(Widgets::WindowName(T("desktop_add_apps"), "add_apps_panel").c_str(), nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
                    ImGuiWindowFlags_NoSavedSettings);
+  // Esc closes the list while the focus is on it or on the desktop under
+  // it (an app window or a dialog in front takes Esc for itself).
+  if (ui_._addAppsPanelOpened && Widgets::EscapePressed()) {
+    const ImGuiWindow* focused = ImGui::GetCurrentContext()->NavWindow;
+    const ImGuiWindow* root = focused ? focused->RootWindow : nullptr;
+    if (!root || root == ImGui::GetCurrentWindow() ||
+        root == ImGui::FindWindowByName((std::string("###") + kDesktopWindow).c_str()))
+      ui_.ClickAddApps();
+  }
   ImGui::GetWindowDrawList()->PushClipRectFullScreen();  // the shadow reaches past the panel
   Glass(ImGui::GetWindowDrawList(), min, max, Pal::Panel, S(20) * g, 1.0f);
   ImGui::GetWindowDrawList()->PopClipRect();
@@ -174,6 +185,8 @@ void DesktopView::DrawAddAppsPanel() {
   const float rowH = S(64), icon = S(48);
   for (int i = 0; i < static_cast<int>(ui_._addApps.size()); ++i) {
     UIController::AppItem& row = ui_._addApps[static_cast<size_t>(i)];
+    ImGui::BeginGroup();
+    bool arrived = false;  // the keys came to one of the row's buttons this frame
     const ImVec2 rmin = ImGui::GetCursorScreenPos();
     const float w = ImGui::GetContentRegionAvail().x;
     const ImVec2 rmax(rmin.x + w, rmin.y + rowH);
@@ -192,8 +205,9 @@ void DesktopView::DrawAddAppsPanel() {
       Text(wl, Fonts::Bold, 15, ImVec2(lmin.x + S(16), lmin.y + S(8)), Col(Pal::TextDisabled), T("desktop_locked"));
     } else {
       ImGui::SetCursorScreenPos(ImVec2(rmax.x - S(10) - 2 * bw - S(8), rmin.y + (rowH - bh) * 0.5f));
-      if (Widgets::PillButton(T("desktop_open").c_str(), ImVec2(bw, bh), Widgets::ButtonKind::Secondary))
-        ui_.AppItemOpen(i);
+      const bool open = Widgets::PillButton(T("desktop_open").c_str(), ImVec2(bw, bh), Widgets::ButtonKind::Secondary);
+      arrived |= Navigation::SelectionArrivedAtLastItem();
+      if (open) ui_.AppItemOpen(i);
       ImGui::SameLine(0, S(8));
       const ImVec2 at = ImGui::GetCursorScreenPos();
       if (row.downloadShown) {
@@ -214,9 +228,15 @@ void DesktopView::DrawAddAppsPanel() {
       }
     }
     ImGui::PopID();
+    ImGui::SetCursorScreenPos(ImVec2(rmin.x, rmax.y));
+    ImGui::Dummy(ImVec2(w, 0));
+    ImGui::EndGroup();
+    ScrollViewNavigation{.topBorder = 8, .bottomBorder = 8}.FollowRow(arrived);
     ImGui::SetCursorScreenPos(ImVec2(rmin.x, rmax.y + S(8)));
     ImGui::Dummy(ImVec2(w, 0));
   }
+  // Down from the last app comes round to the first.
+  Navigation::WrapList(true);
   ImGui::EndChild();
   ImGui::PopStyleVar();
   ImGui::End();
@@ -291,8 +311,9 @@ void DesktopView::DrawWindow(int id, bool top) {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
   ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0, 0, 0, 0));
-  const std::string name = "##app_window_" + std::to_string(id);
-  ImGui::Begin(name.c_str(), nullptr,
+  // Its title names it in the window list (Ctrl+Tab).
+  const std::string title = T(app->appKey.empty() ? ui_.appNames[static_cast<size_t>(id)] : app->appKey);
+  ImGui::Begin(Widgets::WindowName(title, "app_window_" + std::to_string(id)).c_str(), nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                    ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
   ImDrawList* dl = ImGui::GetWindowDrawList();
@@ -308,7 +329,6 @@ void DesktopView::DrawWindow(int id, bool top) {
                       ImDrawFlags_RoundCornersTop);
     dl->AddLine(ImVec2(min.x, min.y + titleH), ImVec2(max.x, min.y + titleH), Col(ImVec4(1, 1, 1, 0.08f), alpha));
     Icons::DrawAppTile(dl, AppIcon(id), ImVec2(min.x + S(14), min.y + S(10)), S(32), alpha);
-    const std::string title = T(app->appKey.empty() ? ui_.appNames[static_cast<size_t>(id)] : app->appKey);
     Text(dl, Fonts::Bold, 20, ImVec2(min.x + S(56), min.y + S(14)), Col(Pal::Text, alpha), title);
     const float cs = S(34);
     const ImVec2 cmin(max.x - S(12) - cs, min.y + (titleH - cs) * 0.5f);

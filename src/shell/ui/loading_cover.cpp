@@ -8,6 +8,7 @@
 #include "shell/scene_controller.h"
 #include "shell/ui/menu_art.h"
 #include "state/language_controller.h"
+#include "ui_kit/widgets.h"
 
 void LoadingCover::Draw(const SceneController& scenes, float time) {
   if (!scenes.coverVisible || scenes.coverAlpha <= 0) return;
@@ -42,4 +43,6 @@ void LoadingCover::Draw(const SceneController& scenes, float time) {
     MenuArt::CenteredText(dl, Fonts::Bold, canvas.S(18), canvas.Ref(ImVec2(x, 540)),
                           MenuArt::Col(MenuArt::Colors::Text, a), scenes.progressText.c_str());
   }
+  // The frame-rate counter stays in front of the cover.
+  ShowFPS::Shared().Draw();
 }

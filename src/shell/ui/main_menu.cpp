@@ -53,6 +53,7 @@ void MainMenuScreen::Start() {
   settings_.Start();
   halloween_.Start();
   input_.Start();
+  ShowFPS::Shared().UpdateFPS();
 }
 
 void MainMenuScreen::Frame(float dt) {
@@ -66,11 +67,14 @@ void MainMenuScreen::Frame(float dt) {
   for (float& h : hover_) h = std::clamp(h, 0.0f, 1.0f);
   infoAlpha_ = std::clamp(infoAlpha_ + (menu_.infoPanel ? dt : -dt) * 6.0f, 0.0f, 1.0f);
   Draw();
+  if (overlay.draw) overlay.draw(dt);
+  ShowFPS::Shared().Frame(dt);
 }
 
 bool MainMenuScreen::ModalOpen() const {
   return newGame_->IsOpen() || menu_.infoPanel || menu_.languagePanel.active || menu_.saveFileTooBigPanel.active ||
-         menu_.storageNoticePanel.active || menu_.pollPanel.active || settingsPanel_.IsOpen();
+         menu_.storageNoticePanel.active || menu_.pollPanel.active || settingsPanel_.IsOpen() ||
+         (overlay.open && overlay.open());
 }
 
 bool MainMenuScreen::MenuButton(int slot, const char* label, const char* sub, ImVec2 pos, ImVec2 size, bool primary,
@@ -236,7 +240,7 @@ void MainMenuScreen::Draw() {
   ImGui::SetNextWindowPos(ImVec2(0, 0));
   ImGui::SetNextWindowSize(io.DisplaySize);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  ImGui::Begin("##main_menu", nullptr,
+  ImGui::Begin(Widgets::WindowName(Tr("game_main_menu"), "main_menu").c_str(), nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
   if (menu_.menuGroups.active && menu_.menuGroups.alpha > 0.001f) {
@@ -372,7 +376,8 @@ void MainMenuScreen::DrawStorageNoticePanel() {
       ImGui::SameLine();
     }
     ImGui::SetCursorPosX(c.S(640 - 32 - 160));
-    if (CardButton(Tr("menu_close").c_str(), c, 160)) menu_.CloseStorageNotices();
+    // Esc closes the notice as its button does; it never chooses this profile.
+    if (CardButton(Tr("menu_close").c_str(), c, 160) || Widgets::EscapePressed()) menu_.CloseStorageNotices();
   }
   EndCard();
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "shell/halloween_menu_animator.h"
@@ -28,6 +29,15 @@ class MainMenuScreen : public Screen {
   ~MainMenuScreen() override;
   void Start() override;
   void Frame(float dt) override;
+
+  // A layer of a higher folder drawn over the menu (the feedback form its
+  // settings open): `draw` runs each frame after the menu, `open` says
+  // whether it covers the menu (whose buttons then wait).
+  struct Overlay {
+    std::function<void(float dt)> draw;
+    std::function<bool()> open;
+  };
+  Overlay overlay;
 
   MainMenuUI& Menu() { return menu_; }
   NewGamePanel& NewGame() { return *newGame_; }

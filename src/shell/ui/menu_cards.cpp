@@ -9,6 +9,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/text_shaping.h"
 #include "shell/ui/menu_art.h"
+#include "ui_kit/navigation.h"
 #include "ui_kit/ui_probe.h"
 #include "ui_kit/widgets.h"
 
@@ -55,6 +56,7 @@ bool CardButton(const char* label, const Canvas& c, float width, bool primary, f
   const bool fitted = !fit.Unchanged() || ImGui::CalcTextSize(Shaped(text)).x > size.x - 2 * pad.x;
   if (fitted) ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0, 0, 0, 0));
   bool clicked = ImGui::Button(Shaped(label), size);
+  Navigation::PointerSelectsLastItem();  // pointing at it selects it, as on every button of the game
   if (fitted) {
     ImGui::PopStyleColor();
     Widgets::DrawLabel(ImGui::GetWindowDrawList(), ImGui::GetFont(), fit, ImGui::GetItemRectMin(),

@@ -140,8 +140,10 @@ SettingsPanel::SettingsPanel(SettingsScript& script, MainMenuUI& menu) : script_
     fps.defaultValue = 60;
     rows.push_back(fps);
   }
-  rows.push_back(OnOff("ShowFps", "setting_show_fps", false));
-  rows.push_back(OnOff("count_average_fps", "setting_average_fps", false));
+  // The frame-rate counter shows or hides at once.
+  auto frameRate = [] { ShowFPS::Shared().UpdateFPS(); };
+  rows.push_back(OnOff("ShowFps", "setting_show_fps", false, frameRate));
+  rows.push_back(OnOff("count_average_fps", "setting_average_fps", false, frameRate));
   rows.push_back(OnOff("disable_blur", "setting_disable_blur", false, blur));
   rows.push_back(OnOff("dynamic_blur_refresh_rate", "setting_dynamic_blur", true, blur));
   rows.push_back(OnOff("disable_app_open_animation", "setting_no_open_animation", false));
@@ -245,6 +247,12 @@ void SettingsPanel::DrawSettings(bool blocked) {
     }
     ImGui::SetCursorPosX(c.S(32 + colWidth + 96));
     ImGui::TextColored(TextDisabled, "%s", Shaped(Tr("settings_full_screen_key").c_str()));
+    ImGui::SetCursorPosX(c.S(32 + colWidth + 96));
+    ImGui::PushTextWrapPos(c.S(32 + 2 * colWidth + 96));
+    ImGui::PushStyleColor(ImGuiCol_Text, TextDisabled);
+    TextShaping::TextWrapped(Tr("settings_window_switch_key").c_str());
+    ImGui::PopStyleColor();
+    ImGui::PopTextWrapPos();
 
     // Bottom row: language, feedback (in a game), delete everything, the version, close.
     ImGui::SetCursorPos(ImVec2(c.S(32), ImGui::GetWindowHeight() - c.S(28 + 46)));
@@ -294,6 +302,13 @@ void SettingsPanel::DrawSaveRow(SettingsScript::SaveRow& row, float width) {
   const MenuArt::Canvas c = MenuArt::CurrentCanvas();
   const std::string n = std::to_string(row.id);
   ImGui::PushID(row.id);
+  ImGui::BeginGroup();
+  // Whether the keys came to one of the row's buttons this frame.
+  bool arrived = false;
+  auto button = [&](bool clicked) {
+    arrived |= Navigation::SelectionArrivedAtLastItem();
+    return clicked;
+  };
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const ImVec2 min = ImGui::GetCursorScreenPos();
   const float h = c.S(row.damaged || row.inEdit ? 132 : 104);
@@ -334,28 +349,33 @@ void SettingsPanel::DrawSaveRow(SettingsScript::SaveRow& row, float width) {
     if (flash) ImGui::PopStyleColor();
     ImGui::SameLine();
     ImGui::SetCursorPosY(y0 + c.S(72));
-    if (CardButton((Tr("save_logo") + "##" + n).c_str(), c, 120, false)) script_.EditLogoClick(row.id);
+    if (button(CardButton((Tr("save_logo") + "##" + n).c_str(), c, 120, false))) script_.EditLogoClick(row.id);
     ImGui::SameLine();
-    if (CardButton((Tr("save_confirm_name") + "##" + n).c_str(), c, 120)) script_.ConfirmEditClick(row.id);
+    if (button(CardButton((Tr("save_confirm_name") + "##" + n).c_str(), c, 120))) script_.ConfirmEditClick(row.id);
   }
   // The row's buttons on the right.
   const bool single = script_._savePrefabsList.size() < 2;
   ImGui::SetCursorPos(ImVec2(x0 + c.S(width - 600), y0 + c.S(row.inEdit ? 14 : 29)));
   if (!row.selected) {
-    if (CardButton((Tr("save_choose") + "##" + n).c_str(), c, 130)) script_.OnSaveClick(row.id);
+    if (button(CardButton((Tr("save_choose") + "##" + n).c_str(), c, 130))) script_.OnSaveClick(row.id);
   } else {
     ImGui::Dummy(ImVec2(c.S(130), c.S(46)));
   }
   ImGui::SameLine();
-  if (CardButton((Tr("save_copy") + "##" + n).c_str(), c, 130, false)) script_.OnCopySaveClick(row.id);
+  if (button(CardButton((Tr("save_copy") + "##" + n).c_str(), c, 130, false))) script_.OnCopySaveClick(row.id);
   ImGui::SameLine();
   ImGui::BeginDisabled(row.damaged || row.inEdit);
-  if (CardButton((Tr("save_rename") + "##" + n).c_str(), c, 150, false)) script_.EditClick(row.id);
+  if (button(CardButton((Tr("save_rename") + "##" + n).c_str(), c, 150, false))) script_.EditClick(row.id);
   ImGui::EndDisabled();
   ImGui::SameLine();
   ImGui::BeginDisabled(single);
-  if (CardButton((Tr("save_delete") + "##" + n).c_str(), c, 130, false)) script_.pendingDelete = row.id;
+  if (button(CardButton((Tr("save_delete") + "##" + n).c_str(), c, 130, false))) script_.pendingDelete = row.id;
   ImGui::EndDisabled();
+  ImGui::SetCursorPos(ImVec2(x0, y0 + h / c.scale * c.scale));
+  ImGui::Dummy(ImVec2(c.S(width), 0));
+  ImGui::EndGroup();
+  // The whole row comes into sight, a little inside the list's edges.
+  ScrollViewNavigation{.topBorder = 10, .bottomBorder = 10}.FollowRow(arrived);
   ImGui::SetCursorPos(ImVec2(x0, y0 + h / c.scale * c.scale + c.S(10)));
   ImGui::PopID();
 }
