@@ -166,6 +166,19 @@ int Rating::CountOccurrences(const std::vector<int>& list, int value) {
 
 // ---- Reviews -----------------------------------------------------------------------
 
+namespace {
+// Whether characteristic j of kind k is a size (a laptop's width, depth,
+// corner radius): its values are lengths. A size is a matter of taste, so
+// critics never hail it as a first or blame it as a weak spot.
+bool IsSize(int k, int j) {
+  for (int level = 0; level <= Data::ComponentMaxLevel(k, j); ++level) {
+    const std::string v = Data::ComponentStringValue(k, j, level);
+    if (v.size() > 3 && (v.ends_with(" cm") || v.ends_with(" mm"))) return true;
+  }
+  return false;
+}
+}  // namespace
+
 std::array<std::string, 4> Rating::GetRatingReviews(int officeID, int id, const std::string& key, int technologyRate,
                                                     float upgradesProgress, const std::array<float, 4>& ratings,
                                                     std::vector<int> badChars) {
@@ -174,6 +187,7 @@ std::array<std::string, 4> Rating::GetRatingReviews(int officeID, int id, const 
   const std::string n = std::to_string(id);
   ReviewWork work;
   work.badChars = std::move(badChars);
+  std::erase_if(work.badChars, [k](int j) { return IsSize(k, j); });
   work.priceCategory = Variables::PriceCategory(k, Data::GetInt(key + "Price" + n, 0));
 
   // Opinion sentences.
@@ -216,7 +230,8 @@ std::array<std::string, 4> Rating::GetRatingReviews(int officeID, int id, const 
     }
   }
   std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  for (const auto& s : sorted) work.bestTechs.push_back(s.second);
+  for (const auto& s : sorted)
+    if (!IsSize(k, s.second)) work.bestTechs.push_back(s.second);
 
   _phraseUsedComponents.clear();
   _phraseLaptopComponentsUsed.assign(k == kLaptop ? 8 : 10, false);
@@ -395,7 +410,7 @@ void Rating::ListPraisePhrases(PhraseContext& x, std::vector<PhraseCandidate>& l
     for (size_t j = 0; j < work.values.size(); ++j) {
       const int ji = static_cast<int>(j);
       if (CreationTables::DiskCharSkipped(k, ji, work.values) || work.values[j] <= At(work.maxValues, j) ||
-          Contains(work.charsAdded, ji))
+          Contains(work.charsAdded, ji) || IsSize(k, ji))
         continue;
       add(2 / (c(4) + 1), 4, PhraseText("review.best_tech_company", about(ji)),
           [&work, ji] { work.charsAdded.push_back(ji); });

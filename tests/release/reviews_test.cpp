@@ -175,6 +175,26 @@ TEST_F(ReviewsTest, BestTechPhraseRepeatsWithShrinkingWeight) {
   EXPECT_EQ(praised.size(), 4u);
 }
 
+// A size (a laptop's width, depth or corner radius) is no feature: it is
+// never the first of its kind, a step up for the company or a weak spot.
+TEST_F(ReviewsTest, SizesAreNeitherPraisedNorBlamed) {
+  for (int j = 0; j < 4; ++j) db.Set(3, j, 1, 0, 0, 0, 50 + j);
+  Install();
+  for (int level = 0; level <= 1; ++level)
+    ASSERT_TRUE(Data::SetComponentStringValue(3, 0, level, std::to_string(30 + level) + ".0 cm"));
+  Data::SetIntArray("RAMValues1", {1, 1, 1, 1});
+  Data::SetIntArray("RAMMaxValues", {0, 0, 0, 0});
+  Data::SetInt("RAMRealAmount", 1);
+  for (const std::array<float, 4>& scores :
+       {std::array<float, 4>{7.0f, 7.0f, 7.0f, 7.0f}, std::array<float, 4>{6.5f, 6.5f, 6.5f, 6.5f},
+        std::array<float, 4>{3.0f, 3.0f, 3.0f, 3.0f}}) {
+    for (const auto& text : Reviews(3, 1, 10, 1.0f, scores, {0})) {
+      EXPECT_EQ(text.find(" cm"), std::string::npos) << text;
+      EXPECT_EQ(text.find("p8("), std::string::npos) << text;  // the only weak spot is the size
+    }
+  }
+}
+
 TEST_F(ReviewsTest, NoCandidateForTheFirstReviewerMeansNoPhrases) {
   // Reviewer 0 scores 6.5 (no phrase applies to a RAM product 1 at that
   // score); reviewer 1 would get phrase 9 but the loop has stopped.
