@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 #include "designer/creation_tables.h"
 #include "platform/numbers.h"
@@ -85,6 +86,7 @@ std::string PhraseText(const std::string& key, const std::vector<std::string>& a
 
 bool Rating::LoadPhraseTable(int language, bool checkStrings) {
   PhraseGrammar::Load(language);
+  _recentOpinions.clear();
   auto text = Resources::LoadText("Reviews/lang-" + std::to_string(language));
   if (!text && language != 0) text = Resources::LoadText("Reviews/lang-0");
   if (!text) {
@@ -149,6 +151,33 @@ std::string Rating::GetString(const std::string& key) {
   return list[static_cast<size_t>(Random::RangeExclusive(0, static_cast<int>(list.size())))];
 }
 
+std::string Rating::DrawOpinion(const std::string& key) {
+  // Three sets of four reviewers.
+  constexpr size_t kRemembered = 12;
+  auto it = _langStrings.find(key);
+  if (it == _langStrings.end() || it->second.empty()) return key;
+  const auto recent = [](size_t last) {
+    return [last](const std::string& w) {
+      const size_t from = _recentOpinions.size() > last ? _recentOpinions.size() - last : 0;
+      return std::find(_recentOpinions.begin() + static_cast<std::ptrdiff_t>(from), _recentOpinions.end(), w) !=
+             _recentOpinions.end();
+    };
+  };
+  // Wordings none of the last sets used; failing that, none of this set's
+  // reviewers; failing that, any.
+  std::vector<std::string> fresh;
+  for (size_t last : {kRemembered, size_t{3}, size_t{0}}) {
+    fresh.clear();
+    std::copy_if(it->second.begin(), it->second.end(), std::back_inserter(fresh),
+                 [&](const std::string& w) { return !recent(last)(w); });
+    if (!fresh.empty()) break;
+  }
+  std::string chosen = fresh[static_cast<size_t>(Random::RangeExclusive(0, static_cast<int>(fresh.size())))];
+  _recentOpinions.push_back(chosen);
+  while (_recentOpinions.size() > kRemembered) _recentOpinions.pop_front();
+  return chosen;
+}
+
 std::string Rating::GetCapString(const std::string& key) {
   std::string s = GetString(key);
   if (s.empty()) return s;
@@ -194,7 +223,8 @@ std::array<std::string, 4> Rating::GetRatingReviews(int officeID, int id, const 
   const std::string company = Data::GetString("CompanyName", "");
   for (size_t i = 0; i < 4; ++i) {
     const int o = std::clamp(Num::FloatToInt(ratings[i]), 1, 9);
-    reviews[i] = TextFormat::FormatOrRaw(GetCapString("review_opinion." + std::to_string(o)), {company});
+    reviews[i] = TextFormat::FormatOrRaw(
+        LanguageController::CapitalizeFirst(DrawOpinion("review_opinion." + std::to_string(o))), {company});
   }
 
   // A clear technology lead is the first reviewer's headline.
