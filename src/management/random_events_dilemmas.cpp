@@ -354,7 +354,7 @@ void RandomEvents::ClickFinancialScandalDilemmaButton(int id) {
     const int64_t f = std::min(std::clamp<int64_t>(Fans() / Random::RangeInclusive(dLow, dHigh), fLow, fHigh), Fans());
     FinanceController::RemoveMoney(paid, "N", "Financial scandal compensation", true, false);
     FinanceController::RemoveFans(f);
-    ShowResult(Text(key, {Money(paid), Money(f)}));
+    ShowResult(Text(LanguageController::CountKey(key, f), {Money(paid), Money(f)}));
   };
   switch (id) {
     case 0:

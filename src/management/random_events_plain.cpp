@@ -146,7 +146,7 @@ bool RandomEvents::MicrowaveRebelEvent() {
   const int64_t lost = Thousands(std::min<int64_t>(std::max<int64_t>(fans / 10, 5'000), 15'000));
   FinanceController::RemoveFans(lost);
   SetWeight(kMicrowaveRebel, 0);
-  ShowPlain(Text("microwave_rebel_event", {std::to_string(lost)}), 1);
+  ShowPlain(Text(LanguageController::CountKey("microwave_rebel_event", lost), {std::to_string(lost)}), 1);
   Sound("protest");
   return true;
 }

@@ -162,7 +162,9 @@ std::array<std::string, 8> Statistic::KeyFigureTexts() {
   std::array<std::string, 8> t;
   const int m = Data::GetInt("Minutes", 0);
   const int p = Data::GetIntSetting("Minutes", 0);
-  auto gameDays = [](int n) { return std::to_string(n) + " " + LanguageController::GetCountString(n, "game_day", "game_days"); };
+  auto gameDays = [](int n) {
+    return std::to_string(n) + " " + LanguageController::GetCountString(n, "game_day", "game_days");
+  };
   t[0] = Cap("time_spent") + ": " + TimeText(m) + ", " + gameDays(Data::GetInt("GameDays", 0));
   if (p > m) t[0] += " (" + TimeText(p) + ", " + gameDays(Data::GetIntSetting("GameDays", 0)) + ")";
   t[1] = Cap("company_price") + ": " + CustomMath::FormatInt3Symbols(FinanceController::GetCompanyPrice()) + "$";
@@ -306,7 +308,8 @@ std::vector<Statistic::PeriodOption> Statistic::PeriodOptions(int type) {
       if (period == kWeeks) return out;
       continue;
     }
-    out.push_back({period, TextFormat::FormatOrRaw(Cap(kTexts[static_cast<size_t>(period)]), {std::to_string(n)})});
+    const std::string key = LanguageController::CountKey(kTexts[static_cast<size_t>(period)], static_cast<int64_t>(n));
+    out.push_back({period, TextFormat::FormatOrRaw(Cap(key), {std::to_string(n)})});
   }
   return out;
 }

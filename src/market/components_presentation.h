@@ -17,7 +17,7 @@
 struct ComponentRelease {
   int32_t OfficeID = 0;         // the kind
   int32_t CompanyID = 0;        // the rival 0..22
-  std::string SeriesName;       // "Core i5"
+  std::string SeriesName;       // "Kore i5"
   int32_t ModelNumeration = 0;  // how the models of the series are numbered (0..8)
   float PerformanceMultiplier = 1.0f;
 

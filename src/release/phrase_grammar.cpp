@@ -29,8 +29,10 @@ struct CharWords {
   bool plural = false;
   // The count forms of languages with more than one plural, by
   // LanguageController::PluralForm (zero, one, two, few, many); empty where
-  // "a" serves.
-  std::array<std::string, 5> forms;
+  // "a" serves. `itsForms` are the same for the "its" phrase, where its
+  // words around the count change with it too; without them the "a" phrase
+  // inside "its" takes the count form.
+  std::array<std::string, 5> forms, itsForms;
 };
 
 struct Grammar {
@@ -76,16 +78,31 @@ std::string Fill(const std::string& pattern, const std::string& value) {
   return PhraseGrammar::ResolveArticles(TextFormat::FormatOrRaw(pattern, {value, Variables::ToLower(value)}));
 }
 
-// The pattern for a value: a whole number takes its language's count form
-// where the table has one ("1 core", "2 ядра", "5 ядер").
-const std::string& CountPattern(const CharWords& w, const std::string& v) {
+// The count form of `forms` that a whole-number value takes in the language
+// ("1 core", "2 ядра", "5 ядер"), or null where the value is no count or the
+// table has no such form.
+const std::string* CountForm(const std::array<std::string, 5>& forms, const std::string& v) {
   if (v.empty() || v.size() > 12 || !std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return w.a;
+    return nullptr;
   }
-  const auto form = LanguageController::PluralFormOf(Data::Language, std::stoll(v));
-  const size_t f = static_cast<size_t>(form);
-  if (f < w.forms.size() && !w.forms[f].empty()) return w.forms[f];
-  return w.a;
+  const size_t f = static_cast<size_t>(LanguageController::PluralFormOf(Data::Language, std::stoll(v)));
+  return f < forms.size() && !forms[f].empty() ? &forms[f] : nullptr;
+}
+
+const std::string& CountPattern(const CharWords& w, const std::string& v) {
+  const std::string* form = CountForm(w.forms, v);
+  return form ? *form : w.a;
+}
+
+// The "its" pattern for a value: the count agrees there as well ("его 32
+// ядра", never "его 32 ядер").
+std::string ItsPattern(const CharWords& w, const std::string& v) {
+  if (const std::string* own = CountForm(w.itsForms, v)) return *own;
+  std::string pattern = w.its;
+  const std::string* form = CountForm(w.forms, v);
+  const size_t at = w.a.empty() ? std::string::npos : pattern.find(w.a);
+  if (form && at != std::string::npos) pattern.replace(at, w.a.size(), *form);
+  return pattern;
 }
 
 // The phrase of a characteristic at a level; `its` asks for the "its" form.
@@ -102,7 +119,7 @@ std::string Phrase(int kind, int id, int level, bool its) {
   if (v == "V" && !w->on.empty()) return its && !w->its.empty() ? w->its : w->on;
   if (IsOff(v) && !w->off.empty()) return w->off;
   const std::string shown = CharacteristicText::Shown(v);
-  if (its && !w->its.empty()) return Fill(w->its, shown);
+  if (its && !w->its.empty()) return Fill(ItsPattern(*w, v), shown);
   const std::string& pattern = CountPattern(*w, v);
   const std::string filled = Fill(pattern, shown);
   return its ? "its " + filled : filled;
@@ -143,7 +160,10 @@ bool LoadText(std::string_view text) {
       w.off = Member(c, "off");
       w.the = Member(c, "the");
       const char* formNames[] = {"zero", "one", "two", "few", "many"};
-      for (size_t f = 0; f < w.forms.size(); ++f) w.forms[f] = Member(c, formNames[f]);
+      for (size_t f = 0; f < w.forms.size(); ++f) {
+        w.forms[f] = Member(c, formNames[f]);
+        w.itsForms[f] = Member(c, ("its_" + std::string(formNames[f])).c_str());
+      }
       auto plural = c.find("plural");
       w.plural = plural != c.end() && plural->is_boolean() && plural->get<bool>();
       g.chars.emplace(key, std::move(w));

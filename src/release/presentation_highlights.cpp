@@ -79,17 +79,19 @@ struct HighlightWork {
     used.push_back(j);
     newTechs.erase(std::remove(newTechs.begin(), newTechs.end(), j), newTechs.end());
   }
-  std::string newCard(int j) const { return "<color=\"#40CAFF\">NEW</color> " + Cap(key(j)) + ": " + value(j); }
+  static std::string newMark() { return "<color=\"#40CAFF\">" + Upper("presentation_new") + "</color> "; }
+  std::string newCard(int j) const { return newMark() + Cap(key(j)) + ": " + value(j); }
   std::string labelCard(const std::string& label, int j) const {
     return "<color=\"#40CAFF\">" + Cap(label) + "</color>\n" + Cap(key(j)) + ": " + value(j);
   }
+  // A row's title names the characteristic; its text is the value alone.
   void newRow(int j) {
-    out.titles[static_cast<size_t>(t)] = "<color=\"#40CAFF\">NEW</color> " + Upper(key(j));
-    out.texts[static_cast<size_t>(t)] = Cap(key(j)) + ": " + Accent(value(j));
+    out.titles[static_cast<size_t>(t)] = newMark() + Upper(key(j));
+    out.texts[static_cast<size_t>(t)] = Accent(value(j));
   }
   void plainRow(int j) {
     out.titles[static_cast<size_t>(t)] = Upper(key(j));
-    out.texts[static_cast<size_t>(t)] = Cap(key(j)) + ": " + Accent(value(j));
+    out.texts[static_cast<size_t>(t)] = Accent(value(j));
   }
 
   const int k;
@@ -332,7 +334,7 @@ void HighlightWork::AddHeatRelease() {
   const bool heatKind = CreationTables::HAS_HEAT_RELEASE[static_cast<size_t>(k)];
   if (heatKind) {
     out.titles[4] = Upper("heat_release");
-    out.texts[4] = Cap("heat_release") + ": " + Accent(CustomMath::WattsString(Data::GetInt(K + "HeatRelease" + n, 0)));
+    out.texts[4] = Accent(CustomMath::WattsString(Data::GetInt(K + "HeatRelease" + n, 0)));
   }
 }
 

@@ -27,7 +27,6 @@
 #include <vector>
 
 #include "platform/event.h"
-
 #include "release/rating_analysis.h"
 
 struct NewsComponent;
@@ -185,6 +184,11 @@ class Rating {
 
   // Phrase table: wordings per key, in table order.
   static inline std::unordered_map<std::string, std::vector<std::string>> _langStrings;
+  // The opinion wordings of the last few review sets, newest last, so that
+  // release after release reads fresh. Kept for the session only: a loaded
+  // game starts with none.
+  static inline std::deque<std::string> _recentOpinions;
+  static std::string DrawOpinion(const std::string& key);
   static inline std::vector<std::pair<int, int>> _phraseUsedComponents;
   static inline std::vector<bool> _phraseLaptopComponentsUsed;
 

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 #include "designer/creation_tables.h"
 #include "platform/numbers.h"
@@ -85,6 +86,7 @@ std::string PhraseText(const std::string& key, const std::vector<std::string>& a
 
 bool Rating::LoadPhraseTable(int language, bool checkStrings) {
   PhraseGrammar::Load(language);
+  _recentOpinions.clear();
   auto text = Resources::LoadText("Reviews/lang-" + std::to_string(language));
   if (!text && language != 0) text = Resources::LoadText("Reviews/lang-0");
   if (!text) {
@@ -149,6 +151,33 @@ std::string Rating::GetString(const std::string& key) {
   return list[static_cast<size_t>(Random::RangeExclusive(0, static_cast<int>(list.size())))];
 }
 
+std::string Rating::DrawOpinion(const std::string& key) {
+  // Three sets of four reviewers.
+  constexpr size_t kRemembered = 12;
+  auto it = _langStrings.find(key);
+  if (it == _langStrings.end() || it->second.empty()) return key;
+  const auto recent = [](size_t last) {
+    return [last](const std::string& w) {
+      const size_t from = _recentOpinions.size() > last ? _recentOpinions.size() - last : 0;
+      return std::find(_recentOpinions.begin() + static_cast<std::ptrdiff_t>(from), _recentOpinions.end(), w) !=
+             _recentOpinions.end();
+    };
+  };
+  // Wordings none of the last sets used; failing that, none of this set's
+  // reviewers; failing that, any.
+  std::vector<std::string> fresh;
+  for (size_t last : {kRemembered, size_t{3}, size_t{0}}) {
+    fresh.clear();
+    std::copy_if(it->second.begin(), it->second.end(), std::back_inserter(fresh),
+                 [&](const std::string& w) { return !recent(last)(w); });
+    if (!fresh.empty()) break;
+  }
+  std::string chosen = fresh[static_cast<size_t>(Random::RangeExclusive(0, static_cast<int>(fresh.size())))];
+  _recentOpinions.push_back(chosen);
+  while (_recentOpinions.size() > kRemembered) _recentOpinions.pop_front();
+  return chosen;
+}
+
 std::string Rating::GetCapString(const std::string& key) {
   std::string s = GetString(key);
   if (s.empty()) return s;
@@ -166,6 +195,19 @@ int Rating::CountOccurrences(const std::vector<int>& list, int value) {
 
 // ---- Reviews -----------------------------------------------------------------------
 
+namespace {
+// Whether characteristic j of kind k is a size (a laptop's width, depth,
+// corner radius): its values are lengths. A size is a matter of taste, so
+// critics never hail it as a first or blame it as a weak spot.
+bool IsSize(int k, int j) {
+  for (int level = 0; level <= Data::ComponentMaxLevel(k, j); ++level) {
+    const std::string v = Data::ComponentStringValue(k, j, level);
+    if (v.size() > 3 && (v.ends_with(" cm") || v.ends_with(" mm"))) return true;
+  }
+  return false;
+}
+}  // namespace
+
 std::array<std::string, 4> Rating::GetRatingReviews(int officeID, int id, const std::string& key, int technologyRate,
                                                     float upgradesProgress, const std::array<float, 4>& ratings,
                                                     std::vector<int> badChars) {
@@ -174,13 +216,15 @@ std::array<std::string, 4> Rating::GetRatingReviews(int officeID, int id, const 
   const std::string n = std::to_string(id);
   ReviewWork work;
   work.badChars = std::move(badChars);
+  std::erase_if(work.badChars, [k](int j) { return IsSize(k, j); });
   work.priceCategory = Variables::PriceCategory(k, Data::GetInt(key + "Price" + n, 0));
 
   // Opinion sentences.
   const std::string company = Data::GetString("CompanyName", "");
   for (size_t i = 0; i < 4; ++i) {
     const int o = std::clamp(Num::FloatToInt(ratings[i]), 1, 9);
-    reviews[i] = TextFormat::FormatOrRaw(GetCapString("review_opinion." + std::to_string(o)), {company});
+    reviews[i] = TextFormat::FormatOrRaw(
+        LanguageController::CapitalizeFirst(DrawOpinion("review_opinion." + std::to_string(o))), {company});
   }
 
   // A clear technology lead is the first reviewer's headline.
@@ -216,7 +260,8 @@ std::array<std::string, 4> Rating::GetRatingReviews(int officeID, int id, const 
     }
   }
   std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  for (const auto& s : sorted) work.bestTechs.push_back(s.second);
+  for (const auto& s : sorted)
+    if (!IsSize(k, s.second)) work.bestTechs.push_back(s.second);
 
   _phraseUsedComponents.clear();
   _phraseLaptopComponentsUsed.assign(k == kLaptop ? 8 : 10, false);
@@ -395,7 +440,7 @@ void Rating::ListPraisePhrases(PhraseContext& x, std::vector<PhraseCandidate>& l
     for (size_t j = 0; j < work.values.size(); ++j) {
       const int ji = static_cast<int>(j);
       if (CreationTables::DiskCharSkipped(k, ji, work.values) || work.values[j] <= At(work.maxValues, j) ||
-          Contains(work.charsAdded, ji))
+          Contains(work.charsAdded, ji) || IsSize(k, ji))
         continue;
       add(2 / (c(4) + 1), 4, PhraseText("review.best_tech_company", about(ji)),
           [&work, ji] { work.charsAdded.push_back(ji); });

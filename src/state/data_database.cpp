@@ -17,7 +17,7 @@ std::vector<std::vector<std::vector<NewsComponent>>> Data::_newsComponents(
 const std::array<std::string, Data::COMPANY_COUNT> Data::COMPANY_NAMES_BUILT_IN = {
     "Infel",   "AND",        "Mvidia",   "NSI",          "Gygabite", "Asos",    "BDATA",   "Kinkston",
     "G.Skull", "AeroCoal",   "Deepcoal", "CoalerMaster", "VD",       "Sigate",  "Doshiba", "Miscrocoft",
-    "Appel",   "Canonicool", "HP",       "Lemovo",       "Acer",     "Samsumg", "AOC"};
+    "Appel",   "Canonicool", "Hewpak",   "Lemovo",       "Acur",     "Samsumg", "AOQ"};
 
 std::array<std::string, Data::COMPANY_COUNT> Data::COMPANY_NAMES = Data::COMPANY_NAMES_BUILT_IN;
 

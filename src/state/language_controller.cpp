@@ -231,15 +231,15 @@ LanguageController::PluralForm LanguageController::PluralFormOf(int language, in
 }
 
 std::string LanguageController::GetCountString(int64_t n, std::string_view oneKey, std::string_view otherKey) {
-  const PluralForm form = PluralFormOf(Data::Language, n);
-  if (form == PluralForm::One) return GetString(oneKey);
+  if (PluralFormOf(Data::Language, n) == PluralForm::One) return GetString(oneKey);
+  return GetString(CountKey(otherKey, n));
+}
+
+std::string LanguageController::CountKey(std::string_view key, int64_t n) {
   static constexpr std::string_view kSuffix[] = {".zero", ".one", ".two", ".few", ".many", ""};
-  const std::string_view suffix = kSuffix[static_cast<int>(form)];
-  if (!suffix.empty()) {
-    std::string formKey = std::string(otherKey) + std::string(suffix);
-    if (HasKey(formKey)) return GetString(formKey);
-  }
-  return GetString(otherKey);
+  const std::string_view suffix = kSuffix[static_cast<int>(PluralFormOf(Data::Language, n))];
+  std::string formKey = std::string(key) + std::string(suffix);
+  return !suffix.empty() && HasKey(formKey) ? formKey : std::string(key);
 }
 
 std::string LanguageController::GetUpperString(std::string_view key) { return ToUpper(GetString(key)); }

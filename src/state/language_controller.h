@@ -65,6 +65,10 @@ class LanguageController {
   // unless the table has the form itself as `otherKey` + ".few", ".many",
   // ".two" or ".zero".
   static std::string GetCountString(int64_t n, std::string_view oneKey, std::string_view otherKey);
+  // `key` in the form the count `n` takes: `key` + ".one", ".two", ".few",
+  // ".many" or ".zero" where the table has it ("последние 3 месяца"), else
+  // `key` itself.
+  static std::string CountKey(std::string_view key, int64_t n);
   // Whether a table is loaded and holds `key`.
   static bool HasKey(std::string_view key);
 

@@ -11,7 +11,7 @@
 #include "state/value_types.h"
 
 struct NewsComponent {
-  std::string name;                     // display name ("Infel Core 7")
+  std::string name;                     // display name ("Infel Kore i7-1")
   IntArray values_arr;                  // characteristic levels, one per key of the kind
   int32_t production_cost = 0;          // per copy, whole dollars
   int32_t price = 0;                    // selling price, whole dollars

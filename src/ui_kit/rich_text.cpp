@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cfloat>
+#include <cstdint>
 #include <functional>
 
 #include "platform/ui/text_shaping.h"
@@ -211,73 +212,97 @@ struct Token {
   float width;
 };
 
-// Right-to-left layout: lines found in logical order, each drawn from the
-// right edge (the wrap width, or the widest line) in visual word order.
-ImVec2 LayoutRightToLeft(const std::vector<Token>& tokens, float wrap, float lineH, ImVec2 pos,
-                         const std::function<void(const Token&, ImVec2)>& draw) {
-  std::vector<std::pair<size_t, size_t>> lines;
-  std::vector<float> widths;
+// Right-to-left layout: lines are broken in logical order, then each line
+// is put in the order the shaping path gives it, with the paragraph's own
+// bidirectional levels, and drawn from the right edge (the wrap width, or
+// the widest line). A word's pieces keep their run's style.
+ImVec2 LayoutRightToLeft(const std::vector<Token>& tokens, float wrap, float lineH, ImVec2 pos, ImFont* font,
+                         float size, const std::function<void(const Token&, std::string_view, ImVec2)>& draw) {
+  struct Line {
+    size_t paragraph, begin, end;  // tokens [begin, end) of paragraph `paragraph`
+  };
+  // The paragraphs' texts and where each token starts in its paragraph.
+  std::vector<std::string> paragraphs(1);
+  std::vector<size_t> offset(tokens.size()), paragraphOf(tokens.size());
+  for (size_t k = 0; k < tokens.size(); ++k) {
+    paragraphOf[k] = paragraphs.size() - 1;
+    offset[k] = paragraphs.back().size();
+    if (tokens[k].kind == TokenKind::Newline)
+      paragraphs.emplace_back();
+    else
+      paragraphs.back().append(tokens[k].text);
+  }
+  std::vector<Line> lines;
   size_t begin = 0;
   float x = 0;
   for (size_t k = 0; k < tokens.size(); ++k) {
     const Token& t = tokens[k];
     if (t.kind == TokenKind::Newline) {
-      lines.emplace_back(begin, k);
-      widths.push_back(x);
+      lines.push_back({paragraphOf[k], begin, k});
       begin = k + 1;
       x = 0;
       continue;
     }
     if (wrap > 0 && k > begin && t.kind != TokenKind::Space && x + t.width > wrap) {
-      lines.emplace_back(begin, k);
-      widths.push_back(x);
+      lines.push_back({paragraphOf[k], begin, k});
       begin = k;
       x = 0;
     }
-    if (t.kind == TokenKind::Space && k == begin && !lines.empty() && wrap > 0) {
+    if (t.kind == TokenKind::Space && k == begin && !lines.empty() && wrap > 0 &&
+        lines.back().paragraph == paragraphOf[k]) {
       begin = k + 1;  // no leading space after a wrap
       continue;
     }
     x += t.width;
   }
-  lines.emplace_back(begin, tokens.size());
-  widths.push_back(x);
-  const float right = wrap > 0 ? wrap : *std::max_element(widths.begin(), widths.end());
-  auto leftToRight = [&](size_t k) {
-    const Token& t = tokens[k];
-    return t.kind == TokenKind::Word && !TextShaping::HasRightToLeft(t.text) &&
-           std::any_of(t.text.begin(), t.text.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+  lines.push_back({paragraphs.size() - 1, begin, tokens.size()});
+  // Each line's pieces in drawing order, with the token each belongs to.
+  struct Placed {
+    size_t token;
+    std::string shown;
+    float width;
   };
-  for (size_t l = 0; l < lines.size() && draw; ++l) {
-    std::vector<size_t> order;
-    for (size_t k = lines[l].second; k-- > lines[l].first;) order.push_back(k);
-    // Runs of left-to-right words (and the spaces between them) read forwards.
-    for (size_t i = 0; i < order.size();) {
-      if (!leftToRight(order[i])) {
-        ++i;
-        continue;
+  std::vector<std::vector<Placed>> placed(lines.size());
+  std::vector<float> widths(lines.size(), 0.0f);
+  for (size_t l = 0; l < lines.size(); ++l) {
+    const Line& line = lines[l];
+    if (line.begin >= line.end) continue;
+    const std::string& text = paragraphs[line.paragraph];
+    std::vector<size_t> cuts;
+    for (size_t k = line.begin; k < line.end; ++k) cuts.push_back(offset[k]);
+    const size_t from = offset[line.begin], to = offset[line.end - 1] + tokens[line.end - 1].text.size();
+    for (TextShaping::LinePiece& piece : TextShaping::LinePieces(text, from, to, cuts)) {
+      const size_t k =
+          static_cast<size_t>(std::upper_bound(offset.begin() + static_cast<std::ptrdiff_t>(line.begin),
+                                               offset.begin() + static_cast<std::ptrdiff_t>(line.end), piece.begin) -
+                              offset.begin() - 1);
+      const Token& t = tokens[k];
+      float w = t.width;
+      if (t.kind == TokenKind::Word) {
+        w = font->CalcTextSizeA(size, FLT_MAX, 0, piece.shown.data(), piece.shown.data() + piece.shown.size()).x;
+        if (t.run->bold) w += 1.0f;
       }
-      size_t last = i;
-      for (size_t j = i + 1; j < order.size() && (leftToRight(order[j]) || tokens[order[j]].kind == TokenKind::Space);
-           ++j)
-        if (leftToRight(order[j])) last = j;
-      std::reverse(order.begin() + static_cast<std::ptrdiff_t>(i),
-                   order.begin() + static_cast<std::ptrdiff_t>(last + 1));
-      i = last + 1;
+      widths[l] += w;
+      placed[l].push_back({k, std::move(piece.shown), w});
     }
+  }
+  const float right = wrap > 0 ? wrap : *std::max_element(widths.begin(), widths.end());
+  for (size_t l = 0; l < lines.size() && draw; ++l) {
     float at = std::max(0.0f, right - widths[l]);
-    for (size_t k : order) {
-      draw(tokens[k], ImVec2(pos.x + at, pos.y + lineH * static_cast<float>(l)));
-      at += tokens[k].width;
+    for (const Placed& p : placed[l]) {
+      draw(tokens[p.token], p.shown, ImVec2(pos.x + at, pos.y + lineH * static_cast<float>(l)));
+      at += p.width;
     }
   }
   return ImVec2(right, lineH * static_cast<float>(lines.size()));
 }
 
-// Lays the runs out in lines and draws them when `dl` is given; answers the size.
+using PieceSink = std::function<void(const Token&, std::string_view, ImVec2)>;
+
+// Lays the runs out in lines and draws them when `dl` is given, or hands
+// each piece to `sink`; answers the size.
 ImVec2 Layout(std::string_view text, ImVec4 base, float wrap, ImFont* font, float size, ImDrawList* dl, ImVec2 pos,
-              float alpha) {
+              float alpha, PieceSink sink = nullptr) {
   if (!font) font = ImGui::GetFont();
   if (size <= 0) size = ImGui::GetFontSize();
   std::vector<RichRun> runs = Parse(text, base);
@@ -311,12 +336,12 @@ ImVec2 Layout(std::string_view text, ImVec4 base, float wrap, ImFont* font, floa
     }
   }
   const float lineH = size;
-  auto drawToken = [&](const Token& t, ImVec2 at) {
+  // `shown` is the word's display string, or the piece of it to draw.
+  auto drawPiece = [&](const Token& t, std::string_view shown, ImVec2 at) {
     ImVec4 col = t.run->color;
     col.w *= alpha;
     ImU32 u = ImGui::ColorConvertFloat4ToU32(col);
     if (t.kind == TokenKind::Word) {
-      const std::string_view shown = TextShaping::ShapedView(t.text);
       dl->AddText(font, size, at, u, shown.data(), shown.data() + shown.size());
       if (t.run->bold) dl->AddText(font, size, ImVec2(at.x + 1, at.y), u, shown.data(), shown.data() + shown.size());
     } else if (t.kind == TokenKind::Gem || t.kind == TokenKind::Research) {
@@ -324,14 +349,8 @@ ImVec2 Layout(std::string_view text, ImVec4 base, float wrap, ImFont* font, floa
       Icons::Draw(dl, t.kind == TokenKind::Gem ? Icon::Gem : Icon::ResearchPoints, ImVec2(at.x, at.y + pad), symbol, u);
     }
   };
-  // Right-to-left text breaks in logical order; each line is then drawn
-  // from the right, its words reversed except stretches of left-to-right
-  // words (numbers, Latin names), which keep their own order.
-  if (TextShaping::HasRightToLeft(text)) {
-    std::function<void(const Token&, ImVec2)> draw;
-    if (dl) draw = drawToken;
-    return LayoutRightToLeft(tokens, wrap, lineH, pos, draw);
-  }
+  if (dl) sink = drawPiece;
+  if (TextShaping::HasRightToLeft(text)) return LayoutRightToLeft(tokens, wrap, lineH, pos, font, size, sink);
   float x = 0, y = 0, maxW = 0;
   bool lineStart = true;
   for (size_t k = 0; k < tokens.size(); ++k) {
@@ -349,7 +368,7 @@ ImVec2 Layout(std::string_view text, ImVec4 base, float wrap, ImFont* font, floa
       x = 0;
       y += lineH;
     }
-    if (dl) drawToken(t, ImVec2(pos.x + x, pos.y + y));
+    if (sink) sink(t, TextShaping::ShapedView(t.text), ImVec2(pos.x + x, pos.y + y));
     x += t.width;
     lineStart = false;
   }
@@ -357,6 +376,28 @@ ImVec2 Layout(std::string_view text, ImVec4 base, float wrap, ImFont* font, floa
   return ImVec2(maxW, tokens.empty() ? lineH : y + lineH);
 }
 }  // namespace
+
+std::vector<ShownLine> ShownLines(std::string_view text, float wrapWidth, ImFont* font, float fontSize) {
+  if (!font) font = ImGui::GetFont();
+  if (fontSize <= 0) fontSize = ImGui::GetFontSize();
+  // Each line's tokens (by their place in the text) and pieces, as drawn.
+  std::vector<std::vector<std::pair<uintptr_t, std::string>>> tokens;
+  std::vector<ShownLine> lines;
+  Layout(text, ImVec4(1, 1, 1, 1), wrapWidth, font, fontSize, nullptr, ImVec2(0, 0), 1.0f,
+         [&](const Token& t, std::string_view shown, ImVec2 at) {
+           const auto l = static_cast<size_t>(at.y / fontSize + 0.5f);
+           if (lines.size() <= l) lines.resize(l + 1), tokens.resize(l + 1);
+           lines[l].shown.append(t.kind == TokenKind::Word || t.kind == TokenKind::Space ? shown : t.text);
+           tokens[l].emplace_back(reinterpret_cast<uintptr_t>(&t), std::string(t.text));
+         });
+  for (size_t l = 0; l < lines.size(); ++l) {
+    // (The layout's tokens lie in the text's order.)
+    std::sort(tokens[l].begin(), tokens[l].end());
+    tokens[l].erase(std::unique(tokens[l].begin(), tokens[l].end()), tokens[l].end());
+    for (const auto& [at, piece] : tokens[l]) lines[l].logical.append(piece);
+  }
+  return lines;
+}
 
 ImVec2 Measure(std::string_view text, float wrapWidth, ImFont* font, float fontSize) {
   return Layout(text, ImVec4(1, 1, 1, 1), wrapWidth, font, fontSize, nullptr, ImVec2(0, 0), 1.0f);

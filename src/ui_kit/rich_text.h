@@ -42,6 +42,14 @@ void Draw(std::string_view text, float wrapWidth = -1.0f, ImVec4 base = ImVec4(0
 ImVec2 DrawAt(ImDrawList* dl, ImVec2 pos, std::string_view text, ImVec4 base, float wrapWidth = 0.0f,
               ImFont* font = nullptr, float fontSize = 0.0f);
 // Size `text` takes when drawn with the current font.
+// The lines `text` takes at `wrapWidth`, each as its logical text and as
+// the display string drawn from left to right (tags left out, an icon as
+// its mark).
+struct ShownLine {
+  std::string logical, shown;
+};
+std::vector<ShownLine> ShownLines(std::string_view text, float wrapWidth, ImFont* font = nullptr,
+                                  float fontSize = 0.0f);
 ImVec2 Measure(std::string_view text, float wrapWidth = 0.0f, ImFont* font = nullptr, float fontSize = 0.0f);
 }  // namespace RichText
 

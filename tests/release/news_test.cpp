@@ -34,36 +34,36 @@ std::string Describe(const ComponentsPresentation& e) {
 
 TEST(ReleaseCalendar, HoldsTheThirtyPresentationsInDateOrder) {
   const std::vector<std::string> expected = {
-      "15.01 22 8 Agon(8,1,+0)",
+      "15.01 22 8 Agone(8,1,+0)",
       "30.01 7 3 R(5,0.5,+0) S(5,0.75,+0) X(5,1,+1)",
       "04.02 18 8 V(1,1,+0)",
-      "05.02 18 7 Victus(8,1,+0)",
+      "05.02 18 7 Victas(8,1,+0)",
       "10.02 4 2 AX(4,0,+0) PRO(4,1,+2) ELITE(4,2,+3) ULTRA(4,3,+4)",
       "20.02 12 5 H(5,0,+0) S(5,1,+1) SM(5,2,+2)",
       "10.03 2 1 G(3,0.5,+0) GT(3,0.75,+0) RT(3,1,+1)",
       "23.03 17 6 Ubunut(8,1,+0)",
-      "07.04 0 0 Core i3(0,0.25,+0) Core i5(0,0.5,+0) Core i7(0,0.75,+1) Core i9(0,1,+2)",
+      "07.04 0 0 Kore i3(0,0.25,+0) Kore i5(0,0.5,+0) Kore i7(0,0.75,+1) Kore i9(0,1,+2)",
       "15.04 9 4 VX(6,0.75,+0) VX+(6,1,+0)",
-      "12.05 3 2 PRO(4,0,+0) MEG(4,1,+1) MPG(4,2,+2) MAX(4,3,+3)",
-      "13.05 3 9 S(2,0.6,+0) X(2,0,+0) Cubi(8,1,+1)",
+      "12.05 3 2 PRO(4,0,+0) NEG(4,1,+1) NPG(4,2,+2) MAX(4,3,+3)",
+      "13.05 3 9 S(2,0.6,+0) X(2,0,+0) Kubo(8,1,+1)",
       "03.06 6 3 30(5,0.5,+0) 50(5,0.75,+0) 70(5,1,+1)",
       "10.06 19 9 M5(0,2.5,+0) M7(0,2.75,+0) M9(0,2,+0)",
       "10.06 10 4 PK(7,0.8,+0) PX(7,1,+1)",
-      "20.06 19 7 IdeaPad(8,0.7,+0) Legion(1,1,+1)",
+      "20.06 19 7 IdeaPat(8,0.7,+0) Legium(1,1,+1)",
       "15.07 13 5 HD(5,0,+0) SD(5,1,+1) SM(5,2,+2)",
-      "09.08 15 6 Windows(8,2,+0)",
+      "09.08 15 6 Windose(8,2,+0)",
       "25.08 8 3 T(5,0.5,+0) NEO(4,0.75,+1) Z-NEO(4,1,+2)",
-      "12.09 1 0 Ryzen 3(3,0.25,+0) Ryzen 5(3,0.5,+1) Ryzen 7(3,0.7,+2) Ryzen 9(3,1,+3)",
-      "13.09 1 1 RX 30(3,0.5,+0) RX 50(3,0.75,+1) RX 70(3,1,+2)",
-      "16.09 21 8 Odyssey(8,1,+0)",
-      "25.09 16 6 Mac OS(8,0,+0)",
-      "26.09 16 9 Mac Pro(8,0,+0) iMac(8,2,+0) Mac Mini(8,1,+1)",
-      "27.09 16 7 MacBook Air(8,0.6,+0) MacBook Pro(8,1,+0)",
+      "12.09 1 0 Rysen 3(3,0.25,+0) Rysen 5(3,0.5,+1) Rysen 7(3,0.7,+2) Rysen 9(3,1,+3)",
+      "13.09 1 1 RZ 30(3,0.5,+0) RZ 50(3,0.75,+1) RZ 70(3,1,+2)",
+      "16.09 21 8 Odysea(8,1,+0)",
+      "25.09 16 6 Mak OS(8,0,+0)",
+      "26.09 16 9 Mak Pro(8,0,+0) iMak(8,2,+0) Mak Mini(8,1,+1)",
+      "27.09 16 7 MakBook Air(8,0.6,+0) MakBook Pro(8,1,+0)",
       "25.10 11 4 NEX(6,1,+0)",
-      "10.11 5 2 Prime(4,0,+0) Strix(4,1,+1) CSM(4,2,+2) Workstation(4,3,+3)",
+      "10.11 5 2 Primal(4,0,+0) Strax(4,1,+1) CSM(4,2,+2) Workstation(4,3,+3)",
       "25.11 14 5 P(4,0,+0) S(4,1,+0) Q(4,2,+1)",
-      "10.12 20 7 Aspire(8,0.65,+0) Nitro(8,1,+0)",
-      "11.12 20 8 Nitro X(0,1,+0)",
+      "10.12 20 7 Aspyre(8,0.65,+0) Nitra(8,1,+0)",
+      "11.12 20 8 Nitra X(0,1,+0)",
   };
   const auto& calendar = ReleaseCalendar::Presentations();
   ASSERT_EQ(calendar.size(), expected.size());
@@ -123,13 +123,13 @@ TEST_F(NewsGame, TheFirstReleasePutsTheWholeCalendarOnTheMarket) {
   }
 
   // Names follow each series' numbering.
-  EXPECT_EQ(Data::GetNewComponent(0, 0, 0).name, "Infel Core i3-1");
-  EXPECT_EQ(Data::GetNewComponent(0, 1, 0).name, "AND Ryzen 3000");
+  EXPECT_EQ(Data::GetNewComponent(0, 0, 0).name, "Infel Kore i3-1");
+  EXPECT_EQ(Data::GetNewComponent(0, 1, 0).name, "AND Rysen 3000");
   EXPECT_EQ(Data::GetNewComponent(3, 7, 0).name, "Kinkston R00");
   EXPECT_EQ(Data::GetNewComponent(2, 3, 0).name, "NSI PRO 100");
   EXPECT_EQ(Data::GetNewComponent(9, 3, 0).name, "NSI S0");
-  EXPECT_EQ(Data::GetNewComponent(6, 15, 0).name, "Windows 1");
-  EXPECT_EQ(Data::GetNewComponent(8, 22, 0).name, "AOC Agon 1");
+  EXPECT_EQ(Data::GetNewComponent(6, 15, 0).name, "Windose 1");
+  EXPECT_EQ(Data::GetNewComponent(8, 22, 0).name, "AOQ Agone 1");
   const std::string psu = Data::GetNewComponent(4, 9, 0).name;
   EXPECT_EQ(psu.rfind("AeroCoal VX ", 0), 0u) << psu;
   EXPECT_EQ(psu.back(), 'W');
@@ -284,7 +284,7 @@ void TakeOffSale(int kind) {
 TEST_F(NewsGame, ALaptopWithoutASystemOnSaleTriesEveryProcessorThenFails) {
   TakeOffSale(6);
   const int before = Data::GetComponentsNumber(7, 18);
-  const std::string failure = RunPresentation(game, 3);  // HP's laptops
+  const std::string failure = RunPresentation(game, 3);  // Hewpak's laptops
   EXPECT_EQ(failure.rfind("Couldn't install laptop components\nused_cpus: [", 0), 0u) << failure;
   // Both rivals' processors were tried, each once.
   EXPECT_NE(failure.find("(0, 0)"), std::string::npos) << failure;
@@ -302,7 +302,7 @@ TEST_F(NewsGame, APcWithoutABoardOnSaleFailsInsteadOfTryingForEver) {
 
 TEST_F(NewsGame, AFailedPresentationIsLoggedAndTheCalendarMovesOn) {
   TakeOffSale(6);
-  // Into 2013 on the day before HP's laptops.
+  // Into 2013 on the day before Hewpak's laptops.
   Data::SetInt("year", 2013);
   Data::SetInt("month", 2);
   Data::SetInt("day", 4);
@@ -325,7 +325,7 @@ namespace {
 TEST_F(NewsGame, OnlyALaptopOrPcDayWithPurchaseRequestsMayWait) {
   game.SetSpeed(2);
   ASSERT_TRUE(game.AdvanceUntil(40, [] { return TimeController::Month == 2 && TimeController::Day == 4; }));
-  ASSERT_EQ(game.news->ReleaseID(), 3);    // HP's laptops, 05.02, are next
+  ASSERT_EQ(game.news->ReleaseID(), 3);    // Hewpak's laptops, 05.02, are next
   EXPECT_FALSE(game.news->MayWait(2, 5));  // no one can be asked for a part yet
   game.news->hooks.requestPartnership = [](int, int, int, int64_t, float, float, bool) -> Task<float> {
     co_return 0.0f;

@@ -253,6 +253,80 @@ TEST_P(EveryPhraseReadsRight, WithEveryCharacteristic) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryPhraseReadsRight, EveryLanguage(), LanguageCaseName);
 
+// A count agrees with its noun in both the plain and the "its" phrase, in
+// every plural form the language's rule gives, for every counted
+// characteristic of the real database ("32 ядра", never "32 ядер").
+class CountsAgree : public PhraseGrammarTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CountsAgree, InEveryPluralForm) {
+  const int language = GetParam();
+  UseLanguage(language);
+  auto table = [](int n) {
+    std::ifstream in(std::filesystem::path(SD_DEFAULT_ASSETS_DIR) / "Reviews" /
+                     ("grammar-" + std::to_string(n) + ".json"));
+    return nlohmann::json::parse(in).at("characteristics");
+  };
+  const nlohmann::json english = table(0), own = table(language);
+  const char* formNames[] = {"zero", "one", "two", "few", "many"};
+  using Form = LanguageController::PluralForm;
+  // The forms the language's rule gives; "other" is the table's "a".
+  std::set<Form> used;
+  for (int n = 0; n <= 1000; ++n) used.insert(LanguageController::PluralFormOf(language, n));
+  // (Chinese and Indonesian nouns do not change with a count.)
+  const std::string_view code = LanguageController::LanguageCode(language);
+  const bool unchanging = code == "zh-CN" || code == "id";
+  std::set<int> countsSeen;
+  for (bool longMode : {false, true}) {
+    Data::InitializeComponentsDatabase(longMode);
+    for (int k = 0; k < Variables::KIND_COUNT; ++k) {
+      const auto& keys = Variables::ComponentKeys(k);
+      for (int j = 0; j < static_cast<int>(keys.size()); ++j) {
+        const std::string& key = keys[static_cast<size_t>(j)];
+        if (!english.contains(key) || !english.at(key).contains("one")) continue;  // not a count
+        const nlohmann::json& w = own.at(key);
+        for (Form f : used) {
+          // (A count of nothing reads as the "off" phrase.)
+          if (f == Form::Other || f == Form::Zero || unchanging) continue;
+          EXPECT_TRUE(w.contains(formNames[static_cast<int>(f)])) << key << " lacks " << formNames[static_cast<int>(f)];
+        }
+        for (int level = 0; level <= Data::ComponentMaxLevel(k, j); ++level) {
+          const std::string v = Data::ComponentStringValue(k, j, level);
+          if (v.empty() || !std::all_of(v.begin(), v.end(), ::isdigit) || v == "0") continue;
+          const int64_t n = std::stoll(v);
+          countsSeen.insert(static_cast<int>(n));
+          const size_t f = static_cast<size_t>(LanguageController::PluralFormOf(language, n));
+          const std::string pattern = w.at(f < 5 && w.contains(formNames[f]) ? formNames[f] : "a").get<std::string>();
+          const std::string expected = TextFormat::FormatOrRaw(pattern, {v, v});
+          EXPECT_EQ(PhraseGrammar::Feature(k, j, level), expected) << key << " = " << v;
+          // "its" holds the same count form, or has one of its own.
+          const std::string its = PhraseGrammar::Its(k, j, level);
+          const std::string itsForm = f < 5 ? "its_" + std::string(formNames[f]) : "";
+          if (w.contains(itsForm))
+            EXPECT_EQ(its, TextFormat::FormatOrRaw(w.at(itsForm).get<std::string>(), {v, v})) << key;
+          else
+            EXPECT_NE(its.find(expected), std::string::npos) << key << " = " << v << ": " << its;
+        }
+      }
+    }
+  }
+  // The database holds counts of every form the rules tell apart.
+  for (int n : {1, 2, 4, 5, 8, 16, 32, 64}) EXPECT_TRUE(countsSeen.contains(n)) << n;
+  if (code == "ru" || code == "uk") {
+    Data::InitializeComponentsDatabase(false);
+    auto level = [](int count) {
+      for (int l = 0; l <= Data::ComponentMaxLevel(0, 0); ++l)
+        if (Data::ComponentStringValue(0, 0, l) == std::to_string(count)) return l;
+      return -1;
+    };
+    EXPECT_EQ(PhraseGrammar::Its(0, 0, level(32)), "32 ядра");
+    EXPECT_EQ(PhraseGrammar::Its(0, 0, level(64)), "64 ядра");
+    EXPECT_EQ(PhraseGrammar::Feature(0, 0, level(8)), "8 ядер");
+    EXPECT_EQ(PhraseGrammar::Its(0, 0, level(2)), "2 ядра");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CountsAgree, EveryLanguage(), LanguageCaseName);
+
 // The fault the sentences had: the characteristic's grammar decides its
 // form ("7168 shader units", "a boost clock of 5.2 GHz", "1 core" beside
 // "2 cores"), and the on/off levels read as words.

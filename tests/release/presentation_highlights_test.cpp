@@ -28,10 +28,12 @@ TEST_F(HighlightsTest, LeadAndThreeNewTechnologies) {
   auto h = Rating::GetPresentationHighlights(0, 0);
   EXPECT_TRUE(Has(h.cards[1], "LEAD1(")) << h.cards[1];
   EXPECT_TRUE(Has(h.cards[1], ": 200"));
-  EXPECT_TRUE(Has(h.cards[0], "NEW</color> cores_number")) << h.cards[0];  // most important
-  EXPECT_TRUE(Has(h.titles[0], "NEW</color> TECH_PROCESS")) << h.titles[0];
-  EXPECT_TRUE(Has(h.titles[1], "NEW</color> MAX_FREQUENCY")) << h.titles[1];  // pass 2
-  EXPECT_TRUE(Has(h.titles[4], "HEAT_RELEASE"));                              // a processor always shows its heat
+  EXPECT_TRUE(Has(h.cards[0], "PRESENTATION_NEW</color> cores_number")) << h.cards[0];  // most important
+  EXPECT_TRUE(Has(h.titles[0], "PRESENTATION_NEW</color> TECH_PROCESS")) << h.titles[0];
+  EXPECT_TRUE(Has(h.titles[1], "PRESENTATION_NEW</color> MAX_FREQUENCY")) << h.titles[1];  // pass 2
+  // A row names its characteristic once, in its title.
+  for (int row : {0, 1, 4}) EXPECT_FALSE(Has(h.texts[row], "_")) << h.texts[row];
+  EXPECT_TRUE(Has(h.titles[4], "HEAT_RELEASE"));  // a processor always shows its heat
   EXPECT_TRUE(Has(h.texts[4], " W</color>"));
 }
 

@@ -3,6 +3,8 @@
 // repeat rules, rival comparisons, guarded divisions, and nicknames.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 
@@ -10,6 +12,8 @@
 #include "release/rating_test_support.h"
 #include "state/custom_debug.h"
 #include "state/data.h"
+#include "state/text_format.h"
+#include "test_support/source_tree.h"
 
 namespace {
 
@@ -84,6 +88,33 @@ TEST_F(ReviewsTest, ShippedEnglishTableFormatsAndIsVaried) {
        {"most_technologically_advanced_1", "most_technologically_advanced_2", "presentation.cheaper_than_competitors"})
     EXPECT_GE(Rating::WordingCount(key), 1u) << key;
   EXPECT_GE(Rating::WordingCount("reviewer.outlet"), 30u);
+}
+
+// Release after release the opinions read fresh: no wording of the opinion
+// lines comes back within three review sets of four, at the same score.
+TEST_F(ReviewsTest, OpinionLinesDoNotRepeatAcrossRecentReleases) {
+  ASSERT_TRUE(LoadShippedTable());
+  Data::SetString("CompanyName", "Orbitek");
+  std::ifstream in(SourceTree::Assets() / "Reviews" / "lang-0.json");
+  std::vector<std::string> wordings;
+  const nlohmann::json table = nlohmann::json::parse(in);
+  for (const auto& e : table.at("values"))
+    if (e.at("id").get<std::string>().starts_with("review_opinion.5/"))
+      wordings.push_back(TextFormat::FormatOrRaw(e.at("value").get<std::string>(), {"Orbitek"}));
+  ASSERT_GE(wordings.size(), 12u);
+  std::vector<std::string> drawn;
+  for (int set = 0; set < 8; ++set) {
+    for (const std::string& review : Reviews(3, 1, 10, 1.0f, {5.0f, 5.0f, 5.0f, 5.0f})) {
+      std::string opinion;
+      for (const std::string& w : wordings)
+        if (review.starts_with(w) && w.size() > opinion.size()) opinion = w;
+      ASSERT_FALSE(opinion.empty()) << review;
+      drawn.push_back(opinion);
+    }
+  }
+  for (size_t i = 0; i < drawn.size(); ++i)
+    for (size_t j = i + 1; j < drawn.size() && j < i + 12; ++j)
+      EXPECT_NE(drawn[i], drawn[j]) << "lines " << i << " and " << j;
 }
 
 TEST_F(ReviewsTest, BrokenWordingIsReportedAtCheckAndEndsPhrases) {
@@ -173,6 +204,26 @@ TEST_F(ReviewsTest, BestTechPhraseRepeatsWithShrinkingWeight) {
     praised.insert(text);
   }
   EXPECT_EQ(praised.size(), 4u);
+}
+
+// A size (a laptop's width, depth or corner radius) is no feature: it is
+// never the first of its kind, a step up for the company or a weak spot.
+TEST_F(ReviewsTest, SizesAreNeitherPraisedNorBlamed) {
+  for (int j = 0; j < 4; ++j) db.Set(3, j, 1, 0, 0, 0, 50 + j);
+  Install();
+  for (int level = 0; level <= 1; ++level)
+    ASSERT_TRUE(Data::SetComponentStringValue(3, 0, level, std::to_string(30 + level) + ".0 cm"));
+  Data::SetIntArray("RAMValues1", {1, 1, 1, 1});
+  Data::SetIntArray("RAMMaxValues", {0, 0, 0, 0});
+  Data::SetInt("RAMRealAmount", 1);
+  for (const std::array<float, 4>& scores :
+       {std::array<float, 4>{7.0f, 7.0f, 7.0f, 7.0f}, std::array<float, 4>{6.5f, 6.5f, 6.5f, 6.5f},
+        std::array<float, 4>{3.0f, 3.0f, 3.0f, 3.0f}}) {
+    for (const auto& text : Reviews(3, 1, 10, 1.0f, scores, {0})) {
+      EXPECT_EQ(text.find(" cm"), std::string::npos) << text;
+      EXPECT_EQ(text.find("p8("), std::string::npos) << text;  // the only weak spot is the size
+    }
+  }
 }
 
 TEST_F(ReviewsTest, NoCandidateForTheFirstReviewerMeansNoPhrases) {

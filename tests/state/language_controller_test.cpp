@@ -1,6 +1,5 @@
 // Text lookups, and language tables that are missing, broken or marked by
 // the translation tool. Broken tables live in tests/fixtures/languages/.
-#include "build_paths.h"
 #include "state/language_controller.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "build_paths.h"
 #include "platform/files.h"
 #include "platform/resources.h"
 #include "state/custom_debug.h"
@@ -232,6 +232,13 @@ TEST_F(LanguageControllerTest, CountsTakeTheFormTheTableGives) {
     EXPECT_EQ(LanguageController::GetCountString(c.n, "day", "days"), c.word) << c.n;
   // No form of its own for "years": the plain plural stands in.
   EXPECT_EQ(LanguageController::GetCountString(3, "year", "years"), "лет");
+  // A whole text about a count takes the count's form too.
+  for (const auto& [n, key] : {std::pair<int64_t, const char*>{3, "last_x_months.few"},
+                               {21, "last_x_months.one"},
+                               {11, "last_x_months"},
+                               {25, "last_x_months"}})
+    EXPECT_EQ(LanguageController::CountKey("last_x_months", n), key) << n;
+  EXPECT_EQ(LanguageController::CountKey("no_such_text", 3), "no_such_text");
 }
 
 TEST(ShippedLanguages, EnglishIsReadableAndOffered) {

@@ -32,9 +32,10 @@ std::multiset<std::string> Placeholders(const std::string& text) {
   return out;
 }
 
-// A key a language adds for one of its plural forms ("days.few").
+// A key a language adds for one of its plural forms ("days.few", or
+// "last_x_months.one" where English has one text for every count).
 bool IsPluralForm(const std::string& id, const Table& english) {
-  for (const char* suffix : {".zero", ".two", ".few", ".many"}) {
+  for (const char* suffix : {".zero", ".one", ".two", ".few", ".many"}) {
     const std::string s = suffix;
     if (id.size() > s.size() && id.compare(id.size() - s.size(), s.size(), s) == 0 &&
         english.contains(id.substr(0, id.size() - s.size())))

@@ -150,11 +150,17 @@ struct Run {
 // which also keeps a display string from ever being shaped twice.
 char32_t Drawable(char32_t c) { return c >= 0x0580 && c <= 0x08FF ? 0xFFFD : c; }
 
+bool DirectionControl(char32_t c) {
+  return c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 void EmitPlain(const std::u32string& text, const Run& r, std::string& out) {
   if (r.level % 2 == 0) {
-    for (size_t i = r.start; i < r.start + r.length; ++i) Encode(Drawable(text[i]), out);
+    for (size_t i = r.start; i < r.start + r.length; ++i)
+      if (!DirectionControl(text[i])) Encode(Drawable(text[i]), out);
   } else {
-    for (size_t i = r.start + r.length; i-- > r.start;) Encode(Drawable(Mirrored(text[i])), out);
+    for (size_t i = r.start + r.length; i-- > r.start;)
+      if (!DirectionControl(text[i])) Encode(Drawable(Mirrored(text[i])), out);
   }
 }
 
@@ -196,6 +202,111 @@ void EmitShaped(const std::u32string& text, const Run& r, std::string& out) {
     }
   }
   hb_buffer_destroy(buf);
+}
+
+// A paragraph with its code points, their byte offsets (and the end's), its
+// resolved bidirectional levels and its base level.
+struct Paragraph {
+  std::u32string text;
+  std::vector<size_t> bytes;
+  std::vector<FriBidiLevel> levels;
+  std::vector<FriBidiCharType> types;
+  int baseLevel = 0;
+};
+
+Paragraph Resolve(std::string_view logical) {
+  Paragraph p;
+  for (size_t i = 0; i < logical.size();) {
+    const Utf8::CodePoint cp = Utf8::Decode(logical, i);
+    p.text.push_back(cp.valid ? cp.value : 0xFFFD);
+    p.bytes.push_back(i);
+    i += cp.length;
+  }
+  p.bytes.push_back(logical.size());
+  const auto n = static_cast<FriBidiStrIndex>(p.text.size());
+  p.levels.assign(p.text.size(), 0);
+  p.types.resize(p.text.size());
+  const auto* chars = reinterpret_cast<const FriBidiChar*>(p.text.data());
+  fribidi_get_bidi_types(chars, n, p.types.data());
+  const bool anyRtl = std::any_of(p.types.begin(), p.types.end(),
+                                  [](FriBidiCharType t) { return t == FRIBIDI_TYPE_RTL || t == FRIBIDI_TYPE_AL; });
+  if (!anyRtl || n == 0) return p;
+  std::vector<FriBidiBracketType> brackets(p.text.size());
+  fribidi_get_bracket_types(chars, n, p.types.data(), brackets.data());
+  // In a right-to-left language a line reads from the right even when it
+  // opens with a number or a Latin name.
+  FriBidiParType base = S().rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_ON;
+  if (!fribidi_get_par_embedding_levels_ex(p.types.data(), brackets.data(), n, &base, p.levels.data())) {
+    std::fill(p.levels.begin(), p.levels.end(), 0);
+    return p;
+  }
+  p.baseLevel = FRIBIDI_DIR_TO_LEVEL(base);
+  return p;
+}
+
+// The levels of a line of a paragraph: spaces at its end take the
+// paragraph's own level, so that a wrapped line's last space never lands
+// amid its words.
+std::vector<int> LineLevels(const Paragraph& p, size_t begin, size_t end) {
+  std::vector<int> levels(p.levels.begin() + static_cast<std::ptrdiff_t>(begin),
+                          p.levels.begin() + static_cast<std::ptrdiff_t>(end));
+  for (size_t i = end; i-- > begin;) {
+    const FriBidiCharType t = p.types[i];
+    if (t != FRIBIDI_TYPE_WS && !DirectionControl(p.text[i]) && t != FRIBIDI_TYPE_BN) break;
+    levels[i - begin] = p.baseLevel;
+  }
+  return levels;
+}
+
+// Visual order: from the highest level down to the lowest odd one, every
+// stretch of runs at that level or above is reversed.
+void ReorderRuns(std::vector<Run>& runs) {
+  int maxLevel = 0, minOdd = 1000;
+  for (const Run& r : runs) {
+    maxLevel = std::max(maxLevel, r.level);
+    if (r.level % 2) minOdd = std::min(minOdd, r.level);
+  }
+  for (int level = maxLevel; level >= minOdd && level > 0; --level) {
+    for (size_t i = 0; i < runs.size();) {
+      if (runs[i].level < level) {
+        ++i;
+        continue;
+      }
+      size_t j = i;
+      while (j < runs.size() && runs[j].level >= level) ++j;
+      std::reverse(runs.begin() + static_cast<std::ptrdiff_t>(i), runs.begin() + static_cast<std::ptrdiff_t>(j));
+      i = j;
+    }
+  }
+}
+
+// The display string of code points [begin, end) of `text` at `levels`
+// (one a code point of the range): runs of one level and one shaping font,
+// put in visual order and each shaped or copied.
+std::string EmitRuns(const std::u32string& text, const std::vector<int>& levels, size_t begin, size_t end) {
+  std::vector<Run> runs;
+  int prevCls = -1;
+  for (size_t i = begin; i < end; ++i) {
+    int cls = ClassOf(text[i]);
+    if (Joiner(text[i]) || (fribidi_get_bidi_type(text[i]) == FRIBIDI_TYPE_NSM && cls < 0)) cls = prevCls;
+    prevCls = cls;
+    const int level = levels[i - begin];
+    if (runs.empty() || runs.back().level != level || runs.back().cls != cls) runs.push_back(Run{i, 0, level, cls});
+    ++runs.back().length;
+  }
+  ReorderRuns(runs);
+  std::string out;
+  for (const Run& r : runs) {
+    if (r.cls < 0)
+      EmitPlain(text, r, out);
+    else
+      EmitShaped(text, r, out);
+  }
+  return out;
+}
+
+std::string EmitLine(const Paragraph& p, size_t begin, size_t end) {
+  return EmitRuns(p.text, LineLevels(p, begin, end), begin, end);
 }
 
 std::string Format(const char* fmt, va_list args) {
@@ -302,6 +413,11 @@ bool NeedsShaping(std::string_view text) {
     if (b == 0xE1 && p[i + 1] == 0xB3) return true;
     // Arabic presentation forms (U+FB50..U+FDFF, U+FE70..U+FEFF).
     if (b == 0xEF && p[i + 1] >= 0xAD && p[i + 1] <= 0xBB) return true;
+    // Direction marks and isolates (U+200E, U+200F, U+202A..U+202E,
+    // U+2066..U+2069): they order the text and are not drawn.
+    if (b == 0xE2 && i + 2 < n && p[i + 1] == 0x80 && (p[i + 2] == 0x8E || p[i + 2] == 0x8F)) return true;
+    if (b == 0xE2 && i + 2 < n && p[i + 1] == 0x80 && p[i + 2] >= 0xAA && p[i + 2] <= 0xAE) return true;
+    if (b == 0xE2 && i + 2 < n && p[i + 1] == 0x81 && p[i + 2] >= 0xA6 && p[i + 2] <= 0xA9) return true;
   }
   return false;
 }
@@ -317,63 +433,39 @@ bool HasRightToLeft(std::string_view text) {
 
 std::string Display(std::string_view logical) {
   if (!NeedsShaping(logical)) return std::string(logical);
-  const std::u32string text = Decode(logical);
-  const auto n = static_cast<FriBidiStrIndex>(text.size());
-  std::vector<FriBidiLevel> levels(text.size(), 0);
-  bool anyRtl = false;
-  for (char32_t c : text) {
-    const FriBidiCharType t = fribidi_get_bidi_type(c);
-    anyRtl = anyRtl || t == FRIBIDI_TYPE_RTL || t == FRIBIDI_TYPE_AL;
+  const Paragraph p = Resolve(logical);
+  return EmitLine(p, 0, p.text.size());
+}
+
+std::vector<LinePiece> LinePieces(std::string_view paragraph, size_t lineBegin, size_t lineEnd,
+                                  const std::vector<size_t>& cuts) {
+  const Paragraph p = Resolve(paragraph);
+  auto index = [&](size_t byte) {
+    return static_cast<size_t>(std::lower_bound(p.bytes.begin(), p.bytes.end(), byte) - p.bytes.begin());
+  };
+  const size_t b = std::min(index(lineBegin), p.text.size()), e = std::min(index(lineEnd), p.text.size());
+  const std::vector<int> levels = LineLevels(p, b, e);
+  std::vector<size_t> cutAt;
+  for (size_t c : cuts) cutAt.push_back(index(c));
+  std::sort(cutAt.begin(), cutAt.end());
+  // Pieces of one level, cut where asked, in logical order...
+  std::vector<Run> pieces;
+  for (size_t i = b; i < e; ++i) {
+    const int level = levels[i - b];
+    if (pieces.empty() || pieces.back().level != level || std::binary_search(cutAt.begin(), cutAt.end(), i))
+      pieces.push_back(Run{i, 0, level, -1});
+    ++pieces.back().length;
   }
-  if (anyRtl) {
-    std::vector<FriBidiCharType> types(text.size());
-    std::vector<FriBidiBracketType> brackets(text.size());
-    const auto* chars = reinterpret_cast<const FriBidiChar*>(text.data());
-    fribidi_get_bidi_types(chars, n, types.data());
-    fribidi_get_bracket_types(chars, n, types.data(), brackets.data());
-    // In a right-to-left language a line reads from the right even when it
-    // opens with a number or a Latin name.
-    FriBidiParType base = S().rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_ON;
-    if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base, levels.data()))
-      std::fill(levels.begin(), levels.end(), 0);
-  }
-  // Runs of one level and one shaping font, in logical order.
-  std::vector<Run> runs;
-  int prevCls = -1;
-  for (size_t i = 0; i < text.size(); ++i) {
-    int cls = ClassOf(text[i]);
-    if (Joiner(text[i]) || (fribidi_get_bidi_type(text[i]) == FRIBIDI_TYPE_NSM && cls < 0)) cls = prevCls;
-    prevCls = cls;
-    if (runs.empty() || runs.back().level != levels[i] || runs.back().cls != cls)
-      runs.push_back(Run{i, 0, levels[i], cls});
-    ++runs.back().length;
-  }
-  // Visual order: from the highest level down to the lowest odd one, every
-  // stretch of runs at that level or above is reversed.
-  int maxLevel = 0, minOdd = 1000;
-  for (const Run& r : runs) {
-    maxLevel = std::max(maxLevel, r.level);
-    if (r.level % 2) minOdd = std::min(minOdd, r.level);
-  }
-  for (int level = maxLevel; level >= minOdd && level > 0; --level) {
-    for (size_t i = 0; i < runs.size();) {
-      if (runs[i].level < level) {
-        ++i;
-        continue;
-      }
-      size_t j = i;
-      while (j < runs.size() && runs[j].level >= level) ++j;
-      std::reverse(runs.begin() + static_cast<std::ptrdiff_t>(i), runs.begin() + static_cast<std::ptrdiff_t>(j));
-      i = j;
-    }
-  }
-  std::string out;
-  out.reserve(logical.size() + 8);
-  for (const Run& r : runs) {
-    if (r.cls < 0)
-      EmitPlain(text, r, out);
-    else
-      EmitShaped(text, r, out);
+  // ...then in the order they are drawn.
+  ReorderRuns(pieces);
+  std::vector<LinePiece> out;
+  for (const Run& r : pieces) {
+    LinePiece piece;
+    piece.begin = p.bytes[r.start];
+    piece.end = p.bytes[r.start + r.length];
+    piece.rightToLeft = r.level % 2 != 0;
+    piece.shown = EmitRuns(p.text, std::vector<int>(r.length, r.level), r.start, r.start + r.length);
+    out.push_back(std::move(piece));
   }
   return out;
 }
@@ -425,6 +517,16 @@ std::vector<std::string> WrapLines(std::string_view logical, float width, ImFont
     size_t end = logical.find('\n', paragraph);
     if (end == std::string_view::npos) end = logical.size();
     const std::string_view para = logical.substr(paragraph, end - paragraph);
+    // Levels are resolved for the whole paragraph; each line is then put in
+    // order on its own.
+    const Paragraph resolved = Resolve(para);
+    auto line = [&](size_t from, size_t to) {
+      auto index = [&](size_t byte) {
+        return static_cast<size_t>(std::lower_bound(resolved.bytes.begin(), resolved.bytes.end(), byte) -
+                                   resolved.bytes.begin());
+      };
+      return EmitLine(resolved, index(from), index(to));
+    };
     size_t lineStart = 0;
     while (true) {
       // Take whole words while the line fits; a word longer than a line stands alone.
@@ -438,10 +540,10 @@ std::vector<std::string> WrapLines(std::string_view logical, float width, ImFont
         at = space + 1;
       }
       if (fit == std::string_view::npos || fit >= para.size()) {
-        lines.push_back(Display(para.substr(lineStart)));
+        lines.push_back(line(lineStart, para.size()));
         break;
       }
-      lines.push_back(Display(para.substr(lineStart, fit - lineStart)));
+      lines.push_back(line(lineStart, fit));
       lineStart = fit + 1;
     }
     paragraph = end + 1;

@@ -59,6 +59,19 @@ bool HasRightToLeft(std::string_view text);
 // the nearest registered form, reported once.
 std::string Display(std::string_view logical);
 
+// One line of a paragraph as pieces drawn left to right, for text whose
+// pieces have styles of their own. The paragraph's levels are resolved as a
+// whole (a wrapped line reads as its part of the paragraph does); a piece is
+// a byte range [begin, end) of the paragraph of one direction, also cut at
+// every byte offset of `cuts`, with its display string.
+struct LinePiece {
+  size_t begin = 0, end = 0;
+  bool rightToLeft = false;
+  std::string shown;
+};
+std::vector<LinePiece> LinePieces(std::string_view paragraph, size_t lineBegin, size_t lineEnd,
+                                  const std::vector<size_t>& cuts = {});
+
 // The display string to hand to ImGui, valid until the end of the frame.
 // An ImGui "##id" / "###id" suffix is kept as it is.
 const char* Shaped(const char* text);

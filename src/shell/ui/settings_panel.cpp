@@ -124,7 +124,10 @@ SettingsPanel::SettingsPanel(SettingsScript& script, MainMenuUI& menu) : script_
       size.stringValues.push_back(v);
       std::string label = v;
       std::replace(label.begin(), label.end(), 'x', ' ');
-      size.valueStrings.push_back(label.substr(0, label.find(' ')) + " \xC3\x97 " + label.substr(label.find(' ') + 1));
+      // Isolated as left-to-right, so that a right-to-left language still
+      // reads "1600 × 900" (the marks are not drawn).
+      size.valueStrings.push_back("\xE2\x81\xA6" + label.substr(0, label.find(' ')) + " \xC3\x97 " +
+                                  label.substr(label.find(' ') + 1) + "\xE2\x81\xA9");
       size.values.push_back(static_cast<float>(size.values.size()));
     }
     size.defaultStringValue = SettingsScript::WindowSizes().front();
