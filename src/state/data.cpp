@@ -118,6 +118,7 @@ void Data::StoreLiveStateInRecord() {
 
 void Data::ResetAll() {
   ReleaseHeldDay();
+  _owedMonthBackup.reset();
   _save = SaveObject{};
   _saveLoaded = false;
   _settings = SettingsObject{};
