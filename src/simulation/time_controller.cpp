@@ -212,8 +212,6 @@ void TimeController::EmployeesAgeUpdate() {
 
 Routine TimeController::Tick() {
   TickGuard guard{this};
-  // A month backup owed since the last tick is taken before the date moves.
-  Data::TakeOwedMonthBackup();
   // A day on which the rivals may wait for the player's answer starts from a
   // save of the day before, and saving stays locked through the wait: a quit
   // or focus loss while the player thinks leaves the day before in the store,

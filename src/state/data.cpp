@@ -118,7 +118,6 @@ void Data::StoreLiveStateInRecord() {
 
 void Data::ResetAll() {
   ReleaseHeldDay();
-  _owedMonthBackup.reset();
   _save = SaveObject{};
   _saveLoaded = false;
   _settings = SettingsObject{};

@@ -19,7 +19,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -504,18 +503,7 @@ class Data {
   // Save(), and in the same transaction "month_backup-<n>" := the slot text
   // just written. Nothing is copied when the save was refused, so a good
   // backup is never replaced by anything but a fresh save.
-  // While the store's worker is still writing an earlier save, the on-save
-  // listeners run and the backup is owed instead of copied: a copy of the
-  // slot made now would only wait behind that write, and at the fastest
-  // play the next month's would replace it unwritten. An owed backup is
-  // taken once the worker is free on the same day of the same slot (by
-  // Update, by the next day's tick before its date moves, by a Save, by
-  // FinishWrites, or by a question about the backup); once the day has
-  // moved on, the next month's backup takes its place.
   static bool MonthBackup();
-  // Takes the owed month backup when the worker is free (see MonthBackup);
-  // forgets it once its day has passed.
-  static void TakeOwedMonthBackup();
   // ---- A day that waits for the player --------------------------------------
   // A day on which a rival waits for the player's answer keeps saving locked,
   // so half a day is never stored; yet what the player earns while it waits
@@ -714,14 +702,7 @@ class Data {
   static bool _writeWatched;  // a save's background write has not been checked yet
   static void UpdateRestoreGuard();
 
-  // `mayOwe`: a month backup that may be owed (see MonthBackup).
-  static bool SaveSlot(bool withMonthBackup, bool mayOwe = false);
-  // The month backup owed (see MonthBackup): its slot and day.
-  struct OwedBackup {
-    int slot = -1;
-    int32_t day = 0;
-  };
-  static std::optional<OwedBackup> _owedMonthBackup;
+  static bool SaveSlot(bool withMonthBackup);
   static void KeepUnreadableText(const std::string& key, const std::string& text);
   static void LoadSettingsAtStart();
   static std::vector<std::vector<Characteristic>> _chars;

@@ -26,7 +26,6 @@ int Data::_logoRevision = 0;
 bool Data::_restoreGuard = false;
 bool Data::_restoreChangeSeen = false;
 bool Data::_writeWatched = false;
-std::optional<Data::OwedBackup> Data::_owedMonthBackup;
 Scheduler Data::_routines;
 Data::StoreHooks Data::hooks;
 Data::LogoImage Data::LogoSprite;
@@ -133,7 +132,6 @@ void Data::Update(float dt) {
     }
   }
   UpdateRestoreGuard();
-  TakeOwedMonthBackup();
   _routines.Update(std::isfinite(dt) && dt > 0 ? dt : 0.0f);
   // A background write that has ended is checked here, so a failed one is
   // logged within a frame of its end.
@@ -151,13 +149,8 @@ void Data::OnQuit() {
 }
 
 bool Data::FinishWrites() {
-  bool stored = true;
-  if (_owedMonthBackup) {
-    stored = KeyValueStore::Instance().FinishBackgroundWrites();
-    TakeOwedMonthBackup();
-  }
   _writeWatched = false;
-  if (KeyValueStore::Instance().FinishBackgroundWrites() && stored) return true;
+  if (KeyValueStore::Instance().FinishBackgroundWrites()) return true;
   CustomDebug::LogFailure("Save failed: the slot could not be written to storage");
   return false;
 }
@@ -174,7 +167,7 @@ void Data::UpdateRestoreGuard() {
     _restoreGuard = false;
 }
 
-bool Data::SaveSlot(bool withMonthBackup, bool mayOwe) {
+bool Data::SaveSlot(bool withMonthBackup) {
   KeyValueStore& store = KeyValueStore::Instance();
   if (LockSave) {
     CustomDebug::PlatformLog("Save locked");
@@ -194,13 +187,6 @@ bool Data::SaveSlot(bool withMonthBackup, bool mayOwe) {
     CustomDebug::Log("On save action invoked");
   }
   StoreLiveStateInRecord();
-  // The listeners have run and the lists are in the record, as at every
-  // save; only the copy for the store waits (see MonthBackup).
-  if (mayOwe && store.BackgroundWritePending()) {
-    _owedMonthBackup = OwedBackup{_saveId, GetInt("TotalDays", 0)};
-    return true;
-  }
-  _owedMonthBackup.reset();
 
   const int n = _saveId;
   // The runs of entries kept from earlier saves (and those written anew)
@@ -240,15 +226,7 @@ bool Data::SaveSlot(bool withMonthBackup, bool mayOwe) {
   return true;
 }
 
-bool Data::Save() {
-  // A save on the day of an owed month backup is that backup too.
-  if (_owedMonthBackup) {
-    const bool sameDay = _owedMonthBackup->slot == _saveId && _owedMonthBackup->day == GetInt("TotalDays", 0);
-    _owedMonthBackup.reset();
-    if (sameDay) return SaveSlot(true);
-  }
-  return SaveSlot(false);
-}
+bool Data::Save() { return SaveSlot(false); }
 
 void Data::LoadSave(int id) {
   if (id < 0) {
@@ -259,7 +237,6 @@ void Data::LoadSave(int id) {
   SetIntSetting("SaveId", id);
   _saveId = id;
   _loadError.clear();
-  _owedMonthBackup.reset();
 
   KeyValueStore& store = KeyValueStore::Instance();
   const std::optional<std::string> text = store.GetString(Data::SaveKey(id));
@@ -303,25 +280,11 @@ Data::SlotState Data::CheckSlot(int n) {
 
 // ---- Month backup ---------------------------------------------------------------------
 
-bool Data::MonthBackup() { return SaveSlot(true, true); }
+bool Data::MonthBackup() { return SaveSlot(true); }
 
-void Data::TakeOwedMonthBackup() {
-  if (!_owedMonthBackup) return;
-  if (_owedMonthBackup->slot != _saveId || _owedMonthBackup->day != GetInt("TotalDays", 0) || !_saveLoaded) {
-    _owedMonthBackup.reset();
-    return;
-  }
-  if (LockSave || KeyValueStore::Instance().BackgroundWritePending()) return;
-  SaveSlot(true);
-}
-
-bool Data::LastMonthBackupAvailable() {
-  if (_owedMonthBackup) FinishWrites();
-  return KeyValueStore::Instance().HasKey(Data::MonthBackupKey(_saveId));
-}
+bool Data::LastMonthBackupAvailable() { return KeyValueStore::Instance().HasKey(Data::MonthBackupKey(_saveId)); }
 
 bool Data::LoadMonthBackup() {
-  if (_owedMonthBackup) FinishWrites();
   KeyValueStore& store = KeyValueStore::Instance();
   const int n = _saveId;
   const std::optional<std::string> backup = store.GetString(Data::MonthBackupKey(n));

@@ -246,32 +246,6 @@ TEST_F(DataSlotsTest, MonthBackupCopiesTheFreshSaveAndARefusedSaveCopiesNothing)
   EXPECT_EQ(Stored("month_backup-0"), backup);
 }
 
-// A month backup that comes while the store's worker still writes a big
-// text (the fastest play) may wait for the worker; whenever it is taken, the
-// backup a player can load is the month's day, and a save that day writes
-// the backup with it.
-TEST_F(DataSlotsTest, AMonthBackupDuringABackgroundWriteIsTheMonthsDay) {
-  Data::LoadSave(0);
-  KeyValueStore& store = KeyValueStore::Instance();
-  auto busy = [&] {
-    ASSERT_TRUE(store.WriteInBackground({{"big-text", std::make_shared<const TextParts>(std::string(16 << 20, 'x'))}}));
-  };
-  busy();
-  Data::SetInt("Tag", 1);
-  EXPECT_TRUE(Data::MonthBackup());
-  EXPECT_TRUE(Data::LastMonthBackupAvailable());
-  EXPECT_EQ(Stored("month_backup-0"), Stored("save-0"));
-  EXPECT_EQ(TagOf("month_backup-0"), 1);
-
-  busy();
-  Data::SetInt("Tag", 2);
-  EXPECT_TRUE(Data::MonthBackup());
-  EXPECT_TRUE(Data::Save());
-  ASSERT_TRUE(Data::FinishWrites());
-  EXPECT_EQ(Stored("month_backup-0"), Stored("save-0"));
-  EXPECT_EQ(TagOf("month_backup-0"), 2);
-}
-
 TEST_F(DataSlotsTest, RestoringTheMonthBackupIsNotOverwrittenByTheAbandonedScreen) {
   Data::LoadSave(0);
   Data::SetLong("Balance", 1000);
