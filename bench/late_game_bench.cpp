@@ -316,8 +316,11 @@ void BM_LateDaysPerSecond(benchmark::State& state) {
       backups ? BenchSummary::kDaysPerSecondWithBackups : BenchSummary::kDaysPerSecondWithoutBackups;
   BenchSummary::Set(row, Spread(rates, "%.0f") + " " + std::to_string(onSaleLow) + "+ on sale", median >= 10000);
   BenchSummary::Explain(row,
-                        "10,000 days a second leaves 0.1 ms a day for the day tick, the frames that carry it "
-                        "and, once a month, the backup's snapshot on the main thread");
+                        "10,000 days a second leaves 0.1 ms a day; the day tick with its frames takes about 0.06 ms, "
+                        "and the month's backup copies the changed runs of the slot on the main thread at every "
+                        "month's end (about 2 ms, 0.07 ms a day): the store's worker, 50 to 80 ms a write, skips most "
+                        "of them at this speed, but a copy left out could be the last month a bankrupt company gets "
+                        "back");
 }
 BENCHMARK(BM_LateDaysPerSecond)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
