@@ -14,11 +14,21 @@ void FillStore(int keys) {
   for (int i = 0; i < keys; ++i) {
     std::string key = "Key" + std::to_string(i);
     switch (i % 5) {
-      case 0: Data::SetInt(key, i); break;
-      case 1: Data::SetLong(key, int64_t{i} * 1000003); break;
-      case 2: Data::SetFloat(key, static_cast<float>(i) * 0.37f); break;
-      case 3: Data::SetString(key, "Product " + std::to_string(i)); break;
-      default: Data::SetIntArray(key, {i, i + 1, i + 2, i + 3}); break;
+      case 0:
+        Data::SetInt(key, i);
+        break;
+      case 1:
+        Data::SetLong(key, int64_t{i} * 1000003);
+        break;
+      case 2:
+        Data::SetFloat(key, static_cast<float>(i) * 0.37f);
+        break;
+      case 3:
+        Data::SetString(key, "Product " + std::to_string(i));
+        break;
+      default:
+        Data::SetIntArray(key, {i, i + 1, i + 2, i + 3});
+        break;
     }
   }
   Data::StoreLiveStateInRecord();

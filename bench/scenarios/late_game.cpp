@@ -76,29 +76,22 @@ int LateGame::RivalProducts() {
   return products;
 }
 
-LateGameFacts LateGame::Build(HeadlessGame& game, const LateGameOptions& options) {
-  LateGameFacts facts;
-  game.CloseScreen();
-  KeyValueStore::Instance().DeleteAll();
-  Data::ResetAll();
-  Data::LockSave = false;
-  Presentation::InPresentation = false;
-  Random::Seed(options.seed);
-  if (!game.NewGameFromMenu(options.company, 0)) return facts;
-  // Saves and month backups wait for the end of the build.
-  game.clock->steps.monthBackup = [] {};
-  game.clock->TimeScaleButton(2);
+namespace {
+// The player's steps before each day of play: offices, staff, designs,
+// hurried jobs and releases, growing with the day `run` of `days`.
+class Player {
+ public:
+  Player(HeadlessGame& game, const LateGameOptions& options, int days, int designed)
+      : game_(game),
+        options_(options),
+        perOffice_(Scaled(kDaysPerOffice, days)),
+        toFullStaff_(Scaled(kDaysToFullStaff, days)),
+        toFullRange_(Scaled(kDaysToFullRange, days)),
+        designed_(designed) {}
 
-  const int firstDay = TimeController::TotalDays;
-  const int days = options.years * 365;
-  const int perOffice = Scaled(kDaysPerOffice, days);
-  const int toFullStaff = Scaled(kDaysToFullStaff, days);
-  const int toFullRange = Scaled(kDaysToFullRange, days);
-  int designed = 0;
-  for (int run = 0; run < days; ++run) {
-    const int yearIndex = run / 365;
+  void Steps(int run, int yearIndex, LateGameFacts& facts) {
     // Offices open one after another.
-    const int offices = std::min<int>(static_cast<int>(kOwnKinds.size()), 1 + run / perOffice);
+    const int offices = std::min<int>(static_cast<int>(kOwnKinds.size()), 1 + run / perOffice_);
     for (int o = 0; o < offices; ++o) {
       const std::string key =
           Variables::OfficeKeys[static_cast<size_t>(kOwnKinds[static_cast<size_t>(o)])] + "Unlocked";
@@ -108,23 +101,23 @@ LateGameFacts LateGame::Build(HeadlessGame& game, const LateGameOptions& options
       }
     }
     // The staff grows; the office is extended to seat each new person.
-    const int staffTarget = std::min(options.staff, 1 + (options.staff - 1) * (run + 1) / toFullStaff);
+    const int staffTarget = std::min(options_.staff, 1 + (options_.staff - 1) * (run + 1) / toFullStaff_);
     while (static_cast<int>(EmployeeLists::MyEmployees.size()) < staffTarget) {
       const size_t before = EmployeeLists::MyEmployees.size();
       Data::SetInt("OfficeCapacity", static_cast<int>(before) + 1);
-      HireOne(game);
+      HireOne(game_);
       if (EmployeeLists::MyEmployees.size() == before) break;
     }
     if (Data::GetLong("Balance") < kLowestBalance) Data::SetLong("Balance", Data::GetLong("Balance") + kInvestment);
 
     // New designs while the range is short of its size.
-    const int rangeTarget = std::min(options.productsOnSale, 2 + options.productsOnSale * run / toFullRange);
+    const int rangeTarget = std::min(options_.productsOnSale, 2 + options_.productsOnSale * run / toFullRange_);
     while (SellingsList::Count() + DevelopmentsList::Count() < rangeTarget && DevelopmentsList::Count() < kJobsAtOnce) {
-      const int kind = kOwnKinds[static_cast<size_t>(designed % offices)];
+      const int kind = kOwnKinds[static_cast<size_t>(designed_ % offices)];
       // Each product opens a series of its own, named after its year.
-      ++designed;
-      const std::string series = kSeriesNames[static_cast<size_t>(kind)] + " " + std::to_string(designed);
-      if (game.DesignProduct(kind, series, std::to_string(2012 + yearIndex), 1.6f) != Creation::FinishResult::Stored)
+      ++designed_;
+      const std::string series = kSeriesNames[static_cast<size_t>(kind)] + " " + std::to_string(designed_);
+      if (game_.DesignProduct(kind, series, std::to_string(2012 + yearIndex), 1.6f) != Creation::FinishResult::Stored)
         break;
     }
     // The player hurries every job that is a quarter done.
@@ -132,33 +125,82 @@ LateGameFacts LateGame::Build(HeadlessGame& game, const LateGameOptions& options
       const int needed = Data::GetInt(DevelopmentsList::NeededKey(d));
       if (!Data::GetBool(DevelopmentsList::FinishedKey(d)) && needed > 0 &&
           Data::GetInt(DevelopmentsList::GeneratedKey(d)) * 4 >= needed)
-        game.employees->FinishDevelopment(d);
+        game_.employees->FinishDevelopment(d);
     }
     // Finished jobs go on sale.
-    game.Frame(0.0f);
+    game_.Frame(0.0f);
     for (int guard = 0; guard < kJobsAtOnce; ++guard) {
       bool finished = false;
-      for (const auto& r : game.ui->developments->Rows()) finished = finished || r->_devFinished;
+      for (const auto& r : game_.ui->developments->Rows()) finished = finished || r->_devFinished;
       if (!finished) break;
       const int onSale = SellingsList::Count();
-      if (!game.ReleaseFinished(3.0f, {}, true)) break;
+      if (!game_.ReleaseFinished(3.0f, {}, true)) break;
       facts.productsReleased += SellingsList::Count() - onSale;
     }
-    if (TimeController::TactSpeed == 0) game.clock->TimeScaleButton(2);
-
-    const auto dayStart = std::chrono::steady_clock::now();
-    const bool passed = PassDay(game);
-    facts.daySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - dayStart).count();
-    if (!passed) break;
-    if ((run + 1) % 365 == 0 && options.onYearEnd) options.onYearEnd((run + 1) / 365);
+    if (TimeController::TactSpeed == 0) game_.clock->TimeScaleButton(2);
+    facts.designed = designed_;
   }
 
-  game.clock->steps.monthBackup = [] { Data::MonthBackup(); };
+ private:
+  HeadlessGame& game_;
+  const LateGameOptions& options_;
+  const int perOffice_, toFullStaff_, toFullRange_;
+  int designed_;
+};
+
+// Plays `days` days from day `firstRun` of the player's growth, adding the
+// time to `facts`; false when a day did not pass.
+bool Play(HeadlessGame& game, const LateGameOptions& options, Player& player, int firstRun, int days,
+          LateGameFacts& facts) {
+  using Clock = std::chrono::steady_clock;
+  const auto playStart = Clock::now();
+  bool passed = true;
+  for (int run = firstRun; run < firstRun + days && passed; ++run) {
+    player.Steps(run, run / 365, facts);
+    const auto dayStart = Clock::now();
+    passed = PassDay(game);
+    facts.daySeconds += std::chrono::duration<double>(Clock::now() - dayStart).count();
+    if (passed && (run + 1) % 365 == 0 && options.onYearEnd) options.onYearEnd((run + 1) / 365);
+  }
+  facts.playSeconds += std::chrono::duration<double>(Clock::now() - playStart).count();
+  return passed;
+}
+}  // namespace
+
+LateGameFacts LateGame::Build(HeadlessGame& game, const LateGameOptions& options) {
+  LateGameFacts facts;
+  game.CloseScreen();
+  KeyValueStore::Instance().DeleteAll();
+  Data::ResetAll();
+  Data::LockSave = false;
+  Presentation::InPresentation = false;
+  Random::Seed(options.seed);
+  if (!game.NewGameFromMenu(options.company, 0)) return facts;
+  game.clock->TimeScaleButton(2);
+
+  const int firstDay = TimeController::TotalDays;
+  const int days = options.years * 365;
+  Player player(game, options, days, 0);
+  Play(game, options, player, 0, days, facts);
+
   Data::Save();
+  Data::FinishWrites();
   facts.days = TimeController::TotalDays - firstDay;
   facts.staff = static_cast<int>(EmployeeLists::MyEmployees.size());
   facts.productsOnSale = SellingsList::Count();
   facts.rivalProducts = RivalProducts();
-  facts.slotBytes = KeyValueStore::Instance().GetString("save-" + std::to_string(Data::SaveId()), "").size();
+  facts.slotBytes = KeyValueStore::Instance().GetString("save-0", "").size();
+  return facts;
+}
+
+LateGameFacts LateGame::Continue(HeadlessGame& game, int days, int designed, const LateGameOptions& options) {
+  LateGameFacts facts;
+  // Day runs past the growth, so every target is at its full size.
+  const int grown = options.years * 365;
+  Player player(game, options, grown, designed);
+  const int firstDay = TimeController::TotalDays;
+  Play(game, options, player, grown, days, facts);
+  facts.days = TimeController::TotalDays - firstDay;
+  facts.productsOnSale = SellingsList::Count();
   return facts;
 }

@@ -37,9 +37,14 @@ struct LateGameFacts {
   int productsOnSale = 0;
   int rivalProducts = 0;
   size_t slotBytes = 0;
-  // Wall-clock seconds spent passing the days (the day ticks and the frames
-  // that run them), without the player's designing and releasing.
+  // Wall-clock seconds spent passing the days (the day ticks, the month
+  // backups and the frames that run them), without the player's designing
+  // and releasing.
   double daySeconds = 0;
+  // Wall-clock seconds of the whole play: the days and the player's steps.
+  double playSeconds = 0;
+  // Products designed so far (each named in a series of its own).
+  int designed = 0;
 };
 
 class LateGame {
@@ -47,9 +52,13 @@ class LateGame {
   // Plays a new game in slot 0 of the loaded profile (the key-value store's
   // current file, which it empties first) on `game`, for `options.years`
   // years, and saves it. The screen of `game` is left open on the last day.
-  // Month backups are left out while building (they would only copy the
-  // slot); the month-backup hook is the game's own again afterwards.
+  // The month backups run as in the game.
   static LateGameFacts Build(HeadlessGame& game, const LateGameOptions& options = {});
+  // Plays `days` more days of the grown company (every office open, the
+  // full staff, the range kept at its size) on the open screen of `game`, as
+  // the player of Build would, going on from `designed` products designed.
+  // Answers the days passed and the seconds spent.
+  static LateGameFacts Continue(HeadlessGame& game, int days, int designed, const LateGameOptions& options = {});
   // Every rival product in the market catalogue.
   static int RivalProducts();
 };

@@ -68,19 +68,11 @@ void SellingComponent::UpdateRevenue(float t) {
                                 : ProductKeys::Of(_key, _id);
   if (_isFree) {
     weeklyRevenue = Data::GetLong(keys.WeeklyCopiesSold, 0);
-    // Built into the row's own text, which keeps its room from day to day.
-    revenue.clear();
-    revenue.append(CustomMath::FormatInt3Symbols(Data::GetLong(keys.CopiesSold, 0)))
-        .append(" / +")
-        .append(CustomMath::FormatInt3Symbols(weeklyRevenue));
+    totalRevenue = Data::GetLong(keys.CopiesSold, 0);
     SetHistory(Data::FindLongArray(keys.WeeklyCopiesSold));
   } else {
     weeklyRevenue = Data::GetLong(keys.WeeklyRevenue, 0);
-    revenue.clear();
-    revenue.append(CustomMath::FormatInt3Symbols(Data::GetLong(keys.Revenue, 0)))
-        .append("$ / +")
-        .append(CustomMath::FormatInt3Symbols(weeklyRevenue))
-        .append("$");
+    totalRevenue = Data::GetLong(keys.Revenue, 0);
     const int64_t made = Data::GetLong(keys.CopiesMade, 0);
     const int64_t sold = Data::GetLong(keys.CopiesSold, 0);
     // No copies made (a product without a production run) shows an empty stock.
@@ -94,10 +86,17 @@ void SellingComponent::UpdateRevenue(float t) {
     }
     SetHistory(Data::FindLongArray(keys.WeeklyRevenue));
   }
-  const int pop = Data::GetInt(keys.Popularity, 10);
-  popularity = N(pop) + "%";
-  popularityColor = ReleaseReveal::GetRatingColor(static_cast<float>(pop) / 10.0f, 1.0f);
+  popularityPercent = Data::GetInt(keys.Popularity, 10);
+  popularityColor = ReleaseReveal::GetRatingColor(static_cast<float>(popularityPercent) / 10.0f, 1.0f);
 }
+
+std::string SellingComponent::RevenueText() const {
+  const char* unit = _isFree ? "" : "$";
+  return CustomMath::FormatInt3Symbols(totalRevenue) + unit + " / +" + CustomMath::FormatInt3Symbols(weeklyRevenue) +
+         unit;
+}
+
+std::string SellingComponent::PopularityText() const { return N(popularityPercent) + "%"; }
 
 void SellingComponent::SetHistory(const std::vector<int64_t>* stored) {
   // Into the row's own list, which keeps its room from day to day.

@@ -32,10 +32,12 @@ class SellingComponent {
   bool _optimizedAnimations = true;
   bool _sidePanelActive = false;
 
-  // What the row shows.
+  // What the row shows. The figures are kept as numbers and made into text
+  // only when the row is drawn: the daily refresh touches every row, the
+  // screen shows a few of them.
   std::string title;
-  std::string revenue;
-  std::string popularity;
+  int64_t totalRevenue = 0;  // copies given away for a free product
+  int32_t popularityPercent = 10;
   Color popularityColor{1, 1, 1, 1};
   bool stockShown = true;        // the stock bar's background
   float stockFill = 1.0f;        // shown fill of the stock bar
@@ -48,6 +50,11 @@ class SellingComponent {
   std::string saleText;  // "-20%"
   float scale = 1.0f;    // pop-in and removal
   bool removing = false;
+
+  // "1.2M$ / +34K$" (a free product: copies, without the dollar signs).
+  std::string RevenueText() const;
+  // "40%".
+  std::string PopularityText() const;
 
   // Binds the row to entry `i`; with `popIn` it grows in from nothing.
   void Initialize(int i, bool popIn);

@@ -63,7 +63,7 @@ TEST_F(SellingTest, ANewVersionOfAnOperatingSystemTakesItsSeriesPlace) {
   EXPECT_FALSE(row.stockShown);
   EXPECT_TRUE(row.listButton);
   EXPECT_FALSE(row.saleButton);
-  EXPECT_EQ(row.revenue.find('$'), std::string::npos);
+  EXPECT_EQ(row.RevenueText().find('$'), std::string::npos);
 }
 
 TEST_F(SellingTest, TheDiscountMaths) {
@@ -150,7 +150,7 @@ TEST_F(SellingTest, ARowWithoutCopiesMadeShowsAnEmptyStock) {
   row.Initialize(0, false);
   EXPECT_FLOAT_EQ(row.stockFill, 0.0f);
   EXPECT_EQ(row.history.size(), 10u);
-  EXPECT_EQ(row.popularity, "40%");
+  EXPECT_EQ(row.PopularityText(), "40%");
 }
 
 TEST_F(SellingTest, BookkeepingRecordsTheReleaseAndCapsTheHighestPrice) {
@@ -239,7 +239,7 @@ TEST_F(SellingTest, FromAFinishedDevelopmentToMoneyArriving) {
   sellings->DailyUpdate(0.0f);
   ASSERT_EQ(sellings->_sellingComponents.size(), 1u);
   EXPECT_LT(sellings->_sellingComponents[0].stockFill, 1.0f);
-  EXPECT_NE(sellings->_sellingComponents[0].revenue.find('$'), std::string::npos);
+  EXPECT_NE(sellings->_sellingComponents[0].RevenueText().find('$'), std::string::npos);
 
   // Sold out: the product leaves the market and its row goes with it.
   ASSERT_TRUE(game.AdvanceUntil(400, [] { return SellingsList::Count() == 0; }));

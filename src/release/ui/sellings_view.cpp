@@ -124,9 +124,9 @@ void SellingsView::Draw(ImVec2 pos, ImVec2 size, float dt) {
       dl->AddText(ReleaseArt::Font(Fonts::Bold), S(19), ImVec2(ra.x + S(70), ra.y + S(12)),
                   Col(Theme::Palette::Text, al), Shaped(row.title.c_str()));
       dl->AddText(ReleaseArt::Font(Fonts::Regular), S(16), ImVec2(ra.x + S(70), ra.y + S(38)),
-                  Col(Theme::Palette::Money, al), Shaped(row.revenue.c_str()));
+                  Col(Theme::Palette::Money, al), Shaped(row.RevenueText().c_str()));
       dl->AddText(ReleaseArt::Font(Fonts::Bold), S(16), ImVec2(ra.x + S(12), ra.y + S(68)),
-                  Col(ToVec(row.popularityColor), al), Shaped(row.popularity.c_str()));
+                  Col(ToVec(row.popularityColor), al), Shaped(row.PopularityText().c_str()));
       if (row.saleLabel) {
         const ImVec2 la(rb.x - S(70), ra.y + S(10));
         dl->AddRectFilled(la, ImVec2(la.x + S(58), la.y + S(24)), Col(Theme::Palette::Negative, al), S(12));

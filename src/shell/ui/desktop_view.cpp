@@ -466,10 +466,10 @@ void DesktopView::DrawSellingRows(ImVec2 min, ImVec2 max) {
     ReleaseArt::DrawKindBadge(dl, row._officeID, ImVec2(rmin.x + S(10), rmin.y + S(12)), S(40));
     const float tx = rmin.x + S(60);
     Text(dl, Fonts::Bold, 16, ImVec2(tx, rmin.y + S(8)), Col(Pal::Text), Fit(Fonts::Bold, 16, row.title, S(170)));
-    const std::string rev = row.revenue;
+    const std::string rev = row.RevenueText();
     Text(dl, Fonts::Bold, 15, ImVec2(rmax.x - S(10) - TextSize(Fonts::Bold, 15, rev).x, rmin.y + S(8)), Col(Pal::Money),
          rev);
-    Text(dl, Fonts::Small, 13, ImVec2(tx, rmin.y + S(30)), Col(ToVec(row.popularityColor)), row.popularity);
+    Text(dl, Fonts::Small, 13, ImVec2(tx, rmin.y + S(30)), Col(ToVec(row.popularityColor)), row.PopularityText());
     if (row.saleLabel) {
       const ImVec2 ss = TextSize(Fonts::Bold, 13, row.saleText);
       const ImVec2 smin(rmax.x - S(10) - ss.x - S(12), rmin.y + S(30));
