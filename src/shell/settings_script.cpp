@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "platform/device.h"
 #include "platform/key_value_store.h"
@@ -240,11 +241,20 @@ void SettingsScript::InitializeSaveButtons() {
     FillRow(row, i);
     _savePrefabsList.push_back(std::move(row));
   }
+  keptCopies = Data::KeptCloudCopies();
+}
+
+bool SettingsScript::ConfirmKeptCopy() {
+  const std::string key = std::exchange(pendingKept, std::string());
+  const bool done = pendingKeptRestore ? Data::RestoreKeptCopy(key) > 0 : Data::DeleteKeptCopy(key);
+  InitializeSaveButtons();
+  return done;
 }
 
 void SettingsScript::OpenSaves() {
   InitializeSaveButtons();
   pendingDelete = -1;
+  pendingKept.clear();
   savesOpen = true;
 }
 
@@ -255,6 +265,7 @@ void SettingsScript::CloseSaves() {
     if (!ConfirmEditClick(c)) row->inEdit = false;
   }
   pendingDelete = -1;
+  pendingKept.clear();
   savesOpen = false;
 }
 
