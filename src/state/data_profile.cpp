@@ -93,7 +93,10 @@ void Data::CompactKeptCopies() {
     int number = 0;
     if (KeptCopyOf(key, kind, number)) kinds[kind].emplace_back(number, key);
   }
-  for (auto& [kind, copies] : kinds) {
+  for (const auto& entry : kinds) {
+    // Named apart: a lambda cannot take a structured binding with clang 14.
+    const std::string& kind = entry.first;
+    const std::vector<std::pair<int, std::string>>& copies = entry.second;
     if (copies.size() == 1 && copies[0].second == kind) continue;
     const auto newest = std::max_element(copies.begin(), copies.end());
     const std::optional<std::string> text = store.GetString(newest->second);
