@@ -44,6 +44,7 @@
 #include "state/custom_debug.h"
 #include "state/data.h"
 #include "state/language_controller.h"
+#include "state/social_platforms_controller.h"
 #include "state/variables.h"
 #include "ui_kit/theme.h"
 
@@ -482,6 +483,35 @@ void BM_LateCloudPayload(benchmark::State& state) {
   state.counters["payload_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_LateCloudPayload)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The cloud payload of a company that keeps releasing for a hundred game
+// years (the rival catalogue grows all the while), at years 10, 50 and 100:
+// as written (compressed) and as its plain text, against the service's cap.
+void BM_CloudPayloadOverACentury(benchmark::State& state) {
+  for (auto _ : state) {
+    BenchFolder folder;
+    HeadlessGame game;
+    LanguageController::UpdateLanguage();
+    LateGameOptions options;
+    options.years = 100;
+    options.onYearEnd = [&](int years) {
+      if (years != 10 && years != 50 && years != 100) return;
+      Data::Save();
+      Data::FinishWrites();
+      const std::vector<std::string> texts = Data::StoredTextsForCloud();
+      size_t plain = 0;
+      for (const std::string& t : texts) plain += t.size();
+      const size_t packed = Data::ConvertSaveDataToBytes(texts).size();
+      const std::string year = std::to_string(years);
+      state.counters["payload_year" + year] = static_cast<double>(packed);
+      state.counters["plain_year" + year] = static_cast<double>(plain);
+      std::fprintf(stderr, "Cloud payload at year %d: %zu bytes written (%zu plain), cap %zu\n", years, packed, plain,
+                   SocialPlatformsController::kMaxPayloadBytes);
+    };
+    LateGame::Build(game, options);
+  }
+}
+BENCHMARK(BM_CloudPayloadOverACentury)->Unit(benchmark::kSecond)->Iterations(1);
 
 // One interface frame of the game screen (the real screen, headless ImGui,
 // no GPU) on the late game's desktop.

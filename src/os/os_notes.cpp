@@ -54,7 +54,8 @@ std::string OsNotes::ToText(const std::vector<OsNote>& notes) {
   return list.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-bool OsNotes::FromText(std::string_view text, std::vector<OsNote>& out, std::string& error, int& dropped) {
+bool OsNotes::FromText(std::string_view text, std::vector<OsNote>& out, std::string& error, int& dropped,
+                       std::vector<std::string>* droppedRows) {
   nlohmann::json j;
   if (!SafeJson::Parse(text, j, error)) return false;
   if (!j.is_array()) {
@@ -67,13 +68,17 @@ bool OsNotes::FromText(std::string_view text, std::vector<OsNote>& out, std::str
     OsNote n;
     const bool ok = row.is_object() && row.contains("date") && row["date"].is_string() && row.contains("note") &&
                     row["note"].is_string() && ParseDate(row["date"].get<std::string>(), n.date);
-    if (!ok || notes.size() >= kMaxNotes) {
+    auto drop = [&] {
       ++dropped;
+      if (droppedRows) droppedRows->push_back(row.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    };
+    if (!ok || notes.size() >= kMaxNotes) {
+      drop();
       continue;
     }
     n.note = Bounded(row["note"].get<std::string>());
     if (n.note.empty()) {
-      ++dropped;
+      drop();
       continue;
     }
     // One note a day: a later record of the same day wins.
@@ -90,16 +95,28 @@ void OsNotes::Load() {
   if (text.empty()) return;
   std::string error;
   int dropped = 0;
-  if (!FromText(text, notes_, error, dropped)) {
+  std::vector<std::string> droppedRows;
+  if (!FromText(text, notes_, error, dropped, &droppedRows)) {
     CustomDebug::LogError("The calendar's notes in the save could not be read and were set aside: " + error);
     Data::SetString(kUnreadableKey, text);
     Data::DeleteString(kSaveKey);
     notes_.clear();
     return;
   }
-  if (dropped > 0)
-    CustomDebug::LogError("The calendar's notes in the save had " + std::to_string(dropped) +
-                          " damaged records, which were dropped");
+  if (dropped == 0) return;
+  CustomDebug::LogError("The calendar's notes in the save had " + std::to_string(dropped) +
+                        " damaged records, which were set aside");
+  // Added to those kept before; a kept text that is no list is kept inside the new one.
+  nlohmann::json kept = nlohmann::json::array();
+  const std::string before = Data::GetString(kDroppedKey, "");
+  std::string ignored;
+  if (!before.empty() && (!SafeJson::Parse(before, kept, ignored) || !kept.is_array()))
+    kept = nlohmann::json::array({before});
+  for (const std::string& row : droppedRows) {
+    nlohmann::json value;
+    if (SafeJson::Parse(row, value, ignored)) kept.push_back(std::move(value));
+  }
+  Data::SetString(kDroppedKey, kept.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 const std::string* OsNotes::Find(OsDate date) const {

@@ -21,6 +21,9 @@ class OsNotes {
  public:
   static constexpr const char* kSaveKey = "OsCalendarNotes";
   static constexpr const char* kUnreadableKey = "OsCalendarNotesUnreadable";
+  // The records that could not be read, kept as they were (a list of them,
+  // those of every load that found some), since the next store drops them.
+  static constexpr const char* kDroppedKey = "OsCalendarNotesDropped";
   // A note is a few paragraphs; a notebook holds several years of days.
   static constexpr size_t kMaxNoteBytes = 2000;
   static constexpr size_t kMaxNotes = 2000;
@@ -38,7 +41,9 @@ class OsNotes {
   static std::string ToText(const std::vector<OsNote>& notes);
   // Reads a stored text; a bad record is dropped (its reason added to
   // `dropped`), a text that is no list at all answers false.
-  static bool FromText(std::string_view text, std::vector<OsNote>& out, std::string& error, int& dropped);
+  // Each dropped record's own text goes to `droppedRows` when it is given.
+  static bool FromText(std::string_view text, std::vector<OsNote>& out, std::string& error, int& dropped,
+                       std::vector<std::string>* droppedRows = nullptr);
   // `text` cut to kMaxNoteBytes between whole letters.
   static std::string Bounded(std::string_view text);
 

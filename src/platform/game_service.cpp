@@ -167,6 +167,27 @@ void OfflineGameService::ReportScore(const std::string&, int64_t, ReportCallback
 
 FolderGameService::FolderGameService(fs::path folder, Options options) : folder_(std::move(folder)), options_(options) {
   LoadOptionsFile();
+  RemoveOrphans();
+}
+
+void FolderGameService::RemoveOrphans() {
+  // A kill inside a write leaves the bytes of a version without its
+  // description (which is written last), a description whose bytes were
+  // removed first, or a temporary file: none of them is a version, and
+  // nothing else would ever remove them.
+  std::error_code ec;
+  std::vector<fs::path> orphans;
+  for (const auto& game : fs::directory_iterator(folder_ / "saved_games", ec)) {
+    if (!game.is_directory(ec)) continue;
+    for (const auto& entry : fs::directory_iterator(game.path(), ec)) {
+      const fs::path& p = entry.path();
+      const std::string ext = p.extension().string();
+      const bool lone = (ext == ".bin" && !fs::exists(fs::path(p).replace_extension(".json"), ec)) ||
+                        (ext == ".json" && !fs::exists(fs::path(p).replace_extension(".bin"), ec));
+      if (ext == ".tmp" || lone) orphans.push_back(p);
+    }
+  }
+  for (const fs::path& p : orphans) fs::remove(p, ec);
 }
 
 std::unique_ptr<FolderGameService> FolderGameService::InDataFolder() {

@@ -191,6 +191,9 @@ class FolderGameService : public GameService {
   void ReportScore(const std::string& board, int64_t score, ReportCallback done) override;
 
  private:
+  // Removes what a killed write left in the saved games: bytes without
+  // their description, a description without its bytes, temporary files.
+  void RemoveOrphans();
   struct Version {
     std::string id;
     SavedGameMetadata meta;

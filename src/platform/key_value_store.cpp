@@ -1,11 +1,14 @@
 #include "platform/key_value_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include "platform/device.h"
 
@@ -42,10 +45,42 @@ KeyValueStore& KeyValueStore::Instance() {
 
 void KeyValueStore::ReopenAt(const fs::path& file) { Shared() = std::make_unique<KeyValueStore>(file); }
 
+namespace {
+// The store holds the player's secrets (the mail password, the translator's
+// key): the data folder is the player's alone, and so are the store's files.
+void KeepPrivate(const fs::path& file) {
+  std::error_code ec;
+  if (file.has_parent_path()) {
+    fs::create_directories(file.parent_path(), ec);
+    // Only the game's own data folder is tightened, never a folder a test
+    // or a player pointed the store into.
+    if (fs::equivalent(file.parent_path(), Device::DataFolder(), ec))
+      fs::permissions(file.parent_path(), fs::perms::owner_all, fs::perm_options::replace, ec);
+  }
+  // A new store is made private before SQLite opens it; its journals take
+  // the store's own mode when they are made.
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd >= 0) ::close(fd);
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    fs::path side = file;
+    side += suffix;
+    if (fs::is_regular_file(fs::symlink_status(side, ec)))
+      fs::permissions(side, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+  }
+}
+}  // namespace
+
 KeyValueStore::KeyValueStore(const fs::path& file) : file_(file) {
   std::error_code ec;
-  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-  if (OpenFile(file)) return;
+  KeepPrivate(file);
+  if (OpenFile(file)) {
+    // A store SQLite can open may still be damaged where the first reads do
+    // not look (the key index): its rows would then seem missing and be
+    // written anew beside the old ones. Such a store is treated as one whose
+    // read failed: kept as it is, copied aside, never written again.
+    if (!CheckWhole()) MarkDamaged("the store's check found damage");
+    return;
+  }
   // The file is there but is not a store SQLite can read. Keep it for the
   // player (nothing is deleted) and start a fresh store beside it.
   if (db_) sqlite3_close(db_);
@@ -68,10 +103,26 @@ KeyValueStore::KeyValueStore(const fs::path& file) : file_(file) {
   movedAside_ = aside;
   std::fprintf(stderr, "The settings store could not be read; it was kept as %s and a fresh store was started.\n",
                aside.c_str());
+  KeepPrivate(file);
   if (!OpenFile(file)) {
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
   }
+}
+
+bool KeyValueStore::CheckWhole() {
+  Stmt st(db_, "PRAGMA quick_check");
+  if (!st) return false;
+  bool ok = true;
+  for (int rc; (rc = sqlite3_step(st.s)) != SQLITE_DONE;) {
+    if (rc != SQLITE_ROW) return false;
+    const unsigned char* line = sqlite3_column_text(st.s, 0);
+    if (!line || std::string_view(reinterpret_cast<const char*>(line)) != "ok") {
+      std::fprintf(stderr, "Settings store check: %s\n", line ? reinterpret_cast<const char*>(line) : "?");
+      ok = false;
+    }
+  }
+  return ok;
 }
 
 bool KeyValueStore::OpenFile(const fs::path& file) {

@@ -99,6 +99,8 @@ class KeyValueStore {
   void WorkerLoop();
   bool WriteTexts(const TextWrites& texts);
   bool OpenFile(const std::filesystem::path& file);
+  // Whether SQLite's check of the whole file finds it sound (tables and indexes agree).
+  bool CheckWhole();
   bool Exec(const char* sql);
   bool Put(const std::string& key, int type, const std::string* text, int64_t number);
   // Runs a prepared read to its next row: true with a row, false at the end;

@@ -51,6 +51,18 @@ inline int64_t SaturatingAdd(int64_t a, int64_t b) {
   return r;
 }
 
+// The sum of 64-bit values, added in a wider type and only then bounded to
+// the range, so the order of the values never changes the answer (stopping
+// at the end after each step would make MAX + MAX + MIN come to -1).
+template <typename Range>
+inline int64_t SaturatingSum(const Range& values) {
+  __int128 sum = 0;
+  for (int64_t v : values) sum += v;  // 2^64 values would be needed to leave the wider range
+  if (sum > std::numeric_limits<int64_t>::max()) return std::numeric_limits<int64_t>::max();
+  if (sum < std::numeric_limits<int64_t>::min()) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(sum);
+}
+
 // Subtraction of 64-bit values that stops at the ends of the range instead of wrapping.
 inline int64_t SaturatingSub(int64_t a, int64_t b) {
   int64_t r;

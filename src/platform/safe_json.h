@@ -44,4 +44,27 @@ bool Parse(std::string_view text, JsonT& out, std::string& error) {
   }
 }
 
+// The text member `key` of a parsed table entry, or `fallback` when it is
+// missing or is not a text: a shipped table with a damaged entry must not
+// stop the game with a type error. Never throws.
+template <typename JsonT>
+std::string Text(const JsonT& j, const char* key, const std::string& fallback = std::string()) {
+  if (!j.is_object()) return fallback;
+  const auto it = j.find(key);
+  return it != j.end() && it->is_string() ? it->template get<std::string>() : fallback;
+}
+
+// Runs a table's reader over its parsed text, so that a fault the reader
+// did not foresee refuses the table (false, the reason in `error`) instead
+// of stopping the game. Never throws.
+template <typename Reader>
+bool ReadGuarded(Reader&& reader, std::string& error) {
+  try {
+    return reader();
+  } catch (const std::exception& e) {
+    error = std::string("a damaged entry: ") + e.what();
+    return false;
+  }
+}
+
 }  // namespace SafeJson

@@ -44,7 +44,14 @@ bool ParseReward(const nlohmann::json& j, PathToGlory::Reward& r, std::string& e
     error = "a reward is not an object";
     return false;
   }
-  const std::string type = j.value("type", std::string());
+  for (const char* member : {"type", "key", "action", "title", "info", "icon"}) {
+    const auto it = j.find(member);
+    if (it != j.end() && !it->is_string()) {
+      error = std::string("the reward's \"") + member + "\" is not a text";
+      return false;
+    }
+  }
+  const std::string type = SafeJson::Text(j, "type");
   if (type == "AddIntSetting") {
     r.type = PathToGlory::RewardType::AddIntSetting;
   } else if (type == "SetIntSetting") {
@@ -55,7 +62,7 @@ bool ParseReward(const nlohmann::json& j, PathToGlory::Reward& r, std::string& e
     error = "unknown reward type \"" + type + "\"";
     return false;
   }
-  r.key = j.value("key", std::string());
+  r.key = SafeJson::Text(j, "key");
   if (r.key.empty()) {
     error = "a reward without a key";
     return false;
@@ -67,15 +74,15 @@ bool ParseReward(const nlohmann::json& j, PathToGlory::Reward& r, std::string& e
     return false;
   }
   r.value = static_cast<int32_t>(value->get<int64_t>());
-  r.action = j.value("action", std::string());
+  r.action = SafeJson::Text(j, "action");
   if (!r.action.empty() &&
       std::find(PathToGlory::kActions.begin(), PathToGlory::kActions.end(), r.action) == PathToGlory::kActions.end()) {
     error = "unknown action \"" + r.action + "\"";
     return false;
   }
-  r.titleKey = j.value("title", std::string());
-  r.infoKey = j.value("info", std::string());
-  r.iconName = j.value("icon", std::string());
+  r.titleKey = SafeJson::Text(j, "title");
+  r.infoKey = SafeJson::Text(j, "info");
+  r.iconName = SafeJson::Text(j, "icon");
   return true;
 }
 
@@ -93,6 +100,10 @@ PathToGlory::~PathToGlory() {
 // ---- The table ---------------------------------------------------------------------
 
 bool PathToGlory::ParseLevels(std::string_view text, std::vector<Level>& out, std::string& error) {
+  return SafeJson::ReadGuarded([&] { return ReadLevels(text, out, error); }, error);
+}
+
+bool PathToGlory::ReadLevels(std::string_view text, std::vector<Level>& out, std::string& error) {
   nlohmann::json doc;
   if (!SafeJson::Parse(text, doc, error)) return false;
   const auto levels = doc.is_object() ? doc.find("levels") : doc.end();

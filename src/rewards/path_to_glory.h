@@ -86,6 +86,11 @@ class PathToGlory {
   // with an unknown type or action, an empty key or a value outside
   // 0..kMaxRewardValue, refuses the whole text: false, the reason in `error`.
   static bool ParseLevels(std::string_view text, std::vector<Level>& out, std::string& error);
+
+ private:
+  static bool ReadLevels(std::string_view text, std::vector<Level>& out, std::string& error);
+
+ public:
   static int LevelCount() { return static_cast<int>(Levels().size()); }
   // The level (counted from 1) whose free or premium row sets setting `key`,
   // the first one on the track; 0 when no level does.

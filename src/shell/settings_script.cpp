@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/device.h"
@@ -274,11 +275,20 @@ void SettingsScript::InitializeSaveButtons() {
     FillRow(row, i);
     _savePrefabsList.push_back(std::move(row));
   }
+  keptCopies = Data::KeptCloudCopies();
+}
+
+bool SettingsScript::ConfirmKeptCopy() {
+  const std::string key = std::exchange(pendingKept, std::string());
+  const bool done = pendingKeptRestore ? Data::RestoreKeptCopy(key) > 0 : Data::DeleteKeptCopy(key);
+  InitializeSaveButtons();
+  return done;
 }
 
 void SettingsScript::OpenSaves() {
   InitializeSaveButtons();
   pendingDelete = -1;
+  pendingKept.clear();
   savesOpen = true;
 }
 
@@ -289,6 +299,7 @@ void SettingsScript::CloseSaves() {
     if (!ConfirmEditClick(c)) row->inEdit = false;
   }
   pendingDelete = -1;
+  pendingKept.clear();
   savesOpen = false;
 }
 

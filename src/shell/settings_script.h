@@ -113,6 +113,14 @@ class SettingsScript {
   // continues stays the one they chose. Ask pendingDelete first.
   bool OnSaveDeleteClick(int id);
   int pendingDelete = -1;  // the slot whose deletion waits for confirmation
+  // The kept cloud copies the list offers after the slots (filled when it opens).
+  std::vector<std::string> keptCopies;
+  // The kept copy whose restoring (or deletion) waits for confirmation.
+  std::string pendingKept;
+  bool pendingKeptRestore = false;
+  // Does what waits in pendingKept: restoring adds the copy's games as new
+  // rows; false when it could not be done. Either way nothing waits after.
+  bool ConfirmKeptCopy();
   void EditClick(int id);
   // Stores the typed name; a blank one is refused with the red hint.
   bool ConfirmEditClick(int id);

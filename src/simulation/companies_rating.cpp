@@ -411,9 +411,9 @@ void CompaniesRating::LoadReport() {
     line.title = ValidRival(c) ? Data::COMPANY_NAMES[static_cast<size_t>(c)] : std::string("?");
     line.revenueText = Signed(revenues[i]) + "$  &  " + (points[i] >= 0 ? "+" : "") + N(points[i]) + "`";
     reportLines.push_back(std::move(line));
-    _totalRevenue = Num::SaturatingAdd(_totalRevenue, revenues[i]);
-    _totalRP = SaturatingAdd32(_totalRP, points[i]);
   }
+  _totalRevenue = Num::SaturatingSum(revenues);
+  _totalRP = SaturatingAdd32(0, Num::SaturatingSum(points));
   totalLine = Cap("total") + ": " + Signed(_totalRevenue) + "$  &  " + (_totalRP >= 0 ? "+" : "") + N(_totalRP) + "`";
 }
 

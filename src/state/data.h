@@ -574,6 +574,23 @@ class Data {
   // never past the highest stored "save-<n>", whatever the setting says.
   static int StoredSlotCount();
 
+  // ---- Kept copies -------------------------------------------------------------
+
+  // The kept copies of the cloud the player may act on: "kept-cloud" (a
+  // readable copy that was not taken) and "unreadable-cloud" (one refused),
+  // those stored, in that order.
+  static std::vector<std::string> KeptCloudCopies();
+  // Adds every slot of the kept copy `key` after the stored slots (nothing
+  // stored is written over) and drops the kept copy, in one transaction.
+  // Answers the number of slots added, or -1 (nothing changed) when the copy
+  // cannot be read, holds no slot or the store refuses.
+  static int RestoreKeptCopy(const std::string& key);
+  // Removes the kept copy `key` (one of KeptCloudCopies()).
+  static bool DeleteKeptCopy(const std::string& key);
+  // Folds several kept copies of one kind (left by older versions, which
+  // kept one more after every start) into the newest of them.
+  static void CompactKeptCopies();
+
   // ---- Notices for the player -------------------------------------------------
 
   // Text keys of what the menu must tell the player about the profile (an
@@ -610,7 +627,9 @@ class Data {
 
   // ---- Cloud copy ---------------------------------------------------------------
 
-  // The payload: the stored texts as the JSON of a StringArray, in UTF-8.
+  // The payload: the stored texts as the JSON of a StringArray, in UTF-8,
+  // compressed as one zstd frame (a payload without the frame, as older
+  // versions wrote it, reads as that JSON text).
   static std::vector<uint8_t> ConvertSaveDataToBytes(const std::vector<std::string>& files);
   // Payload bytes back to the list of texts; false (with the reason) for
   // bytes that are not such a text.
@@ -666,7 +685,7 @@ class Data {
   // AllowCloudOverwrite.
   static void SaveToCloud();
   // The player chose to write this profile over the cloud copy (this run).
-  static void AllowCloudOverwrite() { _cloudOverwriteAllowed = true; }
+  static void AllowCloudOverwrite();
   static bool CloudOverwriteAllowed() { return _cloudOverwriteAllowed; }
 
   // Back to a first start in memory: no slot loaded, empty settings, built-in
@@ -688,11 +707,22 @@ class Data {
   static std::vector<int> _damagedSlots;
   static std::vector<std::string> _notices;
   static bool _cloudOverwriteAllowed;
+  // Part of the profile could not be read at a start (the store file, which
+  // was started afresh, or the settings, which were made anew), in this run
+  // or an earlier one (noted under kDamageUnresolvedKey, since what was made
+  // anew reads fine at the next start): the profile counts as damaged until
+  // a cloud copy is adopted or the player chooses this profile.
+  static bool _damageUnresolved;
+  static constexpr const char* kDamageUnresolvedKey = "profile-damage-unresolved";
+  static void ForgetUnresolvedDamage();
   // Finds the stored slots that cannot be read, keeping a copy of each.
   static void CheckStoredSlots();
-  // Keeps `text` under `name` (or "<name>-1", "-2" ... for another text),
-  // once per distinct text.
+  // Keeps `text` under `name`: one copy of each kind, the newest text
+  // replacing the one kept before.
   static void KeepTextAside(const std::string& name, const std::string& text);
+  // Writes the slot list's summaries of slot number `n` (date, balance, game
+  // mode) from the slot record `slot`.
+  static void SetSlotSummary(int n, const SaveObject& slot);
   static float _timeSpent;
   static int _sessionMinutes;
   static int _logoRevision;

@@ -5,6 +5,8 @@
 // A payload is outside input that would replace the whole local profile, so
 // it is read whole before anything of it is used: every text must parse as
 // the record it stands for, or the payload is refused and nothing changes.
+#include <zstd.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -58,17 +60,56 @@ bool FromNewerVersion(const Data::SaveObject& slot) {
 }
 }  // namespace
 
+namespace {
+// A payload is written compressed (a zstd frame of the JSON text): a profile
+// whose slots grow for a hundred game years still fits the service's cap.
+// Payloads written before are the JSON text itself and stay readable.
+constexpr uint8_t kZstdMagic[4] = {0x28, 0xB5, 0x2F, 0xFD};
+constexpr int kCompressionLevel = 9;
+// No real profile comes near this unpacked; a frame claiming more is refused
+// before anything is allocated for it.
+constexpr unsigned long long kMaxUnpackedBytes = 512ull << 20;
+
+bool Compressed(std::span<const uint8_t> bytes) {
+  return bytes.size() >= 4 && std::equal(std::begin(kZstdMagic), std::end(kZstdMagic), bytes.begin());
+}
+
+bool Unpack(std::span<const uint8_t> bytes, std::string& text, std::string& error) {
+  const unsigned long long size = ZSTD_getFrameContentSize(bytes.data(), bytes.size());
+  if (size == ZSTD_CONTENTSIZE_ERROR || size == ZSTD_CONTENTSIZE_UNKNOWN || size > kMaxUnpackedBytes) {
+    error = "the compressed payload is damaged or too big";
+    return false;
+  }
+  text.resize(static_cast<size_t>(size));
+  const size_t got = ZSTD_decompress(text.data(), text.size(), bytes.data(), bytes.size());
+  if (ZSTD_isError(got) || got != size) {
+    error = std::string("the compressed payload cannot be unpacked: ") +
+            (ZSTD_isError(got) ? ZSTD_getErrorName(got) : "it is cut short");
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
 std::vector<uint8_t> Data::ConvertSaveDataToBytes(const std::vector<std::string>& files) {
   JsonWriter w;
   WriteJson(w, StringArray{files});
   const std::string& text = w.Text();
-  return std::vector<uint8_t>(text.begin(), text.end());
+  std::vector<uint8_t> packed(ZSTD_compressBound(text.size()));
+  const size_t size = ZSTD_compress(packed.data(), packed.size(), text.data(), text.size(), kCompressionLevel);
+  if (ZSTD_isError(size)) return std::vector<uint8_t>(text.begin(), text.end());  // the plain form reads too
+  packed.resize(size);
+  return packed;
 }
 
 bool Data::ConvertBytesToSaveData(std::span<const uint8_t> bytes, std::vector<std::string>& files, std::string& error) {
   try {
     Json j;
-    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::string unpacked;
+    if (Compressed(bytes) && !Unpack(bytes, unpacked, error)) return false;
+    std::string_view text = Compressed(bytes)
+                                ? std::string_view(unpacked)
+                                : std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (!JsonFields::ParseText(text, j, error)) return false;
     StringArray list;
     if (!ReadJson(j, list, error, "")) {
@@ -227,6 +268,7 @@ Data::CloudLoad Data::LoadFromCloud(std::span<const uint8_t> bytes) {
 
   _settings = std::move(payload.settings);
   _unreadableSettingsKey.clear();  // the adopted settings replace them; the kept copy stays
+  ForgetUnresolvedDamage();
   CheckStoredSlots();
   _saveId = GetIntSetting("SaveId", 0);
   Language = GetIntSetting("Language", 0);

@@ -4,7 +4,9 @@
 // of it. Nothing here writes over a player's text.
 #include <algorithm>
 #include <cctype>
+#include <map>
 
+#include "platform/files.h"
 #include "platform/key_value_store.h"
 #include "state/custom_debug.h"
 #include "state/data.h"
@@ -13,6 +15,17 @@
 std::vector<int> Data::_damagedSlots;
 std::vector<std::string> Data::_notices;
 bool Data::_cloudOverwriteAllowed = false;
+
+void Data::AllowCloudOverwrite() {
+  _cloudOverwriteAllowed = true;
+  ForgetUnresolvedDamage();
+}
+
+void Data::ForgetUnresolvedDamage() {
+  if (!_damageUnresolved) return;
+  _damageUnresolved = false;
+  KeyValueStore::Instance().DeleteKey(kDamageUnresolvedKey);
+}
 
 namespace {
 // The slot number of a key "save-<n>", or -1 for any other key.
@@ -30,19 +43,134 @@ int SlotOfKey(const std::string& key) {
 }  // namespace
 
 void Data::KeepTextAside(const std::string& name, const std::string& text) {
-  // One copy per distinct text: reading the same broken text again does not
-  // pile up copies, and a different one never replaces a kept one.
+  // One copy of each kind: a crash after every start must not pile up a
+  // whole profile each time. The newest text is the one worth keeping.
   KeyValueStore& store = KeyValueStore::Instance();
-  for (int i = 0; i < 1000; ++i) {
-    std::string copy = name;
-    if (i > 0) copy += '-' + std::to_string(i);
-    const std::optional<std::string> kept = store.GetString(copy);
-    if (kept && *kept == text) return;
-    if (!kept && !store.HasKey(copy)) {
-      if (!store.SetString(copy, text)) CustomDebug::LogFailure("Could not keep a copy as " + name);
-      return;
-    }
+  const std::optional<std::string> kept = store.GetString(name);
+  if (kept && *kept == text) return;
+  if (!store.SetString(name, text)) CustomDebug::LogFailure("Could not keep a copy as " + name);
+}
+
+namespace {
+bool AllDigits(std::string_view text) {
+  return !text.empty() && text.size() <= 9 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+// Whether `name` is a kind of kept copy: the cloud's, the settings' or a slot's.
+bool IsKeptKind(std::string_view name) {
+  if (name == "kept-cloud" || name == "unreadable-cloud" || name == "unreadable-settings") return true;
+  for (std::string_view prefix : {"unreadable-save-", "unreadable-month_backup-"})
+    if (name.substr(0, prefix.size()) == prefix) return AllDigits(name.substr(prefix.size()));
+  return false;
+}
+
+// The kind of a kept copy's key and its number: "kept-cloud" is number 0,
+// "kept-cloud-3" number 3 of "kept-cloud" (as older versions numbered them).
+// False for every other key.
+bool KeptCopyOf(const std::string& key, std::string& kind, int& number) {
+  if (IsKeptKind(key)) {
+    kind = key;
+    number = 0;
+    return true;
   }
+  const size_t dash = key.rfind('-');
+  if (dash == std::string::npos || !AllDigits(std::string_view(key).substr(dash + 1)) ||
+      !IsKeptKind(std::string_view(key).substr(0, dash)))
+    return false;
+  kind = key.substr(0, dash);
+  number = std::stoi(key.substr(dash + 1));
+  return true;
+}
+}  // namespace
+
+void Data::CompactKeptCopies() {
+  KeyValueStore& store = KeyValueStore::Instance();
+  if (store.Damaged()) return;
+  std::map<std::string, std::vector<std::pair<int, std::string>>> kinds;
+  for (const std::string& key : store.Keys()) {
+    std::string kind;
+    int number = 0;
+    if (KeptCopyOf(key, kind, number)) kinds[kind].emplace_back(number, key);
+  }
+  for (const auto& entry : kinds) {
+    // Named apart: a lambda cannot take a structured binding with clang 14.
+    const std::string& kind = entry.first;
+    const std::vector<std::pair<int, std::string>>& copies = entry.second;
+    if (copies.size() == 1 && copies[0].second == kind) continue;
+    const auto newest = std::max_element(copies.begin(), copies.end());
+    const std::optional<std::string> text = store.GetString(newest->second);
+    if (!text) continue;
+    const bool ok = store.Transaction([&] {
+      for (const auto& [number, key] : copies)
+        if (key != kind && !store.DeleteKey(key)) return false;
+      return store.SetString(kind, *text);
+    });
+    CustomDebug::Log((ok ? "Kept copies folded into the newest: " : "Kept copies could not be folded: ") + kind + " (" +
+                     std::to_string(copies.size()) + ")");
+  }
+}
+
+std::vector<std::string> Data::KeptCloudCopies() {
+  std::vector<std::string> out;
+  KeyValueStore& store = KeyValueStore::Instance();
+  for (const char* key : {"kept-cloud", "unreadable-cloud"})
+    if (store.HasKey(key)) out.emplace_back(key);
+  return out;
+}
+
+bool Data::DeleteKeptCopy(const std::string& key) {
+  const std::vector<std::string> kept = KeptCloudCopies();
+  if (std::find(kept.begin(), kept.end(), key) == kept.end()) return false;
+  return KeyValueStore::Instance().DeleteKey(key);
+}
+
+int Data::RestoreKeptCopy(const std::string& key) {
+  const std::vector<std::string> kept = KeptCloudCopies();
+  KeyValueStore& store = KeyValueStore::Instance();
+  const std::optional<std::string> text =
+      std::find(kept.begin(), kept.end(), key) != kept.end() ? store.GetString(key) : std::nullopt;
+  CloudPayload payload;
+  std::string error;
+  if (!text || !ReadCloudPayload(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text->data()), text->size()),
+                                 payload, error)) {
+    CustomDebug::LogFailure("The kept copy " + key + " cannot be restored: " + (text ? error : "it is not there"));
+    return -1;
+  }
+  const SettingsObject before = _settings;
+  const int first = GetIntSetting("SavesAmount", 0);
+  std::vector<int> added;
+  for (size_t k = 0; k < payload.slotPresent.size(); ++k) {
+    if (!payload.slotPresent[k]) continue;
+    SaveObject slot;
+    if (!ParseSaveObject(payload.texts[k + 1], slot, error)) continue;
+    const int n = first + static_cast<int>(added.size());
+    SetSlotSummary(n, slot);
+    added.push_back(static_cast<int>(k));
+  }
+  if (added.empty()) {
+    _settings = before;
+    CustomDebug::LogFailure("The kept copy " + key + " holds no slot");
+    return -1;
+  }
+  SetIntSetting("SavesAmount", first + static_cast<int>(added.size()));
+  const std::string settingsText = SettingsObjectToJson(_settings);
+  const bool written = store.Transaction([&] {
+    for (size_t i = 0; i < added.size(); ++i) {
+      const int n = first + static_cast<int>(i);
+      if (!store.SetString(Data::SaveKey(n), payload.texts[static_cast<size_t>(added[i]) + 1]) ||
+          !store.DeleteKey(Data::MonthBackupKey(n)))
+        return false;
+    }
+    return store.SetString("settings", settingsText) && store.DeleteKey(key);
+  });
+  if (!written) {
+    _settings = before;
+    CustomDebug::LogFailure("The kept copy " + key + " could not be restored; nothing was changed");
+    return -1;
+  }
+  for (size_t i = 0; i < added.size(); ++i) Files::Delete(LogoFilePath(first + static_cast<int>(i)));
+  return static_cast<int>(added.size());
 }
 
 int Data::StoredSlotCount() {
@@ -81,8 +209,8 @@ bool Data::SlotDamaged(int n) {
 }
 
 bool Data::ProfileDamaged() {
-  return KeyValueStore::Instance().Damaged() || SettingsWereUnreadable() || !_damagedSlots.empty() ||
-         LoadedSlotUnreadable();
+  return KeyValueStore::Instance().Damaged() || _damageUnresolved || SettingsWereUnreadable() ||
+         !_damagedSlots.empty() || LoadedSlotUnreadable();
 }
 
 void Data::AddNotice(const std::string& key) {

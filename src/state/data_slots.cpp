@@ -24,6 +24,7 @@ float Data::_timeSpent = 0;
 int Data::_sessionMinutes = 0;
 int Data::_logoRevision = 0;
 bool Data::_restoreGuard = false;
+bool Data::_damageUnresolved = false;
 bool Data::_restoreChangeSeen = false;
 bool Data::_writeWatched = false;
 Scheduler Data::_routines;
@@ -84,27 +85,41 @@ void Data::LoadSettingsAtStart() {
     SaveObject slot;
     std::string slotError;
     if (!ParseSaveObject(store.GetString(Data::SaveKey(n), ""), slot, slotError)) continue;
-    auto intOf = [&](const char* key, int32_t def) {
-      const int32_t* v = slot.Ints.Find(key);
-      return v ? *v : def;
-    };
-    const int64_t* balance = slot.Longs.Find("Balance");
-    SetStringSetting("SaveDate" + std::to_string(n),
-                     DateSummary(intOf("day", 1), intOf("month", 1), intOf("year", 2012)));
-    SetStringSetting("SaveBalance" + std::to_string(n), CustomMath::FormatInt(balance ? *balance : 0) + "$");
-    SetIntSetting("SaveGameMode" + std::to_string(n), intOf("GameMode", 0));
-    minutes += std::max(intOf("Minutes", 0), 0);
+    SetSlotSummary(n, slot);
+    const int32_t* played = slot.Ints.Find("Minutes");
+    minutes += played ? std::max(*played, 0) : 0;
   }
   SetIntSetting("Minutes", static_cast<int32_t>(std::min<int64_t>(minutes, INT32_MAX)));
 }
 
+void Data::SetSlotSummary(int n, const SaveObject& slot) {
+  auto intOf = [&](const char* key, int32_t def) {
+    const int32_t* v = slot.Ints.Find(key);
+    return v ? *v : def;
+  };
+  const int64_t* balance = slot.Longs.Find("Balance");
+  SetStringSetting("SaveDate" + std::to_string(n),
+                   DateSummary(intOf("day", 1), intOf("month", 1), intOf("year", 2012)));
+  SetStringSetting("SaveBalance" + std::to_string(n), CustomMath::FormatInt(balance ? *balance : 0) + "$");
+  SetIntSetting("SaveGameMode" + std::to_string(n), intOf("GameMode", 0));
+}
+
 void Data::Initialize() {
   InitializeComponentsDatabase(false);
+  CompactKeptCopies();
   LoadSettingsAtStart();
   CheckStoredSlots();
   LoadSave(GetIntSetting("SaveId", 0));
   KeyValueStore& store = KeyValueStore::Instance();
   if (store.Damaged() || !store.MovedAsideFile().empty()) AddNotice("notice_store_damaged");
+  // A fresh store started beside an unreadable one, or settings made anew,
+  // read fine at the next start, yet hold nothing of what could not be read:
+  // such a profile must not replace the cloud copy at this quit nor any
+  // later one, until a cloud copy is taken or the player chooses it.
+  if (!store.MovedAsideFile().empty() || SettingsWereUnreadable())
+    store.SetString(kDamageUnresolvedKey,
+                    store.MovedAsideFile().empty() ? UnreadableSettingsKey() : store.MovedAsideFile().string());
+  _damageUnresolved = store.HasKey(kDamageUnresolvedKey);
   Language = GetIntSetting("Language", 0);
   LanguageController::UpdateLanguage();
   if (IsDatabaseLoaded() && ComponentCharsNumber(kLaptopKind) > kKeypadBacklight) {
@@ -463,6 +478,7 @@ void Data::ResetSlotState() {
   _damagedSlots.clear();
   _notices.clear();
   _cloudOverwriteAllowed = false;
+  _damageUnresolved = false;
   _cloudLoadError.clear();
   _timeSpent = 0;
   _sessionMinutes = 0;

@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "platform/resources.h"
 #include "platform/safe_json.h"
@@ -155,8 +156,11 @@ void LanguageController::UpdateLanguage() {
   const int index = Data::Language;
   bool loaded = LoadTable(index, table);
   if (!loaded && index != 0) {
-    // Fall back to English rather than show bare keys everywhere.
+    // Fall back to English rather than show bare keys everywhere, and tell
+    // the player once why the game speaks English now.
     loaded = LoadTable(0, table);
+    static std::set<int> told;
+    if (told.insert(index).second) Data::AddNotice("notice_language_damaged");
   }
   if (!loaded) table = Language{};
 

@@ -239,7 +239,9 @@ struct MelodyNote {
 // A four-bar phrase: a two-bar motif, then the motif again against the next
 // chords with a different ending that comes to rest on the chord.
 std::vector<MelodyNote> MakePhrase(Rng& rng) {
-  static const std::vector<std::vector<std::pair<float, float>>> rhythms = {
+  // Never destroyed: a composition may still run on its own thread while the
+  // game quits, and must not read a table that is gone.
+  static const auto& rhythms = *new const std::vector<std::vector<std::pair<float, float>>>{
       {{0, 1}, {1, 0.5f}, {1.5f, 0.5f}, {2, 1.5f}, {3.5f, 0.5f}},
       {{0, 1.5f}, {1.5f, 0.5f}, {2, 1}, {3, 1}},
       {{0, 0.5f}, {0.5f, 0.5f}, {1, 1}, {2, 0.5f}, {2.5f, 1.5f}},

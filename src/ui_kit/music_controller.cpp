@@ -5,7 +5,9 @@
 #include "ui_kit/music_controller.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <thread>
 #include <utility>
 
 #include "platform/random.h"
@@ -52,12 +54,30 @@ void MusicController::Shuffle(std::vector<std::string>& names) {
   }
 }
 
+namespace {
+std::atomic<int> composing{0};
+}  // namespace
+
+int MusicController::ComposingNow() { return composing.load(); }
+
 std::future<MusicTrack> MusicController::ComposeTrack(const std::string& name) {
-  return std::async(std::launch::async, [name]() -> MusicTrack {
-    const MusicComposer::Piece* piece = MusicComposer::Find(name);
-    if (!piece) return nullptr;
-    return std::make_shared<const std::vector<int16_t>>(MusicComposer::Render(*piece));
-  });
+  // A future of std::async waits for its thread when it is let go, so a
+  // quit in the first second would wait for the music. The thread runs on
+  // its own instead, on a copy of its piece and the promise it fulfils, and
+  // nothing of the controller: the controller may be gone when it ends.
+  std::promise<MusicTrack> promise;
+  std::future<MusicTrack> track = promise.get_future();
+  const MusicComposer::Piece* found = MusicComposer::Find(name);
+  if (!found) {
+    promise.set_value(nullptr);
+    return track;
+  }
+  ++composing;
+  std::thread([piece = *found, promise = std::move(promise)]() mutable {
+    promise.set_value(std::make_shared<const std::vector<int16_t>>(MusicComposer::Render(piece)));
+    --composing;
+  }).detach();
+  return track;
 }
 
 float MusicController::TargetVolume() const {

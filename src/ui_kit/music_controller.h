@@ -90,7 +90,10 @@ class MusicController {
   // Sattolo's shuffle on the game's random engine: every name leaves its place.
   static void Shuffle(std::vector<std::string>& names);
   // The composed track of a piece name, rendered on a worker thread.
+  // Its thread runs on its own: letting the future go never waits for it.
   static std::future<MusicTrack> ComposeTrack(const std::string& name);
+  // How many compositions are still under way.
+  static int ComposingNow();
 
  private:
   bool Active() const { return Instance == this; }

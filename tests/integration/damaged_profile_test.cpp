@@ -35,6 +35,7 @@ class DamagedProfileTest : public ::testing::Test {
   }
   void TearDown() override {
     GameService::Install(nullptr);
+    SocialPlatformsController::Authentificated = false;
     Device::ForceInternetReachable(0);
     Device::SetDataFolder(oldFolder_);
     KeyValueStore::ReopenAt(oldFolder_ / "prefs.sqlite3");
@@ -95,6 +96,18 @@ class DamagedProfileTest : public ::testing::Test {
     for (const std::string& key : Data::TakeNotices()) told.push_back(key);
     return told;
   }
+  // Spoils a quarter of the store file from its middle (the store is closed
+  // first); answers the file.
+  static std::filesystem::path SpoilStorePages(const std::filesystem::path& folder) {
+    CloseStore(folder);
+    const std::filesystem::path file = folder / "prefs.sqlite3";
+    const uintmax_t size = std::filesystem::file_size(file);
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(size / 2));
+    const std::string junk(static_cast<size_t>(size / 4), '\xA5');
+    f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    return file;
+  }
   static std::vector<uint8_t> CloudNow() {
     std::vector<uint8_t> out;
     GameService& s = GameService::Current();
@@ -103,6 +116,17 @@ class DamagedProfileTest : public ::testing::Test {
           s.ReadBinaryData(game, [&](SavedGameStatus, std::vector<uint8_t> b) { out = std::move(b); });
         });
     return out;
+  }
+  // The company of the cloud copy's first slot (taken, it is written back).
+  static std::string CloudCompany() {
+    Data::CloudPayload payload;
+    Data::SaveObject slot;
+    std::string error;
+    const std::string* name = nullptr;
+    if (Data::ReadCloudPayload(CloudNow(), payload, error) && payload.texts.size() > 1 &&
+        Data::ParseSaveObject(payload.texts[1], slot, error))
+      name = slot.Strings.Find("CompanyName");
+    return name ? *name : "<none>";
   }
   static std::string Stored(const std::string& key) { return KeyValueStore::Instance().GetString(key, "<none>"); }
   static bool Told(const std::vector<std::string>& told, const std::string& key) {
@@ -165,6 +189,41 @@ TEST_F(DamagedProfileTest, DamagedLocalTextsStartQuitTellAndOverwriteNothing) {
   }
 }
 
+TEST_F(DamagedProfileTest, AProfileThatCouldNotBeReadNeverWritesACloudCopyOfNoMinutes) {
+  std::string random;
+  for (int i = 0; i < 4000; ++i) random += static_cast<char>((i * 7919 + 13) % 256);
+  const std::vector<std::pair<std::string, std::string>> damage = {
+      {"settings", "{\"IntSettings\":{\"keys\":[\"Min"},
+      {"settings", DeepObject()},
+      {"save-0", random},
+      {"save-0", "{\"Ints\":{\"keys\":[\"day\"],\"val"},
+      {"save-0", DeepObject()},
+      {"", "a damaged page"},
+      {"", "an unreadable file"},
+  };
+  for (const auto& [key, text] : damage) {
+    for (bool online : {false, true}) {
+      SCOPED_TRACE((key.empty() ? text : key + " " + text.substr(0, 12)) + (online ? ", online" : ", offline"));
+      TempDir folder;
+      MakeProfile(folder.path(), 0);
+      if (!key.empty()) {
+        ASSERT_TRUE(KeyValueStore::Instance().SetString(key, text));
+      } else if (text == "a damaged page") {
+        Data::SetString("Padding", std::string(256 * 1024, 'p'));
+        ASSERT_TRUE(Data::Save());
+        SpoilStorePages(folder.path());
+      } else {
+        CloseStore(folder.path());
+        std::ofstream(folder.path() / "prefs.sqlite3", std::ios::binary | std::ios::trunc) << random;
+      }
+      // Twice: what the first run stored must not count as read at the next.
+      StartAndQuit(folder.path(), online);
+      StartAndQuit(folder.path(), false);
+      EXPECT_EQ(CloudCompany(), "Cloudy");
+    }
+  }
+}
+
 TEST_F(DamagedProfileTest, AbsurdSlotNumbersNeitherHangNorMakeKeys) {
   TempDir folder;
   MakeProfile(folder.path(), 30);
@@ -188,15 +247,7 @@ TEST_F(DamagedProfileTest, ADamagedPageOfTheStoreIsAReadErrorAndNothingIsWritten
     // A slot large enough to live on pages of its own, then those pages spoilt.
     Data::SetString("Padding", std::string(256 * 1024, 'p'));
     ASSERT_TRUE(Data::Save());
-    CloseStore(folder.path());
-    const std::filesystem::path file = folder.path() / "prefs.sqlite3";
-    const uintmax_t size = std::filesystem::file_size(file);
-    {
-      std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
-      f.seekp(static_cast<std::streamoff>(size / 2));
-      const std::string junk(static_cast<size_t>(size / 4), '\xA5');
-      f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
-    }
+    const std::filesystem::path file = SpoilStorePages(folder.path());
     const std::string before = *Files::ReadText(file);
 
     const std::vector<std::string> told = StartAndQuit(folder.path(), online);

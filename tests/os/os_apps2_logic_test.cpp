@@ -266,6 +266,18 @@ TEST_F(OsNotesTest, DamagedStoredNotesAreSetAsideOrDropped) {
   notes.Load();
   ASSERT_EQ(notes.All().size(), 1u);
   EXPECT_EQ(notes.All()[0].note, "kept");
+  // What was dropped is kept aside, as it was, and stays after the next store.
+  const std::string dropped =
+      "[{\"date\":\"2026-13-01\",\"note\":\"bad month\"},{\"date\":7,\"note\":\"x\"},\"loose\","
+      "{\"date\":\"2026-12-18\"},{\"date\":\"2026-12-19\",\"note\":\"\"}]";
+  EXPECT_EQ(Data::GetString(OsNotes::kDroppedKey), dropped);
+  notes.Commit({2026, 12, 20}, "new");
+  notes.Load();
+  EXPECT_EQ(Data::GetString(OsNotes::kDroppedKey), dropped);
+  Data::SetString(OsNotes::kSaveKey, "[{\"date\":\"2026-12-21\"}]");
+  notes.Load();
+  EXPECT_EQ(Data::GetString(OsNotes::kDroppedKey),
+            dropped.substr(0, dropped.size() - 1) + ",{\"date\":\"2026-12-21\"}]");
 
   Data::SetString(OsNotes::kSaveKey, "{\"date\":\"2026-12-17\"}");  // no list
   notes.Load();

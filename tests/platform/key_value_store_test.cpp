@@ -1,9 +1,14 @@
 #include "platform/key_value_store.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "platform/device.h"
+#include "platform/files.h"
 #include "test_support/temp_dir.h"
 
 namespace {
@@ -122,4 +127,84 @@ TEST(KeyValueStore, AFailedBackgroundWriteLeavesAllItsKeysAndIsReported) {
   EXPECT_TRUE(kv.FinishBackgroundWrites());  // reported once
 }
 
+}  // namespace
+
+namespace {
+namespace fs = std::filesystem;
+
+// The page number and size of the store's key index.
+std::pair<int64_t, int64_t> KeyIndexPage(const fs::path& file) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  int64_t page = 0, size = 0;
+  sqlite3_exec(
+      db, "SELECT rootpage FROM sqlite_master WHERE type = 'index'",
+      [](void* out, int, char** v, char**) { return *static_cast<int64_t*>(out) = std::atoll(v[0]), 0; }, &page,
+      nullptr);
+  sqlite3_exec(
+      db, "PRAGMA page_size",
+      [](void* out, int, char** v, char**) { return *static_cast<int64_t*>(out) = std::atoll(v[0]), 0; }, &size,
+      nullptr);
+  sqlite3_close(db);
+  return {page, size};
+}
+
+TEST(KeyValueStore, ADamagedKeyIndexIsFoundAtOpenAndNothingIsWrittenOverIt) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.sqlite3";
+  {
+    KeyValueStore kv(file);
+    ASSERT_TRUE(kv.SetString("settings", "{}"));
+    ASSERT_TRUE(kv.SetString("save-0", "the player's game"));
+  }
+  // The index page becomes a sound but empty leaf: the first reads pass,
+  // and every lookup by key would miss the rows.
+  const auto [page, size] = KeyIndexPage(file);
+  ASSERT_GT(page, 1);
+  {
+    std::string empty(static_cast<size_t>(size), '\0');
+    empty[0] = 0x0A;  // a leaf of an index, no cells, content from the end
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>((page - 1) * size));
+    f.write(empty.data(), static_cast<std::streamsize>(empty.size()));
+  }
+  const std::string before = *Files::ReadText(file);
+  {
+    KeyValueStore kv(file);
+    EXPECT_TRUE(kv.Damaged());
+    EXPECT_FALSE(kv.DamagedCopy().empty());
+    EXPECT_FALSE(kv.SetString("save-0", "a new game"));
+    EXPECT_FALSE(kv.SetString("settings", "{}"));
+  }
+  EXPECT_EQ(*Files::ReadText(file), before);
+}
+
+TEST(KeyValueStore, TheDataFolderAndTheStoreAreThePlayersAlone) {
+  TempDir dir;
+  const fs::path old = Device::DataFolder();
+  const fs::path folder = dir.path() / "data";
+  Device::SetDataFolder(folder);
+  auto modeOf = [](const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 0777) : -1;
+  };
+  {
+    KeyValueStore kv(folder / "prefs.sqlite3");
+    ASSERT_TRUE(kv.SetString("MailPassword", "secret"));
+    EXPECT_EQ(modeOf(folder), 0700);
+    for (const char* name : {"prefs.sqlite3", "prefs.sqlite3-wal", "prefs.sqlite3-shm"})
+      EXPECT_EQ(modeOf(folder / name), 0600) << name;
+  }
+  // A store made by an older version, open to everyone, is tightened at start.
+  fs::permissions(folder, fs::perms::all);
+  for (const char* name : {"prefs.sqlite3", "prefs.sqlite3-wal", "prefs.sqlite3-shm"})
+    if (fs::exists(folder / name)) fs::permissions(folder / name, fs::perms(0644));
+  {
+    KeyValueStore kv(folder / "prefs.sqlite3");
+    EXPECT_EQ(kv.GetString("MailPassword", ""), "secret");
+    EXPECT_EQ(modeOf(folder), 0700);
+    EXPECT_EQ(modeOf(folder / "prefs.sqlite3"), 0600);
+  }
+  Device::SetDataFolder(old);
+}
 }  // namespace

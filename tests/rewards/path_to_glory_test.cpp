@@ -221,6 +221,10 @@ TEST_F(PathToGloryTest, TheReaderRefusesRowsItCannotTrust) {
       R"({"type": "Grant", "key": "Gems", "value": 1})",
       R"({"type": "SetBoolSetting", "key": "X", "value": 1, "action": "FormatDisk"})",
       R"("Gems")",
+      // A damaged shipped table: members of the wrong kind are refused, never thrown.
+      R"({"type": 5, "key": "Gems", "value": 1})",
+      R"({"type": "AddIntSetting", "key": ["Gems"], "value": 1})",
+      R"({"type": "SetBoolSetting", "key": "X", "value": 1, "action": 7})",
   };
   for (const std::string& row : bad) {
     out = {GemsLevel(1, 1)};

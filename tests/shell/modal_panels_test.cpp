@@ -635,6 +635,53 @@ TEST_F(MenuModalsTest, PointingAtACardButtonSelectsIt) {
   }
 }
 
+TEST_F(MenuModalsTest, KeptCloudCopiesAreRestoredOrDeletedAfterAConfirmation) {
+  ASSERT_TRUE(ui.WaitFor("Save slots")) << ui.Drawn();
+  Data::LoadSave(0);
+  Data::SetString("CompanyName", "Elsewhere");
+  Data::SetIntSetting("SavesAmount", 1);
+  Data::Save();
+  const std::vector<uint8_t> payload = Data::ConvertSaveDataToBytes(Data::StoredTextsForCloud());
+  Data::SetString("CompanyName", "Here");
+  Data::Save();
+  Data::FinishWrites();
+  KeyValueStore& store = KeyValueStore::Instance();
+  ASSERT_TRUE(store.SetString("kept-cloud", std::string(payload.begin(), payload.end())));
+  ASSERT_TRUE(store.SetString("unreadable-cloud", "{\"value\":["));
+  SettingsScript& s = menu->Settings();
+
+  ASSERT_TRUE(ui.Click("Save slots"));
+  ASSERT_EQ(s.keptCopies.size(), 2u);
+  EXPECT_FALSE(ui.Click("Restore as slots##unreadable-cloud"));  // nothing to restore from it
+  // Cancel and Esc keep the copy; the confirmation restores it as a new slot.
+  ASSERT_TRUE(ui.Click("Restore as slots##kept-cloud")) << ui.Drawn();
+  ASSERT_TRUE(ui.Click("Cancel"));
+  ASSERT_TRUE(ui.Click("Restore as slots##kept-cloud"));
+  ui.PressEscape();
+  EXPECT_TRUE(s.savesOpen);
+  EXPECT_EQ(s._savePrefabsList.size(), 1u);
+  ASSERT_TRUE(ui.Click("Restore as slots##kept-cloud"));
+  EXPECT_FALSE(ui.Click("Copy##0"));  // the list waits for the answer
+  ASSERT_TRUE(ui.Click("Restore")) << ui.Drawn();
+  ASSERT_EQ(s._savePrefabsList.size(), 2u);
+  EXPECT_EQ(s.keptCopies, std::vector<std::string>{"unreadable-cloud"});
+  ASSERT_TRUE(ui.Click("Choose##1"));
+  EXPECT_EQ(Data::GetString("CompanyName"), "Elsewhere");
+
+  ASSERT_TRUE(ui.Click("Delete##unreadable-cloud"));
+  ASSERT_TRUE(ui.Click("Cancel"));
+  ASSERT_TRUE(ui.Click("Delete##unreadable-cloud"));
+  ui.PressEscape();
+  EXPECT_TRUE(store.HasKey("unreadable-cloud"));
+  ASSERT_TRUE(ui.Click("Delete##unreadable-cloud"));
+  ASSERT_TRUE(ui.Click("Delete for good"));
+  EXPECT_FALSE(store.HasKey("unreadable-cloud"));
+  EXPECT_TRUE(s.keptCopies.empty());
+  ui.PressEscape();
+  EXPECT_FALSE(s.savesOpen);
+  store.DeleteAll();
+}
+
 TEST_F(MenuModalsTest, ThePollAndWelcomePanelsCloseByTheirButtonsOrEsc) {
   ASSERT_TRUE(ui.WaitFor("New game")) << ui.Drawn();
   MainMenuUI& m = menu->Menu();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -301,6 +302,29 @@ TEST_F(CompaniesRatingTest, TheReportsEarningsSurviveAReloadAndAreCollectedOnce)
   Data::LoadSave(0);
   EXPECT_FALSE(CompaniesRating::ReportPending());
   EXPECT_EQ(Data::GetLong("Balance"), balance + 6000000);
+}
+
+TEST_F(CompaniesRatingTest, TheReportsTotalIsTheSameInEveryOrderOfItsLines) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max(), kMin = std::numeric_limits<int64_t>::min();
+  constexpr int32_t kMax32 = std::numeric_limits<int32_t>::max(), kMin32 = std::numeric_limits<int32_t>::min();
+  struct Case {
+    std::vector<int64_t> revenues;
+    std::vector<int32_t> points;
+    int64_t total;
+    int32_t totalPoints;
+  };
+  for (const Case& c : std::vector<Case>{{{kMax, kMax, kMax, kMin}, {kMax32, kMax32, kMax32, kMin32}, kMax, kMax32},
+                                         {{kMin, kMax, kMax, kMax}, {kMin32, kMax32, kMax32, kMax32}, kMax, kMax32},
+                                         {{kMin, kMin, 5}, {kMin32, kMin32, 5}, kMin, kMin32},
+                                         {{kMax, 1, -1}, {kMax32, 1, -1}, kMax, kMax32}}) {
+    Data::SetIntArray(CompaniesRating::kReportCompanies, std::vector<int32_t>(c.revenues.size(), 3));
+    Data::SetLongArray(CompaniesRating::kReportRevenues, c.revenues);
+    Data::SetIntArray(CompaniesRating::kReportPoints, c.points);
+    CompaniesRating report;
+    report.Start();
+    EXPECT_EQ(report._totalRevenue, c.total);
+    EXPECT_EQ(report._totalRP, c.totalPoints);
+  }
 }
 
 TEST_F(CompaniesRatingTest, AReportLeftOpenWhileTimeRunsOnAddsTheNextQuarter) {

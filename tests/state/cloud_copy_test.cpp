@@ -225,4 +225,92 @@ TEST_F(CloudCopyTest, TheFirstReleasesSaveStillLoads) {
   EXPECT_EQ(Data::GetComponentsNumber(0, 0), 1);
 }
 
+TEST_F(CloudCopyTest, EachKindKeepsOneCopyTheNewestAndOlderPilesAreFolded) {
+  // A copy of the same minute is kept aside at every start after a crash:
+  // only the newest stays.
+  std::vector<std::vector<uint8_t>> payloads;
+  for (int k = 0; k < 3; ++k) {
+    MakeProfile(1, 50, "Cloud" + std::to_string(k));
+    payloads.push_back(TakePayload());
+  }
+  MakeProfile(1, 50);
+  Data::SetLongSetting("SaveCounter", 1000);
+  for (const auto& payload : payloads) EXPECT_EQ(Data::LoadFromCloud(payload), Data::CloudLoad::NotNewer);
+  EXPECT_EQ(Stored("kept-cloud"), std::string(payloads.back().begin(), payloads.back().end()));
+  EXPECT_EQ(Data::KeptCloudCopies(), std::vector<std::string>{"kept-cloud"});
+
+  // A store left by older versions, which numbered one copy more each time.
+  KeyValueStore& store = KeyValueStore::Instance();
+  for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{{"kept-cloud-1", "one"},
+                                                                                  {"kept-cloud-12", "twelve"},
+                                                                                  {"kept-cloud-3", "three"},
+                                                                                  {"unreadable-save-0", "a"},
+                                                                                  {"unreadable-save-0-1", "b"},
+                                                                                  {"unreadable-save-1", "own slot"},
+                                                                                  {"unreadable-settings-2", "s"},
+                                                                                  {"kept-cloudy-2", "not a copy"}})
+    ASSERT_TRUE(store.SetString(key, text));
+  Data::CompactKeptCopies();
+  std::vector<std::string> kept;
+  for (const std::string& key : store.Keys())
+    if (key.rfind("kept-", 0) == 0 || key.rfind("unreadable-", 0) == 0) kept.push_back(key + "=" + Stored(key));
+  EXPECT_EQ(kept, (std::vector<std::string>{"kept-cloud=twelve", "kept-cloudy-2=not a copy", "unreadable-save-0=b",
+                                            "unreadable-save-1=own slot", "unreadable-settings=s"}));
+}
+
+TEST_F(CloudCopyTest, AKeptCopyIsRestoredAsNewSlotsOrDeleted) {
+  MakeProfile(2, 50, "Cloud");
+  const std::vector<uint8_t> payload = TakePayload();
+  MakeProfile(1, 60);
+  const std::string local = Stored("save-0");
+  KeyValueStore& store = KeyValueStore::Instance();
+  ASSERT_TRUE(store.SetString("kept-cloud", std::string(payload.begin(), payload.end())));
+  ASSERT_TRUE(store.SetString("unreadable-cloud", "{\"value\":["));
+
+  EXPECT_EQ(Data::RestoreKeptCopy("unreadable-cloud"), -1);
+  EXPECT_EQ(Data::RestoreKeptCopy("settings"), -1);  // only kept copies
+  EXPECT_EQ(Data::DeleteKeptCopy("save-0"), false);
+  ASSERT_EQ(Data::RestoreKeptCopy("kept-cloud"), 2);
+  EXPECT_EQ(Data::GetIntSetting("SavesAmount"), 3);
+  EXPECT_EQ(Stored("save-0"), local);
+  Data::LoadSave(2);
+  EXPECT_EQ(Data::GetString("CompanyName"), "Cloud1");
+  EXPECT_EQ(Data::KeptCloudCopies(), std::vector<std::string>{"unreadable-cloud"});
+  EXPECT_TRUE(Data::DeleteKeptCopy("unreadable-cloud"));
+  EXPECT_TRUE(Data::KeptCloudCopies().empty());
+  // What was restored is in the settings the next start reads.
+  Data::ResetAll();
+  Data::Initialize();
+  EXPECT_EQ(Data::GetIntSetting("SavesAmount"), 3);
+}
+
+TEST_F(CloudCopyTest, APayloadIsWrittenCompressedAndAPlainOneFromBeforeStillReads) {
+  MakeProfile(1, 50, "Cloud");
+  Data::SetString("Filler", std::string(500000, 'f'));
+  Data::Save();
+  const std::vector<std::string> texts = Data::StoredTextsForCloud();
+  const std::vector<uint8_t> packed = Data::ConvertSaveDataToBytes(texts);
+  EXPECT_LT(packed.size(), texts[1].size() / 20);
+  std::vector<std::string> back;
+  std::string error;
+  ASSERT_TRUE(Data::ConvertBytesToSaveData(packed, back, error)) << error;
+  EXPECT_EQ(back, texts);
+  // As versions before wrote it: the JSON text itself.
+  std::string plain = "[";
+  for (size_t k = 0; k < texts.size(); ++k) plain += (k ? "," : "") + Json(texts[k]).dump();
+  plain = "{\"value\":" + plain + "]}";
+  back.clear();
+  ASSERT_TRUE(Data::ConvertBytesToSaveData(Bytes(plain), back, error)) << error;
+  EXPECT_EQ(back, texts);
+  // A frame cut short or one claiming more than any profile holds is refused.
+  std::vector<uint8_t> cut(packed.begin(), packed.begin() + static_cast<long>(packed.size() / 2));
+  EXPECT_FALSE(Data::ConvertBytesToSaveData(cut, back, error));
+  const std::vector<uint8_t> bomb = {0x28, 0xB5, 0x2F, 0xFD, 0xE0, 0, 0, 0, 0, 0x10, 0, 0, 0};  // 64 GB unpacked
+  EXPECT_FALSE(Data::ConvertBytesToSaveData(bomb, back, error));
+  KeyValueStore::Instance().DeleteAll();
+  Data::ResetAll();
+  EXPECT_EQ(Data::LoadFromCloud(Bytes(plain)), Data::CloudLoad::Adopted);
+  EXPECT_EQ(Data::GetString("CompanyName"), "Cloud0");
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 // outcome to the menu (with the too-big notice for an oversized copy).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "build_paths.h"
 #include "platform/device.h"
 #include "platform/files.h"
@@ -196,6 +198,22 @@ TEST_F(CloudServiceTest, NumbersNoIntegerHoldsInTheFolderFilesReadAsAbsent) {
   EXPECT_EQ(service.BestScore("company_value"), 5);
   Start();
   EXPECT_EQ(Data::GetString("CompanyName"), "Counted");
+}
+
+TEST_F(CloudServiceTest, WhatAKilledWriteLeftIsRemovedAtStart) {
+  const std::filesystem::path game = cloud_.path() / "saved_games" / "game_data";
+  {
+    FolderGameService service(cloud_.path());
+    ASSERT_TRUE(service.WriteVersionFromElsewhere("game_data", PayloadOf(70, "Whole"), 70, "a"));
+  }
+  for (const char* name : {"v1-1.bin", "v2-1.json", "v3-1.bin.tmp", "v3-1.json.tmp"})
+    ASSERT_TRUE(Files::WriteAtomic(game / name, "left by a kill"));
+  FolderGameService service(cloud_.path());
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(game)) left.push_back(entry.path().extension());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{".bin", ".json"}));
+  EXPECT_EQ(service.VersionCount("game_data"), 1);
 }
 
 // The game quit and started again within a second: the new run's first

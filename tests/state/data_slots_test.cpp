@@ -177,13 +177,13 @@ TEST_F(DataSlotsTest, AnUnreadableSlotIsRefusedKeptAndTheProfileStillSaves) {
   ASSERT_TRUE(Data::ParseSettingsObject(Stored("settings"), settings, error));
   EXPECT_EQ(*settings.IntSettings.Find("Language"), 3);
 
-  // Loading it again keeps one copy; another broken text gets a copy of its own.
+  // Loading it again keeps one copy; another broken text, the newer one, takes its place.
   Data::LoadSave(0);
   EXPECT_FALSE(store.HasKey("unreadable-save-0-1"));
   store.SetString("save-0", "{not json");
   Data::LoadSave(0);
-  EXPECT_EQ(Stored("unreadable-save-0"), broken);
-  EXPECT_EQ(Stored("unreadable-save-0-1"), "{not json");
+  EXPECT_EQ(Stored("unreadable-save-0"), "{not json");
+  EXPECT_FALSE(store.HasKey("unreadable-save-0-1"));
 
   EXPECT_FALSE(Data::CheckSlot(0).readable);
   EXPECT_TRUE(Data::CheckSlot(0).stored);

@@ -36,7 +36,7 @@ namespace fs = std::filesystem;
 // The kills are shared out over lanes, each a test of its own with its own
 // profile, so that the test runner runs them side by side: every kill costs
 // a child start and the reading of megabytes of text.
-constexpr int kLanes = 8;
+constexpr int kLanes = 20;
 constexpr int kKillsPerLane = 25;
 constexpr int kMaxSlots = 3;
 
@@ -44,9 +44,9 @@ constexpr int kMaxSlots = 3;
 // first and are killed as soon as it was acknowledged, so every kind of step
 // is known to have been done in every lane (a profile of one slot fits into
 // the cloud copy, which the next child then adopts).
-enum class Step { Create, Backup, Switch, CloudWrite, Adopt, Delete, Save, Random };
+enum class Step { Create, Backup, Switch, CloudWrite, Adopt, Refuse, Delete, Save, Random };
 constexpr Step kFirstSteps[] = {Step::Create,     Step::Backup, Step::Switch, Step::Delete,
-                                Step::CloudWrite, Step::Adopt,  Step::Save};
+                                Step::CloudWrite, Step::Adopt,  Step::Save,   Step::Refuse};
 
 // What the test follows of a slot: which game it is and how often it was saved.
 struct SlotMark {
@@ -147,7 +147,8 @@ class Child {
                : roll < 66 ? Step::Create
                : roll < 74 ? Step::Delete
                : roll < 87 ? Step::CloudWrite
-                           : Step::Adopt;
+               : roll < 94 ? Step::Adopt
+                           : Step::Refuse;
       }
       if (step == Step::Create && world_.slots.size() >= kMaxSlots) step = Step::Delete;
       if (step == Step::Delete && world_.slots.size() <= 1) step = Step::Create;
@@ -167,6 +168,9 @@ class Child {
           break;
         case Step::Adopt:
           Adopt(controller);
+          break;
+        case Step::Refuse:
+          Refuse(controller);
           break;
         case Step::Delete:
         case Step::Random:
@@ -269,6 +273,16 @@ class Child {
     Ack(newer == adopted, after);
   }
 
+  // As at a start after a kill that came after the last cloud write: the
+  // cloud copy is not newer, so it is refused (and kept aside when it
+  // differs); the profile stays as it is.
+  void Refuse(SocialPlatformsController& controller) {
+    Intent("refuse", world_);
+    controller.lastLoad = Data::CloudLoad::NoBytes;
+    controller.OpenSavedGameForLoading(SocialPlatformsController::kSavedGameName);
+    Ack(controller.lastLoad != Data::CloudLoad::Adopted, world_);
+  }
+
   World world_;
   int pipe_;
   std::mt19937 rng_;
@@ -318,6 +332,10 @@ class KilledSavesTest : public ::testing::TestWithParam<int> {
     for (const std::string& key : store.Keys()) {
       if (key.rfind("unreadable", 0) == 0) {
         error = "a text could not be read and was put aside: " + key;
+        return std::nullopt;
+      }
+      if (key.rfind("kept-", 0) == 0 && key != "kept-cloud") {
+        error = "more than one kept copy of the cloud: " + key;
         return std::nullopt;
       }
       if (key.rfind("save-", 0) != 0 && key.rfind("month_backup-", 0) != 0) continue;
@@ -393,6 +411,20 @@ class KilledSavesTest : public ::testing::TestWithParam<int> {
       w.cloudSlots = version.slots;
     }
     return true;
+  }
+
+  // The files of the saved games that are not a whole version.
+  static std::vector<std::string> Orphans(const fs::path& folder) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& entry :
+         fs::directory_iterator(folder / "saved_games" / SocialPlatformsController::kSavedGameName, ec)) {
+      const fs::path& p = entry.path();
+      const std::string other = p.extension() == ".bin" ? ".json" : ".bin";
+      if ((p.extension() != ".bin" && p.extension() != ".json") || !fs::exists(fs::path(p).replace_extension(other)))
+        out.push_back(p.filename().string());
+    }
+    return out;
   }
 
   TempDir dir_;
@@ -472,6 +504,10 @@ TEST_P(KilledSavesTest, EveryAcknowledgedSaveSurvivesAKillAndEveryTextParses) {
     std::optional<World> found = StoredWorld(file, error);
     ASSERT_TRUE(found.has_value()) << "after kill " << kills << ": " << error;
     ASSERT_TRUE(ReadCloud(cloud, *found, error)) << "after kill " << kills << ": " << error;
+    // The next start removes whatever the killed write left.
+    FolderGameService{cloud};
+    const std::vector<std::string> orphans = Orphans(cloud);
+    ASSERT_TRUE(orphans.empty()) << "after kill " << kills << " and a start: " << orphans.front();
     if (*found == acknowledged) {
       world = acknowledged;
     } else {
@@ -491,7 +527,7 @@ TEST_P(KilledSavesTest, EveryAcknowledgedSaveSurvivesAKillAndEveryTextParses) {
   std::printf("[ killed   ] lane %d: %d kills in %.1f s; %d found with the step under way done; acknowledged:%s\n",
               GetParam(), kills, seconds, underWay, done.c_str());
   EXPECT_GE(kills, kKillsPerLane);
-  for (const char* step : {"save", "backup", "switch", "create", "delete", "cloud-write", "adopt"})
+  for (const char* step : {"save", "backup", "switch", "create", "delete", "cloud-write", "adopt", "refuse"})
     EXPECT_GT(steps[step], 0) << step << " never acknowledged";
 }
 

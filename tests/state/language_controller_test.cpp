@@ -109,8 +109,11 @@ TEST_F(LanguageControllerTest, MarkedIdsRepeatedIdsAndMisses) {
 TEST_F(LanguageControllerTest, BrokenTableFallsBackToEnglishAndKeepsItsText) {
   Ship("english", 0);
   Ship("truncated", 2);
+  Data::TakeNotices();
   Load(2);
   EXPECT_EQ(LanguageController::GetString("hello"), "hello");
+  // The player is told once why the game speaks English.
+  EXPECT_EQ(Data::TakeNotices(), std::vector<std::string>{"notice_language_damaged"});
   EXPECT_EQ(Errors("Localization error (unreadable table): Languages/lang-2"), 1);
   EXPECT_EQ(LanguageController::LastUnreadableText(), "{\"values\":[{\"id\":\"hello\",\"value\":\"truncated here");
   EXPECT_EQ(Data::Language, 2);  // the player's choice is not overwritten
@@ -119,6 +122,9 @@ TEST_F(LanguageControllerTest, BrokenTableFallsBackToEnglishAndKeepsItsText) {
   Load(3);
   EXPECT_EQ(LanguageController::GetString("label"), "money");
   EXPECT_EQ(Errors("Localization error (unreadable table): Languages/lang-3"), 1);
+  Data::TakeNotices();
+  Load(2);
+  EXPECT_TRUE(Data::TakeNotices().empty());
 }
 
 TEST_F(LanguageControllerTest, BrokenReportReachesThePlatformLogEvenWithDebugOff) {

@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "platform/random.h"
 #include "state/data.h"
 #include "ui_kit/audio_controller.h"
+#include "ui_kit/music_composer.h"
 #include "ui_kit/sound_synth.h"
 
 namespace {
@@ -264,3 +267,20 @@ TEST_F(MusicControllerTest, ASongTakesOverTheMusicAndGivesItBackWhenReleasedOrNo
   EXPECT_FALSE(Song(*m).IsPlaying());
   EXPECT_TRUE(Out(*m).IsPlaying());
 }
+
+namespace {
+// A quit while a track is being composed lets its future go: that must not
+// wait for the composition, which ends on its own and still answers a
+// future that is kept.
+TEST(MusicComposition, LettingATrackGoNeverWaitsForItsComposition) {
+  const std::string name = MusicComposer::SoundtrackNames().front();
+  std::future<MusicTrack> kept = MusicController::ComposeTrack(name);
+  MusicController::ComposeTrack(name);  // let go at once
+  EXPECT_EQ(MusicController::ComposingNow(), 2);
+  EXPECT_FALSE(MusicController::ComposeTrack("no such piece").get());
+  const MusicTrack track = kept.get();
+  ASSERT_TRUE(track);
+  EXPECT_GT(track->size(), static_cast<size_t>(SoundSynth::SampleRate));
+  while (MusicController::ComposingNow() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+}  // namespace

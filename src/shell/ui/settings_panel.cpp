@@ -386,7 +386,7 @@ void SettingsPanel::DrawSaveRow(SettingsScript::SaveRow& row, float width) {
 void SettingsPanel::DrawSaves(bool blocked) {
   const MenuArt::Canvas c = MenuArt::CurrentCanvas();
   MenuArt::Dimmer(1.0f);
-  const bool modal = blocked || script_.pendingDelete >= 0;
+  const bool modal = blocked || script_.pendingDelete >= 0 || !script_.pendingKept.empty();
   if (BeginCard("##saves", c, ImVec2(1100, 800), 1.0f)) {
     ImGui::BeginDisabled(modal);
     ImGui::PushFont(Fonts::Large);
@@ -397,6 +397,7 @@ void SettingsPanel::DrawSaves(bool blocked) {
     ImGui::BeginChild("##save_rows", ImVec2(0, c.S(800 - 28 * 2 - 46 - 130)), false, ImGuiWindowFlags_NavFlattened);
     if (script_._savePrefabsList.empty()) ImGui::TextColored(TextDim, "%s", Shaped(Tr("saves_none").c_str()));
     for (size_t i = 0; i < script_._savePrefabsList.size(); ++i) DrawSaveRow(script_._savePrefabsList[i], 1020);
+    for (const std::string& key : script_.keptCopies) DrawKeptCopyRow(key, 1020);
     ImGui::EndChild();
     ImGui::SetCursorPos(ImVec2(c.S(1100 - 32 - 160), ImGui::GetWindowHeight() - c.S(28 + 46)));
     const bool close = CardButton(Tr("menu_close").c_str(), c, 160);
@@ -405,6 +406,61 @@ void SettingsPanel::DrawSaves(bool blocked) {
   }
   EndCard();
   if (script_.pendingDelete >= 0 && !blocked) DrawDeleteSlotConfirm();
+  if (!script_.pendingKept.empty() && !blocked) DrawKeptCopyConfirm();
+}
+
+void SettingsPanel::DrawKeptCopyRow(const std::string& key, float width) {
+  const MenuArt::Canvas c = MenuArt::CurrentCanvas();
+  const bool readable = key == "kept-cloud";
+  ImGui::PushID(key.c_str());
+  const ImVec2 min = ImGui::GetCursorScreenPos();
+  const ImVec2 max(min.x + c.S(width), min.y + c.S(104));
+  ImGui::GetWindowDrawList()->AddRectFilled(min, max, MenuArt::Col(Panel), c.S(12));
+  const float x0 = ImGui::GetCursorPosX(), y0 = ImGui::GetCursorPosY();
+  ImGui::SetCursorPos(ImVec2(x0 + c.S(20), y0 + c.S(14)));
+  ImGui::PushFont(Fonts::Bold);
+  ImGui::TextUnformatted(Shaped(Tr(readable ? "kept_cloud_title" : "unreadable_cloud_title").c_str()));
+  ImGui::PopFont();
+  ImGui::SetCursorPosX(x0 + c.S(20));
+  ImGui::PushTextWrapPos(x0 + c.S(width - 480));
+  TextShaping::TextWrapped(Tr(readable ? "kept_cloud_text" : "unreadable_cloud_text").c_str(), TextDim);
+  ImGui::PopTextWrapPos();
+  ImGui::SetCursorPos(ImVec2(x0 + c.S(width - 460), y0 + c.S(29)));
+  if (readable) {
+    if (CardButton((Tr("kept_restore") + "##" + key).c_str(), c, 260, false)) {
+      script_.pendingKept = key;
+      script_.pendingKeptRestore = true;
+    }
+    ImGui::SameLine();
+  } else {
+    ImGui::Dummy(ImVec2(c.S(260), c.S(46)));
+    ImGui::SameLine();
+  }
+  if (CardButton((Tr("save_delete") + "##" + key).c_str(), c, 130, false)) {
+    script_.pendingKept = key;
+    script_.pendingKeptRestore = false;
+  }
+  ImGui::SetCursorPos(ImVec2(x0, y0 + c.S(104 + 10)));
+  ImGui::PopID();
+}
+
+void SettingsPanel::DrawKeptCopyConfirm() {
+  const MenuArt::Canvas c = MenuArt::CurrentCanvas();
+  const bool restore = script_.pendingKeptRestore;
+  if (BeginCard("##kept_copy", c, ImVec2(560, 240), 1.0f)) {
+    ImGui::PushFont(Fonts::Large);
+    ImGui::TextUnformatted(Shaped(Tr(restore ? "kept_restore_title" : "kept_delete_title").c_str()));
+    ImGui::PopFont();
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + c.S(496));
+    TextShaping::TextWrapped(Tr(restore ? "kept_restore_text" : "kept_delete_text").c_str());
+    ImGui::PopTextWrapPos();
+    ImGui::SetCursorPos(ImVec2(c.S(32), c.S(240 - 28 - 46)));
+    if (CardButton(Tr(restore ? "kept_restore_confirm" : "save_delete_confirm").c_str(), c, 220))
+      script_.ConfirmKeptCopy();
+    ImGui::SameLine();
+    if (CardButton(Tr("menu_cancel").c_str(), c, 200, false) || Widgets::EscapePressed()) script_.pendingKept.clear();
+  }
+  EndCard();
 }
 
 void SettingsPanel::DrawDeleteSlotConfirm() {

@@ -28,6 +28,9 @@ class SettingsPanel {
   void DrawWelcome(bool blocked);
   void DrawDeleteAllConfirm();
   void DrawDeleteSlotConfirm();
+  // A kept cloud copy after the slots: restore it (when it can be read) or delete it.
+  void DrawKeptCopyRow(const std::string& key, float width);
+  void DrawKeptCopyConfirm();
   void DrawRow(SettingsScript::Setting& row, float width);
   void DrawSaveRow(SettingsScript::SaveRow& row, float width);
 
