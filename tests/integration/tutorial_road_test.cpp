@@ -157,7 +157,7 @@ TEST_F(TutorialRoadTest, ANewPlayerFollowsTheTutorialToItsEnd) {
   ui.RunSeconds(0.8f);
   // While the first product sells, the panel leaves the on-sale list free.
   {
-    const ImGuiWindow* panel = ImGui::FindWindowByName("##tutorial_step");
+    const ImGuiWindow* panel = ImGui::FindWindowByName("###tutorial_step");
     ASSERT_NE(panel, nullptr);
     const ImVec2 d = ImGui::GetIO().DisplaySize;
     const float scale = std::min(d.x / 1600.0f, d.y / 900.0f);
