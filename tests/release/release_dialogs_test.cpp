@@ -108,4 +108,24 @@ TEST_F(ReleaseDialogsTest, TheRatingAnalysisClosesEveryWayAndTheReleaseGoesOnToT
   EXPECT_EQ(SellingsList::Count(), products);
 }
 
+// The benchmarks, the last step of a release, close on Esc as by their
+// button: the product is booked and the release is over.
+TEST_F(ReleaseDialogsTest, EscClosesTheBenchmarks) {
+  ReleaseGallery::PrepareProductionRunDemo(*presentation, *copies);
+  ASSERT_EQ(copies->stage, CopiesPanel::Stage::Production);
+  ui.RunSeconds(0.3f);
+  ASSERT_TRUE(copies->ConfirmCopies());
+  // Each product's rating is revealed and closed in turn.
+  while (copies->stage == CopiesPanel::Stage::Rating) {
+    ASSERT_TRUE(ui.RunUntil([&] { return copies->reveal.closeShown; }, 10.0f));
+    copies->CloseRating();
+  }
+  ASSERT_TRUE(copies->benchmarksPanelShown);
+  ASSERT_EQ(copies->stage, CopiesPanel::Stage::Benchmarks);
+  ui.RunSeconds(0.5f);
+  ui.PressEscape();
+  EXPECT_EQ(copies->stage, CopiesPanel::Stage::Closed);
+  EXPECT_FALSE(Presentation::InPresentation);
+}
+
 }  // namespace

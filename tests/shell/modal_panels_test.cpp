@@ -13,12 +13,8 @@
 
 #include "app/screen_factory.h"
 #include "platform/key_value_store.h"
-#include "release/benchmarks_controller.h"
 #include "release/presentation.h"
-#include "release/release_screens_fixture.h"
 #include "release/selling_component.h"
-#include "release/ui/presentation_screen.h"
-#include "release/ui/release_gallery.h"
 #include "shell/main_menu_ui.h"
 #include "shell/scene_controller.h"
 #include "shell/settings_script.h"
@@ -744,43 +740,6 @@ TEST_F(GameWindowsEscTest, EveryAppWindowAndTheAppsListCloseOnEsc) {
   ui.RunSeconds(0.4f);
   EXPECT_FALSE(desk._addAppsPanelOpened);
   EXPECT_FALSE(desk.addAppsPanel.active);
-}
-
-// The release's benchmarks, the last step of a release, close on Esc as by
-// their button: the product is booked and the release is over.
-class BenchmarksEscTest : public ReleaseTest {
- protected:
-  void SetUp() override {
-    ReleaseTest::SetUp();
-    LanguageController::UpdateLanguage();
-    screen = std::make_unique<PresentationScreen>(*presentation, *copies);
-    ui.SetFrame([this](float dt) { screen->Draw(dt); });
-  }
-  void TearDown() override {
-    screen.reset();
-    ReleaseTest::TearDown();
-  }
-  UiHarness ui;
-  BenchmarksController benchmarks;
-  std::unique_ptr<PresentationScreen> screen;
-};
-
-TEST_F(BenchmarksEscTest, EscClosesTheBenchmarks) {
-  ReleaseGallery::PrepareProductionRunDemo(*presentation, *copies);
-  ASSERT_EQ(copies->stage, CopiesPanel::Stage::Production);
-  ui.RunSeconds(0.3f);
-  ASSERT_TRUE(copies->ConfirmCopies());
-  // Each product's rating is revealed and closed in turn.
-  while (copies->stage == CopiesPanel::Stage::Rating) {
-    ASSERT_TRUE(ui.RunUntil([&] { return copies->reveal.closeShown; }, 10.0f));
-    copies->CloseRating();
-  }
-  ASSERT_TRUE(copies->benchmarksPanelShown);
-  ASSERT_EQ(copies->stage, CopiesPanel::Stage::Benchmarks);
-  ui.RunSeconds(0.5f);
-  ui.PressEscape();
-  EXPECT_EQ(copies->stage, CopiesPanel::Stage::Closed);
-  EXPECT_FALSE(Presentation::InPresentation);
 }
 
 // The notice about the saved games (shown after choosing a cloud save)
