@@ -83,23 +83,23 @@ TEST_F(NewsAppsUiTest, AnItemOpensItsPreviewWhosePagesSectionsAndWayBackAnswer) 
   ASSERT_TRUE(ui.Click(Presentation(0))) << ui.Drawn();
   ASSERT_TRUE(news->newOpen);
   ASSERT_EQ(news->lines.size(), 3u);
-  EXPECT_NE(news->newText.find(Rival(0) + " Core 7"), std::string::npos);
+  EXPECT_NE(news->newText.find(Rival(0) + " Kore 7"), std::string::npos);
 
-  ASSERT_TRUE(ui.Click(Rival(0) + " Core 5")) << ui.Drawn();
+  ASSERT_TRUE(ui.Click(Rival(0) + " Kore 5")) << ui.Drawn();
   ASSERT_TRUE(news->previewOpen);
   EXPECT_EQ(news->page, 1);
-  EXPECT_EQ(news->_previewComponent.name, Rival(0) + " Core 5");
+  EXPECT_EQ(news->_previewComponent.name, Rival(0) + " Kore 5");
   ASSERT_TRUE(ui.Click(L("browser_next")));
   ASSERT_TRUE(ui.Click(L("browser_next")));  // past the last page: the last again
   EXPECT_EQ(news->page, 2);
-  EXPECT_EQ(news->_previewComponent.name, Rival(0) + " Core 7");
+  EXPECT_EQ(news->_previewComponent.name, Rival(0) + " Kore 7");
   ASSERT_TRUE(ui.Click(L("browser_previous")));
   ASSERT_TRUE(ui.Click(L("browser_previous")));
   ASSERT_TRUE(ui.Click(L("browser_previous")));
   EXPECT_EQ(news->page, 0);
-  EXPECT_EQ(news->_previewComponent.name, Rival(0) + " Core 3");
+  EXPECT_EQ(news->_previewComponent.name, Rival(0) + " Kore 3");
 
-  EXPECT_EQ(news->Preview().nameText, Rival(0) + " Core 3");
+  EXPECT_EQ(news->Preview().nameText, Rival(0) + " Kore 3");
   ASSERT_TRUE(ui.Click(L("browser_section_chars")));
   EXPECT_EQ(news->Preview()._section, CreatedList::kChars);
   EXPECT_FALSE(ui.Has(L("browser_section_parts")));  // a processor has no parts
@@ -114,7 +114,7 @@ TEST_F(NewsAppsUiTest, AnItemOpensItsPreviewWhosePagesSectionsAndWayBackAnswer) 
   ASSERT_TRUE(ui.Click(L("back")));
   EXPECT_FALSE(news->previewOpen);
   EXPECT_TRUE(news->newOpen);
-  ASSERT_TRUE(ui.Click(Rival(0) + " Core 3"));
+  ASSERT_TRUE(ui.Click(Rival(0) + " Kore 3"));
   ui.PressEscape();
   EXPECT_FALSE(news->previewOpen);
   EXPECT_TRUE(hub->IsOnTop(AppTable::kNews));

@@ -170,7 +170,7 @@ TEST_F(PartnershipPanelTest, ThePartPriceHaggleEndsByItsButtonsOrEsc) {
   Creation creation;
   Creation::Instance = &creation;
   NewsComponent part;
-  part.name = "Infel Core 7";
+  part.name = "Infel Kore 7";
   part.price = 300;
   part.rating = 5.0f;
   part.popularity = 20;

@@ -78,7 +78,7 @@ void PrepareDemo() {
       float rating;
     };
     const Rival rivals[3] = {
-        {0, " Core Q4", 189, 260, 7.2f}, {3, " Ryzo 5", 176, 241, 7.8f}, {5, " Atlas 2", 205, 233, 6.4f}};
+        {0, " Kore Q4", 189, 260, 7.2f}, {3, " Ryzo 5", 176, 241, 7.8f}, {5, " Atlas 2", 205, 233, 6.4f}};
     std::vector<int> companies;
     for (const Rival& r : rivals) {
       NewsComponent n;

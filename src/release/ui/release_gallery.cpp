@@ -249,9 +249,9 @@ void PrepareNewsDemo() {
     static BenchmarksController demo;
   }
   // A few years of the market, oldest first.
-  const int a = StoreRivalProduct(0, 0, Data::COMPANY_NAMES[0] + " Core 3", 129, 6.4f, 38, 180, 0.35f, "14.03.2014");
-  const int b = StoreRivalProduct(0, 0, Data::COMPANY_NAMES[0] + " Core 5", 219, 7.3f, 52, 240, 0.5f, "14.03.2014");
-  const int c = StoreRivalProduct(0, 0, Data::COMPANY_NAMES[0] + " Core 7", 349, 8.6f, 71, 310, 0.65f, "14.03.2014");
+  const int a = StoreRivalProduct(0, 0, Data::COMPANY_NAMES[0] + " Kore 3", 129, 6.4f, 38, 180, 0.35f, "14.03.2014");
+  const int b = StoreRivalProduct(0, 0, Data::COMPANY_NAMES[0] + " Kore 5", 219, 7.3f, 52, 240, 0.5f, "14.03.2014");
+  const int c = StoreRivalProduct(0, 0, Data::COMPANY_NAMES[0] + " Kore 7", 349, 8.6f, 71, 310, 0.65f, "14.03.2014");
   NewsFeed::AddRivalPresentation(0, 0, "14.03.2014", {Entry(0, a), Entry(0, b), Entry(0, c)});
   const int g = StoreRivalProduct(1, 1, Data::COMPANY_NAMES[1] + " Radiant 7850 Extreme Edition", 1899, 8.1f, 64, 420,
                                   0.7f, "02.06.2014");

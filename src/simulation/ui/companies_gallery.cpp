@@ -25,7 +25,7 @@ struct DemoProduct {
 // The demo company's products and the shown rival's, oldest first.
 const DemoProduct kOwn[] = {{0, "Quark X2", 249}, {3, "Velocity 8GB", 59}, {0, "Quark X4", 329}};
 const DemoProduct kRival[] = {
-    {0, "Core Nova 3", 189}, {1, "Radiant 460", 279}, {0, "Core Nova 5", 259}, {5, "Stream SSD 512", 99}};
+    {0, "Kore Nova 3", 189}, {1, "Radiant 460", 279}, {0, "Kore Nova 5", 259}, {5, "Stream SSD 512", 99}};
 
 void AddOwn(const DemoProduct& p) {
   const std::string& K = Variables::OfficeKeys[static_cast<size_t>(p.kind)];
