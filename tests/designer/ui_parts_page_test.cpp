@@ -45,6 +45,42 @@ class PartsPageTest : public DesignerTest {
     return ok;
   }
 
+  // Chooses the operating-system slot in `slot` with a rival system on
+  // offer beside the player's, and follows the desktop the preview boots.
+  void ExpectTheChosenSystemsDesktop(int slot) {
+    NewsComponent os;
+    os.name = "Nimbus OS 3";
+    Data::SetIntArray("OSCompanies", {15});
+    ASSERT_TRUE(Data::SetNewComponent(6, 15, 0, os));
+    Data::SetIntArray("Company15OSOnSale", {0});
+    std::vector<std::string> booted;
+    std::string drawn;
+    int drawnLogo = -2;
+    app.uiHooks.osPreviewChanged = [&](const OsLook& look) { booted.push_back(look.title); };
+    app.uiHooks.drawOsPreview = [&](const OsLook& look, ImVec2, ImVec2) {
+      drawn = look.title;
+      drawnLogo = look.companyLogo;
+    };
+    ASSERT_TRUE(ClickSettled(app.PartSlotLabel(slot)));
+    // The rival's system runs with its maker's logo, booted once.
+    ASSERT_EQ(booted, std::vector<std::string>{"Nimbus OS 3"});
+    EXPECT_EQ(drawn, "Nimbus OS 3");
+    EXPECT_EQ(drawnLogo, 15);
+    // The player's own system replaces it on the desktop.
+    ASSERT_TRUE(ClickSettled(L("designer.your_company")));
+    EXPECT_EQ(booted.back(), "System A");
+    EXPECT_EQ(drawn, "System A");
+    EXPECT_EQ(drawnLogo, -1);
+    // Another slot draws its part, not the desktop; back again, it boots anew.
+    ASSERT_TRUE(ClickSettled(app.PartSlotLabel(2)));
+    drawn.clear();
+    ui.RunFrames(2);
+    EXPECT_EQ(drawn, "");
+    ASSERT_TRUE(ClickSettled(app.PartSlotLabel(slot)));
+    EXPECT_EQ(booted, (std::vector<std::string>{"Nimbus OS 3", "System A", "System A"}));
+    app.uiHooks = {};
+  }
+
   UiHarness ui;
   Creation creation;
   CreationApp app{creation};
@@ -145,6 +181,15 @@ TEST_F(PartsPageTest, TheChosenPartIsDrawnWithItsPriceLineAndTechnologyBar) {
   EXPECT_EQ(app.Preview().OfficeID(), 7);
 }
 
+TEST_F(PartsPageTest, ARivalsPartCarriesItsMakersLogo) {
+  ASSERT_TRUE(ClickSettled("Rival Core"));
+  EXPECT_EQ(app.PartLook().logoCompany, 0);
+  ASSERT_TRUE(ClickSettled(L("designer.your_company")));
+  EXPECT_EQ(app.PartLook().logoCompany, -1);
+}
+
+TEST_F(PartsPageTest, ChoosingTheSystemShowsItsDesktop) { ExpectTheChosenSystemsDesktop(7); }
+
 class PcPartsPageTest : public PartsPageTest {
  protected:
   int Kind() const override { return 9; }
@@ -162,6 +207,8 @@ TEST_F(PcPartsPageTest, TheDevicePreviewShowsThePartChosenInEachSlot) {
   ASSERT_TRUE(ClickSettled(L("designer.characteristics")));
   EXPECT_EQ(app.Preview().OfficeID(), 9);
 }
+
+TEST_F(PcPartsPageTest, ChoosingTheSystemShowsItsDesktop) { ExpectTheChosenSystemsDesktop(9); }
 
 TEST_F(PartsPageTest, EscLeavesThePickerForTheNamePageAndThenCloses) {
   ASSERT_TRUE(ui.Has(L("cancel")));

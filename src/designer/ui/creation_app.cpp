@@ -580,11 +580,18 @@ void CreationApp::DrawChosenPart(ImVec2 min, ImVec2 max) {
       values = look.values;
     }
     if (design.empty()) design = CreationTables::DefaultDesignString(lookKind);
+    // A rival's part carries its maker's logo, the player's own the player's.
+    partLook_.logoCompany = part.company;
     partLook_.UpdateDesign(lookKind, part.name, design, values.empty() ? nullptr : &values);
   }
   const bool laptop = creation_.OfficeID() == LAPTOP;
   const float footH = laptop ? 56.0f : 0.0f;
-  partLook_.Draw(min, ImVec2(max.x, max.y - footH), time_, false);
+  if (part.kind == OS) {
+    DrawChosenSystem(part, min, ImVec2(max.x, max.y - footH));
+  } else {
+    partOsShown_.clear();
+    partLook_.Draw(min, ImVec2(max.x, max.y - footH), time_, false);
+  }
   if (!laptop) return;
   // The laptop's part preview: the price line over the technology bar.
   ImDrawList* dl = ImGui::GetWindowDrawList();
@@ -601,12 +608,30 @@ void CreationApp::DrawChosenPart(ImVec2 min, ImVec2 max) {
                     Theme::ToU32(Theme::Palette::Research, a), 4.0f);
 }
 
+void CreationApp::DrawChosenSystem(const Creation::PartPreview& part, ImVec2 min, ImVec2 max) {
+  // The chosen system is shown running: its desktop on a 16:9 screen.
+  const OsLook look = part.company < 0 ? PlayerOsLook(part.id) : RivalOsLook(part.company, part.id);
+  const std::string key = std::to_string(part.company) + "/" + std::to_string(part.id);
+  if (key != partOsShown_) {
+    partOsShown_ = key;
+    lastOsLook_.clear();  // the desktop now runs another system
+    if (uiHooks.osPreviewChanged) uiHooks.osPreviewChanged(look);
+  }
+  const float w = max.x - min.x, h = max.y - min.y;
+  const float dh = std::min(h - 12.0f, (w - 12.0f) * 9.0f / 16.0f), dw = dh * 16.0f / 9.0f;
+  if (dh <= 0) return;
+  const ImVec2 d0(min.x + (w - dw) * 0.5f, min.y + (h - dh) * 0.5f);
+  DrawOsScreen(look, d0, ImVec2(d0.x + dw, d0.y + dh));
+}
+
 void CreationApp::DrawPreviewLook(ImVec2 min, ImVec2 max, bool interactive) {
   const int kind = creation_.OfficeID();
   if ((kind == LAPTOP || kind == PC) && creation_.InComponents() && creation_.ChosenPart().shown) {
     DrawChosenPart(min, max);
     return;
   }
+  // The device may boot another system before the picker shows one again.
+  partOsShown_.clear();
   if (kind == OS) {
     DrawOsPreview(min, max, interactive);
     return;

@@ -149,6 +149,8 @@ class CreationApp : public App {
   void DrawSystemRequirementsPage(float width, float height);
   void DrawOsPricePage(float width, float height);
   void DrawOsPreview(ImVec2 min, ImVec2 max, bool interactive);
+  // A system's running desktop in the screen d0..d1, in its dark frame.
+  void DrawOsScreen(const OsLook& look, ImVec2 d0, ImVec2 d1);
   void DrawLockedLooks(float width);
   void DrawUnlockPanel();
   // The preview shows the look this system would start from on the name page.
@@ -160,6 +162,7 @@ class CreationApp : public App {
   void DrawFullScreen(ImVec2 size);
   // The chosen part's picture; a laptop's adds its price line and technology bar.
   void DrawChosenPart(ImVec2 min, ImVec2 max);
+  void DrawChosenSystem(const Creation::PartPreview& part, ImVec2 min, ImVec2 max);
   float DesignTipHeight(float width) const;
   void DrawDesignTip(float width, float height);
   void DrawPreviewLook(ImVec2 min, ImVec2 max, bool interactive);
@@ -178,6 +181,9 @@ class CreationApp : public App {
   // place, and which part it was made for (kind, company, number).
   ComponentDesigns partLook_;
   int partLookKind_ = -1, partLookCompany_ = -1, partLookId_ = -1;
+  // The chosen system the desktop was last booted with ("" while the
+  // picker shows no system), so it boots once per choice.
+  std::string partOsShown_;
   DevicePower power_;
   DeviceView device_;
   bool lastInComponents_ = false;

@@ -244,9 +244,20 @@ void CreationApp::DrawOsPricePage(float width, float height) {
 
 // ---- Preview --------------------------------------------------------------------------
 
-void CreationApp::DrawOsPreview(ImVec2 min, ImVec2 max, bool interactive) {
+void CreationApp::DrawOsScreen(const OsLook& look, ImVec2 d0, ImVec2 d1) {
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const float a = ImGui::GetStyle().Alpha;
+  Theme::DrawShadow(dl, d0, d1, 10.0f, 14.0f, a);
+  dl->AddRectFilled(ImVec2(d0.x - 6, d0.y - 6), ImVec2(d1.x + 6, d1.y + 6),
+                    Theme::ToU32(ImVec4(0.02f, 0.02f, 0.03f, 1), a), 12.0f);
+  if (uiHooks.drawOsPreview) {
+    uiHooks.drawOsPreview(look, d0, d1);
+  } else {
+    Looks::DrawOsDesktop(dl, look, d0, d1, a);
+  }
+}
+
+void CreationApp::DrawOsPreview(ImVec2 min, ImVec2 max, bool interactive) {
   const float w = max.x - min.x, h = max.y - min.y;
   // The desktop on top as a 16:9 screen, the boot card under it.
   const float dh = std::min(h * 0.58f, w * 9.0f / 16.0f), dw = dh * 16.0f / 9.0f;
@@ -259,14 +270,7 @@ void CreationApp::DrawOsPreview(ImVec2 min, ImVec2 max, bool interactive) {
     lastOsLook_ = key;
     if (uiHooks.osPreviewChanged) uiHooks.osPreviewChanged(look);
   }
-  Theme::DrawShadow(dl, d0, d1, 10.0f, 14.0f, a);
-  dl->AddRectFilled(ImVec2(d0.x - 6, d0.y - 6), ImVec2(d1.x + 6, d1.y + 6),
-                    Theme::ToU32(ImVec4(0.02f, 0.02f, 0.03f, 1), a), 12.0f);
-  if (uiHooks.drawOsPreview) {
-    uiHooks.drawOsPreview(look, d0, d1);
-  } else {
-    Looks::DrawOsDesktop(dl, look, d0, d1, a);
-  }
+  DrawOsScreen(look, d0, d1);
   const ImVec2 c0(min.x, d1.y + 14), c1 = max;
   if (c1.y - c0.y > 40) preview_.Draw(c0, c1, time_, interactive);
 }
