@@ -99,6 +99,11 @@ TEST_F(OsSmallPreviewTest, CalendarHeadingAndDayNumbersStayInTheirBoxes) {
 // player's buttons: the player keeps its state and the front window stays in front.
 TEST_F(OsSmallPreviewTest, AWindowInFrontOfTheMusicPlayerTakesTheClicksOverItsControls) {
   Show(ImVec2(800, 450));
+  // The front app has been open before, so its parts are older than the player's.
+  os.OpenApp(OsApps::kCalculator, false);
+  ui.RunFrames(2);
+  os.CloseApp(OsApps::kCalculator);
+  ui.RunFrames(2);
   os.OpenApp(OsApps::kMusic, false);
   ui.RunFrames(2);
   const bool playing = player->IsPlaying();
@@ -110,6 +115,17 @@ TEST_F(OsSmallPreviewTest, AWindowInFrontOfTheMusicPlayerTakesTheClicksOverItsCo
   ASSERT_TRUE(ui.Click("Full screen##os_full_" + std::to_string(OsApps::kCalculator))) << ui.Drawn();
   ui.RunSeconds(0.5f);
   ASSERT_EQ(os.FrontWindow(), OsApps::kCalculator);
+  // The player's parts are drawn before the front window, which covers them.
+  const ImDrawData* drawn = ImGui::GetDrawData();
+  ASSERT_TRUE(drawn);
+  int panel = -1, front = -1;
+  for (int i = 0; i < drawn->CmdListsCount; ++i) {
+    const std::string owner = drawn->CmdLists[i]->_OwnerName ? drawn->CmdLists[i]->_OwnerName : "";
+    if (owner.find("##music_panel") != std::string::npos && panel < 0) panel = i;
+    if (owner.find("##os_window_" + std::to_string(OsApps::kCalculator)) != std::string::npos && front < 0) front = i;
+  }
+  ASSERT_GE(panel, 0);
+  EXPECT_LT(panel, front);
   ui.ClickAt(at);
   ui.RunFrames(2);
   EXPECT_EQ(player->IsPlaying(), playing);
