@@ -619,6 +619,7 @@ bool GameSlider(const char* id, SliderState& state, SliderButtons* buttons, Slid
     std::snprintf(buf, sizeof buf, format, static_cast<double>(state.value));
     ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted(Shaped(buf));
+    UiProbe::RecordShown(std::string(buf) + "##" + id + "_value", ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
     ImGui::SameLine();
   }
   if (buttons) stepButton("##up", Icon::Plus, buttons->upButton, 1);

@@ -209,6 +209,41 @@ TEST_F(OsPreviewTest, WallpapersAreClampedAndTakeTheirColours) {
   EXPECT_EQ(os.WallpaperID(), 2);
 }
 
+// A dark design shows the dark theme's wallpaper and colours from its first
+// frame, as the theme switch would give them, unless it chose its own.
+TEST_F(OsPreviewTest, ADarkDesignStartsOnTheThemesWallpaperUnlessItChoseItsOwn) {
+  const OSPreview::Wallpaper& w = OSPreview::WallpaperRecord(1);
+  const Color own{0.9f, 0.3f, 0.2f, 1};
+  struct Case {
+    bool light, darkAvailable, ownColour;
+    Color wallpaper, texts;
+  };
+  const Case cases[] = {{false, true, false, w.darkTint, w.texts[1]},
+                        {false, true, true, own, w.texts[1]},
+                        {true, true, false, w.lightTint, w.texts[0]},
+                        {false, false, false, w.lightTint, w.texts[0]}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.light << c.darkAvailable << c.ownColour);
+    OsLook look = DemoLook();
+    look.wallpaper = 1;
+    look.isLight = c.light;
+    look.darkThemeAvailable = c.darkAvailable;
+    look.wallpaperColor = c.ownColour ? own : w.lightTint;
+    look.backgroundElementsColor = w.backgroundElements[0];
+    look.textAndIconsColor = w.texts[0];
+    os.InitializeOS(look);
+    EXPECT_EQ(os.Look().wallpaperColor, c.wallpaper);
+    EXPECT_EQ(os.Look().textAndIconsColor, c.texts);
+    if (!c.light && c.darkAvailable && !c.ownColour) {
+      // Switching the theme there and back changes nothing.
+      os.EditTheme(true);
+      os.EditTheme(false);
+      EXPECT_EQ(os.Look().wallpaperColor, c.wallpaper);
+      EXPECT_EQ(os.Look().backgroundElementsColor, w.backgroundElements[1]);
+    }
+  }
+}
+
 TEST_F(OsPreviewTest, BootLogInAndInstallerRunOnTheirClocks) {
   os.StartOSPreview();
   EXPECT_TRUE(os.Booting());

@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "release/benchmarks_controller.h"
-#include "simulation/sellings_list.h"
 #include "release/ui/presentation_screen.h"
 #include "release/ui/release_gallery.h"
 #include "release_screens_fixture.h"
+#include "simulation/sellings_list.h"
 #include "state/language_controller.h"
 #include "test_support/ui_harness.h"
 
@@ -77,6 +77,9 @@ TEST_F(ReleaseDialogsTest, TheRatingAnalysisClosesEveryWayAndTheReleaseGoesOnToT
   ReleaseGallery::PrepareProductionRunDemo(*presentation, *copies);
   ui.RunSeconds(0.5f);
   ASSERT_EQ(copies->stage, CopiesPanel::Stage::Production);
+  // Each share is printed once, as "50 %" beside its slider: the slider prints no bare number.
+  for (const UiProbe::Item& item : UiProbe::Items())
+    EXPECT_EQ(item.id.find("##copies_value"), std::string::npos) << item.id;
   ASSERT_TRUE(ui.Click("Start production")) << ui.Drawn();
   ASSERT_EQ(copies->stage, CopiesPanel::Stage::Rating);
   const int products = static_cast<int>(copies->Components.size());

@@ -97,9 +97,9 @@ void OsAppStoreApp::DrawInfoPage(const OsAppStyle& s, ImVec2 size) {
   const float tx = p.x + pad * 2 + logo;
   ImGui::SetCursorScreenPos(ImVec2(tx, p.y + pad * 0.5f));
   ImGui::PushStyleColor(ImGuiCol_Text, TextColor(s));
-  ImGui::SetWindowFontScale(1.4f);
+  ScaleAppText(s, 1.4f);
   ImGui::TextUnformatted(Shaped(app.title));
-  ImGui::SetWindowFontScale(1.0f);
+  ScaleAppText(s);
   ImGui::PopStyleColor();
   ImGui::SetCursorScreenPos(ImVec2(tx, ImGui::GetCursorScreenPos().y));
   ImGui::PushStyleColor(ImGuiCol_Text, TextColor(s, s.appsDesignLevel > 0 ? 200.0f / 255 : 1));

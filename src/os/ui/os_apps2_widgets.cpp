@@ -46,6 +46,13 @@ bool HitArea(const char* label, ImVec2 size, bool enabled) {
   return clicked && enabled;
 }
 
+void ScaleAppText(const OsAppStyle& s, float factor) {
+  // A window's text size multiplies its own scale by its parent's.
+  const ImGuiWindow* w = ImGui::GetCurrentWindow();
+  const float parent = w->ParentWindow ? w->ParentWindow->FontWindowScale : 1.0f;
+  ImGui::SetWindowFontScale(std::max(0.05f, factor * std::max(0.2f, s.scale) / std::max(parent, 0.01f)));
+}
+
 bool TextButton(const char* label, ImVec2 size, const OsAppStyle& s, bool selected, bool accent, float alpha) {
   const std::string_view shown =
       TextShaping::ShapedView(std::string_view(label, ImGui::FindRenderedTextEnd(label) - label));

@@ -23,6 +23,10 @@ bool TextButton(const char* label, ImVec2 size, const OsAppStyle& s, bool select
                 float alpha = 1.0f);
 // An invisible clickable area of `size` at the cursor, found by `label` in tests.
 bool HitArea(const char* label, ImVec2 size, bool enabled = true);
+// Sets the current window's text to `factor` times the app's size at the
+// desktop's scale, so headings and numbers shrink with a small preview;
+// `factor` 1 is the app's normal text.
+void ScaleAppText(const OsAppStyle& s, float factor = 1.0f);
 
 // One of the seven file type icons in a square; `colored` draws the coloured
 // set (apps design 2), else plain glyphs in `tint`.

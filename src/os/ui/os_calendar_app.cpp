@@ -85,12 +85,12 @@ void OsCalendarApp::DrawMonth(const OsAppStyle& s, ImVec2 size) {
     if (TextButton(">##nextMonth", ImVec2(arrow, arrow), s)) calendar.ChangeMonth(1);
   }
   const std::string heading = calendar.Heading();
-  ImGui::SetWindowFontScale(1.25f);
+  ScaleAppText(s, 1.25f);
   const ImVec2 hs = ImGui::CalcTextSize(Shaped(heading.c_str()));
-  dl->AddText(ImGui::GetFont(), ImGui::GetFontSize(),
-              ImVec2(top.x + (size.x - hs.x) * 0.5f, top.y + pad * 0.5f + (arrow - hs.y) * 0.5f), TextColor(s),
-              Shaped(heading.c_str()));
-  ImGui::SetWindowFontScale(1.0f);
+  const ImVec2 headingAt(top.x + (size.x - hs.x) * 0.5f, top.y + pad * 0.5f + (arrow - hs.y) * 0.5f);
+  dl->AddText(ImGui::GetFont(), ImGui::GetFontSize(), headingAt, TextColor(s), Shaped(heading.c_str()));
+  UiProbe::RecordShown(heading + "##calHeading", headingAt, ImVec2(headingAt.x + hs.x, headingAt.y + hs.y));
+  ScaleAppText(s);
 
   // The grid, moved sideways by the drag.
   const float gridTop = top.y + arrow + pad * 1.5f;
@@ -127,7 +127,9 @@ void OsCalendarApp::DrawMonth(const OsAppStyle& s, ImVec2 size) {
     if (calendar.InShownMonth(date) && date == today) number = IM_COL32(255, 0, 0, 255);
     const std::string n = std::to_string(date.day);
     const ImVec2 ns = ImGui::CalcTextSize(Shaped(n.c_str()));
-    dl->AddText(ImVec2(p.x + (cellW - ns.x) * 0.5f, p.y + (cellH - ns.y) * 0.5f), number, Shaped(n.c_str()));
+    const ImVec2 numberAt(p.x + (cellW - ns.x) * 0.5f, p.y + (cellH - ns.y) * 0.5f);
+    dl->AddText(numberAt, number, Shaped(n.c_str()));
+    UiProbe::RecordShown(n + "##calDay" + std::to_string(i), numberAt, ImVec2(numberAt.x + ns.x, numberAt.y + ns.y));
     const std::string* note = notes.Find(date);
     if (note) {
       dl->AddCircleFilled(ImVec2(p.x + cellW * 0.5f, p.y + cellH - 6 * s.scale), 3 * s.scale, s.accent);
@@ -167,10 +169,10 @@ void OsCalendarApp::DrawEditor(const OsAppStyle& s, ImVec2 size) {
     HideNotes();
   ImGui::SameLine(0, pad);
   ImGui::PushStyleColor(ImGuiCol_Text, TextColor(s));
-  ImGui::SetWindowFontScale(1.2f);
+  ScaleAppText(s, 1.2f);
   ImGui::SetCursorScreenPos(ImVec2(ImGui::GetCursorScreenPos().x, start.y + 4 * s.scale));
   ImGui::TextUnformatted(Shaped(OsCalendar::DayHeading(editDate_).c_str()));
-  ImGui::SetWindowFontScale(1.0f);
+  ScaleAppText(s);
   ImGui::PopStyleColor();
   ImGui::SetCursorScreenPos(ImVec2(start.x, start.y + 30 * s.scale + pad));
   ImGui::PushStyleColor(ImGuiCol_FrameBg, Shade(s, 15));

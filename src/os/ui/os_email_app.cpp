@@ -119,9 +119,9 @@ void OsEmailApp::DrawPreview(const OsAppStyle& s, ImVec2 size) {
   ImGui::Dummy(ImVec2(1, 4 * s.scale));
   ImGui::BeginChild("##mailPreview", ImVec2(size.x, std::max(40.0f, size.y - 40 * s.scale)), false);
   const float wrap = ImGui::GetContentRegionAvail().x - 8 * s.scale;
-  ImGui::SetWindowFontScale(1.25f);
+  ScaleAppText(s, 1.25f);
   RichText::Draw(EscapeRichText(mail.title), wrap, ImGui::ColorConvertU32ToFloat4(TextColor(s)));
-  ImGui::SetWindowFontScale(1.0f);
+  ScaleAppText(s);
   ImGui::Dummy(ImVec2(1, 4 * s.scale));
   // Mail texts are shown exactly as they stand: escaped before the tagged-text widget.
   RichText::Draw(EscapeRichText(OsMailbox::Header(id)), wrap, ImGui::ColorConvertU32ToFloat4(TextColor(s, 0.65f)));

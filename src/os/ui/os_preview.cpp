@@ -288,6 +288,15 @@ void OSPreview::InitializeOS(const OsLook& given, bool reopenApps) {
   if (look.font < 0) look.font = 0;
   if (look.wallpaper >= 0) wallpaperID_ = std::min(look.wallpaper, kWallpapers - 1);
   look.wallpaper = wallpaperID_;
+  // A dark design shows the theme's wallpaper from its first frame: a colour
+  // the design left at the light theme's default takes the dark one, while a
+  // colour the design chose for itself stays.
+  if (!look.isLight && look.darkThemeAvailable) {
+    const Wallpaper& w = WallpaperRecord(look.wallpaper);
+    if (look.wallpaperColor == w.lightTint) look.wallpaperColor = w.darkTint;
+    if (look.backgroundElementsColor == w.backgroundElements[0]) look.backgroundElementsColor = w.backgroundElements[1];
+    if (look.textAndIconsColor == w.texts[0]) look.textAndIconsColor = w.texts[1];
+  }
   wallpaperTint_ = look.wallpaperColor;
   look_ = std::move(look);
   if (reopenApps) {
