@@ -326,7 +326,9 @@ bool ButtonPressed(const std::string& name) {
   if (!ImGui::GetCurrentContext()) return false;
   if (name == "Cancel") return Navigation::CancelPressed();
   if (name == "Submit") return NavPressed(ImGuiNavInput_Activate);
-  if (name == "Menu") return NavInput::CurrentPad().down[PadState::Start] && NavPressed(ImGuiNavInput_Menu);
+  // The pad's Start, on the frame it goes down (ImGui gives it no input of its own).
+  if (name == "Menu")
+    return NavInput::CurrentPad().down[PadState::Start] && !NavInput::PreviousPad().down[PadState::Start];
   return false;
 }
 
