@@ -68,4 +68,19 @@ TEST_F(WindowListTest, EveryListedWindowHasATitleAndCtrlTabReachesTheTutorial) {
   EXPECT_EQ(focused(), "Designer");
 }
 
+TEST_F(WindowListTest, TheInGameMenuAndTheDesktopUnderItAreListedByTitle) {
+  ASSERT_TRUE(FoundCompany("List Works"));
+  UIController& desk = *UIController::Instance;
+  desk._appDelay = 0;
+  desk.OpenApp(AppTable::kDesigner);
+  ui.RunSeconds(0.7f);
+  desk.ClickMenuButton();
+  ui.RunSeconds(0.5f);
+  ASSERT_TRUE(desk.menuPanelOpen);
+
+  const std::vector<std::string> titles = ListedTitles();
+  for (const std::string& t : titles) EXPECT_NE(t, "") << "an untitled window is listed: " << Joined(titles);
+  EXPECT_NE(std::find(titles.begin(), titles.end(), "Game paused"), titles.end()) << Joined(titles);
+}
+
 }  // namespace
