@@ -280,9 +280,13 @@ bool SelectionArrivedAtLastItem() {
   return g && g->NavId != 0 && g->NavId != g_lastNav && g->LastItemData.ID == g->NavId && KeysInCharge();
 }
 
-void WrapList(bool vertical) {
-  ImGuiWindow* w = ImGui::GetCurrentWindow();
-  ImGui::NavMoveRequestTryWrapping(w, vertical ? ImGuiNavMoveFlags_LoopY : ImGuiNavMoveFlags_LoopX);
+int MoveRequested(bool vertical) {
+  ImGuiContext* g = ImGui::GetCurrentContext();
+  if (!g || !g->NavMoveSubmitted) return 0;
+  const ImGuiDir dir = g->NavMoveDir;
+  if (dir == (vertical ? ImGuiDir_Down : ImGuiDir_Right)) return 1;
+  if (dir == (vertical ? ImGuiDir_Up : ImGuiDir_Left)) return -1;
+  return 0;
 }
 }  // namespace Navigation
 
@@ -322,7 +326,9 @@ bool ButtonPressed(const std::string& name) {
   if (!ImGui::GetCurrentContext()) return false;
   if (name == "Cancel") return Navigation::CancelPressed();
   if (name == "Submit") return NavPressed(ImGuiNavInput_Activate);
-  if (name == "Menu") return NavInput::CurrentPad().down[PadState::Start] && NavPressed(ImGuiNavInput_Menu);
+  // The pad's Start, on the frame it goes down (ImGui gives it no input of its own).
+  if (name == "Menu")
+    return NavInput::CurrentPad().down[PadState::Start] && !NavInput::PreviousPad().down[PadState::Start];
   return false;
 }
 
@@ -515,6 +521,21 @@ int ListRing::Target(const std::vector<bool>& shown, bool selectLastSelected, in
       shown[static_cast<size_t>(lastSelected)])
     return lastSelected;
   return 0;
+}
+
+void ListRing::Walk(const std::vector<Selectable>& rows, int selectedRow, bool vertical) {
+  if (selectedRow < 0) return;
+  const int step = Navigation::MoveRequested(vertical);
+  if (step == 0) return;
+  std::vector<bool> shown;
+  for (const Selectable& r : rows) shown.push_back(static_cast<bool>(r));
+  for (const Link& link : Build(shown)) {
+    if (link.index != selectedRow) continue;
+    // Only the ends come round: between rows the usual move goes on.
+    const int to = step > 0 ? link.next : link.previous;
+    if (step > 0 ? to <= selectedRow : to >= selectedRow) Navigation::Select(rows[static_cast<size_t>(to)]);
+    return;
+  }
 }
 
 ScrollViewNavigation::Move ScrollViewNavigation::ShowObject(ImVec2 centre, ImVec2 size, ImVec2 content,

@@ -82,10 +82,9 @@ void ScopeShown(ImGuiID id);
 // with the keys or the pad: a list's row then scrolls into sight.
 bool SelectionArrivedAtLastItem();
 
-// Call after the last item of a list drawn in the current window: moving
-// past its last item comes round to its first and back (up/down for a
-// vertical list, left/right for a row).
-void WrapList(bool vertical);
+// The direction the keys or the pad asked the selection to move this frame
+// along a list: +1 down (or right), -1 up (or left), 0 none.
+int MoveRequested(bool vertical);
 }  // namespace Navigation
 
 class InputPanel;
@@ -232,6 +231,11 @@ struct ListRing {
   // The item the selection goes to when it reaches the list: item 0, or the
   // last selected when asked and that one is still there and shown.
   static int Target(const std::vector<bool>& shown, bool selectLastSelected, int lastSelected);
+  // Call after a list's last row: `rows` holds each row's first control
+  // (none for a row not shown), `selectedRow` the row whose control is
+  // selected (-1 for none). Moving on past the last shown row selects the
+  // first and back from the first the last.
+  static void Walk(const std::vector<Selectable>& rows, int selectedRow, bool vertical);
 };
 
 // Keeps a selected item of a scrolled list inside the visible area with a

@@ -114,6 +114,24 @@ TEST_F(DesktopModalsTest, TheInGameMenuAnswersEachOfItsButtonsAndEsc) {
 
 // The expense toasts lie over every window: while a dialog is up they wait
 // instead of covering it (nothing more is drawn over the whole screen).
+TEST_F(DesktopModalsTest, ThePadsStartOpensTheInGameMenuOncePerPress) {
+  ui.PlugPad();
+  PadState held;
+  held.connected = true;
+  held.down[PadState::Start] = true;
+  ui.SetPad(held);
+  ui.RunSeconds(0.4f);
+  EXPECT_TRUE(hub->menuPanelOpen);
+  // Leaving the menu while Start is still held does not open it again.
+  ASSERT_TRUE(ui.Click("Resume")) << ui.Drawn();
+  ui.RunSeconds(0.4f);
+  EXPECT_FALSE(hub->menuPanelOpen);
+  ui.PlugPad();
+  ui.PressPad(PadState::Start);
+  ui.RunSeconds(0.4f);
+  EXPECT_TRUE(hub->menuPanelOpen);
+}
+
 TEST_F(DesktopModalsTest, ExpenseToastsWaitWhileADialogIsUp) {
   auto overEverything = [] { return ImGui::GetForegroundDrawList()->VtxBuffer.Size; };
   const int plain = overEverything();

@@ -16,7 +16,19 @@
 
 namespace {
 
-using WindowListTest = ClickingGame;
+class WindowListTest : public ClickingGame {
+ protected:
+  // A new company on its first day with the designer open over the desktop.
+  UIController& DesignerOpen() {
+    EXPECT_TRUE(FoundCompany("List Works"));
+    UIController& desk = *UIController::Instance;
+    desk._appDelay = 0;
+    desk.OpenApp(AppTable::kDesigner);
+    ui.RunSeconds(0.7f);
+    EXPECT_TRUE(desk.IsOnTop(AppTable::kDesigner));
+    return desk;
+  }
+};
 
 // The part of a window's name that ImGui shows.
 std::string Title(const ImGuiWindow* w) {
@@ -44,12 +56,8 @@ std::string Joined(const std::vector<std::string>& titles) {
 }
 
 TEST_F(WindowListTest, EveryListedWindowHasATitleAndCtrlTabReachesTheTutorial) {
-  ASSERT_TRUE(FoundCompany("List Works"));
-  UIController& desk = *UIController::Instance;
-  desk._appDelay = 0;
-  desk.OpenApp(AppTable::kDesigner);
-  ui.RunSeconds(0.7f);
-  ASSERT_TRUE(desk.IsOnTop(AppTable::kDesigner));
+  DesignerOpen();
+  if (HasFailure()) return;
 
   const std::vector<std::string> titles = ListedTitles();
   for (const std::string& t : titles) EXPECT_NE(t, "") << "an untitled window is listed: " << Joined(titles);
@@ -66,6 +74,18 @@ TEST_F(WindowListTest, EveryListedWindowHasATitleAndCtrlTabReachesTheTutorial) {
   EXPECT_EQ(focused(), "Tutorial");
   ui.PressKeyWith(ImGuiKey_Tab, true);
   EXPECT_EQ(focused(), "Designer");
+}
+
+TEST_F(WindowListTest, TheInGameMenuAndTheDesktopUnderItAreListedByTitle) {
+  UIController& desk = DesignerOpen();
+  if (HasFailure()) return;
+  desk.ClickMenuButton();
+  ui.RunSeconds(0.5f);
+  ASSERT_TRUE(desk.menuPanelOpen);
+
+  const std::vector<std::string> titles = ListedTitles();
+  for (const std::string& t : titles) EXPECT_NE(t, "") << "an untitled window is listed: " << Joined(titles);
+  EXPECT_NE(std::find(titles.begin(), titles.end(), "Game paused"), titles.end()) << Joined(titles);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 namespace NavInput {
 namespace {
 PadState g_pad;
+PadState g_previousPad;
 
 // The part of a stick's travel beyond the dead zone, 0..1.
 float Beyond(float v) { return std::clamp((v - kStickDeadZone) / (1.0f - kStickDeadZone), 0.0f, 1.0f); }
@@ -24,6 +25,7 @@ float Furthest(float a, float b) { return std::abs(a) >= std::abs(b) ? a : b; }
 }  // namespace
 
 void ApplyPad(const PadState& pad, ImGuiIO& io) {
+  g_previousPad = g_pad;
   g_pad = pad;
   if (pad.connected)
     io.BackendFlags |= ImGuiBackendFlags_HasGamepad;
@@ -58,6 +60,7 @@ void ApplyPad(const PadState& pad, ImGuiIO& io) {
 }
 
 const PadState& CurrentPad() { return g_pad; }
+const PadState& PreviousPad() { return g_previousPad; }
 
 void ApplyEnterAsActivate(ImGuiIO& io) {
   if ((io.ConfigFlags & ImGuiConfigFlags_NavEnableKeyboard) == 0 || io.WantTextInput) return;

@@ -33,6 +33,8 @@ inline constexpr float kStickDeadZone = 0.25f;
 void ApplyPad(const PadState& pad, ImGuiIO& io);
 // The state ApplyPad wrote last (at rest before the first).
 const PadState& CurrentPad();
+// The state before it (a button that is down now but was not went down this frame).
+const PadState& PreviousPad();
 // Enter presses the selected control as Space does, except while a text
 // field takes the typing (where Enter ends the typing).
 void ApplyEnterAsActivate(ImGuiIO& io);

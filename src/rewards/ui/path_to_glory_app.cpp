@@ -315,7 +315,7 @@ void PathToGloryApp::DrawRewardInfo() {
   const ImVec2 size(520, 260);
   ImGui::SetNextWindowPos(ImVec2(winPos.x + (winSize.x - size.x) / 2, winPos.y + (winSize.y - size.y) / 2));
   ImGui::SetNextWindowSize(size);
-  ImGui::Begin("##reward_info", nullptr,
+  ImGui::Begin(Widgets::WindowName(Cap("reward_info_title"), "reward_info").c_str(), nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
   Widgets::KeepModalOnTop();
   Widgets::Heading(Cap("reward_info_title").c_str());

@@ -48,13 +48,14 @@ void MessageIcon(ImDrawList* dl, int icon, ImVec2 min, float size, float alpha) 
 // A centred modal card over a dark backdrop. Backdrop and card are one
 // window (the card is its child), so a click on the card is never taken
 // from it by the backdrop; the backdrop holds every click meant for what
-// lies under the panel.
-void ModalCard(const char* id, ImVec2 size, float alpha) {
+// lies under the panel. The window list (Ctrl+Tab) shows it as `title`.
+void ModalCard(const char* id, const std::string& title, ImVec2 size, float alpha) {
   const ImVec2 d = ImGui::GetIO().DisplaySize;
   ImGui::SetNextWindowPos(ImVec2(0, 0));
   ImGui::SetNextWindowSize(d);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  const std::string backdrop = std::string(id) + "_backdrop";
+  const std::string_view key = std::string_view(id).substr(std::string_view(id).starts_with("##") ? 2 : 0);
+  const std::string backdrop = Widgets::WindowName(title, std::string(key) + "_backdrop");
   ImGui::Begin(backdrop.c_str(), nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollWithMouse);
@@ -201,7 +202,7 @@ void DesktopView::DrawExpenses() {
 void DesktopView::DrawMenuPanel() {
   if (!ui_.menuPanelActive) return;
   const float a = std::clamp(ui_.menuPanelAlpha, 0.0f, 1.0f);
-  ModalCard("##ingame_menu", ImVec2(S(420), S(300)), a);
+  ModalCard("##ingame_menu", T("menu_title"), ImVec2(S(420), S(300)), a);
   Widgets::Heading(T("menu_title").c_str());
   Widgets::Caption(Data::GetString("CompanyName", "").c_str());
   ImGui::Dummy(ImVec2(0, S(12)));
@@ -218,7 +219,7 @@ void DesktopView::DrawMenuPanel() {
 void DesktopView::DrawFinancePanels() {
   if (!finance_) return;
   if (finance_->loanPanelOpen) {
-    ModalCard("##loan_panel", ImVec2(S(560), S(330)), 1.0f);
+    ModalCard("##loan_panel", T("loan_title"), ImVec2(S(560), S(330)), 1.0f);
     Icons::Inline(Icon::Money, S(30), Col(Pal::Money));
     ImGui::SameLine();
     Widgets::Heading(T("loan_title").c_str());
@@ -236,7 +237,7 @@ void DesktopView::DrawFinancePanels() {
     EndModalCard();
   }
   if (finance_->bankruptPanelOpen) {
-    ModalCard("##bankrupt_panel", ImVec2(S(560), S(320)), 1.0f);
+    ModalCard("##bankrupt_panel", T("bankrupt_title"), ImVec2(S(560), S(320)), 1.0f);
     Icons::Inline(Icon::Warning, S(30), Col(Pal::Negative));
     ImGui::SameLine();
     Widgets::Heading(T("bankrupt_title").c_str());

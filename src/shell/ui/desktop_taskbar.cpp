@@ -183,6 +183,8 @@ void DesktopView::DrawAddAppsPanel() {
   ImGui::BeginChild("##rows", ImVec2(0, 0), false, ImGuiWindowFlags_NavFlattened);
   ImDrawList* wl = ImGui::GetWindowDrawList();
   const float rowH = S(64), icon = S(48);
+  std::vector<Selectable> ring(ui_._addApps.size());  // each row's Open button
+  int selectedRow = -1;
   for (int i = 0; i < static_cast<int>(ui_._addApps.size()); ++i) {
     UIController::AppItem& row = ui_._addApps[static_cast<size_t>(i)];
     ImGui::BeginGroup();
@@ -207,6 +209,8 @@ void DesktopView::DrawAddAppsPanel() {
       ImGui::SetCursorScreenPos(ImVec2(rmax.x - S(10) - 2 * bw - S(8), rmin.y + (rowH - bh) * 0.5f));
       const bool open = Widgets::PillButton(T("desktop_open").c_str(), ImVec2(bw, bh), Widgets::ButtonKind::Secondary);
       arrived |= Navigation::SelectionArrivedAtLastItem();
+      ring[static_cast<size_t>(i)] = Navigation::LastItem();
+      if (Navigation::Selected() == ring[static_cast<size_t>(i)]) selectedRow = i;
       if (open) ui_.AppItemOpen(i);
       ImGui::SameLine(0, S(8));
       const ImVec2 at = ImGui::GetCursorScreenPos();
@@ -214,6 +218,7 @@ void DesktopView::DrawAddAppsPanel() {
         ImGui::PushStyleVar(ImGuiStyleVar_Alpha, a * row.downloadAlpha);
         if (Widgets::PillButton(T("desktop_add").c_str(), ImVec2(bw, bh)) && row.downloadAlpha > 0.5f)
           ui_.AppItemDownload(i);
+        if (Navigation::Selected() == Navigation::LastItem()) selectedRow = i;
         ImGui::PopStyleVar();
       }
       if (row.removeShown) {
@@ -223,6 +228,7 @@ void DesktopView::DrawAddAppsPanel() {
         if (Widgets::PillButton(T("desktop_remove").c_str(), ImVec2(bw, bh), Widgets::ButtonKind::Danger) &&
             row.removeAlpha > 0.5f)
           ui_.AppItemDelete(i);
+        if (Navigation::Selected() == Navigation::LastItem()) selectedRow = i;
         ImGui::PopStyleVar();
         ImGui::PopID();
       }
@@ -236,7 +242,7 @@ void DesktopView::DrawAddAppsPanel() {
     ImGui::Dummy(ImVec2(w, 0));
   }
   // Down from the last app comes round to the first.
-  Navigation::WrapList(true);
+  ListRing::Walk(ring, selectedRow, true);
   ImGui::EndChild();
   ImGui::PopStyleVar();
   ImGui::End();

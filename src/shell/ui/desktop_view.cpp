@@ -265,7 +265,8 @@ void DesktopView::DrawTopBar() {
                     bs * 0.5f);
   Icons::Draw(dl, Icon::Settings, ImVec2(mmin.x + S(12), mmin.y + S(9)), S(22), Col(Pal::Text));
   Text(dl, Fonts::Bold, 17, ImVec2(mmin.x + S(42), mmin.y + S(10)), Col(Pal::Text), T("desktop_menu"));
-  if (clicked) {
+  // The pad's Start presses the menu button too.
+  if (menuKey_.Update(ImGui::GetIO().DeltaTime) || clicked) {
     AudioController::PlaySound("select");
     ui_.ClickMenuButton();
   }

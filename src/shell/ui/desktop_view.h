@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "release/ui/sellings_view.h"
+#include "ui_kit/navigation.h"
 
 class UIController;
 class FinanceController;
@@ -70,6 +71,7 @@ class DesktopView {
   void FullRect(ImVec2& min, ImVec2& max) const;
 
   UIController& ui_;
+  ButtonClickOnKey menuKey_{.button = "Menu", .type = ButtonClickOnKey::Type::Button};
   FinanceController* finance_;
   float time_ = 0;
   // The sale rows' ten-week graphs.

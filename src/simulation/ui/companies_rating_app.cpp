@@ -318,7 +318,7 @@ void CompaniesRatingApp::DrawBuyPanel(ImVec2 origin, ImVec2 area) {
   ImGui::SetNextWindowPos(origin);
   ImGui::SetNextWindowSize(area);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  ImGui::Begin("##companies_offer", nullptr,
+  ImGui::Begin(Widgets::WindowName(Cap("companies_buy"), "companies_offer").c_str(), nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollWithMouse);
   ImGui::PopStyleVar();
@@ -394,7 +394,7 @@ void CompaniesRatingApp::DrawReport() {
   ImGui::SetNextWindowPos(ImVec2(0, 0));
   ImGui::SetNextWindowSize(d);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  ImGui::Begin("##quarterly_report", nullptr,
+  ImGui::Begin(Widgets::WindowName(Cap("companies_quarterly_report"), "quarterly_report").c_str(), nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollWithMouse);
   ImGui::PopStyleVar();

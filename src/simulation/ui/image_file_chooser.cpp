@@ -114,7 +114,7 @@ std::optional<RgbaImage> ImageFileChooser::Draw() {
   if (justOpened_) ImGui::SetNextWindowFocus();
   justOpened_ = false;
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  ImGui::Begin("##image_file_chooser", nullptr,
+  ImGui::Begin(Widgets::WindowName(T("image_chooser_title"), "image_file_chooser").c_str(), nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                    ImGuiWindowFlags_NoBackground);
   ImGui::PopStyleVar();

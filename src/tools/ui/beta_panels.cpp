@@ -86,7 +86,7 @@ void BetaPanels::DrawReportCard(float dt) {
   ImGui::SetNextWindowPos(ImVec2(d.x - size.x - 24, d.y - size.y - 90));
   ImGui::SetNextWindowSize(size);
   ImGui::PushStyleColor(ImGuiCol_WindowBg, Theme::Palette::PanelNoBlur);
-  ImGui::Begin("##year_report", nullptr,
+  ImGui::Begin(Widgets::WindowName(Cap("beta.year_report"), "year_report").c_str(), nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
   Widgets::Heading(Cap("beta.year_report").c_str());
   ToolsFields::Label(reportSubject.c_str());
