@@ -9,6 +9,7 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <numeric>
+#include <stdexcept>
 
 #include "management/employee_lists.h"
 #include "management/upgrades.h"
@@ -19,6 +20,7 @@
 #include "simulation/time_controller.h"
 #include "state/custom_debug.h"
 #include "state/data.h"
+#include "state/json_fields.h"
 #include "state/language_controller.h"
 #include "state/text_format.h"
 #include "state/variables.h"
@@ -473,28 +475,46 @@ void RandomEvents::RestorePendingDilemma() {
     ClearPendingDilemma();
   };
   if (!SafeJson::Parse(text, j, error)) return fail(error);
+  // Every member is read through the checked readers: a number out of its
+  // type's range (an edited save's 1e40) is refused, never converted.
+  auto read = [&](const char* name, auto& out) {
+    if (!ReadJson(j.at(name), out, error, name)) throw std::runtime_error(error);
+  };
   try {
-    const int event = j.at("event").get<int>();
-    const int variants = j.at("variants").get<int>();
+    int32_t event = 0, variants = 0, employee = 0;
+    read("event", event);
+    read("variants", variants);
     if (event < 0 || event >= kEventCount || !_events[event].IsDilemma)
       return fail("no dilemma " + std::to_string(event));
     if (variants < 1 || variants > 4) return fail("choices " + std::to_string(variants));
-    const auto buttons = j.at("buttons").get<std::vector<std::string>>();
+    std::vector<std::string> buttons;
+    read("buttons", buttons);
     if (buttons.size() != 4) return fail("buttons");
-    const int employee = j.at("employeeID").get<int>();
+    read("employeeID", employee);
     const bool needsEmployee = event == kEmployeeQuit;
     if (needsEmployee && (employee < 0 || employee >= static_cast<int>(EmployeeLists::MyEmployees.size())))
       return fail("no employee " + std::to_string(employee));
-    dilemmaText = j.at("text").get<std::string>();
+    std::string question;
+    int32_t osID = 0, wantedSalaries = 0, startupMin = 0;
+    int64_t compensation = 0, hushUp = 0, investigation = 0, governmentalReward = 0;
+    read("text", question);
+    read("osID", osID);
+    read("compensation", compensation);
+    read("hushUp", hushUp);
+    read("investigation", investigation);
+    read("wantedSalaries", wantedSalaries);
+    read("startupMin", startupMin);
+    read("governmentalReward", governmentalReward);
+    dilemmaText = std::move(question);
     for (size_t i = 0; i < 4; ++i) dilemmaButtonTexts[i] = buttons[i];
-    _osID = j.at("osID").get<int32_t>();
+    _osID = osID;
     _employeeID = employee;
-    _compensationPrice = std::max<int64_t>(0, j.at("compensation").get<int64_t>());
-    _hushUpPrice = std::max<int64_t>(0, j.at("hushUp").get<int64_t>());
-    _investigationPrice = std::max<int64_t>(0, j.at("investigation").get<int64_t>());
-    _wantedSalariesIncrease = std::clamp(j.at("wantedSalaries").get<int32_t>(), 0, 100);
-    _startupMinInvestment = std::max<int32_t>(0, j.at("startupMin").get<int32_t>());
-    _governmentalReward = std::max<int64_t>(0, j.at("governmentalReward").get<int64_t>());
+    _compensationPrice = std::max<int64_t>(0, compensation);
+    _hushUpPrice = std::max<int64_t>(0, hushUp);
+    _investigationPrice = std::max<int64_t>(0, investigation);
+    _wantedSalariesIncrease = std::clamp(wantedSalaries, 0, 100);
+    _startupMinInvestment = std::max<int32_t>(0, startupMin);
+    _governmentalReward = std::max<int64_t>(0, governmentalReward);
     dilemmaEvent = event;
     dilemmaButtonsShown = variants;
     dilemmaCloseShown = false;

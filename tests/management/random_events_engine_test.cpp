@@ -216,7 +216,12 @@ TEST_F(RandomEventsTest, AWaitingDilemmaSurvivesAReload) {
   EXPECT_FALSE(events->dilemmaOpen);
 
   // A damaged record is dropped, never trusted.
-  for (const char* bad : {"{not json", R"({"event":2,"variants":2})", R"({"event":10,"variants":4})"}) {
+  // A number out of its range (an edited save) is refused, never converted.
+  const std::string outOfRange =
+      R"({"event":11,"variants":4,"buttons":["a","b","c","d"],"employeeID":-1,"text":"q","osID":1e40,)"
+      R"("compensation":0,"hushUp":0,"investigation":0,"wantedSalaries":0,"startupMin":0,"governmentalReward":0})";
+  for (const char* bad :
+       {"{not json", R"({"event":2,"variants":2})", R"({"event":10,"variants":4})", outOfRange.c_str()}) {
     Data::SetString("RandomEventDilemma", bad);
     events->Start();
     EXPECT_FALSE(events->dilemmaOpen) << bad;
