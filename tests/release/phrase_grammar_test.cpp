@@ -361,6 +361,13 @@ TEST_F(PhraseGrammarTest, AnUnreadableGrammarFallsBackToPlainNames) {
   ASSERT_TRUE(PhraseGrammar::LoadText(R"({"kinds": 3, "characteristics": {"cores_number": 5}})"));
   EXPECT_FALSE(PhraseGrammar::HasWords(0, 0));
   EXPECT_EQ(PhraseGrammar::KindNoun(6), Variables::ToLower(Variables::ComponentTitle(6, false)));
+  // Members of the wrong kind count as missing: the plain names stand in.
+  ASSERT_TRUE(PhraseGrammar::LoadText(
+      R"({"kinds": [{"noun": 5, "a": ["a cpu"]}, "gpu", 7, {}, {}, {}, {"noun": null}],)"
+      R"( "characteristics": {"cores_number": {"a": 1, "its": {}, "plural": "yes", "one": [1]}, "tdp": "hot"}})"));
+  EXPECT_EQ(PhraseGrammar::KindNoun(0), Variables::ToLower(Variables::ComponentTitle(0, false)));
+  EXPECT_EQ(PhraseGrammar::KindNoun(6), Variables::ToLower(Variables::ComponentTitle(6, false)));
+  EXPECT_FALSE(PhraseGrammar::ThePlural(0, 0));
   EXPECT_EQ(PhraseGrammar::KindWithArticle(6), "an " + PhraseGrammar::KindNoun(6));
   EXPECT_EQ(PhraseGrammar::Feature(7, 20, 0), "no " + Variables::ToLower(LanguageController::GetString("touchscreen")));
   EXPECT_EQ(PhraseGrammar::Feature(0, 99, 0), "");  // a characteristic the kind lacks

@@ -47,6 +47,23 @@ TEST_F(ReviewsTest, PhraseTableGroupsVariantsAndDropsPlus) {
   EXPECT_EQ(Rating::GetString("a"), "a");
 }
 
+// Damaged rows are passed over and the good ones kept; a table whose rows are
+// not a list reads as no table, so every phrase falls back to its key.
+TEST_F(ReviewsTest, DamagedPhraseRowsAreSkippedAndABrokenTableIsNone) {
+  ASSERT_TRUE(Rating::LoadPhraseTableText(
+      R"({"values":[{"id":5,"value":"x"},{"id":"a"},{"id":"a","value":["x"]},{"value":"y"},"row",7,)"
+      R"({"id":"b","value":"z"}]})"));
+  EXPECT_EQ(Rating::WordingCount("a"), 0u);
+  EXPECT_EQ(Rating::GetString("b"), "z");
+  for (const char* broken : {R"({"values":{"id":"b","value":"z"}})", R"({"values":"b"})", R"({"rows":[]})",
+                             R"([{"id":"b","value":"z"}])", "7", ""}) {
+    SCOPED_TRACE(broken);
+    EXPECT_FALSE(Rating::LoadPhraseTableText(broken));
+    EXPECT_EQ(Rating::WordingCount("b"), 0u);
+    EXPECT_EQ(Rating::GetString("b"), "b");
+  }
+}
+
 TEST_F(ReviewsTest, ShippedEnglishTableFormatsAndIsVaried) {
   ASSERT_TRUE(LoadShippedTable());
   std::vector<std::string> errors;
