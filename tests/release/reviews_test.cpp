@@ -50,9 +50,17 @@ TEST_F(ReviewsTest, PhraseTableGroupsVariantsAndDropsPlus) {
 // Damaged rows are passed over and the good ones kept; a table whose rows are
 // not a list reads as no table, so every phrase falls back to its key.
 TEST_F(ReviewsTest, DamagedPhraseRowsAreSkippedAndABrokenTableIsNone) {
-  ASSERT_TRUE(Rating::LoadPhraseTableText(
+  std::vector<std::string> errors;
+  auto old = CustomDebug::SetPlatformLogSink([&](std::string_view line, bool error) {
+    if (error) errors.emplace_back(line);
+  });
+  const bool read = Rating::LoadPhraseTableText(
       R"({"values":[{"id":5,"value":"x"},{"id":"a"},{"id":"a","value":["x"]},{"value":"y"},"row",7,)"
-      R"({"id":"b","value":"z"}]})"));
+      R"({"id":"b","value":"z"}]})");
+  CustomDebug::SetPlatformLogSink(old);
+  ASSERT_TRUE(read);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Review phrases: 6 damaged entries"), std::string::npos) << errors[0];
   EXPECT_EQ(Rating::WordingCount("a"), 0u);
   EXPECT_EQ(Rating::GetString("b"), "z");
   for (const char* broken : {R"({"values":{"id":"b","value":"z"}})", R"({"values":"b"})", R"({"rows":[]})",
