@@ -52,9 +52,14 @@ const Grammar& Loaded() {
   return g;
 }
 
-std::string Member(const nlohmann::json& j, const char* name) {
+// The text member `name`, or "" when it is missing; a member that is there
+// but not a text is damage, counted in `damaged`, and also reads as "".
+std::string Member(const nlohmann::json& j, const char* name, int& damaged) {
   auto it = j.find(name);
-  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+  if (it == j.end()) return {};
+  if (it->is_string()) return it->get<std::string>();
+  ++damaged;
+  return {};
 }
 
 const CharWords* Find(int kind, int id) {
@@ -143,32 +148,47 @@ bool LoadText(std::string_view text) {
   }
   Grammar g;
   g.loaded = true;
+  int damaged = 0;
   if (auto kinds = j.find("kinds"); kinds != j.end() && kinds->is_array()) {
     for (size_t i = 0; i < kinds->size() && i < g.kinds.size(); ++i) {
       const auto& k = (*kinds)[i];
-      if (!k.is_object()) continue;
-      g.kinds[i] = {Member(k, "noun"), Member(k, "a"), Member(k, "plural")};
+      if (!k.is_object()) {
+        ++damaged;
+        continue;
+      }
+      g.kinds[i] = {Member(k, "noun", damaged), Member(k, "a", damaged), Member(k, "plural", damaged)};
     }
+  } else if (kinds != j.end()) {
+    ++damaged;
   }
   if (auto chars = j.find("characteristics"); chars != j.end() && chars->is_object()) {
     for (const auto& [key, c] : chars->items()) {
-      if (!c.is_object()) continue;
+      if (!c.is_object()) {
+        ++damaged;
+        continue;
+      }
       CharWords w;
-      w.a = Member(c, "a");
-      w.its = Member(c, "its");
-      w.on = Member(c, "on");
-      w.off = Member(c, "off");
-      w.the = Member(c, "the");
+      w.a = Member(c, "a", damaged);
+      w.its = Member(c, "its", damaged);
+      w.on = Member(c, "on", damaged);
+      w.off = Member(c, "off", damaged);
+      w.the = Member(c, "the", damaged);
       const char* formNames[] = {"zero", "one", "two", "few", "many"};
       for (size_t f = 0; f < w.forms.size(); ++f) {
-        w.forms[f] = Member(c, formNames[f]);
-        w.itsForms[f] = Member(c, ("its_" + std::string(formNames[f])).c_str());
+        w.forms[f] = Member(c, formNames[f], damaged);
+        w.itsForms[f] = Member(c, ("its_" + std::string(formNames[f])).c_str(), damaged);
       }
       auto plural = c.find("plural");
+      if (plural != c.end() && !plural->is_boolean()) ++damaged;
       w.plural = plural != c.end() && plural->is_boolean() && plural->get<bool>();
       g.chars.emplace(key, std::move(w));
     }
+  } else if (chars != j.end()) {
+    ++damaged;
   }
+  if (damaged > 0)
+    CustomDebug::LogFailure("Review grammar: " + std::to_string(damaged) +
+                            " damaged entries (not a table or not a text) read as missing");
   Table() = std::move(g);
   return true;
 }

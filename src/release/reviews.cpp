@@ -100,10 +100,14 @@ bool Rating::LoadPhraseTable(int language, bool checkStrings) {
 bool Rating::LoadPhraseTableText(std::string_view text, bool checkStrings) {
   LanguageController::Language table;
   _langStrings.clear();
-  if (!LanguageController::ParseLanguage(text, table)) {
+  int skipped = 0;
+  if (!LanguageController::ParseLanguage(text, table, &skipped)) {
     CustomDebug::LogFailure("Review phrases could not be read");
     return false;
   }
+  if (skipped > 0)
+    CustomDebug::LogFailure("Review phrases: " + std::to_string(skipped) +
+                            " damaged entries (no text id or wording) are passed over");
   // Wordings of one key stand together; a key that comes back in a later run
   // adds its wordings to the earlier ones, so a misplaced variant still counts.
   std::string current;

@@ -112,7 +112,7 @@ const std::vector<int>& LanguageController::AvailableLanguages() {
   return out;
 }
 
-bool LanguageController::ParseLanguage(std::string_view text, Language& out) {
+bool LanguageController::ParseLanguage(std::string_view text, Language& out, int* skipped) {
   nlohmann::json doc;
   std::string error;
   if (!SafeJson::Parse(text, doc, error) || !doc.is_object()) return false;
@@ -120,11 +120,18 @@ bool LanguageController::ParseLanguage(std::string_view text, Language& out) {
   if (values == doc.end() || !values->is_array()) return false;
   Language table;
   table.values.reserve(values->size());
+  int damaged = 0;
   for (const auto& entry : *values) {
-    if (!entry.is_object()) continue;
+    if (!entry.is_object()) {
+      ++damaged;
+      continue;
+    }
     auto id = entry.find("id");
     auto value = entry.find("value");
-    if (id == entry.end() || value == entry.end() || !id->is_string() || !value->is_string()) continue;
+    if (id == entry.end() || value == entry.end() || !id->is_string() || !value->is_string()) {
+      ++damaged;
+      continue;
+    }
     LangString row{id->get<std::string>(), value->get<std::string>()};
     // The translation tool marks ids it produced with a leading "+"; the id
     // is the same text without it.
@@ -132,6 +139,7 @@ bool LanguageController::ParseLanguage(std::string_view text, Language& out) {
     table.values.push_back(std::move(row));
   }
   out = std::move(table);
+  if (skipped) *skipped = damaged;
   return true;
 }
 

@@ -73,9 +73,9 @@ class LanguageController {
   static bool HasKey(std::string_view key);
 
   // Parses a table text. Answers false for text that is not a table; entries
-  // without a text id or value are skipped. A "+" that opens an id (a mark
-  // left by the translation tool) is dropped.
-  static bool ParseLanguage(std::string_view text, Language& out);
+  // without a text id or value are skipped and counted in `skipped`. A "+"
+  // that opens an id (a mark left by the translation tool) is dropped.
+  static bool ParseLanguage(std::string_view text, Language& out, int* skipped = nullptr);
 
   // Upper-cases the first character / every character (UTF-8 aware for the
   // Latin, Greek and Cyrillic letters our languages use).

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -149,6 +150,44 @@ TEST_F(GameTestingTest, TheGamesFitTheParts) {
   EXPECT_LT(GameTestingUtility::GetAverageFps(last.cpuRequirements[3], last.gpuRequirements[3], 1, worst).fps, 3.0f);
   EXPECT_TRUE(GameTesting::ParseGames("{\"values\": [{\"price\": \"free\"}]}").empty());
   EXPECT_TRUE(GameTesting::ParseGames("not json").empty());
+}
+
+// One damaged game refuses the whole list, as if the list were missing: the
+// tester then offers no games instead of stopping the game.
+TEST_F(GameTestingTest, ADamagedGameListIsNoGames) {
+  Json good = Json::parse(GameTesting::DefaultGamesString);
+  ASSERT_EQ(GameTesting::ParseGames(good.dump()).size(), 16u);
+  struct Case {
+    const char* what;
+    std::function<void(Json&)> damage;
+  };
+  const std::vector<Case> cases = {
+      {"a text where a number belongs", [](Json& j) { j["values"][3]["price"] = "free"; }},
+      {"a number where a text belongs", [](Json& j) { j["values"][0]["title"] = 12; }},
+      {"a number where a list belongs", [](Json& j) { j["values"][2]["cpuRequirements"] = 4; }},
+      {"a game that is not a table",
+       [](Json& j) {
+         j["values"][1] = Json::array({1, 2});
+       }},
+      {"a table where the list belongs",
+       [](Json& j) {
+         j["values"] = Json{{"id", 0}};
+       }},
+      {"no list at all", [](Json& j) { j.erase("values"); }},
+      {"a list where the table belongs", [](Json& j) { j = j["values"]; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Json damaged = good;
+    c.damage(damaged);
+    EXPECT_TRUE(GameTesting::ParseGames(damaged.dump()).empty());
+  }
+  // A missing member takes the empty game's value; the others stay read.
+  good["values"][5].erase("price");
+  const std::vector<GameTesting::Game> games = GameTesting::ParseGames(good.dump());
+  ASSERT_EQ(games.size(), 16u);
+  EXPECT_EQ(games[5].price, GameTesting::Game{}.price);
+  EXPECT_EQ(games[5].releaseOrder, 5);
 }
 
 // ---- The devices --------------------------------------------------------------------------------

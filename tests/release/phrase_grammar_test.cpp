@@ -20,6 +20,7 @@
 #include "platform/resources.h"
 #include "release/rating.h"
 #include "release/text_format.h"
+#include "state/custom_debug.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
@@ -361,6 +362,22 @@ TEST_F(PhraseGrammarTest, AnUnreadableGrammarFallsBackToPlainNames) {
   ASSERT_TRUE(PhraseGrammar::LoadText(R"({"kinds": 3, "characteristics": {"cores_number": 5}})"));
   EXPECT_FALSE(PhraseGrammar::HasWords(0, 0));
   EXPECT_EQ(PhraseGrammar::KindNoun(6), Variables::ToLower(Variables::ComponentTitle(6, false)));
+  // Members of the wrong kind count as missing and are logged: the plain
+  // names stand in.
+  std::vector<std::string> errors;
+  auto old = CustomDebug::SetPlatformLogSink([&](std::string_view line, bool error) {
+    if (error) errors.emplace_back(line);
+  });
+  const bool read = PhraseGrammar::LoadText(
+      R"({"kinds": [{"noun": 5, "a": ["a cpu"]}, "gpu", 7, {}, {}, {}, {"noun": null}],)"
+      R"( "characteristics": {"cores_number": {"a": 1, "its": {}, "plural": "yes", "one": [1]}, "tdp": "hot"}})");
+  CustomDebug::SetPlatformLogSink(old);
+  ASSERT_TRUE(read);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Review grammar: 10 damaged entries"), std::string::npos) << errors[0];
+  EXPECT_EQ(PhraseGrammar::KindNoun(0), Variables::ToLower(Variables::ComponentTitle(0, false)));
+  EXPECT_EQ(PhraseGrammar::KindNoun(6), Variables::ToLower(Variables::ComponentTitle(6, false)));
+  EXPECT_FALSE(PhraseGrammar::ThePlural(0, 0));
   EXPECT_EQ(PhraseGrammar::KindWithArticle(6), "an " + PhraseGrammar::KindNoun(6));
   EXPECT_EQ(PhraseGrammar::Feature(7, 20, 0), "no " + Variables::ToLower(LanguageController::GetString("touchscreen")));
   EXPECT_EQ(PhraseGrammar::Feature(0, 99, 0), "");  // a characteristic the kind lacks

@@ -47,6 +47,31 @@ TEST_F(ReviewsTest, PhraseTableGroupsVariantsAndDropsPlus) {
   EXPECT_EQ(Rating::GetString("a"), "a");
 }
 
+// Damaged rows are passed over and the good ones kept; a table whose rows are
+// not a list reads as no table, so every phrase falls back to its key.
+TEST_F(ReviewsTest, DamagedPhraseRowsAreSkippedAndABrokenTableIsNone) {
+  std::vector<std::string> errors;
+  auto old = CustomDebug::SetPlatformLogSink([&](std::string_view line, bool error) {
+    if (error) errors.emplace_back(line);
+  });
+  const bool read = Rating::LoadPhraseTableText(
+      R"({"values":[{"id":5,"value":"x"},{"id":"a"},{"id":"a","value":["x"]},{"value":"y"},"row",7,)"
+      R"({"id":"b","value":"z"}]})");
+  CustomDebug::SetPlatformLogSink(old);
+  ASSERT_TRUE(read);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Review phrases: 6 damaged entries"), std::string::npos) << errors[0];
+  EXPECT_EQ(Rating::WordingCount("a"), 0u);
+  EXPECT_EQ(Rating::GetString("b"), "z");
+  for (const char* broken : {R"({"values":{"id":"b","value":"z"}})", R"({"values":"b"})", R"({"rows":[]})",
+                             R"([{"id":"b","value":"z"}])", "7", ""}) {
+    SCOPED_TRACE(broken);
+    EXPECT_FALSE(Rating::LoadPhraseTableText(broken));
+    EXPECT_EQ(Rating::WordingCount("b"), 0u);
+    EXPECT_EQ(Rating::GetString("b"), "b");
+  }
+}
+
 TEST_F(ReviewsTest, ShippedEnglishTableFormatsAndIsVaried) {
   ASSERT_TRUE(LoadShippedTable());
   std::vector<std::string> errors;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,58 @@ TEST_F(DataDatabaseTest, MissesAnswerZeroAndAreLogged) {
   EXPECT_EQ(Data::ComponentResearchPrice(0, 2, 0), 0);
   EXPECT_EQ(Data::ComponentStringValue(0, 0, -3), "");
   EXPECT_EQ(Data::ComponentMaxLevel(9, 0), 0);
+}
+
+// A shipped kind file with one damaged characteristic is refused whole,
+// logged, and answers like a missing file; the other kinds still load.
+TEST_F(DataDatabaseTest, ADamagedEntryRefusesItsKindLikeAMissingFile) {
+  const Json good = Json(Data::CharacteristicArray{{MakeChar("cores_number", 3, 1), MakeChar("tdp", 3, 9)}});
+  struct Case {
+    const char* what;
+    std::function<void(Json&)> damage;
+  };
+  const std::vector<Case> cases = {
+      {"a text where a number belongs", [](Json& j) { j["value"][1]["max_level"] = "two"; }},
+      {"a number where a text belongs", [](Json& j) { j["value"][0]["key"] = 5; }},
+      {"a text where a list belongs", [](Json& j) { j["value"][0]["values"] = "many"; }},
+      {"a list entry of the wrong kind", [](Json& j) { j["value"][1]["string_values"][0] = 3; }},
+      {"an entry that is not a table", [](Json& j) { j["value"][1] = 7; }},
+      {"a table where the list belongs",
+       [](Json& j) {
+         j["value"] = Json{{"key", "x"}};
+       }},
+      {"a list where the table belongs",
+       [](Json& j) {
+         j = Json::array({1, 2});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Json damaged = good;
+    c.damage(damaged);
+    WriteFile(dir_.path() / "Database" / "Cpu.json", damaged.dump());
+    errors_.clear();
+    Data::InitializeComponentsDatabase(false);
+    EXPECT_TRUE(Logged("Component database Database/Cpu cannot be read"));
+    EXPECT_EQ(Data::ComponentCharsNumber(0), 0);  // as a missing file
+    EXPECT_EQ(Data::ComponentValue(0, 0, 0), 0);
+    EXPECT_EQ(Data::ComponentStringValue(0, 0, 0), "");
+  }
+  // A missing table of a characteristic reads as empty: logged, and its
+  // lookups answer zero while the rest of the kind still serves.
+  Json missing = good;
+  missing["value"][1].erase("prices");
+  WriteFile(dir_.path() / "Database" / "Cpu.json", missing.dump());
+  errors_.clear();
+  Data::InitializeComponentsDatabase(false);
+  EXPECT_TRUE(Logged("Database/Cpu: characteristic 1 (tdp) does not have 3 entries"));
+  EXPECT_EQ(Data::ComponentPrice(0, 1, 2), 0);
+  EXPECT_EQ(Data::ComponentValue(0, 1, 2), 11);
+  // Mended, the kind loads again.
+  WriteFile(dir_.path() / "Database" / "Cpu.json", good.dump());
+  Data::InitializeComponentsDatabase(false);
+  EXPECT_EQ(Data::ComponentCharsNumber(0), 2);
+  EXPECT_EQ(Data::ComponentValue(0, 1, 2), 11);
 }
 
 TEST_F(DataDatabaseTest, LookupsBeforeAnyLoadAnswerZero) {
