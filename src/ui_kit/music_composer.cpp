@@ -386,19 +386,23 @@ std::vector<int16_t> Render(const Piece& piece) {
   for (int n : ChordNotes(piece, 0)) mix.Note(Voice::Pad, end, kTailSeconds - 1.2f, n, 0.12f);
   mix.Note(Voice::Bass, end, 1.5f, piece.root - 12, 0.25f);
 
-  // The echo of the melody and the broken chords, three eighths late.
+  // The echo of the melody and the broken chords, three eighths late, fed
+  // back into itself. A piece runs to minutes, so every whole-length buffer
+  // costs megabytes: the echo line turns into its feedback in place, one
+  // sample after it was mixed, and the mix overwrites the dry line.
   const size_t delay = static_cast<size_t>(beat * 0.75f * kRate);
-  std::vector<float> wet = mix.echo;
-  for (size_t i = delay; i < total; ++i) wet[i] += 0.32f * wet[i - delay];
+  std::vector<float>& echo = mix.echo;
+  std::vector<float>& out = mix.dry;
   // Mix, a gentle low-pass and a soft limit, then level to a common loudness.
-  std::vector<float> out(total);
   float lp = 0, peak = 0;
   for (size_t i = 0; i < total; ++i) {
-    const float x = mix.dry[i] + mix.echo[i] + 0.35f * (i >= delay ? wet[i - delay] : 0.0f);
+    const float x = out[i] + echo[i] + 0.35f * (i >= delay ? echo[i - delay] : 0.0f);
+    if (i >= delay) echo[i] += 0.32f * echo[i - delay];
     lp += 0.55f * (x - lp);
     out[i] = std::tanh(1.3f * lp);
     peak = std::max(peak, std::abs(out[i]));
   }
+  std::vector<float>().swap(echo);
   const float gain = peak > 0 ? 0.8f / peak : 0.0f;
   std::vector<int16_t> samples(total);
   const size_t fadeIn = static_cast<size_t>(0.01f * kRate), fadeOut = static_cast<size_t>(0.5f * kRate);

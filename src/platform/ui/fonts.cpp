@@ -491,6 +491,10 @@ void Fonts::Load() {
     ShareCjkGlyphs(Regular, Bold, 1.0f, sharedCjk);
     ShareCjkGlyphs(Large, Huge, 2.0f, sharedCjk);
   }
+  // The atlas is built and its glyphs placed: the copies of the font files
+  // and the packing rectangles it held for that are megabytes nothing reads
+  // again (a language change clears the atlas and loads the files afresh).
+  io.Fonts->ClearInputData();
 
   g_figures = AtlasFigures{io.Fonts->TexWidth, io.Fonts->TexHeight, static_cast<int>(cjkChars.size()),
                            static_cast<int>(TextShaping::RegisteredGlyphs().size()), kept.has_value()};
