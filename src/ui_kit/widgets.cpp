@@ -14,6 +14,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/text_shaping.h"
 #include "state/data.h"
+#include "state/language_controller.h"
 #include "state/utf8.h"
 #include "ui_kit/audio_controller.h"
 #include "ui_kit/navigation.h"
@@ -339,22 +340,24 @@ void KeepModalOnTop() {
     ImGui::BringWindowToDisplayFront(window);
 }
 
-void BeginScreenOverlay(const char* id) { BeginOverlay(id, ImVec2(0, 0), ImGui::GetIO().DisplaySize); }
+void BeginScreenOverlay(const char* id, std::string_view title) {
+  BeginOverlay(id, ImVec2(0, 0), ImGui::GetIO().DisplaySize, title);
+}
 
-void BeginOverlay(const char* id, ImVec2 pos, ImVec2 size) {
+void BeginOverlay(const char* id, ImVec2 pos, ImVec2 size, std::string_view title) {
   ImGui::SetNextWindowPos(pos);
   ImGui::SetNextWindowSize(size);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  ImGui::Begin(id, nullptr,
+  ImGui::Begin(DialogWindowName(id, title).c_str(), nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollWithMouse);
   ImGui::PopStyleVar();
   KeepModalOnTop();
 }
 
-ImVec2 BeginPanelOverWindow(const char* id, ImVec2& size) {
+ImVec2 BeginPanelOverWindow(const char* id, ImVec2& size, std::string_view title) {
   const ImVec2 wp = ImGui::GetWindowPos(), ws = ImGui::GetWindowSize();
-  BeginOverlay(id, wp, ws);
+  BeginOverlay(id, wp, ws, title);
   ImDrawList* dl = ImGui::GetWindowDrawList();
   dl->AddRectFilled(wp, ImVec2(wp.x + ws.x, wp.y + ws.y), IM_COL32(4, 6, 10, 150), 20.0f);
   ImGui::SetCursorScreenPos(wp);
@@ -369,9 +372,9 @@ ImVec2 BeginPanelOverWindow(const char* id, ImVec2& size) {
 // A centred card over a dark backdrop that holds every click meant for what
 // lies under it. Backdrop and card are one window, so the card's buttons
 // are never taken by the backdrop.
-void BeginModal(const char* id, ImVec2 size, float alpha) {
+void BeginModal(const char* id, ImVec2 size, float alpha, std::string_view title) {
   const ImVec2 d = ImGui::GetIO().DisplaySize;
-  BeginScreenOverlay(id);
+  BeginScreenOverlay(id, title);
   ImDrawList* dl = ImGui::GetWindowDrawList();
   dl->AddRectFilled(ImVec2(0, 0), d, Theme::ToU32(ImVec4(0, 0, 0, 0.55f), alpha));
   Navigation::BackgroundButton("##block", d);
@@ -399,6 +402,12 @@ bool EscapePressed() { return Navigation::CancelPressed() && Navigation::CancelA
 
 std::string WindowName(std::string_view title, std::string_view id) {
   return TextShaping::Display(title) + "###" + std::string(id);
+}
+
+std::string DialogWindowName(std::string_view id, std::string_view title) {
+  if (!id.starts_with("##") || id.find("###") != std::string_view::npos) return std::string(id);
+  return WindowName(title.empty() ? LanguageController::GetCapString("window_dialog") : std::string(title),
+                    id.substr(2));
 }
 
 namespace {

@@ -66,19 +66,20 @@ void KeepModalOnTop();
 bool ModalShown();
 // A window over the whole screen, without background or padding, in front of
 // every other window (so nothing under it takes a click); end it with ImGui::End().
-void BeginScreenOverlay(const char* id);
+// `title` names it in the window list (Ctrl+Tab); see DialogWindowName.
+void BeginScreenOverlay(const char* id, std::string_view title = {});
 // The same over the rectangle at `pos` of `size` (screen pixels).
-void BeginOverlay(const char* id, ImVec2 pos, ImVec2 size);
+void BeginOverlay(const char* id, ImVec2 pos, ImVec2 size, std::string_view title = {});
 // A panel centred over the current window: a dimmed backdrop over the whole
 // window that takes every click meant for what lies under it, and a card of
 // `size` (narrowed to fit the window). Answers the card's top-left corner;
 // end it with ImGui::End().
-ImVec2 BeginPanelOverWindow(const char* id, ImVec2& size);
+ImVec2 BeginPanelOverWindow(const char* id, ImVec2& size, std::string_view title = {});
 // A centred card of `size` over a dark backdrop that holds every click meant
 // for what lies under it, faded by `alpha`; the card's contents follow, then
 // EndModal(). Backdrop and card are one window, so the card's buttons are
 // never taken by the backdrop.
-void BeginModal(const char* id, ImVec2 size, float alpha);
+void BeginModal(const char* id, ImVec2 size, float alpha, std::string_view title = {});
 void EndModal();
 // "Cancel" went down this frame (Esc or the pad's B; a held one does not
 // repeat) and the focus scope in front takes it: a dialog ignores it for
@@ -87,6 +88,11 @@ bool EscapePressed();
 // The name of a window that the window list (Ctrl+Tab) shows as `title`;
 // `id` keeps it the same window whatever the language.
 std::string WindowName(std::string_view title, std::string_view id);
+// The window name of a dialog drawn with the hidden name `id` ("##x"): listed
+// as `title`, or as the generic "Dialog" without one, and still the window
+// "###x" in every language. A name that already shows a title, or already
+// fixes its id with "###", is kept as it stands.
+std::string DialogWindowName(std::string_view id, std::string_view title = {});
 // `text` cut between whole letters and ended with "..." so that it is at
 // most `maxPixels` wide in `font` at `size` pixels (the text itself when it fits).
 std::string FitText(ImFont* font, float size, std::string_view text, float maxPixels);

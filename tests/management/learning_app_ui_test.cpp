@@ -63,7 +63,7 @@ class LearningAppUiTest : public ::testing::Test, public DesktopObjects {
   }
   const UiProbe::Item* PanelClose() {
     const UiProbe::Item* item = ui.Find(L("close"));
-    return item && item->window == "##characteristic_info" ? item : nullptr;
+    return item && item->window.ends_with("###characteristic_info") ? item : nullptr;
   }
 
   FreshGame fresh;

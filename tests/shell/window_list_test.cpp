@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "rewards/tutorial.h"
 #include "shell/app_table.h"
 #include "shell/ui_controller.h"
 #include "test_support/clicking_game.h"
@@ -86,6 +87,34 @@ TEST_F(WindowListTest, TheInGameMenuAndTheDesktopUnderItAreListedByTitle) {
   const std::vector<std::string> titles = ListedTitles();
   for (const std::string& t : titles) EXPECT_NE(t, "") << "an untitled window is listed: " << Joined(titles);
   EXPECT_NE(std::find(titles.begin(), titles.end(), "Game paused"), titles.end()) << Joined(titles);
+}
+
+// A dialog drawn over the desktop as a modal card (the tutorial's factory
+// page) is listed by its heading, the hidden part of its name unchanged.
+TEST_F(WindowListTest, AModalDialogIsListedByItsHeading) {
+  DesignerOpen();
+  if (HasFailure()) return;
+  ASSERT_NE(TrainingController::Instance, nullptr);
+  TrainingController::Instance->ShowFactoryInfo();
+  ui.RunSeconds(0.7f);
+
+  const std::string id = "###tutorial_page" + std::to_string(static_cast<int>(TrainingController::Page::Factory));
+  const ImGuiWindow* page = ImGui::FindWindowByName(id.c_str());
+  ASSERT_NE(page, nullptr) << Joined(ListedTitles());
+  const std::vector<std::string> titles = ListedTitles();
+  EXPECT_NE(Title(page), "");
+  EXPECT_NE(Title(page), "Dialog") << "the page has a heading of its own";
+  EXPECT_NE(std::find(titles.begin(), titles.end(), Title(page)), titles.end()) << Joined(titles);
+  for (const std::string& t : titles) EXPECT_NE(t, "") << "an untitled window is listed: " << Joined(titles);
+}
+
+// The new-game panel over the main menu is listed by its heading too.
+TEST_F(WindowListTest, TheNewGamePanelIsListedByItsHeading) {
+  for (const char* label : {"English", "New game"}) ASSERT_TRUE(Press(label));
+  ui.RunSeconds(0.5f);
+  const std::vector<std::string> titles = ListedTitles();
+  for (const std::string& t : titles) EXPECT_NE(t, "") << "an untitled window is listed: " << Joined(titles);
+  EXPECT_NE(std::find(titles.begin(), titles.end(), "A new company"), titles.end()) << Joined(titles);
 }
 
 }  // namespace

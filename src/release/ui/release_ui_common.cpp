@@ -11,7 +11,7 @@
 
 namespace ReleaseUi {
 
-ImDrawList* BeginOverlay(const char* id, bool takesInput) {
+ImDrawList* BeginOverlay(const char* id, bool takesInput, std::string_view title) {
   ImGuiIO& io = ImGui::GetIO();
   ImGui::SetNextWindowPos(ImVec2(0, 0));
   ImGui::SetNextWindowSize(io.DisplaySize);
@@ -20,7 +20,7 @@ ImDrawList* BeginOverlay(const char* id, bool takesInput) {
                            ImGuiWindowFlags_NoScrollWithMouse;
   if (!takesInput) flags |= ImGuiWindowFlags_NoInputs;
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  ImGui::Begin(id, nullptr, flags);
+  ImGui::Begin(Widgets::DialogWindowName(id, title).c_str(), nullptr, flags);
   ImGui::PopStyleVar();
   // A release page is modal: it stays above the desktop's windows, and a
   // page drawn after another (the analysis over the reveal) above that one.

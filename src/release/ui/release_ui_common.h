@@ -14,7 +14,7 @@ namespace ReleaseUi {
 
 // Opens the transparent full-screen window the release screens draw into
 // (always End() it); answers its draw list.
-ImDrawList* BeginOverlay(const char* id, bool takesInput = true);
+ImDrawList* BeginOverlay(const char* id, bool takesInput = true, std::string_view title = {});
 void EndOverlay();
 
 // A pill button at a point of the reference area, `w` x `h` units.

@@ -164,7 +164,7 @@ void GemGamesPanel::Draw(float dt) {
   time_ += dt;
   alpha_ = std::clamp(alpha_ + (open_ ? dt : -dt) * 4.0f, 0.0f, 1.0f);
   if (alpha_ <= 0.0f) return;
-  Widgets::BeginModal("##gem_games", ImVec2(kWidth, kHeight), alpha_);
+  Widgets::BeginModal("##gem_games", ImVec2(kWidth, kHeight), alpha_, Cap("gem_games.title"));
   const float w = kWidth - 56;
   Widgets::Heading(Cap("gem_games.title").c_str());
   // The balance, flashing with the last stake or prize.
@@ -290,8 +290,8 @@ void GemGamesPanel::DrawLottery(float width, float height) {
     if (g > 0) ImGui::SameLine(0, 12);
     const int n = Lottery::kTicketsPerGame[static_cast<size_t>(g)];
     const std::string label = std::to_string(n) + " " +
-                              LanguageController::GetCountString(n, "gem_games.ticket", "gem_games.tickets") +
-                              "  ·  " + GemsText(n * Lottery::kTicketCost) + "##lottery" + std::to_string(g);
+                              LanguageController::GetCountString(n, "gem_games.ticket", "gem_games.tickets") + "  ·  " +
+                              GemsText(n * Lottery::kTicketCost) + "##lottery" + std::to_string(g);
     if (Widgets::PillButton(label.c_str(), ImVec2(bw, 52),
                             g == l.Game() ? Widgets::ButtonKind::Primary : Widgets::ButtonKind::Secondary)) {
       message.clear();

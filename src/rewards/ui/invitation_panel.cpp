@@ -36,7 +36,7 @@ void InvitationPanel::Draw(float dt) {
   }
   if (copiedTime_ > 0) copiedTime_ -= dt;
 
-  Widgets::BeginModal("##invitation", ImVec2(kWidth, kHeight), 1.0f);
+  Widgets::BeginModal("##invitation", ImVec2(kWidth, kHeight), 1.0f, Cap("invite_title"));
   const float w = kWidth - 56;
   Widgets::Heading(Cap("invite_title").c_str());
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + w);

@@ -37,7 +37,7 @@ std::string BoardValue(int board, int64_t best) {
 void LeaderboardsPanel::Draw(float dt) {
   alpha_ = std::clamp(alpha_ + (open_ ? dt : -dt) * 4.0f, 0.0f, 1.0f);
   if (alpha_ <= 0.0f) return;
-  Widgets::BeginModal("##leaderboards", ImVec2(kWidth, kHeight), alpha_);
+  Widgets::BeginModal("##leaderboards", ImVec2(kWidth, kHeight), alpha_, Cap("leaderboards.title"));
   Widgets::Heading(Cap("leaderboards.title").c_str());
   ImGui::TextColored(Pal::TextDim, "%s", Shaped(Cap("leaderboards.kept_here").c_str()));
   ImGui::Dummy(ImVec2(0, 6));

@@ -103,7 +103,7 @@ void SandboxApp::DrawRow(SandboxChar& row, float width) {
 
 void SandboxApp::DrawPanel() {
   const ImVec2 size(720, 470);
-  Widgets::BeginModal("##sandbox_panel", size, 1.0f);
+  Widgets::BeginModal("##sandbox_panel", size, 1.0f, Cap("sandbox_panel_title"));
   const float inner = size.x - 56;
   Widgets::Heading(Cap("sandbox_panel_title").c_str());
   Widgets::Caption(Cap("sandbox_date").c_str());

@@ -184,7 +184,7 @@ void ShopApp::DrawExchanges(float width) {
 void ShopApp::DrawConfirmation() {
   if (!shop_.ConfirmationOpen()) return;
   const ImVec2 size(600, 290);
-  Widgets::BeginModal("##sandbox_confirm", size, 1.0f);
+  Widgets::BeginModal("##sandbox_confirm", size, 1.0f, Cap("sandbox_confirm_title"));
   const float inner = size.x - 56;
   Icons::Inline(Icon::Warning, 34, Theme::ToU32(Pal::Warning));
   ImGui::SameLine(0, 12);

@@ -320,8 +320,9 @@ void TutorialView::DrawPage(Page page) {
   float h = 24 + 40 + RichText::Measure(RichText::Strip(t_.Text(keys[v.pageShown > 0 ? 1 : 0])), wrap).y + 20 + 60;
   if (page == Page::Marketing) h += RichText::Measure(t_.Text(keys[1]), wrap).y + 14;
   const std::string id = "##tutorial_page" + std::to_string(static_cast<int>(page));
-  Widgets::BeginModal(id.c_str(), ImVec2(kPageWidth, h), v.group.alpha);
-  Widgets::Heading((title.empty() ? Cap("tutorial_title") : title).c_str());
+  const std::string heading = title.empty() ? Cap("tutorial_title") : title;
+  Widgets::BeginModal(id.c_str(), ImVec2(kPageWidth, h), v.group.alpha, heading);
+  Widgets::Heading(heading.c_str());
   RichText::Draw(v.text.text, wrap);
   if (page == Page::Marketing) {
     ImGui::Spacing();

@@ -287,7 +287,7 @@ void MainMenuScreen::DrawNotices() {
 void MainMenuScreen::DrawInfoPanel() {
   const MenuArt::Canvas c = MenuArt::CurrentCanvas();
   Dimmer(infoAlpha_);
-  if (BeginCard("##info", c, ImVec2(640, 420), infoAlpha_)) {
+  if (BeginCard("##info", c, ImVec2(640, 420), infoAlpha_, Tr("menu_info_title"))) {
     ImDrawList* dl = ImGui::GetWindowDrawList();
     ImVec2 p = ImGui::GetCursorScreenPos();
     MenuArt::DrawLogo(dl, ImVec2(p.x + c.S(36), p.y + c.S(36)), c.S(72), 1.0f, 0.4f);
@@ -333,7 +333,7 @@ void MainMenuScreen::DrawPollPanel() {
   const MenuArt::Canvas c = MenuArt::CurrentCanvas();
   float a = menu_.pollPanel.alpha;
   Dimmer(a);
-  if (BeginCard("##poll", c, ImVec2(600, 280), a)) {
+  if (BeginCard("##poll", c, ImVec2(600, 280), a, Tr("poll_title"))) {
     ImGui::PushFont(Fonts::Large);
     ImGui::TextUnformatted(Shaped(Tr("poll_title").c_str()));
     ImGui::PopFont();
@@ -358,7 +358,7 @@ void MainMenuScreen::DrawStorageNoticePanel() {
   Dimmer(a);
   const bool choice = menu_.CloudWriteHeldNotice();
   const float height = 170 + 78.0f * static_cast<float>(std::max<size_t>(menu_.storageNotices.size(), 1));
-  if (BeginCard("##storage_notice", c, ImVec2(640, std::min(height, 760.0f)), a)) {
+  if (BeginCard("##storage_notice", c, ImVec2(640, std::min(height, 760.0f)), a, Tr("notice_title"))) {
     ImGui::PushFont(Fonts::Large);
     ImGui::TextUnformatted(Shaped(Tr("notice_title").c_str()));
     ImGui::PopFont();
@@ -389,7 +389,7 @@ void MainMenuScreen::DrawLanguagePanel() {
   const std::vector<int>& langs = LanguageController::AvailableLanguages();
   // Two columns, so that every language fits on the screen.
   const float rows = std::ceil(static_cast<float>(langs.size()) / 2.0f);
-  if (BeginCard("##language", c, ImVec2(760, 140 + 56.0f * rows), a)) {
+  if (BeginCard("##language", c, ImVec2(760, 140 + 56.0f * rows), a, Tr("menu_language_title"))) {
     ImGui::PushFont(Fonts::Large);
     ImGui::TextUnformatted(Shaped(Tr("menu_language_title").c_str()));
     ImGui::PopFont();

@@ -5,6 +5,8 @@
 
 #include <imgui.h>
 
+#include <string_view>
+
 #include "ui_kit/theme.h"
 
 namespace MenuArt {
@@ -46,7 +48,7 @@ void CenteredText(ImDrawList* dl, ImFont* font, float size, ImVec2 center, ImU32
 
 // A centred card window of `size` layout units (Begin; EndCard closes it,
 // whatever Begin answered). It keeps itself on top of the menu.
-bool BeginCard(const char* id, const Canvas& c, ImVec2 size, float alpha);
+bool BeginCard(const char* id, const Canvas& c, ImVec2 size, float alpha, std::string_view title = {});
 void EndCard();
 // A themed button inside a card; true when clicked.
 bool CardButton(const char* label, const Canvas& c, float width, bool primary = true, float height = 46);

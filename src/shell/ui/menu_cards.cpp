@@ -17,7 +17,7 @@ namespace MenuArt {
 using namespace Colors;
 
 // Starts a centred card window of `size` layout units over a dimmed screen.
-bool BeginCard(const char* id, const Canvas& c, ImVec2 size, float alpha) {
+bool BeginCard(const char* id, const Canvas& c, ImVec2 size, float alpha, std::string_view title) {
   ImVec2 pos = c.Ref(ImVec2(800 - size.x / 2, 450 - size.y / 2));
   ImGui::SetNextWindowPos(pos);
   ImGui::SetNextWindowSize(ImVec2(c.S(size.x), c.S(size.y)));
@@ -27,7 +27,7 @@ bool BeginCard(const char* id, const Canvas& c, ImVec2 size, float alpha) {
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 1.0f);
   ImGui::PushStyleColor(ImGuiCol_WindowBg, PanelLight);
   ImGui::PushStyleColor(ImGuiCol_Border, ImVec4(1, 1, 1, 0.10f));
-  bool open = ImGui::Begin(id, nullptr,
+  bool open = ImGui::Begin(Widgets::DialogWindowName(id, title).c_str(), nullptr,
                            ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
   Widgets::KeepModalOnTop();
   return open;

@@ -213,7 +213,7 @@ void SettingsPanel::DrawSettings(bool blocked) {
   const MenuArt::Canvas c = MenuArt::CurrentCanvas();
   MenuArt::Dimmer(1.0f);
   const bool modal = blocked || script_.deleteAllConfirm;
-  if (BeginCard("##settings", c, ImVec2(1440, 820), 1.0f)) {
+  if (BeginCard("##settings", c, ImVec2(1440, 820), 1.0f, Tr("settings_title"))) {
     ImGui::BeginDisabled(modal);
     ImGui::PushFont(Fonts::Large);
     ImGui::TextUnformatted(Shaped(Tr("settings_title").c_str()));
@@ -283,7 +283,7 @@ void SettingsPanel::DrawSettings(bool blocked) {
 
 void SettingsPanel::DrawDeleteAllConfirm() {
   const MenuArt::Canvas c = MenuArt::CurrentCanvas();
-  if (BeginCard("##delete_all", c, ImVec2(600, 260), 1.0f)) {
+  if (BeginCard("##delete_all", c, ImVec2(600, 260), 1.0f, Tr("settings_delete_all_title"))) {
     ImGui::PushFont(Fonts::Large);
     ImGui::TextUnformatted(Shaped(Tr("settings_delete_all_title").c_str()));
     ImGui::PopFont();
@@ -387,7 +387,7 @@ void SettingsPanel::DrawSaves(bool blocked) {
   const MenuArt::Canvas c = MenuArt::CurrentCanvas();
   MenuArt::Dimmer(1.0f);
   const bool modal = blocked || script_.pendingDelete >= 0 || !script_.pendingKept.empty();
-  if (BeginCard("##saves", c, ImVec2(1100, 800), 1.0f)) {
+  if (BeginCard("##saves", c, ImVec2(1100, 800), 1.0f, Tr("saves_title"))) {
     ImGui::BeginDisabled(modal);
     ImGui::PushFont(Fonts::Large);
     ImGui::TextUnformatted(Shaped(Tr("saves_title").c_str()));
@@ -465,7 +465,7 @@ void SettingsPanel::DrawKeptCopyConfirm() {
 
 void SettingsPanel::DrawDeleteSlotConfirm() {
   const MenuArt::Canvas c = MenuArt::CurrentCanvas();
-  if (BeginCard("##delete_slot", c, ImVec2(560, 240), 1.0f)) {
+  if (BeginCard("##delete_slot", c, ImVec2(560, 240), 1.0f, Tr("save_delete_title"))) {
     ImGui::PushFont(Fonts::Large);
     ImGui::TextUnformatted(
         Shaped((Tr("save_delete_title") + " " + std::to_string(script_.pendingDelete + 1) + "?").c_str()));
@@ -484,7 +484,7 @@ void SettingsPanel::DrawDeleteSlotConfirm() {
 void SettingsPanel::DrawWelcome(bool blocked) {
   const MenuArt::Canvas c = MenuArt::CurrentCanvas();
   MenuArt::Dimmer(1.0f);
-  if (BeginCard("##welcome", c, ImVec2(700, 380), 1.0f)) {
+  if (BeginCard("##welcome", c, ImVec2(700, 380), 1.0f, Tr("welcome_title"))) {
     ImGui::PushFont(Fonts::Large);
     ImGui::TextUnformatted(Shaped(Tr("welcome_title").c_str()));
     ImGui::PopFont();

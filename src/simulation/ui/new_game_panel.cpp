@@ -196,7 +196,7 @@ void NewGamePanel::Draw() {
   }
 }
 
-bool NewGamePanel::BeginPanel(const char* id, float width, float height) {
+bool NewGamePanel::BeginPanel(const char* id, float width, float height, std::string_view title) {
   // A window over the whole screen: it dims the menu and takes every click
   // meant for it, so the panel is modal. The card sits in its middle.
   ImGuiIO& io = ImGui::GetIO();
@@ -204,7 +204,7 @@ bool NewGamePanel::BeginPanel(const char* id, float width, float height) {
   ImGui::SetNextWindowSize(io.DisplaySize, ImGuiCond_Always);
   ImGui::PushStyleVar(ImGuiStyleVar_Alpha, panelAlpha_);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  ImGui::Begin(id, nullptr,
+  ImGui::Begin(Widgets::DialogWindowName(id, title).c_str(), nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollWithMouse);
   ImGui::PopStyleVar();
@@ -232,7 +232,7 @@ void NewGamePanel::EndPanel() {
 // ---- Name ---------------------------------------------------------------------
 
 void NewGamePanel::DrawName() {
-  if (BeginPanel("##new_game_name", 640, 290)) {
+  if (BeginPanel("##new_game_name", 640, 290, T("new_game_title"))) {
     Widgets::Heading(T("new_game_title").c_str());
     Widgets::Caption(T("new_game_name_caption").c_str());
     ImGui::Spacing();
@@ -265,7 +265,8 @@ void NewGamePanel::DrawName() {
 // ---- Logo ---------------------------------------------------------------------
 
 void NewGamePanel::DrawLogo() {
-  if (BeginPanel("##new_game_logo", 880, 620)) {
+  if (BeginPanel("##new_game_logo", 880, 620,
+                 T(init_.EditLogo() ? "new_game_logo_edit_title" : "new_game_logo_title"))) {
     Widgets::Heading(T(init_.EditLogo() ? "new_game_logo_edit_title" : "new_game_logo_title").c_str());
     Widgets::Caption(T("new_game_logo_caption").c_str());
     ImGui::Spacing();
@@ -378,7 +379,7 @@ void NewGamePanel::DrawLogo() {
 // ---- Mode and length ------------------------------------------------------------
 
 void NewGamePanel::DrawMode() {
-  if (BeginPanel("##new_game_mode", 1040, 520)) {
+  if (BeginPanel("##new_game_mode", 1040, 520, T("new_game_mode_title"))) {
     Widgets::Heading(T("new_game_mode_title").c_str());
     Widgets::Caption(T("new_game_click_again").c_str());
     ImGui::Spacing();
@@ -409,7 +410,7 @@ void NewGamePanel::DrawMode() {
 }
 
 void NewGamePanel::DrawLength() {
-  if (BeginPanel("##new_game_length", 780, 480)) {
+  if (BeginPanel("##new_game_length", 780, 480, T("new_game_length_title"))) {
     Widgets::Heading(T("new_game_length_title").c_str());
     Widgets::Caption(T("new_game_click_again").c_str());
     ImGui::Spacing();
@@ -437,7 +438,7 @@ void NewGamePanel::DrawLength() {
 // ---- First office ---------------------------------------------------------------
 
 void NewGamePanel::DrawComponent() {
-  if (BeginPanel("##new_game_component", 1100, 600)) {
+  if (BeginPanel("##new_game_component", 1100, 600, T("new_game_first_office_title"))) {
     Widgets::Heading(T("new_game_first_office_title").c_str());
     Widgets::Caption(T("new_game_first_office_caption").c_str());
     ImGui::Spacing();
@@ -508,7 +509,7 @@ void NewGamePanel::DrawComponent() {
 // ---- Rival names and the old-save notice ---------------------------------------
 
 void NewGamePanel::DrawRivalNames() {
-  if (BeginPanel("##rival_names", 720, 720)) {
+  if (BeginPanel("##rival_names", 720, 720, T("rival_names_title"))) {
     Widgets::Heading(T("rival_names_title").c_str());
     Widgets::Caption(T("rival_names_caption").c_str());
     ImGui::Spacing();
@@ -539,7 +540,7 @@ void NewGamePanel::DrawRivalNames() {
 }
 
 void NewGamePanel::DrawOldSaveNotice() {
-  if (BeginPanel("##old_save_notice", 620, 260)) {
+  if (BeginPanel("##old_save_notice", 620, 260, T((noticeKey_ + "_title").c_str()))) {
     Widgets::Heading(T((noticeKey_ + "_title").c_str()).c_str());
     ImGui::PushTextWrapPos(0);
     TextShaping::TextWrapped(T((noticeKey_ + "_text").c_str()).c_str());

@@ -9,11 +9,12 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "simulation/initialization.h"
-#include "ui_kit/builtin_logos.h"
 #include "simulation/ui/image_file_chooser.h"
+#include "ui_kit/builtin_logos.h"
 
 class NewGamePanel {
  public:
@@ -56,7 +57,7 @@ class NewGamePanel {
   void DrawComponent();
   void DrawRivalNames();
   void DrawOldSaveNotice();
-  bool BeginPanel(const char* id, float width, float height);
+  bool BeginPanel(const char* id, float width, float height, std::string_view title = {});
   void EndPanel();
   void SyncGalleryPicture();
   void AnimateHighlights(float dt);

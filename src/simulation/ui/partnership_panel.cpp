@@ -99,7 +99,7 @@ void PartnershipPanel::Draw(float dt) {
 }
 
 void PartnershipPanel::DrawRequest() {
-  Widgets::BeginModal("##partnership_request", ImVec2(620, 330), requestAlpha_);
+  Widgets::BeginModal("##partnership_request", ImVec2(620, 330), requestAlpha_, Cap("partnership.title"));
   Widgets::Heading(Cap("partnership.title").c_str());
   ImGui::Dummy(ImVec2(0, 6));
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 564);
@@ -125,7 +125,7 @@ void PartnershipPanel::DrawRequest() {
 }
 
 void PartnershipPanel::DrawConversation() {
-  Widgets::BeginModal("##partnership_conversation", ImVec2(620, 400), conversationAlpha_);
+  Widgets::BeginModal("##partnership_conversation", ImVec2(620, 400), conversationAlpha_, c_.ConversationTitle());
   Widgets::Heading(c_.ConversationTitle().c_str());
   ImGui::Dummy(ImVec2(0, 4));
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 564);
@@ -170,7 +170,7 @@ void PartnershipPanel::DrawReport() {
   const float rowH = 50;
   const float listH = std::min(6.0f, static_cast<float>(rows.size())) * rowH + 8;
   const float h = 24 + 40 + 44 + listH + 48 + 46 + 24 + 12;
-  Widgets::BeginModal("##deals_report", ImVec2(620, h), reportAlpha_);
+  Widgets::BeginModal("##deals_report", ImVec2(620, h), reportAlpha_, Cap("partnership.deals_title"));
   Widgets::Heading(Cap("partnership.deals_title").c_str());
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 564);
   Widgets::Caption(Cap("partnership.deals_caption").c_str());
@@ -207,7 +207,7 @@ void PartnershipPanel::DrawReport() {
 }
 
 void PartnershipPanel::DrawCreationConversation() {
-  Widgets::BeginModal("##part_conversation", ImVec2(620, 360), creationAlpha_);
+  Widgets::BeginModal("##part_conversation", ImVec2(620, 360), creationAlpha_, Cap("partnership.part_title"));
   Widgets::Heading(Cap("partnership.part_title").c_str());
   ImGui::TextUnformatted(Shaped(c_.CreationTitle().c_str()));
   Widgets::Caption(Cap("partnership.part_caption").c_str());

@@ -39,7 +39,7 @@ void BetaPanels::LeaveGame() {
 }
 
 void BetaPanels::DrawWaiting() {
-  Widgets::BeginModal("##beta_waiting", ImVec2(kWidth, kHeight), alpha_);
+  Widgets::BeginModal("##beta_waiting", ImVec2(kWidth, kHeight), alpha_, Cap("beta.waiting_title"));
   Widgets::Heading(Cap("beta.waiting_title").c_str());
   ToolsFields::Note(Cap("beta.waiting"), Theme::Palette::Text);
   Widgets::Spinner(16, static_cast<float>(ImGui::GetTime()));
@@ -50,7 +50,7 @@ void BetaPanels::DrawWaiting() {
 }
 
 void BetaPanels::DrawPassword() {
-  Widgets::BeginModal("##beta_password", ImVec2(kWidth, kHeight), alpha_);
+  Widgets::BeginModal("##beta_password", ImVec2(kWidth, kHeight), alpha_, Cap("beta.password_title"));
   Widgets::Heading(Cap("beta.password_title").c_str());
   ToolsFields::Note(Cap("beta.password_info"), Theme::Palette::Text);
   ImGui::PushStyleColor(ImGuiCol_Text, tools_.passwordRefused ? ImVec4(1, 0, 0, 1) : Theme::Palette::Text);
@@ -64,7 +64,7 @@ void BetaPanels::DrawPassword() {
 }
 
 void BetaPanels::DrawContact() {
-  Widgets::BeginModal("##beta_contact", ImVec2(kWidth, kHeight), alpha_);
+  Widgets::BeginModal("##beta_contact", ImVec2(kWidth, kHeight), alpha_, Cap("beta.contact_title"));
   Widgets::Heading(Cap("beta.contact_title").c_str());
   ToolsFields::Note(Cap("beta.contact_info"), Theme::Palette::Text);
   ImGui::PushStyleColor(ImGuiCol_Text, tools_.contactRefused ? ImVec4(1, 0, 0, 1) : Theme::Palette::Text);

@@ -57,7 +57,7 @@ void DeveloperConsoleView::Draw(float dt) {
   if (alpha_ <= 0) return;
   const Color tint = DevellopingUtile::CurrentColor();
   const ImVec4 tintColor(tint.r, tint.g, tint.b, 1.0f);
-  Widgets::BeginModal("##dev_console", ImVec2(kWidth, kHeight), alpha_);
+  Widgets::BeginModal("##dev_console", ImVec2(kWidth, kHeight), alpha_, Cap("tools.console_title"));
   ImGui::PushStyleColor(ImGuiCol_Text, tintColor);
   Widgets::Heading(Cap("tools.console_title").c_str());
   ImGui::PopStyleColor();

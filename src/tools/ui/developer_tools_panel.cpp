@@ -228,7 +228,7 @@ void DeveloperToolsPanel::Draw(float dt) {
   PollTranslation();
   alpha_ = std::clamp(alpha_ + (open_ ? dt : -dt) * 5.0f, 0.0f, 1.0f);
   if (alpha_ <= 0) return;
-  Widgets::BeginModal("##developer_tools", ImVec2(kWidth, kHeight), alpha_);
+  Widgets::BeginModal("##developer_tools", ImVec2(kWidth, kHeight), alpha_, Cap("tools.developer_screen"));
   const float w = kWidth - 56;
   Widgets::Heading(Cap("tools.developer_screen").c_str());
   ImGui::Separator();

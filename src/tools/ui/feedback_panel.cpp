@@ -152,7 +152,7 @@ void FeedbackPanel::Draw(float dt) {
   }
   alpha_ = std::clamp(alpha_ + (open_ ? dt : -dt) * 5.0f, 0.0f, 1.0f);
   if (alpha_ <= 0) return;
-  Widgets::BeginModal("##feedback", ImVec2(kWidth, kHeight), alpha_);
+  Widgets::BeginModal("##feedback", ImVec2(kWidth, kHeight), alpha_, Cap("feedback.title"));
   const float w = kWidth - 56;
   Widgets::Heading(Cap("feedback.title").c_str());
   ImGui::Dummy(ImVec2(0, 4));
