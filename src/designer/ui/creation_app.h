@@ -204,4 +204,9 @@ class CreationApp : public App {
   int unlockPart_ = -1;  // the part whose unlock panel is open (-1 none)
   int unlockValue_ = 0;
   std::string lastOsLook_;  // what the desktop was last told of
+  // The system requirements shown, and the levels and time they were worked
+  // out for: they scan the market, so they are not worked out every frame.
+  std::vector<std::vector<int>> osNeeds_;
+  std::vector<int> osNeedsLevels_;
+  double osNeedsTime_ = -1.0;
 };

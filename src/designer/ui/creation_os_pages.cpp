@@ -149,9 +149,15 @@ void CreationApp::DrawSystemRequirementsPage(float width, float height) {
   Widgets::Heading(Cap("designer.system_requirements").c_str());
   Widgets::Caption(Cap("designer.system_requirements_caption").c_str());
   ImGui::Dummy(ImVec2(0, 4));
-  const std::vector<std::vector<int>> needs = creation_.hooks.osSystemRequirements
-                                                  ? creation_.hooks.osSystemRequirements(creation_.Values())
-                                                  : std::vector<std::vector<int>>{};
+  // Worked out again when the levels change, and once a second for the market.
+  const double now = ImGui::GetTime();
+  if (osNeedsTime_ < 0 || now - osNeedsTime_ >= 1.0 || now < osNeedsTime_ || osNeedsLevels_ != creation_.Values()) {
+    osNeedsLevels_ = creation_.Values();
+    osNeedsTime_ = now;
+    osNeeds_ = creation_.hooks.osSystemRequirements ? creation_.hooks.osSystemRequirements(osNeedsLevels_)
+                                                    : std::vector<std::vector<int>>{};
+  }
+  const std::vector<std::vector<int>>& needs = osNeeds_;
   const auto& chars = OSUtility::RequirementChars();
   ImGui::BeginChild("##requirements", ImVec2(width, std::max(100.0f, height - ImGui::GetCursorPosY())), false);
   for (size_t k = 0; k < needs.size() && k < OSUtility::RequirementKinds.size(); ++k) {
