@@ -836,6 +836,10 @@ void OSPreview::Draw(ImVec2 min, ImVec2 max, float rounding) {
   origin_ = ImVec2(min.x + (w - canvas_.x * px_) * 0.5f, min.y + (h - canvas_.y * px_) * 0.5f);
   style_.scale = px_;
 
+  // The desktop and its windows are child windows, which ImGui cuts only to
+  // the host window: hand them the host's own cut as well (a zoomed device
+  // screen reaches past the view that shows it).
+  ImGui::PushClipRect(min, max, true);
   ImGui::SetCursorScreenPos(min);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
   ImGui::PushStyleColor(ImGuiCol_ChildBg, IM_COL32(0, 0, 0, 0));
@@ -898,6 +902,7 @@ void OSPreview::Draw(ImVec2 min, ImVec2 max, float rounding) {
   ImGui::EndChild();
   ImGui::PopStyleColor();
   ImGui::PopStyleVar();
+  ImGui::PopClipRect();
 }
 
 void OSPreview::DrawTaskbar(ImDrawList* dl) {
@@ -1180,8 +1185,10 @@ void OSPreview::DrawWindow(int id, bool ownsMouse) {
   ImGui::PushStyleVar(ImGuiStyleVar_Alpha, alpha);
   ImGui::BeginChild(("##os_window_" + sid).c_str(), ImVec2(pb.x - pa.x, pb.y - pa.y), false, flags);
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  dl->AddRectFilled(pa, pb, WithAlpha(f.background, alpha), rounding);
   const float tb = kTitleBar * k;
+  // The inner area below the title bar, so a see-through title bar shows the desktop.
+  dl->AddRectFilled(ImVec2(pa.x, pa.y + tb), pb, WithAlpha(f.background, alpha), rounding,
+                    ImDrawFlags_RoundCornersBottom);
   dl->AddRectFilled(pa, ImVec2(pb.x, pa.y + tb), WithAlpha(f.titleBar, alpha), rounding, ImDrawFlags_RoundCornersTop);
   const std::string title = Content(id) ? Content(id)->Title() : AppTitle(id);
 
