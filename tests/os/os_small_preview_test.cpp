@@ -213,23 +213,31 @@ TEST_F(OsSmallPreviewTest, AWindowInFrontOfTheMusicPlayerHidesItsControlsInEvery
 
 // A device's screen zoomed past its frame is cut to the view the host cuts it
 // to: neither the wallpaper nor an app window paints past that view over the
-// host's own controls.
-TEST_F(OsSmallPreviewTest, AZoomedDeviceScreenPaintsOnlyInsideItsView) {
-  const ImVec2 viewMin(100, 100), viewMax(700, 400);
-  ui.SetFrame([&](float dt) {
-    os.Frame(dt);
-    ImGui::SetNextWindowPos(ImVec2(0, 0));
-    ImGui::SetNextWindowSize(ImVec2(1600, 900));
-    ImGui::Begin("##host", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
-    ImGui::GetWindowDrawList()->PushClipRect(viewMin, viewMax, true);
-    os.Draw(ImVec2(0, 0), ImVec2(800, 450));
-    ImGui::GetWindowDrawList()->PopClipRect();
-    ImGui::End();
-  });
-  OsLook look;
-  look.appLevels = {1, 1, 1, 1, 1, 2, 1, 2, 0, 1, 1, 1};
-  os.InitializeOS(look);
-  os.OpenDefaultPreview();
+// host's own controls, nor takes the pointer there.
+class OsZoomedScreenTest : public OsSmallPreviewTest {
+ protected:
+  const ImVec2 viewMin{100, 100}, viewMax{700, 400};
+  // The desktop drawn at 800 x 450 from the top left, cut to the view like a zoomed device screen.
+  void ShowZoomed() {
+    ui.SetFrame([this](float dt) {
+      os.Frame(dt);
+      ImGui::SetNextWindowPos(ImVec2(0, 0));
+      ImGui::SetNextWindowSize(ImVec2(1600, 900));
+      ImGui::Begin("##host", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
+      ImGui::GetWindowDrawList()->PushClipRect(viewMin, viewMax, true);
+      os.Draw(ImVec2(0, 0), ImVec2(800, 450));
+      ImGui::GetWindowDrawList()->PopClipRect();
+      ImGui::End();
+    });
+    OsLook look;
+    look.appLevels = {1, 1, 1, 1, 1, 2, 1, 2, 0, 1, 1, 1};
+    os.InitializeOS(look);
+    os.OpenDefaultPreview();
+  }
+};
+
+TEST_F(OsZoomedScreenTest, ItPaintsOnlyInsideItsView) {
+  ShowZoomed();
   os.OpenApp(OsApps::kMusic, false);
   os.FullScreenApp(OsApps::kMusic);
   ui.RunSeconds(0.5f);
@@ -250,6 +258,22 @@ TEST_F(OsSmallPreviewTest, AZoomedDeviceScreenPaintsOnlyInsideItsView) {
     }
   }
   EXPECT_GE(desktopLists, 3);
+}
+
+// A click beside the view, where the host's own controls are, leaves the
+// windows' stacking as it was.
+TEST_F(OsZoomedScreenTest, AClickBesideItsViewRaisesNoWindow) {
+  ShowZoomed();
+  os.OpenApp(OsApps::kCalculator, false);
+  os.FullScreenApp(OsApps::kCalculator);
+  os.OpenApp(OsApps::kMusic, false);
+  os.MutableWindow(OsApps::kMusic).pos = ImVec2(0, 0);
+  ui.RunSeconds(0.5f);
+  ASSERT_EQ(os.FrontWindow(), OsApps::kMusic);
+  ui.ClickAt(ImVec2(40, 225));
+  EXPECT_EQ(os.FrontWindow(), OsApps::kMusic);
+  ui.ClickAt(ImVec2(140, 225));  // inside the view the window behind comes to the front
+  EXPECT_EQ(os.FrontWindow(), OsApps::kCalculator);
 }
 
 }  // namespace

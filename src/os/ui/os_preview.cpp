@@ -793,6 +793,7 @@ void OSPreview::FindMouseOwner() {
   owner_ = Owner::None;
   ownerWindow_ = -1;
   if (Booting() || screen_ != Screen::Desktop) return;
+  if (!Inside(ImGui::GetIO().MousePos, shownMin_, shownMax_)) return;
   const ImVec2 m = ToCanvas(ImGui::GetIO().MousePos);
   if (m.x < 0 || m.y < 0 || m.x > canvas_.x || m.y > canvas_.y) return;
   const int v = look_.taskbarDesignLevel;
@@ -838,8 +839,10 @@ void OSPreview::Draw(ImVec2 min, ImVec2 max, float rounding) {
 
   // The desktop and its windows are child windows, which ImGui cuts only to
   // the host window: hand them the host's own cut as well (a zoomed device
-  // screen reaches past the view that shows it).
+  // screen reaches past the view that shows it). The pointer counts only there too.
   ImGui::PushClipRect(min, max, true);
+  shownMin_ = ImGui::GetWindowDrawList()->GetClipRectMin();
+  shownMax_ = ImGui::GetWindowDrawList()->GetClipRectMax();
   ImGui::SetCursorScreenPos(min);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
   ImGui::PushStyleColor(ImGuiCol_ChildBg, IM_COL32(0, 0, 0, 0));

@@ -241,6 +241,7 @@ class OSPreview : public OsDesktop {
 
   // Per frame: the rectangle drawn into and the pointer's owner.
   ImVec2 origin_{0, 0};
+  ImVec2 shownMin_{0, 0}, shownMax_{0, 0};  // the part of the screen the desktop shows in
   float px_ = 1.0f;
   ImVec2 canvas_{OsLayout::kCanvasWidth, OsLayout::kCanvasHeight};
   Owner owner_ = Owner::None;
