@@ -39,16 +39,13 @@ void OSPreview::FindMouseOwner() {
   const Bar bar = BarFor(v, canvas_, buttons);
   if (Inside(m, bar.min, bar.max) || (bar.hasTop && Inside(m, bar.topMin, bar.topMax)))
     return void(owner_ = Owner::Taskbar);
-  ImVec2 wmin, wmax;
-  WorkArea(canvas_, wmin, wmax);
-  const ImVec2 centre((wmin.x + wmax.x) * 0.5f, (wmin.y + wmax.y) * 0.5f);
   int order = -1;
   for (int i = 0; i < kWindows; ++i) {
     const OsWindow& w = windows_[static_cast<size_t>(i)];
     if (!w.shown || w.hiding) continue;
     ImVec2 a, b;
-    w.Rect(ImVec2(wmax.x - wmin.x, wmax.y - wmin.y), a, b);
-    if (Inside(m, ImVec2(centre.x + a.x, centre.y + a.y), ImVec2(centre.x + b.x, centre.y + b.y)) && w.order > order) {
+    WindowCanvasRect(w, a, b);
+    if (Inside(m, a, b) && w.order > order) {
       order = w.order;
       ownerWindow_ = i;
       owner_ = Owner::Window;
