@@ -105,8 +105,12 @@ TEST(OsWindowTest, FramesFollowTheWindowDesign) {
   EXPECT_FALSE(d2.closeOnly);
   EXPECT_EQ(d2.buttons, IM_COL32(0, 0, 0, 255));
   EXPECT_EQ(FrameLookFor(2, false, false).buttons, IM_COL32(255, 255, 255, 255));
-  EXPECT_LT((d2.background >> IM_COL32_A_SHIFT) & 0xFF, 255u);  // see-through from design 2
-  EXPECT_EQ((FrameLookFor(1, true, false).background >> IM_COL32_A_SHIFT) & 0xFF, 255u);
+  // The title bar is see-through from design 2; the inner area never is.
+  EXPECT_LT((d2.titleBar >> IM_COL32_A_SHIFT) & 0xFF, 255u);
+  EXPECT_EQ((FrameLookFor(1, true, false).titleBar >> IM_COL32_A_SHIFT) & 0xFF, 255u);
+  for (int design = 0; design <= 5; ++design)
+    for (const bool light : {true, false})
+      EXPECT_EQ((FrameLookFor(design, light, false).background >> IM_COL32_A_SHIFT) & 0xFF, 255u) << design;
   EXPECT_GT(FrameLookFor(3, true, false).rounding, FrameLookFor(3, true, true).rounding);
   EXPECT_TRUE(FrameLookFor(4, true, false).circles);
   EXPECT_FALSE(FrameLookFor(4, true, false).shadow);

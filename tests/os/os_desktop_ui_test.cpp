@@ -10,7 +10,9 @@
 #include <string>
 
 #include "os/ui/os_browser_app.h"
+#include "os/ui/os_gallery.h"
 #include "os/ui/os_misc_apps.h"
+#include "os/ui/os_music_app.h"
 #include "os/ui/os_preview.h"
 #include "os/ui/os_settings_app.h"
 #include "os_desktop_fixture.h"
@@ -249,6 +251,54 @@ TEST_F(OsDesktopUiTest, EscapeLeavesTheFullScreenDesktop) {
   ASSERT_TRUE(ui.Click("Power off"));
   EXPECT_FALSE(os.FullScreenOpen());
   EXPECT_EQ(offs, 0);
+}
+
+// The apps' gallery pictures are taken on the real desktop: each demo comes
+// up in its own window of the full-screen system, in the look the picture
+// shows it in, with its demo state as prepared.
+TEST_F(OsDesktopUiTest, EachAppsPictureShowsItsDemoInAWindowOfTheRealDesktop) {
+  struct Case {
+    const char* name;
+    int app;
+    bool light;
+  };
+  const Case cases[] = {{"os-music", OsApps::kMusic, true},          {"os-music-text", OsApps::kMusic, false},
+                        {"os-clock", OsApps::kClock, true},          {"os-calendar", OsApps::kCalendar, true},
+                        {"os-email-preview", OsApps::kEmail, false}, {"os-antivirus", OsApps::kAntivirus, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    os.OpenApp(OsApps::kSettings, false);  // a window of the picture before goes
+    ASSERT_TRUE(OsGallery::HasApp(c.name));
+    ASSERT_TRUE(OsGallery::ShowApp(os, c.name));
+    ui.RunFrames(3);
+    EXPECT_TRUE(os.FullScreenOpen());
+    EXPECT_EQ(os.FrontWindow(), c.app);
+    EXPECT_FALSE(os.Window(OsApps::kSettings).shown);
+    EXPECT_EQ(os.Style().isLight, c.light);
+    ASSERT_TRUE(os.Content(c.app));
+    EXPECT_TRUE(ui.Has(os.Content(c.app)->Title() + "##os_title_" + std::to_string(c.app))) << ui.Drawn();
+    os.CloseFullScreen();
+  }
+}
+
+// The demo keeps the state it was prepared in on the desktop.
+TEST_F(OsDesktopUiTest, TheSongTextPictureKeepsItsPlayingSongAndSection) {
+  ASSERT_TRUE(OsGallery::ShowApp(os, "os-music-text"));
+  ui.RunFrames(3);
+  const auto* player = dynamic_cast<const OsMusicApp*>(os.Content(OsApps::kMusic));
+  ASSERT_TRUE(player);
+  EXPECT_EQ(player->CurrentSong(), 2);
+  EXPECT_TRUE(player->IsPlaying());
+  EXPECT_TRUE(player->Liked(2));
+  EXPECT_EQ(player->SelectedSection(), OsMusicApp::kSongText);
+  EXPECT_TRUE(ui.Has("Pause##player")) << ui.Drawn();
+}
+
+TEST_F(OsDesktopUiTest, OtherNamesAreNoAppsPicture) {
+  for (const char* name : {"os-settings", "os-desktop-2", "desktop", ""}) {
+    EXPECT_FALSE(OsGallery::HasApp(name)) << name;
+    EXPECT_FALSE(OsGallery::ShowApp(os, name)) << name;
+  }
 }
 
 }  // namespace

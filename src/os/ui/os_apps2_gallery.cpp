@@ -173,6 +173,15 @@ bool Prepare(const std::string& name) {
   return p.app != nullptr;
 }
 
+OsAppPtr TakeApp(int& design, bool& isLight) {
+  if (!g_picture || !g_picture->app) return nullptr;
+  design = g_picture->desktop.style.appsDesignLevel;
+  isLight = g_picture->desktop.style.isLight;
+  OsAppPtr app = std::move(g_picture->app);
+  g_picture.reset();
+  return app;
+}
+
 void Draw(float time) {
   if (!g_picture || !g_picture->app) return;
   Picture& p = *g_picture;

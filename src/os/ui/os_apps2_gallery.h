@@ -50,6 +50,9 @@ const std::vector<std::string>& States();
 bool IsState(const std::string& name);
 // Builds the app of picture `name` with its demo content; false for another name.
 bool Prepare(const std::string& name);
+// Hands over the prepared picture's app and the look it shows it in (apps
+// design, theme), for a picture on the real desktop; nullptr without one.
+OsAppPtr TakeApp(int& design, bool& isLight);
 // Draws the prepared picture's window; `time` is the run's real time.
 void Draw(float time);
 

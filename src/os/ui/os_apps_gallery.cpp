@@ -141,6 +141,16 @@ bool Prepare(const std::string& name) {
   return true;
 }
 
+OsAppPtr TakeFirstApp(int& design, bool& isLight) {
+  auto& shots = Shots();
+  if (shots.empty() || !shots.front()->app) return nullptr;
+  design = shots.front()->desktop.look.appsDesignLevel;
+  isLight = shots.front()->desktop.look.isLight;
+  OsAppPtr app = std::move(shots.front()->app);
+  shots.clear();
+  return app;
+}
+
 void DrawFramed(OsAppContent& app, OsGalleryDesktop& desktop, ImVec2 min, ImVec2 size) {
   using OsPlayerControls::Grey;
   const OsAppStyle& style = desktop.Style();

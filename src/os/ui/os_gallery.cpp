@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "os/ui/game_tester_gallery.h"
+#include "os/ui/os_apps2_gallery.h"
+#include "os/ui/os_apps_gallery.h"
 #include "os/ui/os_browser_app.h"
 #include "os/ui/os_preview.h"
 #include "os/ui/os_settings_app.h"
@@ -37,7 +40,55 @@ OsLook DemoLook(int taskbar) {
   look.appLevels[OsApps::kBrowser] = 3;
   return look;
 }
+
+// The real desktop in the richest taskbar variant, full screen, in the
+// given apps design and theme, every app at its richest as in its demo.
+void ShowDemoDesktop(OSPreview& os, int design, bool isLight) {
+  OsLook look = DemoLook(6);
+  look.appLevels.assign(OsApps::kCount, 3);
+  look.appsDesignLevel = design;
+  look.isLight = isLight;
+  OSPreview::ApplyWallpaper(look, look.wallpaper, isLight);
+  os.InitializeOS(look);
+  os.OpenFullScreen();
+  os.OpenDefaultPreview();
+}
+
+// Opens window `index` in the middle of the desktop, `size` canvas units.
+void OpenCentred(OSPreview& os, int index, ImVec2 size) {
+  os.OpenApp(index, false);
+  os.MutableWindow(index).pos = ImVec2(0, 0);
+  os.MutableWindow(index).size = size;
+}
 }  // namespace
+
+bool HasApp(const std::string& name) {
+  return OsAppsGallery::IsState(name) || OsApps2Gallery::IsState(name) || GameTesterGallery::IsState(name);
+}
+
+bool ShowApp(OSPreview& os, const std::string& name) {
+  if (GameTesterGallery::IsState(name)) {
+    // The desktop's own tester window shows the game's tester, which the
+    // demo sets up once the window is open (a new system stops a test).
+    ShowDemoDesktop(os, 2, true);
+    if (!os.Content(OsApps::kGameTester)) return false;
+    OpenCentred(os, OsApps::kGameTester, ImVec2(1000, 640));
+    return GameTesterGallery::Prepare(name);
+  }
+  int design = 2;
+  bool isLight = true;
+  OsAppPtr app;
+  if (OsAppsGallery::IsState(name) && OsAppsGallery::Prepare(name)) app = OsAppsGallery::TakeFirstApp(design, isLight);
+  if (OsApps2Gallery::IsState(name) && OsApps2Gallery::Prepare(name)) app = OsApps2Gallery::TakeApp(design, isLight);
+  if (!app) return false;
+  ShowDemoDesktop(os, design, isLight);
+  // The window opens first and the demo takes its place after, so opening
+  // does not reset the demo (a paused player would go back to its start).
+  const int index = app->AppIndex();
+  OpenCentred(os, index, ImVec2(900, 600));
+  os.AddApp(std::move(app));
+  return os.Window(index).shown;
+}
 
 bool Has(const std::string& name) {
   return std::any_of(kNames, kNames + kCount, [&](const char* n) { return name == n; });

@@ -176,8 +176,22 @@ class OSPreview : public OsDesktop {
   void DrawStartPanel(ImDrawList* dl);
   void DrawWidgets(ImDrawList* dl);
   void DrawBanner(ImDrawList* dl);
+  // The windows back to front, each in named steps: its frame, title bar,
+  // buttons, the app's own area and the resize handles.
+  struct WindowFrame;
   void DrawWindows();
   void DrawWindow(int id, bool ownsMouse);
+  static float WindowButtonsWidth(const WindowFrame& f);
+  void DrawWindowTitle(const WindowFrame& f, const OsWindow& w, const std::string& title);
+  void DrawWindowButtons(const WindowFrame& f, OsWindow& w);
+  void DrawWindowContent(const WindowFrame& f, const OsWindow& w, const std::string& title, bool ownsMouse);
+  void DrawResizeHandles(const WindowFrame& f);
+  // The window's rectangle on the canvas, centred in the area the taskbar leaves.
+  void WindowCanvasRect(const OsWindow& w, ImVec2& min, ImVec2& max) const;
+  // A press on a title bar (part 0) or a handle (1 + handle) starts moving or resizing window `id`.
+  void StartDrag(int id, int part);
+  // Moves or resizes the dragged window after the pointer, until the button is let go.
+  void FollowDrag();
   void DrawInstaller(ImDrawList* dl);
   void DrawLogIn(ImDrawList* dl);
   void DrawBootCover(ImDrawList* dl);
@@ -241,6 +255,7 @@ class OSPreview : public OsDesktop {
 
   // Per frame: the rectangle drawn into and the pointer's owner.
   ImVec2 origin_{0, 0};
+  ImVec2 shownMin_{0, 0}, shownMax_{0, 0};  // the part of the screen the desktop shows in
   float px_ = 1.0f;
   ImVec2 canvas_{OsLayout::kCanvasWidth, OsLayout::kCanvasHeight};
   Owner owner_ = Owner::None;

@@ -41,10 +41,11 @@ OsFrameLook FrameLookFor(int windowDesign, bool isLight, bool fullScreen) {
   f.circles = d >= 4;
   f.rounding = d >= 3 && !fullScreen ? 14.0f : 3.0f;
   f.shadow = d > 4;
-  // Designs 2 and above are a little see-through.
-  const int alpha = d > 1 ? 217 : 255;
-  f.background = isLight ? IM_COL32(246, 246, 249, alpha) : IM_COL32(34, 35, 40, alpha);
-  f.titleBar = isLight ? IM_COL32(228, 229, 234, alpha) : IM_COL32(50, 52, 58, alpha);
+  // The frame of designs 2 and above is a little see-through; the inner
+  // area never is, so a window in front hides what stands behind it.
+  const int frameAlpha = d > 1 ? 217 : 255;
+  f.background = isLight ? IM_COL32(246, 246, 249, 255) : IM_COL32(34, 35, 40, 255);
+  f.titleBar = isLight ? IM_COL32(228, 229, 234, frameAlpha) : IM_COL32(50, 52, 58, frameAlpha);
   f.title = isLight ? IM_COL32(0, 0, 0, 255) : IM_COL32(255, 255, 255, 255);
   f.buttons = d >= 1 && d <= 3 ? f.title : IM_COL32(90, 90, 96, 255);
   f.closeColor = d == 0 ? IM_COL32(226, 64, 58, 255) : IM_COL32(236, 92, 86, 255);

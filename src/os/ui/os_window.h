@@ -25,6 +25,7 @@ struct OsFrameLook {
   bool circles = false;    // design 4 and above: three coloured circles
   float rounding = 0.0f;   // corner rounding in canvas units
   bool shadow = false;     // design 5 and above
+  // The inner area's `background` is opaque; the `titleBar` may be see-through.
   ImU32 background = 0, titleBar = 0, title = 0, buttons = 0, closeColor = 0;
 };
 OsFrameLook FrameLookFor(int windowDesign, bool isLight, bool fullScreen);
