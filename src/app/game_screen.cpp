@@ -128,14 +128,42 @@ static_assert(Statistic::kAppId == AppTable::kStatistics, "the statistics app's 
 }  // namespace
 
 GameScreen::GameScreen() {
-  // ---- Managers and apps of the game screen --------------------------------
   // Every manager of the screen is made here, the hub first; then every app
   // (each registers with the hub in its start step); then AppsManager with the
-  // apps that other parts of the game reach through it. Add new managers and
-  // apps to this section, and to the destructor's reverse order.
+  // apps that other parts of the game reach through it. The order of the steps
+  // is the order of the hooks, and so of their effects each day: add new
+  // managers and apps to a step, and to the destructor's reverse order.
+  MakeHubAndClock();
+  ConnectStaff();
+  ConnectRivalsAndNews();
+  ConnectDesigner();
+  ConnectRelease();
+  ConnectStaffApps();
+  ConnectUpgrades();
+  ConnectCompanies();
+  ConnectOfficeAndMarketing();
+  ConnectFactory();
+  ConnectProductLists();
+  ConnectRewards();
+  ConnectAppsManager();
+  ConnectDesktop();
+  ConnectRandomEvents();
+  ConnectTutorial();
+  ConnectInvitation();
+  ConnectGameTester();
+  ConnectOs();
+  ConnectTools();
+}
+
+// The hub, the clock and the finances, which every later step hooks into.
+void GameScreen::MakeHubAndClock() {
   ui_ = std::make_unique<UIController>();
   time_ = std::make_unique<TimeController>(routines_);
   finance_ = std::make_unique<FinanceController>();
+}
+
+// The staff and the research: their daily steps, expenses and messages.
+void GameScreen::ConnectStaff() {
   employees_ = std::make_unique<Employees>();
   employees_->ConnectDayTick(time_->steps);
   Employees::ConnectFinance(finance_->hooks);
@@ -161,6 +189,10 @@ GameScreen::GameScreen() {
   learning_->hooks.researchPointsChanged = [] {
     if (UIController::Instance) UIController::Instance->UpdateResearchPoints();
   };
+}
+
+// The ratings, the benchmarks, the deals with rivals and the news feed.
+void GameScreen::ConnectRivalsAndNews() {
   rating_ = std::make_unique<Rating>();
   benchmarks_ = std::make_unique<BenchmarksController>();
   partnership_ = std::make_unique<PartnershipController>();
@@ -189,6 +221,10 @@ GameScreen::GameScreen() {
   news_->hooks.feedAddNew = [this](int) {
     if (newsApp_) newsApp_->feed.AddNew();
   };
+}
+
+// The designer and its window.
+void GameScreen::ConnectDesigner() {
   creation_ = std::make_unique<Creation>();
   creation_->hooks.osRecommendedPrice = [](int rate) { return OSUtility::GetOSRecommendedPrice(rate); };
   // An operating system is paid for in full when its development starts.
@@ -205,14 +241,25 @@ GameScreen::GameScreen() {
   partnership_->hooks.hidePartnershipButton = [c = creation_.get()] { c->HidePartnershipButton(); };
   Creation::Instance = creation_.get();
   creationApp_ = std::make_unique<CreationApp>(*creation_);
+}
+
+// The release: the copies, the show and its screens.
+void GameScreen::ConnectRelease() {
   copies_ = std::make_unique<CopiesPanel>();
   copies_->hooks.playSound = [](const std::string& key) { AudioController::PlaySound(key); };
   presentation_ = std::make_unique<Presentation>(*copies_);
   news_->ConnectRelease(*copies_, *presentation_);
   presentation_->hooks.playSound = [](const std::string& key) { AudioController::PlaySound(key); };
   presentationScreen_ = std::make_unique<PresentationScreen>(*presentation_, *copies_);
+}
+
+// The staff's and the research's app windows.
+void GameScreen::ConnectStaffApps() {
   employeesApp_ = std::make_unique<EmployeesApp>(*employees_);
   learningApp_ = std::make_unique<LearningApp>(*learning_);
+}
+
+void GameScreen::ConnectUpgrades() {
   // The premises: the office levels and the offices of further kinds. The
   // new offices are a level-track reward, so while the track is not part of
   // the game they are open to every profile.
@@ -233,6 +280,10 @@ GameScreen::GameScreen() {
     if (UIController::Instance) UIController::Instance->UpdateResearchPoints();
   };
   upgradesApp_ = std::make_unique<UpgradesApp>(*upgrades_);
+}
+
+// The companies' rating, its daily step and its app.
+void GameScreen::ConnectCompanies() {
   companies_ = std::make_unique<CompaniesRating>();
   companies_->ConnectDayTick(time_->steps);
   companies_->hooks.researchPointsChanged = [] {
@@ -250,6 +301,10 @@ GameScreen::GameScreen() {
   companiesApp_->drawKindBadge = [](ImDrawList* dl, int kind, ImVec2 min, float size) {
     ReleaseArt::DrawKindBadge(dl, kind, min, size, ImGui::GetStyle().Alpha);
   };
+}
+
+// The office in the middle of the desktop, the marketing and the statistics.
+void GameScreen::ConnectOfficeAndMarketing() {
   office_ = std::make_unique<OfficeView>(*employees_);
   marketing_ = std::make_unique<Marketing>();
   marketing_->ConnectDayTick(time_->steps);
@@ -259,6 +314,9 @@ GameScreen::GameScreen() {
   };
   marketingApp_ = std::make_unique<MarketingApp>(*marketing_);
   statisticsApp_ = std::make_unique<StatisticsApp>();
+}
+
+void GameScreen::ConnectFactory() {
   // The factory's daily step runs from the start; its section lives in the
   // upgrades app.
   factory_ = std::make_unique<Factory>();
@@ -272,6 +330,10 @@ GameScreen::GameScreen() {
   factoryShopsView_ = std::make_unique<FactoryShopsView>(*factory_);
   upgradesApp_->drawFactory = [this] { factoryShopsView_->DrawFactory(ImGui::GetContentRegionAvail()); };
   upgradesApp_->drawShops = [this] { factoryShopsView_->DrawShops(ImGui::GetContentRegionAvail()); };
+}
+
+// The product browser, the news app and the benchmarks app.
+void GameScreen::ConnectProductLists() {
   createdList_ = std::make_unique<CreatedList>();
   createdList_->hooks.openApp = [](int id) {
     if (UIController::Instance) UIController::Instance->OpenApp(id);
@@ -279,6 +341,9 @@ GameScreen::GameScreen() {
   createdListApp_ = std::make_unique<CreatedListApp>(*createdList_);
   newsApp_ = std::make_unique<NewsApp>();
   benchmarksApp_ = std::make_unique<BenchmarksApp>();
+}
+
+void GameScreen::ConnectRewards() {
   // The gem wallet and the level track: experience from every part of the
   // game that hands it out, and the rewards that unlock the rest.
   wallet_ = std::make_unique<DailyQuests>();
@@ -311,6 +376,10 @@ GameScreen::GameScreen() {
   };
   sandboxApp_ = std::make_unique<SandboxApp>(*sandbox_);
   ui_->sandboxApp = sandboxApp_.get();
+}
+
+// The apps that other parts of the game reach through AppsManager.
+void GameScreen::ConnectAppsManager() {
   AppsManager::AppObjects objects;
   objects.upgrades = upgrades_.get();
   objects.creation = creation_.get();
@@ -322,12 +391,18 @@ GameScreen::GameScreen() {
   objects.companiesRating = companies_.get();
   objects.achievements = achievements_.get();
   apps_ = std::make_unique<AppsManager>(objects);
+}
+
+void GameScreen::ConnectDesktop() {
   // The desktop drawn behind and around the app windows; it fills the hub's
   // and the finances' readout hooks.
   desktop_ = std::make_unique<DesktopView>(*ui_, finance_.get());
   desktop_->office = office_.get();
   partnershipPanel_ = std::make_unique<PartnershipPanel>(*partnership_);
   time_->steps.uiDaily = [this] { ui_->DailyUpdate(); };
+}
+
+void GameScreen::ConnectRandomEvents() {
   // The company's surprises, and the hacker attack's mini-game that their
   // developer switch may start.
   miniGames_ = std::make_unique<MiniGamesController>();
@@ -344,6 +419,9 @@ GameScreen::GameScreen() {
   };
   randomEventsPanel_ = std::make_unique<RandomEventsPanel>(*randomEvents_);
   hackerView_ = std::make_unique<HackerAttackView>(miniGames_->hackerAttack);
+}
+
+void GameScreen::ConnectTutorial() {
   // The tutorial: its daily step, the parts of the game that behave
   // differently while its first part runs, and the info pages other apps open.
   training_ = std::make_unique<TrainingController>();
@@ -371,9 +449,15 @@ GameScreen::GameScreen() {
   creation_->hooks.showPriceCategoryInfo = [t = training_.get()] { t->ShowPriceCategoryInfo(); };
   finance_->hooks.showSellingEndingInfo = [t = training_.get()] { t->ShowSellingEndingInfo(); };
   tutorialView_ = std::make_unique<TutorialView>(*training_);
+}
+
+void GameScreen::ConnectInvitation() {
   // The invitation panel: invitations are off, so nothing of the game opens it.
   invitation_ = std::make_unique<InvitationController>();
   invitationPanel_ = std::make_unique<InvitationPanel>(*invitation_);
+}
+
+void GameScreen::ConnectGameTester() {
   // The game tester: its games for the calendar's announcements, the
   // browser's devices, the wallet and the ad layer.
   gameTesting_ = std::make_unique<GameTesting>();
@@ -414,6 +498,10 @@ GameScreen::GameScreen() {
                                    pc ? std::max(1, creation_->GpuNumber()) : 1);
   };
   creationApp_->deviceSwitchedOff = [this] { gameTesting_->ForceStopGameTesting(); };
+}
+
+// The in-game system's desktop, shown in the devices' screens and the designer's system page.
+void GameScreen::ConnectOs() {
   osPreview_ = std::make_unique<OSPreview>();
   osPreview_->AddApp(std::make_unique<OsBrowserApp>());
   osPreview_->AddApp(std::make_unique<OsSettingsApp>(*osPreview_));
@@ -467,6 +555,9 @@ GameScreen::GameScreen() {
   };
   osPreview_->ConnectGameSounds();
   creation_->hooks.showOsInfo = [t = training_.get()] { t->ShowOSInfo(); };
+}
+
+void GameScreen::ConnectTools() {
   // The developer console and screen, the feedback form and the beta-test
   // gate with its year report.
   tools_ = std::make_unique<ToolsLayer>();
@@ -475,7 +566,6 @@ GameScreen::GameScreen() {
                    .quit = [] { Device::Quit(); }});
   time_->steps.testingToolsEndYear = [t = tools_.get()](int year) { t->testing.EndYear(year); };
   SettingsPanel::openFeedback = [t = tools_.get()] { t->feedback.Open(); };
-  // ---- End of managers and apps ---------------------------------------------
 }
 
 GameScreen::~GameScreen() {

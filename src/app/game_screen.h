@@ -84,6 +84,27 @@ class GameScreen : public Screen {
   OfficeView& Office() { return *office_; }
 
  private:
+  // The constructor's steps, one per subsystem, in the order it runs them.
+  void MakeHubAndClock();
+  void ConnectStaff();
+  void ConnectRivalsAndNews();
+  void ConnectDesigner();
+  void ConnectRelease();
+  void ConnectStaffApps();
+  void ConnectUpgrades();
+  void ConnectCompanies();
+  void ConnectOfficeAndMarketing();
+  void ConnectFactory();
+  void ConnectProductLists();
+  void ConnectRewards();
+  void ConnectAppsManager();
+  void ConnectDesktop();
+  void ConnectRandomEvents();
+  void ConnectTutorial();
+  void ConnectInvitation();
+  void ConnectGameTester();
+  void ConnectOs();
+  void ConnectTools();
   void Draw(float dt);
   // The in-game system's desktop into a screen of the interface.
   void DrawOsPreview(ImVec2 min, ImVec2 max, float rounding);

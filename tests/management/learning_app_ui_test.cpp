@@ -22,7 +22,7 @@ namespace {
 
 std::string L(const char* key) { return LanguageController::GetCapString(key); }
 
-class LearningAppUiTest : public ::testing::Test, public DesktopObjects {
+class LearningAppUiTest : public DesktopUiTest {
  protected:
   void SetUp() override {
     // The rows' levels and prices come from the shipped component tables.
@@ -37,14 +37,9 @@ class LearningAppUiTest : public ::testing::Test, public DesktopObjects {
     DesktopGallery::ShowDesktop(*hub);
     Data::SetLong("Balance", 100'000'000);
     Data::SetInt("ResearchPoints", 100000);
-    ui.SetFrame([this](float dt) { Draw(dt); });
-    ui.RunSeconds(0.5f);
-    hub->_appDelay = 0;
-    hub->OpenApp(Learning::kAppId);
-    ui.RunSeconds(0.7f);
-    ASSERT_TRUE(hub->IsOnTop(Learning::kAppId));
+    ShowFrames();
+    OpenApp(Learning::kAppId);
   }
-  void TearDown() override { Destroy(); }
 
   // Scrolls the grid of rows until the item of `label` shows whole, as a
   // player drags the grid's scroll bar; answers whether it does.
@@ -66,10 +61,8 @@ class LearningAppUiTest : public ::testing::Test, public DesktopObjects {
     return item && item->window.ends_with("###characteristic_info") ? item : nullptr;
   }
 
-  FreshGame fresh;
   Learning research;
   LearningApp learningApp{research};
-  UiHarness ui;
 };
 
 TEST_F(LearningAppUiTest, EveryInfoButtonOpensItsDescriptionAndTheCloseButtonAndEscCloseIt) {

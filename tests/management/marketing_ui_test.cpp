@@ -31,7 +31,7 @@ namespace {
 
 std::string L(const char* key) { return LanguageController::GetCapString(key); }
 
-class MarketingWindowTest : public ::testing::Test, public DesktopObjects {
+class MarketingWindowTest : public DesktopUiTest {
  protected:
   void SetUp() override {
     MakeLogic();
@@ -43,8 +43,7 @@ class MarketingWindowTest : public ::testing::Test, public DesktopObjects {
     Data::SetBoolSetting("AppAdded4", true);
     MakeView();
     DesktopGallery::ShowAppWindow(*hub, Marketing::kAppId);
-    ui.SetFrame([this](float dt) { Draw(dt); });
-    ui.RunSeconds(0.5f);
+    ShowFrames();
   }
   void TearDown() override {
     Destroy();
@@ -52,8 +51,6 @@ class MarketingWindowTest : public ::testing::Test, public DesktopObjects {
     marketing.reset();
   }
 
-  UiHarness ui;
-  FreshGame fresh;
   std::unique_ptr<Marketing> marketing;
   std::unique_ptr<MarketingApp> app;
 };

@@ -22,7 +22,7 @@ namespace {
 
 std::string L(std::string_view key) { return LanguageController::GetCapString(key); }
 
-class StatisticsWindowTest : public ::testing::Test, public DesktopObjects {
+class StatisticsWindowTest : public DesktopUiTest {
  protected:
   void SetUp() override {
     // Three years of history, recorded by the statistics' own steps, except
@@ -47,16 +47,13 @@ class StatisticsWindowTest : public ::testing::Test, public DesktopObjects {
     Data::SetBoolSetting("AppAdded8", true);
     MakeView();
     DesktopGallery::ShowAppWindow(*hub, Statistic::kAppId);
-    ui.SetFrame([this](float dt) { Draw(dt); });
-    ui.RunSeconds(0.5f);
+    ShowFrames();
   }
   void TearDown() override {
     Destroy();
     app.reset();
   }
 
-  UiHarness ui;
-  FreshGame fresh;
   std::unique_ptr<StatisticsApp> app;
 };
 

@@ -22,7 +22,7 @@ namespace {
 
 std::string L(const char* key) { return LanguageController::GetCapString(key); }
 
-class UpgradesAppTest : public ::testing::Test, public DesktopObjects {
+class UpgradesAppTest : public DesktopUiTest {
  protected:
   void SetUp() override {
     // A new game's premises, and the new offices earned.
@@ -43,31 +43,22 @@ class UpgradesAppTest : public ::testing::Test, public DesktopObjects {
     DesktopGallery::ShowDesktop(*hub);
     Data::SetLong("Balance", 100'000'000);
     Data::SetInt("ResearchPoints", 500);
-    ui.SetFrame([this](float dt) { Draw(dt); });
-    ui.RunSeconds(0.5f);
+    ShowFrames();
   }
   void TearDown() override {
     Destroy();
     Upgrades::levelTrackInGame = false;
     Upgrades::gemsInGame = false;
   }
-  void Open(int id) {
-    hub->_appDelay = 0;
-    hub->OpenApp(id);
-    ui.RunSeconds(0.7f);
-    ASSERT_TRUE(hub->IsOnTop(id));
-  }
 
   Upgrades upgrades;
   UpgradesApp app{upgrades};
   Learning research;
   LearningApp learningApp{research};
-  UiHarness ui;
-  FreshGame fresh;
 };
 
 TEST_F(UpgradesAppTest, TheOfficeSectionBuysTheNextLevelAndTheArrowsBrowse) {
-  Open(Upgrades::kAppId);
+  OpenApp(Upgrades::kAppId);
   // Short of points the buy button answers with nothing.
   Data::SetInt("ResearchPoints", 0);
   ASSERT_TRUE(ui.Click(L("buy"))) << ui.Drawn();
@@ -100,14 +91,14 @@ TEST_F(UpgradesAppTest, TheOfficeSectionBuysTheNextLevelAndTheArrowsBrowse) {
   ui.PressEscape();
   ui.RunSeconds(0.6f);
   EXPECT_FALSE(hub->appOpened);
-  Open(Upgrades::kAppId);
+  OpenApp(Upgrades::kAppId);
   ASSERT_TRUE(ui.Click("##close " + L("upgrades"))) << ui.Drawn();
   ui.RunSeconds(0.6f);
   EXPECT_FALSE(hub->appOpened);
 }
 
 TEST_F(UpgradesAppTest, TheNewOfficesSectionOpensTheSelectedKindOnce) {
-  Open(Upgrades::kAppId);
+  OpenApp(Upgrades::kAppId);
   ASSERT_TRUE(ui.Click(L("new_offices"))) << ui.Drawn();
   EXPECT_EQ(upgrades._selSection, Upgrades::kNewOfficesSection);
   ASSERT_TRUE(ui.Click("##open_kind1"));
@@ -140,7 +131,7 @@ TEST_F(UpgradesAppTest, TheNewOfficesSectionOpensTheSelectedKindOnce) {
 }
 
 TEST_F(UpgradesAppTest, AClosedKindInTheResearchAppLeadsToItsOfficeAndBack) {
-  Open(Learning::kAppId);
+  OpenApp(Learning::kAppId);
   ASSERT_TRUE(ui.Click("##kind9")) << ui.Drawn();
   ASSERT_TRUE(ui.Has(L("open_upgrades"))) << ui.Drawn();
   EXPECT_EQ(research._selectedOffice, 0);
@@ -174,7 +165,7 @@ TEST_F(UpgradesAppTest, AClosedKindInTheResearchAppLeadsToItsOfficeAndBack) {
 
 TEST_F(UpgradesAppTest, BeforeNewOfficesAreEarnedThePanelPointsToTheLevelTrack) {
   Data::SetBoolSetting("NewOfficesUnlocked", false);
-  Open(Learning::kAppId);
+  OpenApp(Learning::kAppId);
   ASSERT_TRUE(ui.Click("##kind3"));
   EXPECT_TRUE(ui.Has(L("open_level_track"))) << ui.Drawn();
   EXPECT_FALSE(ui.Has(L("open_upgrades")));

@@ -24,7 +24,7 @@ std::string L(const char* key) { return LanguageController::GetCapString(key); }
 // The collect button of a row ("free0", "premium_extra" ...).
 std::string Collect(const char* row) { return L("collect") + "##" + row; }
 
-class PathToGloryAppTest : public ::testing::Test, public DesktopObjects {
+class PathToGloryAppTest : public DesktopUiTest {
  protected:
   void SetUp() override {
     PathToGlory::ResetLevels();
@@ -34,22 +34,13 @@ class PathToGloryAppTest : public ::testing::Test, public DesktopObjects {
     wallet.Start();
     MakeView();
     DesktopGallery::ShowDesktop(*hub);
-    ui.SetFrame([this](float dt) { Draw(dt); });
-    ui.RunSeconds(0.5f);
+    ShowFrames();
   }
-  void TearDown() override { Destroy(); }
-  void Open() {
-    hub->_appDelay = 0;
-    hub->OpenApp(app.appID);
-    ui.RunSeconds(0.7f);
-    ASSERT_TRUE(hub->IsOnTop(app.appID)) << ui.Drawn();
-  }
+  void Open() { OpenApp(app.appID); }
 
   DailyQuests wallet;
   PathToGlory track;
   PathToGloryApp app{track, wallet};
-  UiHarness ui;
-  FreshGame fresh;
 };
 
 TEST_F(PathToGloryAppTest, EveryProfileHasTheTrackOnItsTaskbar) {

@@ -37,14 +37,9 @@ namespace {
 
 // The desktop of a running game with its overlays, the screens it leaves
 // for and its quitting recorded instead of done.
-class DesktopModalsTest : public ::testing::Test, public DesktopObjects {
+class DesktopModalsTest : public DesktopUiTest {
  protected:
   void SetUp() override {
-    Data::ResetAll();
-    Data::StartFreshSave();
-    languageWasLoaded = LanguageController::Inited();
-    LanguageController::UpdateLanguage();
-    Presentation::InPresentation = false;
     MakeLogic();
     finance->hooks.loadScene = [this](const std::string& scene) { scenes.push_back(scene); };
     finance->hooks.loadMonthBackup = [this] { ++backupsLoaded; };
@@ -54,13 +49,7 @@ class DesktopModalsTest : public ::testing::Test, public DesktopObjects {
     DesktopGallery::ShowDesktop(*hub);
     clock->Start();
     clock->TimeScaleButton(1);
-    ui.SetFrame([this](float dt) { Draw(dt); });
-    ui.RunSeconds(0.5f);
-  }
-  void TearDown() override {
-    Destroy();
-    Data::ResetAll();
-    if (!languageWasLoaded) LanguageController::Reset();
+    ShowFrames();
   }
 
   // The in-game menu opened from the top bar's button, faded in.
@@ -71,11 +60,9 @@ class DesktopModalsTest : public ::testing::Test, public DesktopObjects {
     ASSERT_TRUE(ui.Has("Resume")) << ui.Drawn();
   }
 
-  UiHarness ui;
   std::vector<std::string> scenes;
   int quits = 0;
   int backupsLoaded = 0;
-  bool languageWasLoaded = false;
 };
 
 TEST_F(DesktopModalsTest, TheInGameMenuAnswersEachOfItsButtonsAndEsc) {

@@ -26,7 +26,7 @@
 
 namespace {
 
-class CompaniesAppTest : public ::testing::Test, public DesktopObjects {
+class CompaniesAppTest : public DesktopUiTest {
  protected:
   void SetUp() override {
     MakeLogic();
@@ -72,10 +72,8 @@ class CompaniesAppTest : public ::testing::Test, public DesktopObjects {
     return -1;
   }
 
-  UiHarness ui;
   std::unique_ptr<CompaniesRating> rating;
   std::unique_ptr<CompaniesRatingApp> app;
-  FreshGame fresh;
 };
 
 TEST_F(CompaniesAppTest, TheRankingOpensFromTheTaskbarAndEveryPanelStepsBack) {

@@ -136,6 +136,13 @@ class CreationApp : public App {
   // Pages, each in its own file.
   void DrawNamePage(float width, float height);
   void DrawPartsPage(float width, float height);
+  // The parts page's steps, top to bottom.
+  void DrawPartSlots(float width);
+  void DrawPartSuppliers();
+  void DrawPartOffers(float width, float offersH);
+  void DrawPartDetails(float width, float detailsH);
+  void DrawPartSliders(float width);
+  void DrawPartButtons(float width);
   void DrawCharacteristicsPage(float width, float height);
   void DrawCharacteristicRow(int id, float width);
   void DrawDesignPage(float width, float height);

@@ -84,12 +84,31 @@ std::string CreationApp::PartSlotLabel(int slot) const {
 }
 
 void CreationApp::DrawPartsPage(float width, float height) {
+  Creation& c = creation_;
+  const float top = ImGui::GetCursorPosY();
+  DrawPartSlots(width);
+  DrawPartSuppliers();
+  // The offers and the details share what the sliders and buttons under
+  // them leave of the page.
+  const float sliderH = (c.HeatCapSliderShown() || c.RamSliderShown() || c.DiskSliderShown() || c.GpuSliderShown())
+                            ? (c.DiskSliderShown() ? 112.0f : 66.0f)
+                            : 0.0f;
+  const float negotiateH = c.PartnershipButtonEnabled() ? 52.0f : 0.0f;
+  const float confirmH = c.ComponentsSelected() ? 52.0f : 0.0f;
+  const float used = ImGui::GetCursorPosY() - top;
+  const float listH = std::max(120.0f, (height - used - sliderH - negotiateH - confirmH - 16.0f));
+  const float offersH = listH * 0.45f, detailsH = listH - offersH - 6.0f;
+  DrawPartOffers(width, offersH);
+  DrawPartDetails(width, detailsH);
+  DrawPartSliders(width);
+  DrawPartButtons(width);
+}
+
+// Slots, four to a row; a slot still empty is tinted.
+void CreationApp::DrawPartSlots(float width) {
   ImDrawList* dl = ImGui::GetWindowDrawList();
   const float a = ImGui::GetStyle().Alpha;
   Creation& c = creation_;
-  const float top = ImGui::GetCursorPosY();
-
-  // Slots, four to a row; a slot still empty is tinted.
   const std::vector<int> slots = PartSlotButtons();
   const float gap = 8.0f;
   const float bw = (width - gap * 3 - 4) / 4.0f;
@@ -115,8 +134,13 @@ void CreationApp::DrawPartsPage(float width, float height) {
     if (clicked) OpenPartSlot(s);
   }
   ImGui::Dummy(ImVec2(0, 6));
+}
 
-  // Suppliers of the open slot.
+// Suppliers of the open slot.
+void CreationApp::DrawPartSuppliers() {
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const float a = ImGui::GetStyle().Alpha;
+  Creation& c = creation_;
   const std::vector<int>& suppliers = c.ComponentTypeCompanies();
   if (suppliers.empty()) {
     Widgets::IconValue(Icon::Info, Theme::Palette::TextDim, Cap("designer.no_supplier").c_str());
@@ -145,18 +169,13 @@ void CreationApp::DrawPartsPage(float width, float height) {
       if (clicked) ChooseSupplier(static_cast<int>(i));
     }
   }
+}
 
-  // Sliders of the open slot, under the suppliers.
-  const float sliderH = (c.HeatCapSliderShown() || c.RamSliderShown() || c.DiskSliderShown() || c.GpuSliderShown())
-                            ? (c.DiskSliderShown() ? 112.0f : 66.0f)
-                            : 0.0f;
-  const float negotiateH = c.PartnershipButtonEnabled() ? 52.0f : 0.0f;
-  const float confirmH = c.ComponentsSelected() ? 52.0f : 0.0f;
-  const float used = ImGui::GetCursorPosY() - top;
-  const float listH = std::max(120.0f, (height - used - sliderH - negotiateH - confirmH - 16.0f));
-  const float offersH = listH * 0.45f, detailsH = listH - offersH - 6.0f;
-
-  // Offers.
+// The chosen supplier's offers for the open slot, with price and tech bar.
+void CreationApp::DrawPartOffers(float width, float offersH) {
+  const float a = ImGui::GetStyle().Alpha;
+  Creation& c = creation_;
+  const std::vector<int>& suppliers = c.ComponentTypeCompanies();
   ImGui::BeginChild("##offers", ImVec2(width - 4, offersH), false, ImGuiWindowFlags_NavFlattened);
   const std::vector<Creation::PartOffer>& offers = c.PartOffers();
   if (offers.empty() && !suppliers.empty())
@@ -185,10 +204,13 @@ void CreationApp::DrawPartsPage(float width, float height) {
     ImGui::Dummy(ImVec2(0, 2));
   }
   ImGui::EndChild();
+}
 
-  // The chosen part's details.
+// The chosen part's details.
+void CreationApp::DrawPartDetails(float width, float detailsH) {
+  const float a = ImGui::GetStyle().Alpha;
   ImGui::BeginChild("##part_details", ImVec2(width - 4, detailsH), false, ImGuiWindowFlags_NavFlattened);
-  for (const Creation::PartDetail& d : c.PartDetails()) {
+  for (const Creation::PartDetail& d : creation_.PartDetails()) {
     ImDrawList* ddl = ImGui::GetWindowDrawList();
     const float rowW = ImGui::GetContentRegionAvail().x;
     const ImVec2 p = ImGui::GetCursorScreenPos();
@@ -204,8 +226,11 @@ void CreationApp::DrawPartsPage(float width, float height) {
                  Theme::ToU32(col, a), Shaped(d.percent.c_str()));
   }
   ImGui::EndChild();
+}
 
-  // Sliders.
+// The heat-cap and count sliders of the open slot, and the disk buttons.
+void CreationApp::DrawPartSliders(float width) {
+  Creation& c = creation_;
   const auto slider = [&](const char* id, const std::string& title, const std::string& value, int v, int lo, int hi,
                           auto&& changed) {
     const float h = ImGui::GetFrameHeight();
@@ -254,6 +279,11 @@ void CreationApp::DrawPartsPage(float width, float height) {
         ChooseDisk(i);
     }
   }
+}
+
+// The price haggle with the part's maker, and the way on once every slot is filled.
+void CreationApp::DrawPartButtons(float width) {
+  Creation& c = creation_;
   if (c.PartnershipButtonEnabled()) {
     if (Widgets::PillButton(Cap("designer.negotiate_price").c_str(), ImVec2(width - 4, 44),
                             Widgets::ButtonKind::Secondary))

@@ -7,6 +7,7 @@
 #include "designer/ui/creation_app.h"
 #include "state/data.h"
 #include "state/news_component.h"
+#include "state/ui/demo_save.h"
 #include "state/variables.h"
 
 namespace DesignerGallery {
@@ -14,6 +15,21 @@ namespace {
 
 // Passes the short input locks between two navigation clicks.
 void Settle(CreationApp& app) { app.Designer().Update(1.0f); }
+
+// Opens page `page` of section `section`, each click settled.
+void OpenSectionPage(CreationApp& app, int section, int page) {
+  app.OpenSection(section);
+  Settle(app);
+  app.OpenPage(page);
+  Settle(app);
+}
+
+// Leaves a design whose pages are open for the name page, settled.
+void BackToNamePage(CreationApp& app) {
+  Creation& c = app.Designer();
+  if (c.CreationStarted() && c.Page() != 0) app.Cancel();
+  Settle(app);
+}
 
 // Starts (or continues) the demo processor and opens the given section.
 void StartDemo(CreationApp& app) {
@@ -42,11 +58,11 @@ void StartDemo(CreationApp& app) {
 }  // namespace
 
 void PrepareDemo() {
-  if (!Data::HasSaveRecord()) Data::StartFreshSave();
+  DemoSave::Ensure();
   if (Data::GetString("CompanyName").empty()) Data::SetString("CompanyName", "Nova Computing");
   Data::SetBool("CpuUnlocked", true);
   Data::SetBool("GpuUnlocked", true);
-  if (Data::GetInt("OfficesUnlocked", 1) < 2) Data::SetInt("OfficesUnlocked", 2);
+  DemoSave::AtLeast("OfficesUnlocked", 2);
   // The best processor on the market so far, and how buyers split over the
   // three price categories.
   if (Data::GetInt("CpuMaxTechRate", 1) < 2) Data::SetInt("CpuMaxTechRate", 420);
@@ -60,7 +76,7 @@ void PrepareDemo() {
   const int researched[11] = {6, 12, 14, 3, 1, 2, 4, 6, 3, 3, 4};
   for (int i = 0; i < 11; ++i) {
     const std::string key = "CpuCharLevel" + std::to_string(i);
-    if (Data::GetInt(key) < researched[i]) Data::SetInt(key, researched[i]);
+    DemoSave::AtLeast(key, researched[i]);
     // The best level of each characteristic released so far.
     const std::string best = "CpuMaxTechRate" + std::to_string(i);
     if (Data::GetInt(best, 1) < 2)
@@ -68,7 +84,7 @@ void PrepareDemo() {
   }
   for (int i = 0; i < 17; ++i) {
     const std::string key = "GpuCharLevel" + std::to_string(i);
-    if (Data::GetInt(key) < 3) Data::SetInt(key, 3);
+    DemoSave::AtLeast(key, 3);
   }
   if (Data::GetIntArray("CpuCompanies").empty()) {
     struct Rival {
@@ -111,18 +127,12 @@ void ShowNamePage(CreationApp& app) {
 
 void ShowCharacteristicsPage(CreationApp& app) {
   StartDemo(app);
-  app.OpenSection(Creation::SectionCharacteristics);
-  Settle(app);
-  app.OpenPage(1);
-  Settle(app);
+  OpenSectionPage(app, Creation::SectionCharacteristics, 1);
 }
 
 void ShowDesignPage(CreationApp& app) {
   StartDemo(app);
-  app.OpenSection(Creation::SectionDesign);
-  Settle(app);
-  app.OpenPage(1);
-  Settle(app);
+  OpenSectionPage(app, Creation::SectionDesign, 1);
 }
 
 void ShowPricePage(CreationApp& app) {
@@ -173,8 +183,7 @@ void StartDevice(CreationApp& app, int kind, int pcType, const char* series, con
   PrepareDemo();
   PrepareOwnParts();
   Creation& c = app.Designer();
-  if (c.CreationStarted() && c.Page() != 0) app.Cancel();
-  Settle(app);
+  BackToNamePage(app);
   app.SelectKind(kind);
   if (kind == 9) c.SelectPCType(pcType);
   app.TypeSeries(series);
@@ -213,7 +222,7 @@ void StartOs(CreationApp& app) {
   const int researched[28] = {2, 2, 2, 2, 1, 3, 2, 2, 2, 3, 2, 3, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1};
   for (int i = 0; i < 28; ++i) {
     const std::string key = "OSCharLevel" + std::to_string(i);
-    if (Data::GetInt(key) < researched[i]) Data::SetInt(key, researched[i]);
+    DemoSave::AtLeast(key, researched[i]);
   }
   if (Data::GetInt("OSAmount") == 0) {
     Data::SetInt("OSAmount", 1);
@@ -225,8 +234,7 @@ void StartOs(CreationApp& app) {
   if (Data::GetInt("OSMaxTechRate", 1) < 2) Data::SetInt("OSMaxTechRate", 900);
   Creation& c = app.Designer();
   if (c.OfficeID() == 6 && c.InCreation() && c.OsSeriesName() == "Horizon") return;
-  if (c.CreationStarted() && c.Page() != 0) app.Cancel();
-  Settle(app);
+  BackToNamePage(app);
   app.SelectKind(6);
   if (c.OsCreationType() != 0) app.ChooseOsPath(0);
   app.TypeOsName("Horizon");
@@ -270,10 +278,7 @@ void ShowOsNamePage(CreationApp& app) {
 
 void ShowOsDesignPage(CreationApp& app) {
   StartOsDesign(app);
-  app.OpenSection(Creation::SectionDesign);
-  Settle(app);
-  app.OpenPage(2);  // the logo page
-  Settle(app);
+  OpenSectionPage(app, Creation::SectionDesign, 2);  // the logo page
 }
 
 void ShowOsRequirements(CreationApp& app) {
@@ -293,10 +298,7 @@ void ShowOsPricePage(CreationApp& app) {
 void ShowLockedLook(CreationApp& app, bool panel) {
   StartDemo(app);
   Data::SetBoolSetting("CpuDesignUnlocked6", false);
-  app.OpenSection(Creation::SectionDesign);
-  Settle(app);
-  app.OpenPage(0);
-  Settle(app);
+  OpenSectionPage(app, Creation::SectionDesign, 0);
   app.SetDesignValue(0, 6);
   if (panel) app.OpenUnlock(DesignUnlocks::CpuDesign);
 }

@@ -15,6 +15,7 @@
 #include "platform/random.h"
 #include "simulation/finance_controller.h"
 #include "state/data.h"
+#include "state/ui/demo_save.h"
 #include "state/variables.h"
 
 namespace ManagementGallery {
@@ -30,7 +31,7 @@ Employee Person(const char* name, int portrait, float dev, float res, int age, i
 }  // namespace
 
 void PrepareEmployeesDemo() {
-  if (!Data::HasSaveRecord()) Data::StartFreshSave();
+  DemoSave::Ensure();
   Random::Seed(2012);
   EmployeeLists::MyEmployees.clear();
   EmployeeLists::FreeSearchEmployees.clear();
@@ -76,7 +77,7 @@ void PrepareEmployeesDemo() {
   Data::SetBool("EmployeesGenerated", true);
   Data::SetInt("OfficeLevel", 2);
   Data::SetInt("OfficeCapacity", 8);
-  if (Data::GetLong("Balance", 0) < 25000000) Data::SetLong("Balance", 25000000);
+  DemoSave::BalanceAtLeast(25000000);
   Data::SetLongArray("MonthlyRevenue", {0, 40000000, 95000000, 120000000});
   Data::SetLong("PayedSearchExpenses", 1000000);
   Data::SetInt("PayedSearchEffectivity", 45);
@@ -85,13 +86,13 @@ void PrepareEmployeesDemo() {
 }
 
 void PrepareResearchDemo() {
-  if (!Data::HasSaveRecord()) Data::StartFreshSave();
+  DemoSave::Ensure();
   Data::SetBool("CpuUnlocked", true);
   Data::SetBool("GpuUnlocked", true);
   Data::SetInt("OfficesUnlocked", 2);
   Data::SetInt("FirstComponent", 0);
   Data::SetInt("ResearchPoints", 640);
-  if (Data::GetLong("Balance", 0) < 25000000) Data::SetLong("Balance", 25000000);
+  DemoSave::BalanceAtLeast(25000000);
   const int levels[] = {3, 2, 2, 1, 1, 0, 2, 1, 4, 2, 1};
   for (int i = 0; i < 11; ++i) Data::SetInt(Learning::CharLevelKey(0, i), levels[i]);
   Data::SetInt(Learning::CharLevelKey(1, 0), 2);
@@ -105,10 +106,10 @@ void PrepareResearchDemo() {
 }
 
 void PrepareMarketingDemo() {
-  if (!Data::HasSaveRecord()) Data::StartFreshSave();
+  DemoSave::Ensure();
   Data::SetLongArray("MonthlyRevenue", {60000000, 80000000, 95000000, 120000000});
   Data::SetInt("ResearchPoints", 420);
-  if (Data::GetLong("Balance", 0) < 60000000) Data::SetLong("Balance", 60000000);
+  DemoSave::BalanceAtLeast(60000000);
   Marketing* m = Marketing::Instance;
   if (!m) return;
   Marketing::marketingData.upgradeLevels = {2, 3, 1, 0, 1};
@@ -119,7 +120,7 @@ void PrepareMarketingDemo() {
 }
 
 void PrepareFactoryDemo() {
-  if (!Data::HasSaveRecord()) Data::StartFreshSave();
+  DemoSave::Ensure();
   Data::SetLong("FactoryPrice", 76562500);
   Data::SetInt("FactoryDays", 60);
   Data::SetFloat("FactoryMultiplier", 0.669375f);
@@ -127,7 +128,7 @@ void PrepareFactoryDemo() {
   Data::SetInt("FactoryLevel", 3);
   Data::SetInt("FactoryUpgradeCooldown", 24);
   Data::SetIntSetting("Gems", 40);
-  if (Data::GetLong("Balance", 0) < 150000000) Data::SetLong("Balance", 150000000);
+  DemoSave::BalanceAtLeast(150000000);
   if (Factory* f = Factory::Instance) {
     f->StartFactories();
     f->_factoryUpgradeClicked = true;
@@ -135,7 +136,7 @@ void PrepareFactoryDemo() {
 }
 
 void PrepareShopsDemo() {
-  if (!Data::HasSaveRecord()) Data::StartFreshSave();
+  DemoSave::Ensure();
   Data::SetBool("ShopsUnlocked", true);
   Data::SetInt("ShopsNumber", 0);
   Data::SetInt("ShopSalesMultiplier", 0);
@@ -173,7 +174,7 @@ void PrepareUpgradesDemo(int level, int section) {
 }
 
 void PrepareStatisticsDemo() {
-  if (!Data::HasSaveRecord()) Data::StartFreshSave();
+  DemoSave::Ensure();
   Random::Seed(2016);
   // Four kinds on sale, opened one after another.
   const int kinds[] = {0, 1, 3, 5};

@@ -13,6 +13,7 @@
 #include "release/presentation.h"
 #include "release/selling_component.h"
 #include "state/data.h"
+#include "state/ui/demo_save.h"
 #include "state/variables.h"
 
 namespace ReleaseGallery {
@@ -56,9 +57,9 @@ void Play(CopiesPanel& copies, float seconds) {
 }  // namespace
 
 void EnsureSlot() {
-  if (!Data::HasSaveRecord()) Data::StartFreshSave();
+  DemoSave::Ensure();
   if (Data::GetString("CompanyName").empty()) Data::SetString("CompanyName", "Nova Computing");
-  if (Data::GetLong("Balance", 0) < 60000000) Data::SetLong("Balance", 60000000);
+  DemoSave::BalanceAtLeast(60000000);
 }
 
 // Stores a product the way a finished design does and answers its number.

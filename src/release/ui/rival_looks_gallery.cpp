@@ -12,6 +12,7 @@
 #include "platform/ui/text_shaping.h"
 #include "release/rival_designs.h"
 #include "state/data.h"
+#include "state/ui/demo_save.h"
 #include "state/variables.h"
 #include "ui_kit/theme.h"
 
@@ -38,7 +39,7 @@ std::vector<int32_t> Levels(int kind) {
 }  // namespace
 
 void Prepare() {
-  if (!Data::HasSaveRecord()) Data::StartFreshSave();
+  DemoSave::Ensure();
   for (const Demo& d : kDemos) {
     if (Data::GetComponentsNumber(d.kind, d.company) > 0) continue;
     NewsComponent record;

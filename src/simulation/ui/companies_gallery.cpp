@@ -9,6 +9,7 @@
 #include "simulation/initialization.h"
 #include "simulation/time_controller.h"
 #include "state/data.h"
+#include "state/ui/demo_save.h"
 #include "state/variables.h"
 
 namespace CompaniesGallery {
@@ -53,7 +54,7 @@ void AddRival(int c, const DemoProduct& p) {
 }  // namespace
 
 void PrepareDemo() {
-  if (!Data::HasSaveRecord()) Data::StartFreshSave();
+  DemoSave::Ensure();
   if (Data::GetString("CompanyName").empty()) Data::SetString("CompanyName", "Nova Computing");
   Data::SetString("CompanyLocation", "Tallinn, Estonia");
   if (!Data::GetBool("StartCompaniesValuesSet", false)) Initialization::InitializeCompanies();

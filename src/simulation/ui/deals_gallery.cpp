@@ -6,6 +6,7 @@
 #include "platform/routine.h"
 #include "simulation/partnership_controller.h"
 #include "state/data.h"
+#include "state/ui/demo_save.h"
 
 namespace DealsGallery {
 namespace {
@@ -22,7 +23,7 @@ void PrepareProducts() {
     Data::SetInt("CpuProductionCost" + id, costs[n]);
     Data::SetFloat("CpuRating" + id, 7.5f);
   }
-  if (Data::GetInt("CpuAmount", 0) < 3) Data::SetInt("CpuAmount", 3);
+  DemoSave::AtLeast("CpuAmount", 3);
 }
 
 // The request's routine waits on a scheduler of the gallery's own: the
