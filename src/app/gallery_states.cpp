@@ -67,9 +67,11 @@ bool ShowDesktop(UIController* ui, const std::string&) {
   return true;
 }
 
-bool ShowOsApps2(UIController* ui, const std::string& name) {
+bool ShowOsApp(UIController* ui, const std::string& name) {
+  // An app of the in-game system in its own window on the real desktop,
+  // full screen over the company's desktop.
   DesktopGallery::ShowDesktop(*ui);
-  return OsApps2Gallery::Prepare(name);
+  return OSPreview::Instance && OsGallery::ShowApp(*OSPreview::Instance, name);
 }
 
 bool ShowOsDesktop(UIController* ui, const std::string& name) {
@@ -217,12 +219,6 @@ bool ShowBrowser(UIController* ui, const std::string& name) {
     BrowserGallery::ShowDevice(*CreatedList::Instance, kind, 0, true, false);
     CreatedList::Instance->SelectSection(CreatedList::kTesting);
   }
-  return true;
-}
-
-bool ShowGameTester(UIController* ui, const std::string& name) {
-  DesktopGallery::ShowDesktop(*ui);
-  if (!GameTesterGallery::Prepare(name)) return false;
   return true;
 }
 
@@ -417,12 +413,6 @@ bool ShowMusicPaused(UIController* ui, const std::string&) {
   return true;
 }
 
-bool ShowOsApps(UIController* ui, const std::string& name) {
-  DesktopGallery::ShowDesktop(*ui);
-  if (!OsAppsGallery::Prepare(name)) return false;
-  return true;
-}
-
 bool ShowSellings(UIController* ui, const std::string& name) {
   if (!ui->sellings) return false;
   DesktopGallery::ShowDesktop(*ui);
@@ -510,9 +500,9 @@ constexpr State kStates[] = {
     {"browser-laptop-parts", ShowBrowser},
     {"browser-laptop-on", ShowBrowser},
     {"browser-pc-on", ShowBrowser},
-    {"game-tester-list", ShowGameTester},
-    {"game-tester-run", ShowGameTester},
-    {"game-tester-results", ShowGameTester},
+    {"game-tester-list", ShowOsApp},
+    {"game-tester-run", ShowOsApp},
+    {"game-tester-results", ShowOsApp},
     {"rival-looks", ShowRivalLooks},
     {"news", ShowNews},
     {"news-preview", ShowNews},
@@ -581,8 +571,8 @@ struct Family {
   bool refreshesTopBar;
 };
 const Family kFamilies[] = {
-    {OsApps2Gallery::IsState, ShowOsApps2, false},
-    {OsAppsGallery::IsState, ShowOsApps, true},
+    {OsApps2Gallery::IsState, ShowOsApp, false},
+    {OsAppsGallery::IsState, ShowOsApp, true},
 };
 
 const State* FindState(const std::string& name) {
@@ -643,11 +633,8 @@ void PressKeys(const std::string& name, double runTime) {
   io.KeysDown[right] = runTime > 0.9 && runTime < 1.0;
 }
 
-void DrawOver(const std::string& name, float dt, double runTime) {
+void DrawOver(const std::string& name, float /*dt*/, double runTime) {
   if (name == "rival-looks") RivalLooksGallery::Draw(static_cast<float>(runTime));
-  if (OsApps2Gallery::IsState(name)) OsApps2Gallery::Draw(static_cast<float>(runTime));
-  if (GameTesterGallery::IsState(name)) GameTesterGallery::Draw(dt);
-  if (OsAppsGallery::IsState(name)) OsAppsGallery::Draw(dt);
 }
 
 }  // namespace GalleryStates

@@ -14,10 +14,6 @@
 namespace GameTesterGallery {
 namespace {
 
-PlainDesktop& TheDesktop() {
-  static PlainDesktop d;
-  return d;
-}
 OsAppPtr& TheApp() {
   static OsAppPtr app;
   return app;
@@ -70,30 +66,6 @@ void StoreDemoResults(int kind, int id) {
   GameTestingUtility::AddGameTestData(pc, -1, id, 2, 1, 1, pc ? 96.2f : 61.5f);
   GameTestingUtility::AddGameTestData(pc, -1, id, 2, 2, 3, pc ? 38.9f : 17.3f);
   GameTestingUtility::AddGameTestData(pc, -1, id, 3, 0, 0, pc ? 44.0f : 24.8f);
-}
-
-void Draw(float dt) {
-  OsAppPtr& app = TheApp();
-  if (!app) return;
-  PlainDesktop& d = TheDesktop();
-  app->Update(d, dt);
-  const ImVec2 size(960, 600);
-  const ImVec2 display = ImGui::GetIO().DisplaySize;
-  d.style.scale = 1.0f;
-  ImGui::SetNextWindowPos(ImVec2((display.x - size.x) * 0.5f, (display.y - size.y) * 0.5f));
-  ImGui::SetNextWindowSize(ImVec2(size.x, size.y + 40));
-  ImGui::PushStyleColor(ImGuiCol_WindowBg, ImGui::ColorConvertU32ToFloat4(d.style.windowBackground));
-  ImGui::PushStyleColor(ImGuiCol_TitleBgActive, ImVec4(0.85f, 0.86f, 0.90f, 1));
-  ImGui::PushStyleColor(ImGuiCol_TitleBg, ImVec4(0.85f, 0.86f, 0.90f, 1));
-  ImGui::PushStyleColor(ImGuiCol_Text, ImGui::ColorConvertU32ToFloat4(d.style.text));
-  const std::string title = app->Title() + "##tester_gallery";
-  ImGui::Begin(title.c_str(), nullptr,
-               ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove);
-  ImGui::PopStyleColor(4);
-  ImGui::BeginChild("##client", ImGui::GetContentRegionAvail(), false, ImGuiWindowFlags_NoBackground);
-  app->Draw(d, ImGui::GetContentRegionAvail());
-  ImGui::EndChild();
-  ImGui::End();
 }
 
 }  // namespace GameTesterGallery

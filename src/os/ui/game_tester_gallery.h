@@ -37,7 +37,5 @@ bool IsState(std::string_view name);
 bool Prepare(std::string_view name);
 // A few results kept for the player's laptop (kind 7) or PC (9) number `id`.
 void StoreDemoResults(int kind, int id);
-// Draws the tester's window (once a frame, after the game screen).
-void Draw(float dt);
 
 }  // namespace GameTesterGallery

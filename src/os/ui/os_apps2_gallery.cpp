@@ -182,13 +182,4 @@ OsAppPtr TakeApp(int& design, bool& isLight) {
   return app;
 }
 
-void Draw(float time) {
-  if (!g_picture || !g_picture->app) return;
-  Picture& p = *g_picture;
-  (void)time;  // the picture stands still: the prepared moment is what it shows
-  const ImVec2 display = ImGui::GetIO().DisplaySize;
-  const ImVec2 size(std::min(860.0f, display.x - 40), std::min(520.0f, display.y - 40));
-  DrawAppWindow(*p.app, p.desktop, ImVec2((display.x - size.x) * 0.5f, (display.y - size.y) * 0.5f), size, 0.0f);
-}
-
 }  // namespace OsApps2Gallery

@@ -53,7 +53,5 @@ bool Prepare(const std::string& name);
 // Hands over the prepared picture's app and the look it shows it in (apps
 // design, theme), for a picture on the real desktop; nullptr without one.
 OsAppPtr TakeApp(int& design, bool& isLight);
-// Draws the prepared picture's window; `time` is the run's real time.
-void Draw(float time);
 
 }  // namespace OsApps2Gallery

@@ -47,11 +47,7 @@ const std::vector<std::string>& States();
 bool IsState(const std::string& name);
 // Prepares the apps of state `name`; false for an unknown one.
 bool Prepare(const std::string& name);
-// Draws the prepared apps over the screen and runs them by `dt`.
-void Draw(float dt);
 // Hands over the prepared picture's first app and the look it shows it in
 // (apps design, theme), for a picture on the real desktop; nullptr without one.
 OsAppPtr TakeFirstApp(int& design, bool& isLight);
-// Draws `app` in a framed box with its title bar at `min`, `size` pixels.
-void DrawFramed(OsAppContent& app, OsGalleryDesktop& desktop, ImVec2 min, ImVec2 size);
 }  // namespace OsAppsGallery
