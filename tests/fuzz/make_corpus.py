@@ -169,6 +169,12 @@ write("rich_text", "good.txt", 'Sold <color="#2ECC71FF">1,200</color> copies of 
 write("rich_text", "colour-forms.txt", "<color=#F00>a<color='#0f08'>b<color=#00FF00>c</color></color></color><color=red>d")
 write("rich_text", "noparse.txt", "<noparse><b>&lt;shown&gt;</b></noparse> &amp; <i>x</i><u>y</u><size=20>z</size>")
 write("rich_text", "unclosed.txt", "<b><b><color=#FFFFFFFF></b></b></b></color></color><color=#GG0000>x<color=#123456789>")
+# The first byte also picks the wrap width the target lays the text out at
+# (its value modulo 200; "\xc8" is no wrap).
+write("rich_text", "arabic-wrapped.txt", "(<color=#E74C3C>شركة <b>فيغا</b></color> باعت 1,200 نسخة من Vega X مقابل 45^\n\nجديد")
+write("rich_text", "hindi-no-wrap.txt",
+      b"\xc8" + "<b>वेगा</b> ने <color=#3498DB>१२००</color> प्रतियाँ बेचीं   और 3` अंक".encode("utf-8"))
+write("rich_text", "lines.txt", "\x0a  two\n\n  spaced   lines 12m^ and 7` <b>bold</b> words wrapped narrow")
 write("rich_text", "broken-tags.txt", "<<b>> <color=\"#FF00FF\" <" + "a" * 80 + "> & &lt &am; </noparse><")
 
 # One part of a stored date text.
