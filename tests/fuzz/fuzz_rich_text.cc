@@ -4,7 +4,7 @@
 // from the one before it (they merge); a colour that reads is within 0..1;
 // a player-typed name, escaped, shows exactly as typed and leaves the look of
 // what follows it as it was; and the text laid out in lines (at a wrap width
-// the first byte picks) keeps every letter, in order.
+// the first byte picks) keeps every letter of a UTF-8 text, in order.
 #include <cmath>
 
 #include "fuzz_support.h"
