@@ -376,17 +376,22 @@ std::optional<float> PartnershipController::TakeAnswered(int company, int office
   const std::string head = N(TimeController::TotalDays) + "|" + N(company) + "|" + N(office) + "|" + N(id) + "|";
   for (auto it = lines.begin(); it != lines.end(); ++it) {
     if (it->rfind(head, 0) != 0) continue;
-    float mult = 0.0f;
-    try {
-      mult = std::stof(it->substr(head.size()));
-    } catch (...) {
-      mult = 0.0f;
-    }
+    const std::optional<float> mult = AnsweredMult(std::string_view(*it).substr(head.size()));
     lines.erase(it);
     Data::SetStringArray(kAnsweredKey, lines);
-    if (std::isfinite(mult) && mult > 0.0f && mult <= 1.0f) return mult;
+    return mult;
+  }
+  return std::nullopt;
+}
+
+std::optional<float> PartnershipController::AnsweredMult(std::string_view text) {
+  float mult = 0.0f;
+  try {
+    mult = std::stof(std::string(text));
+  } catch (...) {
     return std::nullopt;
   }
+  if (std::isfinite(mult) && mult > 0.0f && mult <= 1.0f) return mult;
   return std::nullopt;
 }
 

@@ -21,6 +21,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "designer/negotiation_settings.h"
@@ -159,6 +160,9 @@ class PartnershipController {
 
   // Formats a deal's profit with its sign: "+1,234$" or "-1,234$".
   static std::string SignedMoney(int64_t amount);
+  // The share kept with an answered request for the day's booking (the
+  // text after "day|company|office|id|"); nothing unless it is in (0, 1].
+  static std::optional<float> AnsweredMult(std::string_view text);
 
  private:
   // What one deal books, fixed when it is made so it can be booked twice

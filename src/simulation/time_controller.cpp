@@ -50,16 +50,20 @@ const ClockKeys& Keys() {
   return keys;
 }
 
-bool ParseInt(std::string_view text, int& out) {
+}  // namespace
+
+bool ClockText::ReadWholeNumber(std::string_view text, int& out) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  // One sign at most: from_chars reads a '-' itself, so "+-5" must stop here.
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text.front() == '-') return false;
+  }
   if (text.empty()) return false;
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && ptr == text.data() + text.size();
 }
-
-}  // namespace
 
 // Lives in the tick's frame: however the tick ends (normally, by an error, or
 // destroyed with the screen while it waits), the clock runs again and saving
@@ -170,7 +174,8 @@ int TimeController::GetTotalDays(std::string_view s) {
     start = dot + 1;
   }
   int day = 0, month = 0, year = 0;
-  if (parts.size() != 3 || !ParseInt(parts[0], day) || !ParseInt(parts[1], month) || !ParseInt(parts[2], year)) {
+  if (parts.size() != 3 || !ClockText::ReadWholeNumber(parts[0], day) || !ClockText::ReadWholeNumber(parts[1], month) ||
+      !ClockText::ReadWholeNumber(parts[2], year)) {
     CustomDebug::LogError("Not a date: " + std::string(s));
     return 0;
   }

@@ -21,6 +21,12 @@
 #include "platform/routine.h"
 #include "simulation/day_tick_steps.h"
 
+namespace ClockText {
+// One part of a stored date text: a whole number in the int range, with
+// spaces around it and one sign ('+' or '-') allowed; false for anything else.
+bool ReadWholeNumber(std::string_view text, int& out);
+}  // namespace ClockText
+
 class TimeController {
  public:
   // ---- Calendar and speed (shared by the whole program) ---------------------

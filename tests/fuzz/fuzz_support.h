@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -28,8 +29,17 @@ inline void QuietLog() {
   (void)once;
 }
 
-// One folder per fuzzing process, removed when it ends.
+// One folder per fuzzing process, removed when it ends. It lies in memory
+// where the system has a memory file system: the game's atomic writes wait
+// for the disk, and a file reader's run would be mostly waiting.
 inline const std::filesystem::path& ScratchFolder() {
+  static const bool inMemory = [] {
+    std::error_code ec;
+    if (std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory("/dev/shm", ec))
+      setenv("TMPDIR", "/dev/shm", 0);
+    return true;
+  }();
+  (void)inMemory;
   static const TempDir folder;
   return folder.path();
 }

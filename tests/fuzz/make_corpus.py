@@ -118,3 +118,73 @@ jpeg = bytearray((CORPUS / "image" / "good-8x6.jpg").read_bytes())
 sof = jpeg.index(b"\xff\xc0")
 jpeg[sof + 5:sof + 9] = b"\xff\xff\xff\xff"
 write("image", "huge-header.jpg", bytes(jpeg))
+
+# The glyph cache file: its first byte chooses whether the target adds the
+# digest (odd) or takes the rest as the whole file (even); the target's key
+# is "fuzz".
+MASK = (1 << 64) - 1
+
+
+def digest(data):
+    """The glyph cache's digest of `data` (the frame digest's mixing)."""
+    h = 0xCBF29CE484222325
+
+    def mix(w):
+        nonlocal h
+        h = ((h ^ w) * 0x9E3779B97F4A7C15) & MASK
+        h ^= h >> 29
+
+    full = len(data) // 8 * 8
+    for at in range(0, full, 8):
+        mix(int.from_bytes(data[at:at + 8], "little"))
+    rest = data[full:]
+    mix(int.from_bytes(rest.ljust(8, b"\0"), "little") ^ (len(rest) << 56))
+    return struct.pack("<Q", h)
+
+
+def glyph_body(key, glyphs, pixels=None):
+    """The cache file before its digest: magic, format, key, glyphs, pixels."""
+    out = b"SDGLYPHS" + struct.pack("<II", 1, len(key)) + key + struct.pack("<I", len(glyphs))
+    for font, code, x0, y0, width, height, advance in glyphs:
+        out += struct.pack("<IIiiIIf", font, code, x0, y0, width, height, advance)
+    if pixels is None:
+        pixels = bytes((i * 37) & 0xFF for i in range(sum(g[4] * g[5] for g in glyphs)))
+    return out + pixels
+
+
+two_glyphs = [(0, 0x4E00, 1, -12, 3, 2, 13.0), (2, 0x4E0B, 0, -9, 2, 4, 9.5)]
+good = glyph_body(b"fuzz", two_glyphs)
+write("glyph_cache", "good-sealed.bin", b"\x01" + good)
+write("glyph_cache", "good-whole.bin", b"\x00" + good + digest(good))
+write("glyph_cache", "empty-set.bin", b"\x01" + glyph_body(b"fuzz", []))
+write("glyph_cache", "wrong-digest.bin", b"\x00" + good + b"\0" * 8)
+write("glyph_cache", "other-key.bin", b"\x01" + glyph_body(b"fuzz-other", two_glyphs))
+write("glyph_cache", "truncated-pixels.bin", b"\x01" + good[:-3])
+write("glyph_cache", "huge-count.bin", b"\x01" + glyph_body(b"fuzz", [])[:-4] + struct.pack("<I", 0xFFFFFFFF))
+write("glyph_cache", "huge-box.bin", b"\x01" + glyph_body(b"fuzz", [(0, 65, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF, 1.0)], b""))
+write("glyph_cache", "huge-key-size.bin", b"\x01" + b"SDGLYPHS" + struct.pack("<II", 1, 0xFFFFFFFF) + b"fuzz")
+
+# The tags of the game's texts.
+write("rich_text", "good.txt", 'Sold <color="#2ECC71FF">1,200</color> copies of <b>Vega X</b> for 45^ and 3`')
+write("rich_text", "colour-forms.txt", "<color=#F00>a<color='#0f08'>b<color=#00FF00>c</color></color></color><color=red>d")
+write("rich_text", "noparse.txt", "<noparse><b>&lt;shown&gt;</b></noparse> &amp; <i>x</i><u>y</u><size=20>z</size>")
+write("rich_text", "unclosed.txt", "<b><b><color=#FFFFFFFF></b></b></b></color></color><color=#GG0000>x<color=#123456789>")
+# The first byte also picks the wrap width the target lays the text out at
+# (its value modulo 200; "\xc8" is no wrap).
+write("rich_text", "arabic-wrapped.txt", "(<color=#E74C3C>شركة <b>فيغا</b></color> باعت 1,200 نسخة من Vega X مقابل 45^\n\nجديد")
+write("rich_text", "hindi-no-wrap.txt",
+      b"\xc8" + "<b>वेगा</b> ने <color=#3498DB>१२००</color> प्रतियाँ बेचीं   और 3` अंक".encode("utf-8"))
+write("rich_text", "lines.txt", "\x0a  two\n\n  spaced   lines 12m^ and 7` <b>bold</b> words wrapped narrow")
+write("rich_text", "broken-tags.txt", "<<b>> <color=\"#FF00FF\" <" + "a" * 80 + "> & &lt &am; </noparse><")
+
+# One part of a stored date text.
+for name, text in [("day.txt", "14"), ("spaced.txt", "  +2013 "), ("lowest.txt", "-2147483648"),
+                   ("too-big.txt", "2147483648"), ("two-signs.txt", "+-5"), ("inner-space.txt", "1 2"),
+                   ("long.txt", "0" * 300 + "7")]:
+    write("clock_number", name, text)
+
+# The share kept with an answered deal request.
+for name, text in [("good.txt", "0.75"), ("whole.txt", "1"), ("shortest.txt", "0.800000011920929"),
+                   ("too-big.txt", "1.0000001"), ("zero.txt", "0"), ("negative.txt", "-0.5"), ("nan.txt", "nan"),
+                   ("tiny.txt", "1e-45"), ("hex.txt", "0x1p-1"), ("trailing.txt", "0.5abc"), ("empty.txt", "")]:
+    write("answered_mult", name, text)

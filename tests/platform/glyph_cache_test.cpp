@@ -164,4 +164,15 @@ TEST(GlyphCacheTest, AKeptSetAnswersOnlyTheKeyOfTheFontFileItWasMadeFrom) {
   EXPECT_FALSE(GlyphCache::Read(kept, rewritten).has_value());
 }
 
+// A language whose tables need no kept glyphs keeps an empty set, and reads it back.
+TEST(GlyphCacheTest, AnEmptySetReadsBackEmpty) {
+  TempDir dir;
+  const fs::path kept = dir.path() / "kept.bin";
+  ASSERT_TRUE(GlyphCache::Write(kept, "key", GlyphCache::Set{}));
+  const auto back = GlyphCache::Read(kept, "key");
+  ASSERT_TRUE(back.has_value());
+  EXPECT_TRUE(back->glyphs.empty());
+  EXPECT_TRUE(back->pixels.empty());
+}
+
 }  // namespace

@@ -370,6 +370,28 @@ TEST_F(PartnershipTest, ADealMadeWhileTheDayWaitsSurvivesACrashAndIsNotBookedTwi
 
 // ---- The designer's haggle over a rival part's price ------------------------------------
 
+// The share kept with an answered request, as the save holds it: a share the
+// game wrote reads back; anything outside (0, 1] or not a number is dropped.
+TEST(PartnershipAnsweredShare, OnlyAShareTheGameCouldWriteReads) {
+  struct Case {
+    const char* text;
+    std::optional<float> share;
+  };
+  for (const Case& c : std::vector<Case>{{"0.75", 0.75f},
+                                         {"1", 1.0f},
+                                         {"0.800000011920929", 0.8f},
+                                         {"0", std::nullopt},
+                                         {"-0.5", std::nullopt},
+                                         {"1.0000001", std::nullopt},
+                                         {"nan", std::nullopt},
+                                         {"inf", std::nullopt},
+                                         {"1e-45", std::nullopt},
+                                         {"x", std::nullopt},
+                                         {"", std::nullopt}}) {
+    EXPECT_EQ(PartnershipController::AnsweredMult(c.text), c.share) << c.text;
+  }
+}
+
 TEST(PartnershipCreationThreshold, RatingAndPopularityRaiseItAndFansLowerIt) {
   EXPECT_NEAR(PartnershipController::CreationThreshold(0.0f, 8.0f, 100, 0), 1.03f, 1e-5f);
   EXPECT_NEAR(PartnershipController::CreationThreshold(0.1f, 8.0f, 100, 0), 1.13f, 1e-5f);

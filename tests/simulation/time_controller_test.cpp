@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +17,31 @@
 #include "test_support/game_fixture.h"
 
 namespace {
+
+// A part of a date reads only when it is one whole number with at most one sign.
+TEST(TimeControllerCalendar, DatePartNumbers) {
+  struct Case {
+    const char* text;
+    bool reads;
+    int value;
+  };
+  for (const Case& c : std::vector<Case>{{" 14 ", true, 14},
+                                         {"+7", true, 7},
+                                         {"-2147483648", true, INT32_MIN},
+                                         {"2147483648", false, 0},
+                                         {"+-5", false, 0},
+                                         {"-+5", false, 0},
+                                         {"++5", false, 0},
+                                         {"+", false, 0},
+                                         {"1 2", false, 0},
+                                         {"12a", false, 0}}) {
+    int value = 0;
+    EXPECT_EQ(ClockText::ReadWholeNumber(c.text, value), c.reads) << c.text;
+    if (c.reads) {
+      EXPECT_EQ(value, c.value) << c.text;
+    }
+  }
+}
 
 TEST(TimeControllerCalendar, DayNumbersAndDateText) {
   struct Case {
@@ -32,7 +58,7 @@ TEST(TimeControllerCalendar, DayNumbersAndDateText) {
   EXPECT_EQ(TimeController::GetTotalDays("01.01.2012"), 1);
   EXPECT_EQ(TimeController::GetTotalDays("1.3.2013"), 425);
   // Texts that are not dates do not throw; they answer a day before the game.
-  for (const char* bad : {"", "01.01", "aa.bb.cccc", "1.2.3.4", "01..2012"}) {
+  for (const char* bad : {"", "01.01", "aa.bb.cccc", "1.2.3.4", "01..2012", "+-5.3.2013"}) {
     EXPECT_EQ(TimeController::GetTotalDays(bad), 0) << bad;
   }
 

@@ -66,7 +66,8 @@ std::optional<Set> Read(const std::filesystem::path& file, std::string_view key)
   if (!Take(body, at, count) || count > kMaxGlyphs || (body.size() - at) / sizeof(Glyph) < count) return std::nullopt;
   Set set;
   set.glyphs.resize(count);
-  std::memcpy(set.glyphs.data(), body.data() + at, size_t{count} * sizeof(Glyph));
+  // An empty set has no glyph storage to copy into (memcpy takes no null).
+  if (count > 0) std::memcpy(set.glyphs.data(), body.data() + at, size_t{count} * sizeof(Glyph));
   at += size_t{count} * sizeof(Glyph);
   uint64_t pixels = 0;
   for (const Glyph& g : set.glyphs) {
