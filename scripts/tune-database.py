@@ -1,23 +1,21 @@
 #!/usr/bin/env python3
-"""Tunes the component tables (assets/tables/<length>/<Kind>.csv) so that
-newer technology is cheaper per point of technology than older technology,
-then rebuilds the game's databases (assets/Database*/<Kind>.json) from them
-with the database builder.
+"""Tunes the component tables (assets/tables/<length>/<Kind>.csv), then
+rebuilds the game's databases (assets/Database*/<Kind>.json) from them with
+the database builder.
 
-The reviewers judge a product by its price per technology point against the
-market's, and the market's figure follows the rivals as they climb the
-ladders. Where a ladder's production cost grows faster than its technology,
-the oldest levels stay the best buy for ever, and a company selling them
-never falls behind. Each characteristic's production cost at a level is
-therefore capped at
+Research that keeps up with the market must stay affordable: a level's
+research money is capped at MONEY_PER_RESEARCH_POINT for each of its
+research points, the rate the first levels of every ladder already charge
+(the dearer levels charged up to five times as much, so a company that
+researches paid most of its profit for it). Only figures above the cap
+change; every other column stays as it is.
 
-    price[0] * (technology_rate[level] / technology_rate[0]) ** EXPONENT
-
-and never goes below the cost of the level before it. Research that keeps
-up with the market must also be affordable: a level's research money is
-capped at MONEY_PER_RESEARCH_POINT for each of its research points, the
-rate the first levels of every ladder already charge. Only figures above
-their caps change; every other column stays as it is.
+Production costs are left alone on purpose. Capping the dearer levels'
+costs so that newer technology is cheaper per technology point was
+measured: the reviewers then rate old technology lower, but the market
+counts its demand in copies, so cheaper new products earn less per copy
+and a researching company ends up poorer, while a company selling old
+technology earns slightly more.
 
 The script works on each characteristic's columns by its key, whatever the
 ladders' lengths (levels appended at the end of a ladder are capped too),
@@ -31,9 +29,6 @@ import subprocess
 import sys
 from pathlib import Path
 
-# Below 1.1 (the power the product formulas give the summed technology), a
-# product's cost per technology point falls as its levels rise.
-EXPONENT = 1.0
 MONEY_PER_RESEARCH_POINT = 4000
 LENGTHS = {"normal": "Database", "long": "DatabaseLongMode"}
 # Each characteristic is a group of these columns, headed by its key.
@@ -50,35 +45,20 @@ def number(cell):
 
 
 def tune_group(rows, start):
-    """Caps one characteristic's costs in place; answers how many cells changed."""
+    """Caps one characteristic's research money in place; answers how many cells changed."""
     col = {name: start + i for i, name in enumerate(GROUP)}
-    levels = [r for r in rows[1:] if len(r) > col["research_money"] and r[col["value"]] != ""]
-    if not levels:
-        return 0
-    price0 = number(levels[0][col["price"]])
-    rate0 = number(levels[0][col["technology_rate"]])
     changed = 0
-    previous = None
-    for row in levels:
-        price = number(row[col["price"]])
-        rate = number(row[col["technology_rate"]])
-        if price is None:
+    for row in rows[1:]:
+        if len(row) <= col["research_money"] or row[col["value"]] == "":
             continue
-        tuned = price
-        if price0 and rate0 and price0 > 0 and rate0 > 0 and rate and rate > 0:
-            tuned = min(tuned, round(price0 * (rate / rate0) ** EXPONENT))
-        if previous is not None:
-            tuned = max(tuned, previous)
-        previous = tuned
         points = number(row[col["research_price"]])
         money = number(row[col["research_money"]])
-        cheaper = money
-        if money is not None and points is not None and points > 0:
-            cheaper = min(money, points * MONEY_PER_RESEARCH_POINT)
-        for name, old, new in (("price", price, tuned), ("research_money", money, cheaper)):
-            if new != old:
-                row[col[name]] = str(new)
-                changed += 1
+        if money is None or points is None or points <= 0:
+            continue
+        cheaper = min(money, points * MONEY_PER_RESEARCH_POINT)
+        if cheaper != money:
+            row[col["research_money"]] = str(cheaper)
+            changed += 1
     return changed
 
 
