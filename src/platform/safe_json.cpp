@@ -26,4 +26,22 @@ bool WithinDepth(std::string_view text, int maxDepth) {
   return true;
 }
 
+namespace {
+void CollectStrings(const nlohmann::json& j, std::vector<std::string>& out) {
+  if (j.is_string()) {
+    out.push_back(j.get<std::string>());
+  } else if (j.is_structured()) {
+    for (const auto& v : j) CollectStrings(v, out);
+  }
+}
+}  // namespace
+
+std::vector<std::string> Strings(std::string_view text) {
+  std::vector<std::string> out;
+  nlohmann::json j;
+  std::string error;
+  if (Parse(text, j, error)) CollectStrings(j, out);
+  return out;
+}
+
 }  // namespace SafeJson

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace SafeJson {
 
@@ -43,6 +44,11 @@ bool Parse(std::string_view text, JsonT& out, std::string& error) {
     return false;
   }
 }
+
+// Every text value of a JSON text, in the order they stand (names of members
+// are not values); none for a text that cannot be read. The fonts learn from
+// these which letters a language's tables need. Never throws.
+std::vector<std::string> Strings(std::string_view text);
 
 // The text member `key` of a parsed table entry, or `fallback` when it is
 // missing or is not a text: a shipped table with a damaged entry must not

@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <thread>
@@ -107,14 +106,6 @@ std::vector<unsigned char> ReadFile(const std::string& path) {
   return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
 }
 
-void CollectStrings(const nlohmann::json& j, std::vector<std::string>& out) {
-  if (j.is_string()) {
-    out.push_back(j.get<std::string>());
-  } else if (j.is_structured()) {
-    for (const auto& v : j) CollectStrings(v, out);
-  }
-}
-
 // The language's tables, read the way the game reads them: their raw texts
 // (for the characters they use) and, when they hold a script that needs
 // shaping, each text in them.
@@ -132,9 +123,7 @@ Tables ReadTables(int language) {
     if (!text) continue;
     // Escaped characters only show once parsed.
     if (TextShaping::NeedsShaping(*text) || text->find("\\u") != std::string::npos) {
-      nlohmann::json j;
-      std::string error;
-      if (SafeJson::Parse(*text, j, error)) CollectStrings(j, t.texts);
+      for (std::string& s : SafeJson::Strings(*text)) t.texts.push_back(std::move(s));
     }
     t.raw.push_back(std::move(*text));
   }
