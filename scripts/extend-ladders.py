@@ -1,0 +1,310 @@
+#!/usr/bin/env python3
+"""Lengthens the component database's ladders so the rivals' market keeps
+moving for decades (the game has no end date).
+
+Levels are only ever added at the END of every array: saved games store
+levels by index, so an existing level never moves or changes.
+
+  1. A normal game's ladder first takes over the long game's levels beyond
+     its own top (the same texts and figures; research points and money at
+     the normal game's own scale, which is the long game's / 1.6).
+  2. Every open ladder of both lengths then grows by EXTRA[kind][length]
+     levels continued from its last steps: the value by its last step
+     (equal steps stay equal, growing steps take the next round number), the
+     text in the same unit style, prices and technology rate by their recent
+     growth, heat by its last step, research points and money by their
+     recent growth rate.
+
+A ladder stays as it is when it has no natural next step: yes/no ladders,
+named kinds (screen technology, form factor, cooler type), the drawn sizes of
+laptops and monitors (their looks are shares of the top level), the disk
+type a series is built on, counts of ports and slots that are already
+generous, and design styles.
+
+The script is idempotent: it rebuilds from the tables as they were before it
+first ran, kept in git at BASE_COMMIT, so running it twice gives the same
+files. Run from the repository root:  scripts/extend-ladders.py
+"""
+import json
+import math
+import re
+import subprocess
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+# The tables before any extension.
+BASE_COMMIT = "442c8db"
+KINDS = ["Cpu", "Gpu", "Motherboard", "RAM", "PowerSupply", "Disk", "OS", "Laptop", "Monitor", "PC"]
+FOLDERS = {0: "assets/Database", 1: "assets/DatabaseLongMode"}
+ARRAYS = ["string_values", "values", "prices", "research_prices", "heat_release", "technology_rate", "research_money"]
+
+# Levels added to every open ladder of a kind, as a share of its present
+# length: (normal, long). A version ladder (DDR, PCIe, USB...) gets a fixed
+# few generations instead (VERSIONS).
+EXTRA = {
+    "Cpu": (0.45, 0.7),
+    "Gpu": (0.45, 0.7),
+    "Motherboard": (1.3, 2.0),
+    "RAM": (1.4, 2.0),
+    "PowerSupply": (1.4, 2.0),
+    "Disk": (0.7, 1.0),
+    "OS": (1.2, 1.8),
+    "Laptop": (0.6, 0.9),
+    "Monitor": (1.5, 2.2),
+    "PC": (2.0, 2.5),
+}
+VERSIONS = (2, 3)
+
+# Ladders never lengthened (see the docstring).
+FIXED = {
+    ("Disk", "disk_type"), ("Disk", "hdd_speed"),
+    ("Gpu", "fans_number"), ("Gpu", "hdmi_ports_number"), ("Gpu", "display_port_number"),
+    ("Laptop", "laptop_thickness"), ("Laptop", "speakers"), ("Laptop", "screen_angles"),
+    ("Laptop", "screen_resolution"),
+    ("Monitor", "screen_width"), ("Monitor", "screen_height"), ("Monitor", "side_border"),
+    ("Monitor", "bottom_border"), ("Monitor", "monitor_angles"), ("Monitor", "screen_technology"),
+    ("Monitor", "screen_resolution"), ("Monitor", "curved_screen"), ("Monitor", "speakers"),
+    ("Motherboard", "memory_slots"), ("Motherboard", "memory_channels"), ("Motherboard", "sata_ports"),
+    ("Motherboard", "m2_slots"), ("Motherboard", "pcie_x16_slots"), ("Motherboard", "pcie_x1_slots"),
+    ("Motherboard", "usb_a"), ("Motherboard", "usb_c"), ("Motherboard", "hdmi_ports_number"),
+    ("Motherboard", "display_port_number"), ("Motherboard", "sata_version"),
+    ("OS", "widgets"),
+    ("PC", "usb_a"), ("PC", "usb_c"), ("PC", "corpus_fans_number"),
+    ("PowerSupply", "sata_cabels"), ("PowerSupply", "pcie_cabels"), ("PowerSupply", "molex_cabels"),
+    ("PowerSupply", "floppy_cabels"),
+}
+# The technology rate (and the research cost) of a ladder's new top against
+# its old one: (normal, long).
+TECHNOLOGY_GROWTH = (6.0, 12.0)
+# Steps of ladders that would otherwise grow too fast for belief.
+STEPS = {("PowerSupply", "power"): 200, ("Monitor", "screen_refresh_rate"): 60, ("Laptop", "screen_refresh_rate"): 60,
+         ("Monitor", "screen_brightness"): 500}
+# Caps of values that cannot grow without end.
+CAPS = {("OS", "compatibility"): 99}
+# The smallest value a shrinking ladder may reach (tech processes in tenths of a nanometre).
+FLOORS = {("Cpu", "tech_process"): 3, ("Gpu", "tech_process"): 3, ("OS", "storage_usage"): 10,
+          ("OS", "resource_intensity"): 128}
+# Numbered steps that name a design (drawn looks), not a quantity.
+DESIGNS = ("Style ", "Size ", "Level ")
+# Growing ladders whose steps grow faster than this are sizes that double
+# every few levels; they take fewer new levels so the figures stay believable.
+GEOMETRIC = 1.2
+
+NUMBER = re.compile(r"^(\d+(?:\.\d+)?)( ?)([^\d]*)$")
+VERSION = re.compile(r"^(\D*?)(\d+(?:\.\d+)?)$")
+
+
+def base_table(folder, kind):
+    text = subprocess.run(["git", "show", f"{BASE_COMMIT}:{folder}/{kind}.json"], cwd=ROOT, check=True,
+                          capture_output=True, text=True).stdout
+    return json.loads(text)
+
+
+def recent_ratio(a, lo, hi, window=4):
+    """The mean growth per level over the last steps, held to lo..hi."""
+    n = min(window, len(a) - 1)
+    if n <= 0 or a[-1 - n] <= 0 or a[-1] <= 0:
+        return lo
+    return min(max((a[-1] / a[-1 - n]) ** (1.0 / n), lo), hi)
+
+
+def nice_above(v, power_of_two):
+    """The next round number above v: 2^k x (1, 1.25, 1.5, 1.75) for binary
+    sizes, 10^k x (1, 1.2, 1.5, 2, 2.5, 3, 4, 5, 6, 8) otherwise."""
+    if power_of_two:
+        k = int(math.floor(math.log2(v)))
+        cands = [m * 2 ** e for e in (k - 1, k, k + 1) for m in (1, 1.25, 1.5, 1.75)]
+    else:
+        k = int(math.floor(math.log10(v)))
+        cands = [m * 10 ** e for e in (k - 1, k, k + 1) for m in (1, 1.2, 1.5, 2, 2.5, 3, 4, 5, 6, 8)]
+    return min(c for c in cands if c > v)
+
+
+class Steps:
+    """The last steps of a ladder as it stood before this script added to
+    it, continued level by level without compounding: the value by its last
+    step (or, for sizes that grow by a share, by the same share onto the next
+    round number), prices, technology rate, heat and research points by their
+    mean step over the last four levels, research money at its present ratio
+    to the research points."""
+
+    def __init__(self, kind, c, count, length):
+        self.c = c
+        # Spread over the new levels so that the new top is worth
+        # TECHNOLOGY_GROWTH times the old one, however fine the ladder.
+        self.growth = TECHNOLOGY_GROWTH[length] ** (1.0 / max(count, 1))
+        key = (kind, c["key"])
+        v = c["values"]
+        self.rising = v[-1] > v[-2]
+        self.step = STEPS.get(key, v[-1] - v[-2])
+        self.geometric = self.rising and v[-1] / v[-2] >= GEOMETRIC and key not in STEPS
+        self.ratio = recent_ratio(v, 1.15, 1.25)
+        self.binary = all(is_binary(x) for x in v[-3:])
+        self.shrink = (v[-1] / v[-2]) if v[-2] > 0 and not self.rising else 1.0
+        self.start = {n: c[n][-1] for n in ("prices", "heat_release", "technology_rate", "research_prices")}
+        self.mean = {n: max(mean_step(c[n]), 0.0) for n in ("prices", "heat_release")}
+        rp, rm = c["research_prices"][-1], c["research_money"][-1]
+        self.money_per_point = rm / rp if rp > 0 else 0
+        self.added = 0
+
+    def next_value(self):
+        last = self.c["values"][-1]
+        if not self.rising:
+            return last - max(1, round(last * (1 - self.shrink)))
+        if not self.geometric:
+            return last + self.step
+        return int(nice_above(last * self.ratio * 0.97, self.binary))
+
+    def append(self, text, value):
+        c = self.c
+        self.added += 1
+        c["string_values"].append(text)
+        c["values"].append(value)
+        for n in ("prices", "heat_release"):
+            c[n].append(max(round(self.start[n] + self.mean[n] * self.added), c[n][-1]))
+        # The technology rate grows by a share per level, so that a decade of
+        # the rivals' yearly tenth more technology takes a believable number
+        # of levels; research costs grow with it.
+        growth = self.growth ** self.added
+        c["technology_rate"].append(max(round(self.start["technology_rate"] * growth), c["technology_rate"][-1] + 1))
+        c["research_prices"].append(max(round(self.start["research_prices"] * growth), c["research_prices"][-1] + 1))
+        c["research_money"].append(
+            max(round(c["research_prices"][-1] * self.money_per_point / 1000) * 1000, c["research_money"][-1]))
+        c["max_level"] = len(c["values"]) - 1
+
+
+def mean_step(a, window=4):
+    n = min(window, len(a) - 1)
+    return (a[-1] - a[-1 - n]) / n if n > 0 else 0.0
+
+
+def is_binary(v):
+    """Whether v is 2^k x (1, 1.25, 1.5 or 1.75), the steps of binary sizes."""
+    if v < 4:
+        return False
+    k = 2 ** int(math.floor(math.log2(v)))
+    return any(v == m * k for m in (1, 1.25, 1.5, 1.75))
+
+
+def format_like(template, number, value_scale, value):
+    m = NUMBER.match(template)
+    decimals = len(m.group(1).split(".")[1]) if "." in m.group(1) else 0
+    shown = value / value_scale
+    if decimals == 0 and abs(shown - round(shown)) > 1e-6:
+        decimals = 1
+    text = f"{shown:.{decimals}f}"
+    if decimals and text.endswith(".0") and "." not in m.group(1):
+        text = text[:-2]
+    return text + m.group(2) + m.group(3)
+
+
+def numeric_scale(c):
+    """value = number x scale over the last two levels, or None when the
+    ladder is not a plain quantity (an index, a version, a name)."""
+    scales = []
+    for s, v in zip(c["string_values"][-2:], c["values"][-2:]):
+        m = NUMBER.match(s)
+        if not m or float(m.group(1)) == 0:
+            return None
+        scales.append(v / float(m.group(1)))
+    if abs(scales[0] - scales[1]) > 1e-6 * max(abs(scales[0]), 1):
+        return None
+    # A ladder whose values are its level numbers is a drawn size or an index.
+    if c["values"][-1] == len(c["values"]) - 1 and scales[0] != 1:
+        return None
+    return scales[1]
+
+
+def version_step(c):
+    """(prefix, number step, value step) of a generation ladder such as
+    "DDR9", "PCIe 9.0", "Wi-Fi 9", or None."""
+    a, b = c["string_values"][-2:]
+    ma, mb = VERSION.match(a), VERSION.match(b)
+    if not ma or not mb or ma.group(1) != mb.group(1) or not mb.group(1).strip():
+        return None
+    if mb.group(1) in DESIGNS and c["key"] != "security":
+        return None
+    step = float(mb.group(2)) - float(ma.group(2))
+    if step <= 0:
+        return None
+    return mb.group(1), step, c["values"][-1] - c["values"][-2]
+
+
+def extend(kind, c, length):
+    key = c["key"]
+    if (kind, key) in FIXED or len(c["values"]) < 3:
+        return 0
+    vs = c["values"]
+    version = version_step(c)
+    scale = numeric_scale(c) if version is None else None
+    if version is None and scale is None:
+        return 0
+    count = math.ceil(len(vs) * EXTRA[kind][length])
+    if version is not None:
+        prefix, step, vstep = version
+        number = VERSION.match(c["string_values"][-1]).group(2)
+        last, decimals = float(number), (1 if "." in number else 0)
+        if key != "security":
+            count = VERSIONS[length]
+        steps = Steps(kind, c, count, length)
+        for _ in range(count):
+            last += step
+            steps.append(f"{prefix}{last:.{decimals}f}", vs[-1] + vstep)
+        return steps.added
+    cap = CAPS.get((kind, key))
+    floor = FLOORS.get((kind, key), 1)
+    if vs[-1] > vs[-2] and vs[-1] / vs[-2] >= GEOMETRIC and (kind, key) not in STEPS:
+        count = math.ceil(count / 2)
+    steps = Steps(kind, c, count, length)
+    for _ in range(count):
+        v = steps.next_value()
+        if (cap is not None and v > cap) or (not steps.rising and v < floor):
+            break
+        steps.append(format_like(c["string_values"][-1], None, scale, v), v)
+    return steps.added
+
+
+def take_long_levels(c, long_c):
+    """A normal ladder takes over the long game's levels beyond its top."""
+    n = len(c["values"])
+    if len(long_c["values"]) <= n or c["string_values"] != long_c["string_values"][:n]:
+        return 0
+    scale_p = c["research_prices"][-1] / long_c["research_prices"][n - 1] if long_c["research_prices"][n - 1] else 0
+    scale_m = c["research_money"][-1] / long_c["research_money"][n - 1] if long_c["research_money"][n - 1] else 0
+    for i in range(n, len(long_c["values"])):
+        for name in ("string_values", "values", "prices", "heat_release", "technology_rate"):
+            c[name].append(long_c[name][i])
+        c["research_prices"].append(max(round(long_c["research_prices"][i] * scale_p), c["research_prices"][-1] + 1))
+        c["research_money"].append(
+            max(round(long_c["research_money"][i] * scale_m / 1000) * 1000, c["research_money"][-1] + 1000))
+    c["max_level"] = len(c["values"]) - 1
+    return len(long_c["values"]) - n
+
+
+def write(path, table):
+    # One line, as the tables have always been stored.
+    path.write_text(json.dumps(table, ensure_ascii=False, separators=(",", ":")))
+
+
+def main():
+    report = []
+    for kind in KINDS:
+        normal = base_table(FOLDERS[0], kind)
+        long_t = base_table(FOLDERS[1], kind)
+        for c, lc in zip(normal["value"], long_t["value"]):
+            taken = take_long_levels(c, lc) if (kind, c["key"]) not in FIXED else 0
+            grown = extend(kind, c, 0)
+            grown_long = extend(kind, lc, 1)
+            if taken or grown or grown_long:
+                report.append(f"{kind:12} {c['key']:24} normal +{taken}+{grown} -> {len(c['values'])}, "
+                              f"long +{grown_long} -> {len(lc['values'])}  ({c['string_values'][-1]} / "
+                              f"{lc['string_values'][-1]})")
+        write(ROOT / FOLDERS[0] / f"{kind}.json", normal)
+        write(ROOT / FOLDERS[1] / f"{kind}.json", long_t)
+    if "-v" in sys.argv:
+        print("\n".join(report))
+
+
+if __name__ == "__main__":
+    main()
