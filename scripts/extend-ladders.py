@@ -51,7 +51,7 @@ EXTRA = {
     "Disk": (0.7, 1.0),
     "OS": (1.2, 1.8),
     "Laptop": (0.6, 0.9),
-    "Monitor": (1.5, 2.2),
+    "Monitor": (1.2, 1.8),
     "PC": (2.0, 2.5),
 }
 VERSIONS = (2, 3)
@@ -75,8 +75,20 @@ FIXED = {
     ("PowerSupply", "floppy_cabels"),
 }
 # The technology rate (and the research cost) of a ladder's new top against
-# its old one: (normal, long).
-TECHNOLOGY_GROWTH = (6.0, 12.0)
+# its old one: (normal, long). A kind whose open ladders are few (monitors,
+# power supplies) needs more from each of them.
+TECHNOLOGY_GROWTH = {
+    "Cpu": (6.0, 12.0),
+    "Gpu": (6.0, 12.0),
+    "Motherboard": (20.0, 80.0),
+    "RAM": (16.0, 80.0),
+    "PowerSupply": (25.0, 100.0),
+    "Disk": (6.0, 12.0),
+    "OS": (12.0, 60.0),
+    "Laptop": (6.0, 12.0),
+    "Monitor": (60.0, 200.0),
+    "PC": (20.0, 60.0),
+}
 # Steps of ladders that would otherwise grow too fast for belief.
 STEPS = {("PowerSupply", "power"): 200, ("Monitor", "screen_refresh_rate"): 60, ("Laptop", "screen_refresh_rate"): 60,
          ("Monitor", "screen_brightness"): 500}
@@ -133,7 +145,7 @@ class Steps:
         self.c = c
         # Spread over the new levels so that the new top is worth
         # TECHNOLOGY_GROWTH times the old one, however fine the ladder.
-        self.growth = TECHNOLOGY_GROWTH[length] ** (1.0 / max(count, 1))
+        self.growth = TECHNOLOGY_GROWTH[kind][length] ** (1.0 / max(count, 1))
         key = (kind, c["key"])
         v = c["values"]
         self.rising = v[-1] > v[-2]
