@@ -37,22 +37,24 @@ ROOT = Path(__file__).resolve().parent.parent
 BASE_COMMIT = "442c8db"
 KINDS = ["Cpu", "Gpu", "Motherboard", "RAM", "PowerSupply", "Disk", "OS", "Laptop", "Monitor", "PC"]
 FOLDERS = {0: "assets/Database", 1: "assets/DatabaseLongMode"}
+# The builder's source tables of the same databases (tools/database-builder).
+TABLES = {0: "assets/tables/normal", 1: "assets/tables/long"}
 ARRAYS = ["string_values", "values", "prices", "research_prices", "heat_release", "technology_rate", "research_money"]
 
 # Levels added to every open ladder of a kind, as a share of its present
 # length: (normal, long). A version ladder (DDR, PCIe, USB...) gets a fixed
 # few generations instead (VERSIONS).
 EXTRA = {
-    "Cpu": (0.45, 0.7),
-    "Gpu": (0.45, 0.7),
-    "Motherboard": (1.3, 2.0),
-    "RAM": (1.4, 2.0),
-    "PowerSupply": (1.4, 2.0),
-    "Disk": (0.7, 1.0),
-    "OS": (1.2, 1.8),
-    "Laptop": (0.6, 0.9),
-    "Monitor": (1.2, 1.8),
-    "PC": (2.0, 2.5),
+    "Cpu": (0.6, 0.7),
+    "Gpu": (0.6, 0.7),
+    "Motherboard": (2.0, 2.2),
+    "RAM": (2.6, 2.6),
+    "PowerSupply": (2.4, 2.4),
+    "Disk": (1.0, 1.0),
+    "OS": (1.8, 2.0),
+    "Laptop": (0.9, 0.9),
+    "Monitor": (2.2, 2.6),
+    "PC": (2.8, 2.8),
 }
 VERSIONS = (2, 3)
 
@@ -61,7 +63,7 @@ FIXED = {
     ("Disk", "disk_type"), ("Disk", "hdd_speed"),
     ("Gpu", "fans_number"), ("Gpu", "hdmi_ports_number"), ("Gpu", "display_port_number"),
     ("Laptop", "laptop_thickness"), ("Laptop", "speakers"), ("Laptop", "screen_angles"),
-    ("Laptop", "screen_resolution"),
+    ("Laptop", "screen_resolution"), ("Laptop", "camera_resolution"), ("Monitor", "camera_resolution"),
     ("Monitor", "screen_width"), ("Monitor", "screen_height"), ("Monitor", "side_border"),
     ("Monitor", "bottom_border"), ("Monitor", "monitor_angles"), ("Monitor", "screen_technology"),
     ("Monitor", "screen_resolution"), ("Monitor", "curved_screen"), ("Monitor", "speakers"),
@@ -70,6 +72,11 @@ FIXED = {
     ("Motherboard", "usb_a"), ("Motherboard", "usb_c"), ("Motherboard", "hdmi_ports_number"),
     ("Motherboard", "display_port_number"), ("Motherboard", "sata_version"),
     ("OS", "widgets"),
+    # The system requirements ease by these levels counted outright
+    # (200 - performance - resource use, 100 - storage use).
+    ("OS", "performance"), ("OS", "resource_intensity"), ("OS", "storage_usage"),
+    # A top system asks for modules of half this ladder and a disk to match.
+    ("RAM", "memory_size"),
     ("PC", "usb_a"), ("PC", "usb_c"), ("PC", "corpus_fans_number"),
     ("PowerSupply", "sata_cabels"), ("PowerSupply", "pcie_cabels"), ("PowerSupply", "molex_cabels"),
     ("PowerSupply", "floppy_cabels"),
@@ -80,14 +87,14 @@ FIXED = {
 TECHNOLOGY_GROWTH = {
     "Cpu": (6.0, 12.0),
     "Gpu": (6.0, 12.0),
-    "Motherboard": (20.0, 80.0),
-    "RAM": (16.0, 80.0),
-    "PowerSupply": (25.0, 100.0),
+    "Motherboard": (20.0, 120.0),
+    "RAM": (60.0, 400.0),
+    "PowerSupply": (25.0, 200.0),
     "Disk": (6.0, 12.0),
-    "OS": (12.0, 60.0),
+    "OS": (2.0, 3.0),
     "Laptop": (6.0, 12.0),
-    "Monitor": (60.0, 200.0),
-    "PC": (20.0, 60.0),
+    "Monitor": (60.0, 400.0),
+    "PC": (20.0, 100.0),
 }
 # Steps of ladders that would otherwise grow too fast for belief.
 STEPS = {("PowerSupply", "power"): 200, ("Monitor", "screen_refresh_rate"): 60, ("Laptop", "screen_refresh_rate"): 60,
@@ -95,8 +102,7 @@ STEPS = {("PowerSupply", "power"): 200, ("Monitor", "screen_refresh_rate"): 60, 
 # Caps of values that cannot grow without end.
 CAPS = {("OS", "compatibility"): 99}
 # The smallest value a shrinking ladder may reach (tech processes in tenths of a nanometre).
-FLOORS = {("Cpu", "tech_process"): 3, ("Gpu", "tech_process"): 3, ("OS", "storage_usage"): 10,
-          ("OS", "resource_intensity"): 128}
+FLOORS = {("Cpu", "tech_process"): 3, ("Gpu", "tech_process"): 3}
 # Numbered steps that name a design (drawn looks), not a quantity.
 DESIGNS = ("Style ", "Size ", "Level ")
 # Growing ladders whose steps grow faster than this are sizes that double
@@ -277,26 +283,63 @@ def extend(kind, c, length):
     return steps.added
 
 
-def take_long_levels(c, long_c):
-    """A normal ladder takes over the long game's levels beyond its top."""
+def follow_long_ladder(c, long_c, count):
+    """A normal ladder takes the next `count` levels of the long game's
+    ladder past its own top (the same texts and figures), its research
+    points and money at its own scale."""
     n = len(c["values"])
-    if len(long_c["values"]) <= n or c["string_values"] != long_c["string_values"][:n]:
+    count = min(count, len(long_c["values"]) - n)
+    if count <= 0 or c["string_values"] != long_c["string_values"][:n]:
         return 0
     scale_p = c["research_prices"][-1] / long_c["research_prices"][n - 1] if long_c["research_prices"][n - 1] else 0
     scale_m = c["research_money"][-1] / long_c["research_money"][n - 1] if long_c["research_money"][n - 1] else 0
-    for i in range(n, len(long_c["values"])):
+    for i in range(n, n + count):
         for name in ("string_values", "values", "prices", "heat_release", "technology_rate"):
             c[name].append(long_c[name][i])
-        c["research_prices"].append(max(round(long_c["research_prices"][i] * scale_p), c["research_prices"][-1] + 1))
+        # Never dearer than the long game's, never cheaper than the level below.
+        c["research_prices"].append(
+            min(max(round(long_c["research_prices"][i] * scale_p), c["research_prices"][-1] + 1),
+                long_c["research_prices"][i]))
         c["research_money"].append(
-            max(round(long_c["research_money"][i] * scale_m / 1000) * 1000, c["research_money"][-1] + 1000))
+            min(max(round(long_c["research_money"][i] * scale_m / 1000) * 1000, c["research_money"][-1] + 1000),
+                long_c["research_money"][i]))
     c["max_level"] = len(c["values"]) - 1
-    return len(long_c["values"]) - n
+    return count
 
 
-def write(path, table):
+def normal_count(kind, c, long_base_len):
+    """How many levels a normal ladder takes from the long one: the long
+    game's own further levels, then its share of the new ones."""
+    n = len(c["values"])
+    if version_step(c) is not None and c["key"] != "security":
+        return long_base_len - n + VERSIONS[0]
+    count = math.ceil(n * EXTRA[kind][0])
+    v = c["values"]
+    if v[-1] > v[-2] and v[-1] / v[-2] >= GEOMETRIC and (kind, c["key"]) not in STEPS:
+        count = math.ceil(count / 2)
+    return long_base_len - n + count
+
+
+def write_json(path, table):
     # One line, as the tables have always been stored.
     path.write_text(json.dumps(table, ensure_ascii=False, separators=(",", ":")))
+
+
+def write_csv(path, table):
+    """The builder's source table: per characteristic a key column and its
+    seven figures, one row per level, empty cells below a shorter ladder."""
+    chars = table["value"]
+    header = []
+    for c in chars:
+        header += [c["key"], "text", "value", "price", "research_price", "heat_release", "technology_rate",
+                   "research_money"]
+    rows = [",".join(header)]
+    for level in range(max(len(c["values"]) for c in chars)):
+        cells = []
+        for c in chars:
+            cells += [""] + ([str(c[k][level]) for k in ARRAYS] if level < len(c["values"]) else [""] * 7)
+        rows.append(",".join(cells))
+    path.write_text("\n".join(rows) + "\n")
 
 
 def main():
@@ -305,15 +348,18 @@ def main():
         normal = base_table(FOLDERS[0], kind)
         long_t = base_table(FOLDERS[1], kind)
         for c, lc in zip(normal["value"], long_t["value"]):
-            taken = take_long_levels(c, lc) if (kind, c["key"]) not in FIXED else 0
-            grown = extend(kind, c, 0)
+            long_base = len(lc["values"])
             grown_long = extend(kind, lc, 1)
-            if taken or grown or grown_long:
-                report.append(f"{kind:12} {c['key']:24} normal +{taken}+{grown} -> {len(c['values'])}, "
+            taken = 0
+            if (kind, c["key"]) not in FIXED and len(c["values"]) >= 3:
+                taken = follow_long_ladder(c, lc, normal_count(kind, c, long_base))
+            if taken or grown_long:
+                report.append(f"{kind:12} {c['key']:24} normal +{taken} -> {len(c['values'])}, "
                               f"long +{grown_long} -> {len(lc['values'])}  ({c['string_values'][-1]} / "
                               f"{lc['string_values'][-1]})")
-        write(ROOT / FOLDERS[0] / f"{kind}.json", normal)
-        write(ROOT / FOLDERS[1] / f"{kind}.json", long_t)
+        for length, table in ((0, normal), (1, long_t)):
+            write_json(ROOT / FOLDERS[length] / f"{kind}.json", table)
+            write_csv(ROOT / TABLES[length] / f"{kind}.csv", table)
     if "-v" in sys.argv:
         print("\n".join(report))
 
