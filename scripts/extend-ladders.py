@@ -5,25 +5,30 @@ moving for decades (the game has no end date).
 Levels are only ever added at the END of every array: saved games store
 levels by index, so an existing level never moves or changes.
 
-  1. A normal game's ladder first takes over the long game's levels beyond
-     its own top (the same texts and figures; research points and money at
-     the normal game's own scale, which is the long game's / 1.6).
-  2. Every open ladder of both lengths then grows by EXTRA[kind][length]
-     levels continued from its last steps: the value by its last step
-     (equal steps stay equal, growing steps take the next round number), the
-     text in the same unit style, prices and technology rate by their recent
-     growth, heat by its last step, research points and money by their
-     recent growth rate.
+  1. Every open ladder of the long game grows by a share of its length
+     (EXTRA), continued from its last steps: the value by its last step
+     (sizes that grow by a share take the same share onto the next round
+     number, and half as many new levels), the text in the same unit style
+     (generations such as DDR9, PCIe 9.0, Wi-Fi 9 a few more numbers), prices
+     and heat by their mean recent step, and the technology rate and research
+     points by a share per level that makes the new top TECHNOLOGY_GROWTH
+     times the old one; research money keeps its ratio to the points.
+  2. A normal game's ladder follows the long one: it takes the long game's
+     further levels and then its own share of the new ones, with the same
+     texts and figures and its research at its own scale (never dearer than
+     the long game's), so a normal ladder stays the first part of the long.
 
-A ladder stays as it is when it has no natural next step: yes/no ladders,
-named kinds (screen technology, form factor, cooler type), the drawn sizes of
-laptops and monitors (their looks are shares of the top level), the disk
-type a series is built on, counts of ports and slots that are already
-generous, and design styles.
+A ladder stays as it is when it has no natural next step or when other rules
+count its levels (FIXED): yes/no ladders, named kinds (screen technology,
+form factor, cooler type), design styles, the drawn sizes of laptops and
+monitors (their pictures are shares of the top level), the disk type a series
+is built on, counts of ports, slots and cables that are already generous,
+webcams, the system's tuning ladders and memory module sizes.
 
-The script is idempotent: it rebuilds from the tables as they were before it
-first ran, kept in git at BASE_COMMIT, so running it twice gives the same
-files. Run from the repository root:  scripts/extend-ladders.py
+Both the databases (assets/Database*/) and the builder's source tables
+(assets/tables/) are written. The script rebuilds from the tables as they
+were before it first ran (git BASE_COMMIT), so running it again gives the
+same files. Run from the repository root:  scripts/extend-ladders.py [-v]
 """
 import json
 import math
@@ -45,14 +50,15 @@ ARRAYS = ["string_values", "values", "prices", "research_prices", "heat_release"
 # length: (normal, long). A version ladder (DDR, PCIe, USB...) gets a fixed
 # few generations instead (VERSIONS).
 EXTRA = {
-    "Cpu": (0.6, 0.7),
+    "Cpu": (0.7, 0.7),
     "Gpu": (0.6, 0.7),
     "Motherboard": (2.0, 2.2),
     "RAM": (2.6, 2.6),
     "PowerSupply": (2.4, 2.4),
-    "Disk": (1.0, 1.0),
-    "OS": (1.8, 2.0),
-    "Laptop": (0.9, 0.9),
+    # Disks never stand still: a series' disk type caps its solid-state speeds.
+    "Disk": (0.0, 0.0),
+    "OS": (3.0, 3.5),
+    "Laptop": (0.4, 0.5),
     "Monitor": (2.2, 2.6),
     "PC": (2.8, 2.8),
 }
@@ -87,7 +93,7 @@ FIXED = {
 TECHNOLOGY_GROWTH = {
     "Cpu": (6.0, 12.0),
     "Gpu": (6.0, 12.0),
-    "Motherboard": (20.0, 120.0),
+    "Motherboard": (40.0, 200.0),
     "RAM": (60.0, 400.0),
     "PowerSupply": (25.0, 200.0),
     "Disk": (6.0, 12.0),
@@ -99,6 +105,10 @@ TECHNOLOGY_GROWTH = {
 # Steps of ladders that would otherwise grow too fast for belief.
 STEPS = {("PowerSupply", "power"): 200, ("Monitor", "screen_refresh_rate"): 60, ("Laptop", "screen_refresh_rate"): 60,
          ("Monitor", "screen_brightness"): 500}
+# Ladders that end where the long game's ends: a board's and a processor's
+# memory support would otherwise run far past any module (the module sizes
+# stay as they are, see FIXED).
+LONG_ONLY = {("Cpu", "max_memory_size"), ("Motherboard", "max_memory_size")}
 # Caps of values that cannot grow without end.
 CAPS = {("OS", "compatibility"): 99}
 # The smallest value a shrinking ladder may reach (tech processes in tenths of a nanometre).
@@ -251,7 +261,7 @@ def version_step(c):
 
 def extend(kind, c, length):
     key = c["key"]
-    if (kind, key) in FIXED or len(c["values"]) < 3:
+    if (kind, key) in FIXED or (kind, key) in LONG_ONLY or len(c["values"]) < 3:
         return 0
     vs = c["values"]
     version = version_step(c)
@@ -311,6 +321,8 @@ def normal_count(kind, c, long_base_len):
     """How many levels a normal ladder takes from the long one: the long
     game's own further levels, then its share of the new ones."""
     n = len(c["values"])
+    if EXTRA[kind][0] == 0:
+        return 0
     if version_step(c) is not None and c["key"] != "security":
         return long_base_len - n + VERSIONS[0]
     count = math.ceil(n * EXTRA[kind][0])
