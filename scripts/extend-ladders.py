@@ -23,7 +23,8 @@ count its levels (FIXED): yes/no ladders, named kinds (screen technology,
 form factor, cooler type), design styles, the drawn sizes of laptops and
 monitors (their pictures are shares of the top level), the disk type a series
 is built on, counts of ports, slots and cables that are already generous,
-webcams, the system's tuning ladders and memory module sizes.
+webcams and the system's tuning ladders. Memory module sizes and memory
+support end where the long game's end (LONG_ONLY).
 
 Both the databases (assets/Database*/) and the builder's source tables
 (assets/tables/) are written. The script rebuilds from the tables as they
@@ -81,8 +82,6 @@ FIXED = {
     # The system requirements ease by these levels counted outright
     # (200 - performance - resource use, 100 - storage use).
     ("OS", "performance"), ("OS", "resource_intensity"), ("OS", "storage_usage"),
-    # A top system asks for modules of half this ladder and a disk to match.
-    ("RAM", "memory_size"),
     ("PC", "usb_a"), ("PC", "usb_c"), ("PC", "corpus_fans_number"),
     ("PowerSupply", "sata_cabels"), ("PowerSupply", "pcie_cabels"), ("PowerSupply", "molex_cabels"),
     ("PowerSupply", "floppy_cabels"),
@@ -108,7 +107,9 @@ STEPS = {("PowerSupply", "power"): 200, ("Monitor", "screen_refresh_rate"): 60, 
 # Ladders that end where the long game's ends: a board's and a processor's
 # memory support would otherwise run far past any module (the module sizes
 # stay as they are, see FIXED).
-LONG_ONLY = {("Cpu", "max_memory_size"), ("Motherboard", "max_memory_size")}
+LONG_ONLY = {("Cpu", "max_memory_size"), ("Motherboard", "max_memory_size"),
+             # A top system asks for modules half way up this ladder and a disk to match.
+             ("RAM", "memory_size")}
 # Caps of values that cannot grow without end.
 CAPS = {("OS", "compatibility"): 99}
 # The smallest value a shrinking ladder may reach (tech processes in tenths of a nanometre).
