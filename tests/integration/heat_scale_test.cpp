@@ -31,6 +31,18 @@ constexpr int kPcCoolerType = 0, kPcCooling = 1;
 // `year`, at a steady pace that buys a normal game's levels in 26 years.
 double ResearchShare(int year) { return std::clamp((year - 2011) / 26.0, 0.0, 1.0); }
 
+// The levels the steady pace buys in those 26 years: the ladders' tops of the
+// 2030s. The ladders go on past them (and cost far more further up), which a
+// pace measured against the whole ladder would wrongly speed up.
+int PacedTop(int kind, int id) {
+  static const std::vector<int> cpu = {19, 50, 55, 20, 4, 5, 19, 19, 11, 14, 17};
+  static const std::vector<int> gpu = {17, 56, 5, 8, 60, 24, 19, 15, 1, 15, 15, 6, 4, 4, 2, 24, 18};
+  const std::vector<int>* tops = kind == kCpu ? &cpu : kind == kGpu ? &gpu : nullptr;
+  const int top = Data::ComponentMaxLevel(kind, id);
+  if (!tops || id < 0 || static_cast<size_t>(id) >= tops->size()) return top;
+  return std::min(top, (*tops)[static_cast<size_t>(id)]);
+}
+
 // The best level of each characteristic of `kind` that the share buys: the
 // highest level whose research, counted from the first level up, costs no
 // more than the share of all that characteristic's research.
@@ -38,7 +50,7 @@ std::vector<int> BestLevels(int kind, int year) {
   std::vector<int> best;
   for (size_t i = 0; i < Variables::CHAR_KEYS[static_cast<size_t>(kind)].size(); ++i) {
     const int id = static_cast<int>(i);
-    const int top = Data::ComponentMaxLevel(kind, id);
+    const int top = PacedTop(kind, id);
     double total = 0;
     for (int l = 1; l <= top; ++l) total += Data::ComponentResearchPrice(kind, id, l);
     double paid = 0;
@@ -60,7 +72,7 @@ std::vector<int> FocusedLevels(int kind, int year, const std::vector<int>& hot) 
   std::vector<double> total(n, 0.0);
   double all = 0, focused = 0;
   for (size_t i = 0; i < n; ++i) {
-    for (int l = 1; l <= Data::ComponentMaxLevel(kind, static_cast<int>(i)); ++l)
+    for (int l = 1; l <= PacedTop(kind, static_cast<int>(i)); ++l)
       total[i] += Data::ComponentResearchPrice(kind, static_cast<int>(i), l);
     all += total[i];
   }
@@ -69,7 +81,7 @@ std::vector<int> FocusedLevels(int kind, int year, const std::vector<int>& hot) 
   std::vector<int> levels(n, 0);
   for (int i : hot) {
     double paid = 0;
-    for (int l = 1; l <= Data::ComponentMaxLevel(kind, i); ++l) {
+    for (int l = 1; l <= PacedTop(kind, i); ++l) {
       paid += Data::ComponentResearchPrice(kind, i, l);
       if (paid <= share * total[static_cast<size_t>(i)]) levels[static_cast<size_t>(i)] = l;
     }

@@ -51,6 +51,18 @@ TEST_P(ComponentDatabaseTest, EveryKindHasOneRecordPerCharacteristicKey) {
         EXPECT_GT(c->research_money[l], 0) << "level " << l;
         EXPECT_GE(c->prices[l], c->prices[l - 1]) << "level " << l;
         EXPECT_GE(c->technology_rate[l], c->technology_rate[l - 1]) << "level " << l;
+        EXPECT_GE(c->research_prices[l], c->research_prices[l - 1]) << "level " << l;
+        EXPECT_GE(c->research_money[l], c->research_money[l - 1]) << "level " << l;
+      }
+      // A ladder's values run one way with distinct texts, so each level is
+      // a step (a level "X", none, may stand outside the order: no curve
+      // before 3000R).
+      const size_t from = c->string_values[0] == "X" && n > 2 ? 1 : 0;
+      const bool rising = c->values[from + 1] > c->values[from];
+      for (size_t l = from + 1; l < n; ++l) {
+        EXPECT_TRUE(rising ? c->values[l] > c->values[l - 1] : c->values[l] < c->values[l - 1])
+            << "level " << l << " (" << c->string_values[l] << ")";
+        EXPECT_NE(c->string_values[l], c->string_values[l - 1]) << "level " << l;
       }
       // An on/off characteristic ("X" then "V") has exactly those two levels.
       if (c->string_values[0] == "X" && c->string_values[1] == "V") {
@@ -157,9 +169,11 @@ TEST_P(ComponentDatabaseTest, LaddersKeepToRealFigures) {
   const std::set<int> memoryRates = {800,  1066,  1333,  1600,  1866,  2133,  2400,  2666,  2933,  3200,  3600, 4000,
                                      4400, 4800,  5200,  5600,  6000,  6400,  6800,  7200,  7600,  8000,  8400, 8800,
                                      9600, 10400, 11200, 12000, 12800, 13600, 14400, 15200, 16000, 17600, 19200};
+  // Past 16000 MT/s the rates go on in the 1600 MT/s steps of today's newest.
+  const auto sold = [&](int rate) { return memoryRates.count(rate) == 1 || (rate > 16000 && rate % 1600 == 0); };
   for (auto [kind, id] : {std::pair{0, 7}, std::pair{2, 5}, std::pair{3, 2}})
     for (int l = 0; l < Levels(kind, id); ++l)
-      EXPECT_EQ(memoryRates.count(Data::ComponentValue(kind, id, l)), 1u) << Variables::CHAR_KEYS[kind][id] << " " << l;
+      EXPECT_TRUE(sold(Data::ComponentValue(kind, id, l))) << Variables::CHAR_KEYS[kind][id] << " " << l;
   // A normal game's graphics memory passes today's 28-32 Gbps GDDR7.
   EXPECT_GE(Data::ComponentValue(1, 1, Data::ComponentMaxLevel(1, 1)), 28000);
   // No hard disk spun faster than 15000 RPM; the first SSD speeds are SATA
