@@ -20,10 +20,11 @@ struct Counted {
   const char* key;
   size_t count;
 };
-constexpr Counted kCounted[] = {{"charity_effect", 0},     {"conference_results", 0},
-                                {"exhibition_results", 0}, {"ecological_certification_finished", 0},
-                                {"defect_event", 1},       {"desktop_points_left", 0},
-                                {"products_number", 0}};
+constexpr Counted kCounted[] = {{"charity_effect", 0},      {"conference_results", 0},
+                                {"exhibition_results", 0},  {"ecological_certification_finished", 0},
+                                {"defect_event", 1},        {"desktop_points_left", 0},
+                                {"products_number", 0},     {"ach.fans", 0},
+                                {"ach.research_points", 0}, {"ach.shops", 0}};
 
 // The words that follow the count, for the One, Few and Many (or Other)
 // forms, by language code and text.
@@ -58,6 +59,18 @@ const std::map<std::pair<std::string, std::string>, Words>& ExpectedWords() {
       {{"cs", "defect_event"}, {"kus", "kusy", "kusů"}},
       {{"cs", "desktop_points_left"}, {"bod", "body", "bodů"}},
       {{"cs", "products_number"}, {"produkt", "produkty", "produktů"}},
+      {{"ru", "ach.fans"}, {"фанат", "фаната", "фанатов"}},
+      {{"ru", "ach.research_points"}, {"очко исследований", "очка исследований", "очков исследований"}},
+      {{"ru", "ach.shops"}, {"открытый магазин", "открытых магазина", "открытых магазинов"}},
+      {{"uk", "ach.fans"}, {"фанат", "фанати", "фанатів"}},
+      {{"uk", "ach.research_points"}, {"очко досліджень", "очки досліджень", "очок досліджень"}},
+      {{"uk", "ach.shops"}, {"відкритий магазин", "відкриті магазини", "відкритих магазинів"}},
+      {{"pl", "ach.fans"}, {"fan", "fani", "fanów"}},
+      {{"pl", "ach.research_points"}, {"punkt badań", "punkty badań", "punktów badań"}},
+      {{"pl", "ach.shops"}, {"otwarty sklep", "otwarte sklepy", "otwartych sklepów"}},
+      {{"cs", "ach.fans"}, {"fanoušek", "fanoušci", "fanoušků"}},
+      {{"cs", "ach.research_points"}, {"bod výzkumu", "body výzkumu", "bodů výzkumu"}},
+      {{"cs", "ach.shops"}, {"otevřená prodejna", "otevřené prodejny", "otevřených prodejen"}},
       {{"en", "defect_event"}, {"copy", "copies", "copies"}},
       {{"en", "desktop_points_left"}, {"point", "points", "points"}},
       {{"en", "products_number"}, {"product", "products", "products"}},
