@@ -71,6 +71,12 @@ const std::map<std::pair<std::string, std::string>, Words>& ExpectedWords() {
       {{"cs", "ach.fans"}, {"fanoušek", "fanoušci", "fanoušků"}},
       {{"cs", "ach.research_points"}, {"bod výzkumu", "body výzkumu", "bodů výzkumu"}},
       {{"cs", "ach.shops"}, {"otevřená prodejna", "otevřené prodejny", "otevřených prodejen"}},
+      {{"ru", "presented_products"}, {"новый продукт", "новых продукта", "новых продуктов"}},
+      {{"uk", "presented_products"}, {"новий продукт", "нові продукти", "нових продуктів"}},
+      {{"pl", "presented_products"}, {"nowy produkt", "nowe produkty", "nowych produktów"}},
+      {{"cs", "presented_products"}, {"nový produkt", "nové produkty", "nových produktů"}},
+      {{"en", "presented_products"}, {"new product", "new products", "new products"}},
+      {{"de", "presented_products"}, {"neues Produkt", "neue Produkte", "neue Produkte"}},
       {{"en", "defect_event"}, {"copy", "copies", "copies"}},
       {{"en", "desktop_points_left"}, {"point", "points", "points"}},
       {{"en", "products_number"}, {"product", "products", "products"}},
@@ -117,7 +123,7 @@ TEST_P(CountedTexts, AgreeWithTheirCountInEveryPluralForm) {
     auto words = ExpectedWords().find({code, c.key});
     for (int64_t n : {1, 2, 3, 4, 5, 11, 12, 14, 21, 22, 25, 101, 112, 1000, 10000, 12000}) {
       const std::string count = std::to_string(n);
-      std::vector<std::string> args = {"Nova 5", "Nova 5"};
+      std::vector<std::string> args = {"Orbitek", "Orbitek", "Nova 5, Nova 6"};
       args[c.count] = count;
       const std::string text =
           TextFormat::FormatOrRaw(LanguageController::GetString(LanguageController::CountKey(c.key, n)), args);
