@@ -33,8 +33,10 @@ struct KindWords {
 struct CharWords {
   std::string a, its, on, off, the;
   bool plural = false;
-  // The critic's name in each case a phrase asks for ("acc": "den Speichertyp").
+  // The critic's name in each case a phrase asks for ("acc": "den Speichertyp"),
+  // and that name's gender ("m", "f", "n", "pl").
   Forms theCases;
+  std::string theGender;
   // The count forms of languages with more than one plural, by
   // LanguageController::PluralForm (zero, one, two, few, many); empty where
   // "a" serves. `itsForms` are the same for the "its" phrase, where its
@@ -163,10 +165,10 @@ std::string FormOr(const Forms& forms, std::string_view name, const std::string&
   return it == forms.end() || it->second.empty() ? fallback : it->second;
 }
 
-// The choice of a "{g:m|f|n}" mark that the gender takes; the first where
-// the gender is not known, the last where the mark lists fewer.
+// The choice of a "{g:m|f|n}" or "{tg:m|f|n|pl}" mark that the gender takes;
+// the first where the gender is not known, the last where the mark lists fewer.
 std::string_view GenderChoice(std::string_view options, std::string_view gender) {
-  const size_t wanted = gender == "f" ? 1 : gender == "n" ? 2 : 0;
+  const size_t wanted = gender == "f" ? 1 : gender == "n" ? 2 : gender == "pl" ? 3 : 0;
   size_t start = 0;
   for (size_t i = 0;; ++i) {
     const size_t bar = options.find('|', start);
@@ -220,6 +222,7 @@ bool LoadText(std::string_view text) {
       w.off = Member(c, "off", damaged);
       w.the = Member(c, "the", damaged);
       w.theCases = MemberForms(c, "the_cases", damaged);
+      w.theGender = Member(c, "gender", damaged);
       const char* formNames[] = {"zero", "one", "two", "few", "many"};
       for (size_t f = 0; f < w.forms.size(); ++f) {
         w.forms[f] = Member(c, formNames[f], damaged);
@@ -321,6 +324,9 @@ std::string Inflect(std::string_view pattern, int kind, int id) {
     bool known = true;
     if (mark.starts_with("g:")) {
       filled = GenderChoice(mark.substr(2), KindGender(kind));
+    } else if (mark.starts_with("tg:")) {
+      const CharWords* w = Find(kind, id);
+      filled = GenderChoice(mark.substr(3), w ? w->theGender : "");
     } else if (mark.size() > 5 && (mark.starts_with("kind.") || mark.starts_with("Kind."))) {
       filled = KindForm(kind, mark.substr(5));
     } else if (mark.size() > 4 && (mark.starts_with("the.") || mark.starts_with("The."))) {

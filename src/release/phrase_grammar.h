@@ -42,6 +42,8 @@ std::string TheForm(int kind, int id, std::string_view grammaticalCase);
 //   {the.CASE}     the critic's name of the characteristic in that case,
 //   {g:M|F|N}      the words that agree with the kind's gender
 //                  ("{g:sein|ihr|sein}", "{g:получил|получила|получило}").
+//   {tg:M|F|N|PL}  the words that agree with the critic's name of the
+//                  characteristic ("{tg:bleibt|bleibt|bleibt|bleiben}").
 // A capital ("{Kind.nom}", "{The.acc}") capitalises the filled form. Other
 // braces are left for the arguments.
 std::string Inflect(std::string_view pattern, int kind, int id = -1);

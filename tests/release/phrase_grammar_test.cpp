@@ -385,6 +385,7 @@ TEST_F(PhraseGrammarTest, GermanAndRussianAgreeWithTheKind) {
       {2, "review.good_component/1", 1, -1, "Die Grafikkarte Orbitek Nova 5 ist eine ausgezeichnete Wahl."},
       {2, "review.pay_more_attention/6", 0, 4, "Die Entwickler haben den Speichertyp klar vernachlässigt."},
       {2, "review.pay_more_attention/9", 0, 4, "Mit dem Speichertyp haben es sich die Entwickler zu leicht gemacht."},
+      {2, "review.pay_more_attention/5", 0, 4, "Der Speichertyp ist ein Schwachpunkt."},
       {2, "most_technologically_advanced_2/1", 1, -1, "Die technisch fortschrittlichste Grafikkarte der Welt"},
       {2, "most_technologically_advanced_1/2", 0, -1, "Der fortschrittlichste Prozessor, den es je gab"},
       {1, "most_technologically_advanced_1/1", 0, -1, "Самый передовой процессор в мире"},
@@ -429,6 +430,10 @@ TEST_F(PhraseGrammarTest, GermanAndRussianAgreeWithTheKind) {
         PhraseGrammar::Inflect(LanguageController::CapitalizeFirst(wording), c.kind, c.characteristic), args);
     EXPECT_EQ(filled, c.expected) << c.wording << ", kind " << c.kind;
   }
+  // A name in the plural takes the plural's case: "mit den Lautsprechern".
+  UseLanguage(2);
+  EXPECT_EQ(PhraseGrammar::TheForm(7, 19, "dat"), "den Lautsprechern");
+  EXPECT_EQ(PhraseGrammar::Inflect("{tg:er|sie|es|sie}", 7, 19), "sie");
 }
 
 // A table without genders or cases reads as before: a case falls back to
@@ -443,6 +448,7 @@ TEST_F(PhraseGrammarTest, MarksFallBackWithoutGendersOrCases) {
   EXPECT_EQ(PhraseGrammar::Inflect("{kind.dat} {g:his|her|its} {the.acc}", 1, 0),
             "der gpu her " + PhraseGrammar::The(1, 0));
   EXPECT_EQ(PhraseGrammar::Inflect("{kind.gen} {g:one}", 1), "gpu one");
+  EXPECT_EQ(PhraseGrammar::Inflect("{tg:lags|lags|lags|lag}", 0, 0), "lags");
   EXPECT_EQ(PhraseGrammar::Inflect("{kind.", 1), "{kind.");
   EXPECT_TRUE(PhraseGrammar::Load(0));
 }
