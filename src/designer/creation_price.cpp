@@ -157,9 +157,10 @@ void Creation::UpdatePriceCompetitors() {
   if (_competitors.size() <= 3) {
     _priceCompetitorsText = list;
   } else {
-    _priceCompetitorsText =
-        ReplaceFirst(LanguageController::GetCapString("products_number"), "{0}", std::to_string(_competitors.size())) +
-        ": " + list + "...";
+    _priceCompetitorsText = ReplaceFirst(LanguageController::GetCapString(LanguageController::CountKey(
+                                             "products_number", static_cast<int64_t>(_competitors.size()))),
+                                         "{0}", std::to_string(_competitors.size())) +
+                            ": " + list + "...";
   }
 }
 

@@ -250,7 +250,7 @@ void RandomEvents::ClickCharityDilemmaButton(int id) {
   if (!Pay(kCharityGifts[static_cast<size_t>(id)], "Charity")) return;
   const int64_t fans = Thousands(std::clamp(Fans() / 10, kLow[id], kLow[id] * 10));
   FinanceController::AddFans(fans);
-  ShowResult(Text("charity_effect", {Money(fans)}));
+  ShowResult(Text(LanguageController::CountKey("charity_effect", fans), {Money(fans)}));
 }
 
 // ---- Data leak -----------------------------------------------------------------------
@@ -308,7 +308,7 @@ void RandomEvents::CrowdEventChoice(int id, const CrowdChoices& choices, const c
   if (!Pay(choices.cost[i], expense)) return;
   FinanceController::AddFans(choices.fans[i]);
   ScalePopularities(choices.lift[i]);
-  ShowResult(Text(resultKey, {Money(choices.fans[i])}));
+  ShowResult(Text(LanguageController::CountKey(resultKey, choices.fans[i]), {Money(choices.fans[i])}));
   Sound("crowd");
 }
 
@@ -388,7 +388,7 @@ void RandomEvents::ClickEcologicalCertificationDilemmaButton(int id) {
   if (id != 1) return CloseDilemma();
   if (!Pay(kCertification, "Ecological certification")) return;
   const int64_t fans = std::clamp<int64_t>(Fans() / Random::RangeInclusive(7, 10), 10'000, 10'000'000);
-  ShowResult(Text("ecological_certification_finished", {Money(fans)}));
+  ShowResult(Text(LanguageController::CountKey("ecological_certification_finished", fans), {Money(fans)}));
   FinanceController::AddFans(fans);
   Data::SetFloat("EcologyMultiplier", 0.05f);
   SetWeight(kEcologicalCertification, 0);

@@ -18,8 +18,14 @@
 
 namespace {
 
+using Forms = std::map<std::string, std::string, std::less<>>;
+
 struct KindWords {
   std::string noun, withArticle, plural;
+  // Grammatical gender, "m", "f" or "n" ("" where the language has none),
+  // and the noun in each case a phrase asks for ("dat": "dem Prozessor").
+  std::string gender;
+  Forms cases;
 };
 
 // One characteristic's phrases; "{0}" is its value, "{1}" the value in
@@ -27,6 +33,10 @@ struct KindWords {
 struct CharWords {
   std::string a, its, on, off, the;
   bool plural = false;
+  // The critic's name in each case a phrase asks for ("acc": "den Speichertyp"),
+  // and that name's gender ("m", "f", "n", "pl").
+  Forms theCases;
+  std::string theGender;
   // The count forms of languages with more than one plural, by
   // LanguageController::PluralForm (zero, one, two, few, many); empty where
   // "a" serves. `itsForms` are the same for the "its" phrase, where its
@@ -130,6 +140,43 @@ std::string Phrase(int kind, int id, int level, bool its) {
   return its ? "its " + filled : filled;
 }
 
+// The texts of the object member `name` by their keys; a member or entry of
+// the wrong kind counts in `damaged`.
+Forms MemberForms(const nlohmann::json& j, const char* name, int& damaged) {
+  Forms out;
+  auto it = j.find(name);
+  if (it == j.end()) return out;
+  if (!it->is_object()) {
+    ++damaged;
+    return out;
+  }
+  for (const auto& [key, value] : it->items()) {
+    if (value.is_string())
+      out.emplace(key, value.get<std::string>());
+    else
+      ++damaged;
+  }
+  return out;
+}
+
+// `forms`' entry for `name`, or `fallback` where the table has none.
+std::string FormOr(const Forms& forms, std::string_view name, const std::string& fallback) {
+  auto it = forms.find(name);
+  return it == forms.end() || it->second.empty() ? fallback : it->second;
+}
+
+// The choice of a "{g:m|f|n}" or "{tg:m|f|n|pl}" mark that the gender takes;
+// the first where the gender is not known, the last where the mark lists fewer.
+std::string_view GenderChoice(std::string_view options, std::string_view gender) {
+  const size_t wanted = gender == "f" ? 1 : gender == "n" ? 2 : gender == "pl" ? 3 : 0;
+  size_t start = 0;
+  for (size_t i = 0;; ++i) {
+    const size_t bar = options.find('|', start);
+    if (i == wanted || bar == std::string_view::npos) return options.substr(start, bar - start);
+    start = bar + 1;
+  }
+}
+
 bool Vowel(char c) {
   c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
@@ -156,7 +203,8 @@ bool LoadText(std::string_view text) {
         ++damaged;
         continue;
       }
-      g.kinds[i] = {Member(k, "noun", damaged), Member(k, "a", damaged), Member(k, "plural", damaged)};
+      g.kinds[i] = {Member(k, "noun", damaged), Member(k, "a", damaged), Member(k, "plural", damaged),
+                    Member(k, "gender", damaged), MemberForms(k, "cases", damaged)};
     }
   } else if (kinds != j.end()) {
     ++damaged;
@@ -173,6 +221,8 @@ bool LoadText(std::string_view text) {
       w.on = Member(c, "on", damaged);
       w.off = Member(c, "off", damaged);
       w.the = Member(c, "the", damaged);
+      w.theCases = MemberForms(c, "the_cases", damaged);
+      w.theGender = Member(c, "gender", damaged);
       const char* formNames[] = {"zero", "one", "two", "few", "many"};
       for (size_t f = 0; f < w.forms.size(); ++f) {
         w.forms[f] = Member(c, formNames[f], damaged);
@@ -238,6 +288,60 @@ std::string The(int kind, int id) {
 bool ThePlural(int kind, int id) {
   const CharWords* w = Find(kind, id);
   return w && w->plural;
+}
+
+std::string KindForm(int kind, std::string_view grammaticalCase) {
+  if (kind < 0 || kind >= Variables::KIND_COUNT) return {};
+  return FormOr(Loaded().kinds[static_cast<size_t>(kind)].cases, grammaticalCase, KindNoun(kind));
+}
+
+std::string KindGender(int kind) {
+  if (kind < 0 || kind >= Variables::KIND_COUNT) return {};
+  return Loaded().kinds[static_cast<size_t>(kind)].gender;
+}
+
+std::string TheForm(int kind, int id, std::string_view grammaticalCase) {
+  const CharWords* w = Find(kind, id);
+  return w ? FormOr(w->theCases, grammaticalCase, The(kind, id)) : The(kind, id);
+}
+
+std::string Inflect(std::string_view pattern, int kind, int id) {
+  std::string out;
+  out.reserve(pattern.size());
+  for (size_t i = 0; i < pattern.size();) {
+    if (pattern.compare(i, 2, "{{") == 0) {
+      out += "{{";
+      i += 2;
+      continue;
+    }
+    const size_t close = pattern[i] == '{' ? pattern.find('}', i) : std::string_view::npos;
+    if (close == std::string_view::npos) {
+      out += pattern[i++];
+      continue;
+    }
+    const std::string_view mark = pattern.substr(i + 1, close - i - 1);
+    std::string filled;
+    bool known = true;
+    if (mark.starts_with("g:")) {
+      filled = GenderChoice(mark.substr(2), KindGender(kind));
+    } else if (mark.starts_with("tg:")) {
+      const CharWords* w = Find(kind, id);
+      filled = GenderChoice(mark.substr(3), w ? w->theGender : "");
+    } else if (mark.size() > 5 && (mark.starts_with("kind.") || mark.starts_with("Kind."))) {
+      filled = KindForm(kind, mark.substr(5));
+    } else if (mark.size() > 4 && (mark.starts_with("the.") || mark.starts_with("The."))) {
+      filled = TheForm(kind, id, mark.substr(4));
+    } else {
+      known = false;
+    }
+    if (!known) {
+      out += pattern.substr(i, close - i + 1);
+    } else {
+      out += std::isupper(static_cast<unsigned char>(mark[0])) ? LanguageController::CapitalizeFirst(filled) : filled;
+    }
+    i = close + 1;
+  }
+  return out;
 }
 
 std::vector<std::string> CharacteristicArgs(const std::string& company, int kind, int id, int level) {

@@ -26,6 +26,28 @@ std::string KindNoun(int kind);
 std::string KindWithArticle(int kind);
 std::string KindPlural(int kind);
 
+// The kind's noun in a grammatical case the table names ("dat": "dem
+// Prozessor", "acc": "видеокарту"); its mid-sentence noun where the table
+// has no such case. Its gender, "m", "f", "n" or "" (none or not known).
+std::string KindForm(int kind, std::string_view grammaticalCase);
+std::string KindGender(int kind);
+// The critic's name of a characteristic in a case ("acc": "den
+// Speichertyp"); its plain name (The) where the table has no such case.
+std::string TheForm(int kind, int id, std::string_view grammaticalCase);
+
+// Fills the grammar marks of a phrase pattern, before its "{0}"-style
+// arguments are filled, for the kind the phrase speaks of (the product, or
+// the part a component phrase names) and characteristic `id` (-1 for none):
+//   {kind.CASE}    the kind's noun in that case ("{kind.dat}": "dem Netzteil"),
+//   {the.CASE}     the critic's name of the characteristic in that case,
+//   {g:M|F|N}      the words that agree with the kind's gender
+//                  ("{g:sein|ihr|sein}", "{g:получил|получила|получило}").
+//   {tg:M|F|N|PL}  the words that agree with the critic's name of the
+//                  characteristic ("{tg:bleibt|bleibt|bleibt|bleiben}").
+// A capital ("{Kind.nom}", "{The.acc}") capitalises the filled form. Other
+// braces are left for the arguments.
+std::string Inflect(std::string_view pattern, int kind, int id = -1);
+
 // Whether the grammar table words characteristic `id` of `kind` (without,
 // its phrases fall back to the plain name: "boost clock of 5.2 GHz").
 bool HasWords(int kind, int id);

@@ -115,7 +115,7 @@ void HighlightWork::AddTechnologyLead() {
     const bool first = k == 0 || k == 4 || k == 5 || k == 7 || k == 8 || k == 9;
     const std::string leadKey = first ? "most_technologically_advanced_1" : "most_technologically_advanced_2";
     out.cards[1] = Accent(TextFormat::FormatOrRaw(
-                       Rating::GetCapString(leadKey),
+                       PhraseGrammar::Inflect(Rating::GetCapString(leadKey), k),
                        {PhraseGrammar::KindNoun(k), PhraseGrammar::KindWithArticle(k), PhraseGrammar::KindPlural(k)})) +
                    "\n" + Cap("technology_rate") + ": " + std::to_string(T);
     card1 = true;
@@ -151,7 +151,8 @@ void HighlightWork::AddBestPrice() {
     const float ratio = static_cast<float>(price) / static_cast<float>(techDiv > 0 ? techDiv : 1) / competitors;
     if (ratio - 1.0f <= -0.1f) {
       const std::string pct = std::to_string(Num::FloatToInt(100.0f - 100.0f * ratio)) + "%";
-      const std::string pattern = Rating::GetCapString("presentation.cheaper_than_competitors");
+      const std::string pattern =
+          PhraseGrammar::Inflect(Rating::GetCapString("presentation.cheaper_than_competitors"), k);
       if (card1) {
         if (t <= 5) {
           out.titles[static_cast<size_t>(t)] = Upper("best_price");

@@ -75,9 +75,10 @@ std::string PayMoreAttentionKey(int k, int j) {
   return PhraseGrammar::ThePlural(k, j) ? "review.pay_more_attention_plural" : "review.pay_more_attention";
 }
 
-// " " + the capitalised wording of `key` filled with `args`.
-std::string PhraseText(const std::string& key, const std::vector<std::string>& args) {
-  return " " + TextFormat::Format(Rating::GetCapString(key), args);
+// " " + the capitalised wording of `key` filled with `args`, its grammar
+// marks agreeing with `kind` (the kind it speaks of) and characteristic `id`.
+std::string PhraseText(const std::string& key, const std::vector<std::string>& args, int kind, int id = -1) {
+  return " " + TextFormat::Format(PhraseGrammar::Inflect(Rating::GetCapString(key), kind, id), args);
 }
 
 }  // namespace
@@ -228,7 +229,9 @@ std::array<std::string, 4> Rating::GetRatingReviews(int officeID, int id, const 
   for (size_t i = 0; i < 4; ++i) {
     const int o = std::clamp(Num::FloatToInt(ratings[i]), 1, 9);
     reviews[i] = TextFormat::FormatOrRaw(
-        LanguageController::CapitalizeFirst(DrawOpinion("review_opinion." + std::to_string(o))), {company});
+        PhraseGrammar::Inflect(LanguageController::CapitalizeFirst(DrawOpinion("review_opinion." + std::to_string(o))),
+                               k),
+        {company});
   }
 
   // A clear technology lead is the first reviewer's headline.
@@ -238,11 +241,12 @@ std::array<std::string, 4> Rating::GetRatingReviews(int officeID, int id, const 
     if (maxTech <= 1) {
       // The record still holds its starting value: nothing of the kind has
       // been released, and a lead over it would read as thousands of percent.
-      reviews[0] += " " + GetCapString("review.technology_first");
+      reviews[0] += " " + PhraseGrammar::Inflect(GetCapString("review.technology_first"), k);
     } else {
       const float lead = static_cast<float>(technologyRate) / static_cast<float>(maxTech) * 100.0f - 100.0f;
-      reviews[0] += " " + TextFormat::FormatOrRaw(GetCapString("review.technologically_advanced"),
-                                                  {std::to_string(Num::FloatToInt(lead))});
+      reviews[0] +=
+          " " + TextFormat::FormatOrRaw(PhraseGrammar::Inflect(GetCapString("review.technologically_advanced"), k),
+                                        {std::to_string(Num::FloatToInt(lead))});
     }
     firstPhrase = 1;
   }
@@ -421,7 +425,7 @@ void Rating::ListPraisePhrases(PhraseContext& x, std::vector<PhraseCandidate>& l
   // 0: a characteristic ahead of anything the market has seen.
   if (r >= 7.0f && !work.bestTechs.empty()) {
     const int j = work.bestTechs.front();
-    add(20 / (c(0) + 1), 0, PhraseText("review.best_tech_ever", about(j)), [&work, j] {
+    add(20 / (c(0) + 1), 0, PhraseText("review.best_tech_ever", about(j), k, j), [&work, j] {
       work.bestTechs.erase(work.bestTechs.begin());
       work.charsAdded.push_back(j);
     });
@@ -429,13 +433,13 @@ void Rating::ListPraisePhrases(PhraseContext& x, std::vector<PhraseCandidate>& l
   // 1: cheaper per point than the rivals.
   if (r >= 7.0f && haveI && J / I - 1.0f <= -0.1f && fresh(1)) {
     add(15, 1,
-        PhraseText("review.cheaper_than_concurents", {std::to_string(Num::FloatToInt(100.0f - 100.0f * J / I))}));
+        PhraseText("review.cheaper_than_concurents", {std::to_string(Num::FloatToInt(100.0f - 100.0f * J / I))}, k));
   }
   // 2: a rival product it outclasses.
   if (r >= 6.0f) {
     if (auto rival = FindRivalProduct(x, true)) {
       auto pair = rival->first;
-      add(10 / (c(2) + 1), 2, PhraseText("review.better_than_competitor", {rival->second}),
+      add(10 / (c(2) + 1), 2, PhraseText("review.better_than_competitor", {rival->second}, k),
           [pair] { _phraseUsedComponents.push_back(pair); });
     }
   }
@@ -446,7 +450,7 @@ void Rating::ListPraisePhrases(PhraseContext& x, std::vector<PhraseCandidate>& l
       if (CreationTables::DiskCharSkipped(k, ji, work.values) || work.values[j] <= At(work.maxValues, j) ||
           Contains(work.charsAdded, ji) || IsSize(k, ji))
         continue;
-      add(2 / (c(4) + 1), 4, PhraseText("review.best_tech_company", about(ji)),
+      add(2 / (c(4) + 1), 4, PhraseText("review.best_tech_company", about(ji), k, ji),
           [&work, ji] { work.charsAdded.push_back(ji); });
       break;
     }
@@ -456,7 +460,8 @@ void Rating::ListPraisePhrases(PhraseContext& x, std::vector<PhraseCandidate>& l
     const int s = FindPartSlot(true);
     if (s >= 0) {
       add(4 / (c(10) + 1), 10,
-          PhraseText("review.good_component", {_componentNames[static_cast<size_t>(s)], title(SlotKind(k, s))}),
+          PhraseText("review.good_component", {_componentNames[static_cast<size_t>(s)], title(SlotKind(k, s))},
+                     SlotKind(k, s)),
           [s] { _phraseLaptopComponentsUsed[static_cast<size_t>(s)] = true; });
     }
   }
@@ -465,27 +470,28 @@ void Rating::ListPraisePhrases(PhraseContext& x, std::vector<PhraseCandidate>& l
     const size_t os = k == kLaptop ? 7 : 9;
     if (os < _phraseLaptopComponentsUsed.size() && !_phraseLaptopComponentsUsed[os] && os < _componentRatings.size() &&
         _componentRatings[os] >= 6.5f) {
-      add(6, 12, PhraseText("review.laptop_private_os", {_componentNames[os]}),
+      add(6, 12, PhraseText("review.laptop_private_os", {_componentNames[os]}, k),
           [os] { _phraseLaptopComponentsUsed[os] = true; });
     }
   }
   // 13: a real step up from the company's previous best.
   if (U >= 1.05f && work.upgrades >= 1 && fresh(13) && r >= 6.0f && realAmount >= 1) {
-    add(5, 13, PhraseText("review.upgrades", {std::to_string(Num::FloatToInt(U * 100.0f - 100.0f)), companyName}));
+    add(5, 13, PhraseText("review.upgrades", {std::to_string(Num::FloatToInt(U * 100.0f - 100.0f)), companyName}, k));
   }
   // 14: the company's first product of the kind.
   if (id == 0 && fresh(14)) {
-    add(5, 14, PhraseText(r >= 6.0f ? "review.new_manufacturer_good" : "review.new_manufacturer_bad", {companyName}));
+    add(5, 14,
+        PhraseText(r >= 6.0f ? "review.new_manufacturer_good" : "review.new_manufacturer_bad", {companyName}, k));
   }
   const bool ramKind = k == kCpu || k == kMotherboard;
   // 15: takes the newest memory.
   if (ramKind && fresh(15) && r >= 6.0f && TakesNewestMemory(k, work.values))
-    add(2, 15, PhraseText("review.new_ram_support", {}));
+    add(2, 15, PhraseText("review.new_ram_support", {}, k));
   // 17: sits in a price category buyers want.
-  if (k != kOS && fresh(17) && r >= 6.0f && Pop >= Comp) add(3, 17, PhraseText("review.good_price_category", {}));
+  if (k != kOS && fresh(17) && r >= 6.0f && Pop >= Comp) add(3, 17, PhraseText("review.good_price_category", {}, k));
   const int32_t battery = x.battery;
   // 19: long battery life.
-  if (k == kLaptop && fresh(19) && r >= 6.0f && battery / 3 > H) add(5, 19, PhraseText("review.good_autonomy", {}));
+  if (k == kLaptop && fresh(19) && r >= 6.0f && battery / 3 > H) add(5, 19, PhraseText("review.good_autonomy", {}, k));
 }
 
 // The phrases that criticise it, for poor scores, and the weak
@@ -509,21 +515,21 @@ void Rating::ListCriticismPhrases(PhraseContext& x, std::vector<PhraseCandidate>
   // 5: dearer per point than the rivals.
   if (r < 6.0f && haveI && J > 0.0f && I / J < 0.9f && fresh(5)) {
     add(15, 5,
-        PhraseText("review.more_expensive_than_concurents",
-                   {std::to_string(Num::FloatToInt(100.0f - 100.0f * I / J))}) +
+        PhraseText("review.more_expensive_than_concurents", {std::to_string(Num::FloatToInt(100.0f - 100.0f * I / J))},
+                   k) +
             "!");
   }
   // 6: a hot processor.
   if (r < 6.0f && H != 0 && k == kCpu && fresh(6)) {
     const int32_t maxHeat = Data::GetInt(key + "MaxHeatRelease", 0);
     if (maxHeat > 0 && static_cast<float>(H) / static_cast<float>(maxHeat) > 1.1f)
-      add(10, 6, PhraseText("review.high_heat_release", {}) + "!");
+      add(10, 6, PhraseText("review.high_heat_release", {}, k) + "!");
   }
   // 7: a rival product that does better.
   if (r < 6.0f) {
     if (auto rival = FindRivalProduct(x, false)) {
       auto pair = rival->first;
-      add(8 / (c(7) + 1), 7, PhraseText("review.worse_than_competitor", {rival->second}),
+      add(8 / (c(7) + 1), 7, PhraseText("review.worse_than_competitor", {rival->second}, k),
           [pair] { _phraseUsedComponents.push_back(pair); });
     }
   }
@@ -533,27 +539,29 @@ void Rating::ListCriticismPhrases(PhraseContext& x, std::vector<PhraseCandidate>
     const int j = work.badChars[at];
     add(1, 8,
         PhraseText(PayMoreAttentionKey(k, j),
-                   PhraseGrammar::CharacteristicArgs(x.companyName, k, j, At(work.values, static_cast<size_t>(j)))),
+                   PhraseGrammar::CharacteristicArgs(x.companyName, k, j, At(work.values, static_cast<size_t>(j))), k,
+                   j),
         [&work, at] { work.badChars.erase(work.badChars.begin() + static_cast<std::ptrdiff_t>(at)); });
   }
   // 9: nothing new since the last product.
-  if (work.upgrades == 0 && r < 6.0f && fresh(9) && realAmount >= 1) add(4, 9, PhraseText("review.no_upgrades", {}));
+  if (work.upgrades == 0 && r < 6.0f && fresh(9) && realAmount >= 1) add(4, 9, PhraseText("review.no_upgrades", {}, k));
   // 11: a poor part.
   if (device && r < 6.0f) {
     const int s = FindPartSlot(false);
     if (s >= 0) {
       add(4 / (c(11) + 1), 11,
-          PhraseText("review.bad_component", {_componentNames[static_cast<size_t>(s)], title(SlotKind(k, s))}),
+          PhraseText("review.bad_component", {_componentNames[static_cast<size_t>(s)], title(SlotKind(k, s))},
+                     SlotKind(k, s)),
           [s] { _phraseLaptopComponentsUsed[static_cast<size_t>(s)] = true; });
     }
   }
   // 16: behind on memory.
   if (ramKind && fresh(16) && r < 6.0f && !TakesNewestMemory(k, work.values))
-    add(1, 16, PhraseText("review.new_ram_no_support", {}));
+    add(1, 16, PhraseText("review.new_ram_no_support", {}, k));
   // 18: a category buyers avoid.
-  if (k != kOS && fresh(18) && r < 6.0f && Pop < Comp) add(4, 18, PhraseText("review.bad_price_category", {}));
+  if (k != kOS && fresh(18) && r < 6.0f && Pop < Comp) add(4, 18, PhraseText("review.bad_price_category", {}, k));
   // 20: short battery life.
-  if (k == kLaptop && fresh(20) && r < 6.0f && battery < H / 2) add(5, 20, PhraseText("review.bad_autonomy", {}));
+  if (k == kLaptop && fresh(20) && r < 6.0f && battery < H / 2) add(5, 20, PhraseText("review.bad_autonomy", {}, k));
 }
 
 // Draws one of the listed phrases by weight and does its bookkeeping;

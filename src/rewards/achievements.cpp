@@ -17,12 +17,17 @@
 namespace {
 std::string Key(const char* prefix, int i) { return prefix + std::to_string(i); }
 constexpr const char* kRetryKey = "report_achievements";
-// A number put into a title is grouped as the player chose; other fills stay as they are.
-std::string FillText(const std::string& fill) {
+// The count a title's fill holds ("10000"), or -1 for a fill that is no count.
+int64_t FillCount(const std::string& fill) {
   if (fill.empty() || fill.size() > 18 ||
       !std::all_of(fill.begin(), fill.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return fill;
-  return CustomMath::FormatInt(std::stoll(fill));
+    return -1;
+  return std::stoll(fill);
+}
+// A number put into a title is grouped as the player chose; other fills stay as they are.
+std::string FillText(const std::string& fill) {
+  const int64_t n = FillCount(fill);
+  return n < 0 ? fill : CustomMath::FormatInt(n);
 }
 }  // namespace
 
@@ -240,7 +245,10 @@ std::vector<int> Achievements::RowOrder() const {
 std::string Achievements::Title(int i) const {
   const Entry& e = At(i);
   if (e.secret && !Reached(i)) return LanguageController::GetCapString("secret_achievement");
-  std::string t = LanguageController::GetCapString("ach." + e.key);
+  // A title about a count takes the count's form ("10 000 фанатов").
+  const int64_t count = FillCount(e.fillValue);
+  const std::string key = "ach." + e.key;
+  std::string t = LanguageController::GetCapString(count < 0 ? key : LanguageController::CountKey(key, count));
   const size_t at = t.find("{0}");
   if (!e.fillValue.empty() && at != std::string::npos) t.replace(at, 3, FillText(e.fillValue));
   return t;

@@ -186,12 +186,14 @@ TEST_P(EveryPhraseReadsRight, WithEveryCharacteristic) {
       const std::string title = Variables::ComponentTitle(k, false);
       if (title != PhraseGrammar::KindNoun(k) && Variables::ToLower(title) != title) titles.push_back(title);
     }
-    auto check = [&](const std::string& key, const std::vector<std::string>& args, const std::string& about) {
+    // `kind` is the kind the phrase speaks of, `id` its characteristic.
+    auto check = [&](const std::string& key, const std::vector<std::string>& args, const std::string& about, int kind,
+                     int id = -1) {
       auto it = table.find(key);
       ASSERT_NE(it, table.end()) << key;
       for (const std::string& wording : it->second) {
-        const std::string s =
-            PhraseGrammar::ResolveArticles(TextFormat::Format(LanguageController::CapitalizeFirst(wording), args));
+        const std::string s = PhraseGrammar::ResolveArticles(
+            TextFormat::Format(PhraseGrammar::Inflect(LanguageController::CapitalizeFirst(wording), kind, id), args));
         const std::string fault = Fault(s, titles, language == 0);
         EXPECT_TRUE(fault.empty()) << fault << ": \"" << s << "\" (" << key << ", " << about << ", language "
                                    << language << ")";
@@ -216,39 +218,40 @@ TEST_P(EveryPhraseReadsRight, WithEveryCharacteristic) {
             const std::string about = keys[static_cast<size_t>(j)] + " = " + Data::ComponentStringValue(k, j, level);
             for (const std::string& key :
                  {std::string("review.best_tech_ever"), std::string("review.best_tech_company"), pay})
-              check(key, args, about);
+              check(key, args, about, k, j);
             const std::string card = PhraseGrammar::ValueText(k, j, level);
             EXPECT_TRUE(card != "X" && card != "V" && !card.empty()) << about;
           }
         }
       }
     }
-    // The phrases about the product as a whole, for every kind.
+    // The phrases about the product as a whole, and those that name no
+    // characteristic, for every kind: their grammar marks agree with it.
     for (int k = 0; k < Variables::KIND_COUNT; ++k) {
       const std::string about = PhraseGrammar::KindNoun(k);
       const std::vector<std::string> kind = {PhraseGrammar::KindNoun(k), PhraseGrammar::KindWithArticle(k),
                                              PhraseGrammar::KindPlural(k)};
-      check("most_technologically_advanced_1", kind, about);
-      check("most_technologically_advanced_2", kind, about);
-      check("review.good_component", {"Orbitek Nova 5", PhraseGrammar::KindNoun(k)}, about);
-      check("review.bad_component", {"Orbitek Nova 5", PhraseGrammar::KindNoun(k)}, about);
+      check("most_technologically_advanced_1", kind, about, k);
+      check("most_technologically_advanced_2", kind, about, k);
+      check("review.good_component", {"Orbitek Nova 5", PhraseGrammar::KindNoun(k)}, about, k);
+      check("review.bad_component", {"Orbitek Nova 5", PhraseGrammar::KindNoun(k)}, about, k);
+      for (int o = 1; o <= 9; ++o) check("review_opinion." + std::to_string(o), {company}, "opinion", k);
+      for (const char* key : {"review.technologically_advanced", "review.cheaper_than_concurents",
+                              "review.more_expensive_than_concurents"})
+        check(key, {"37"}, "percent", k);
+      check("presentation.cheaper_than_competitors", {"37%"}, "percent", k);
+      for (const char* key :
+           {"review.better_than_competitor", "review.worse_than_competitor", "review.laptop_private_os"})
+        check(key, {"Orbitek Nova 5"}, "rival", k);
+      check("review.upgrades", {"12", company}, "upgrade", k);
+      for (const char* key : {"review.new_manufacturer_good", "review.new_manufacturer_bad"})
+        check(key, {company}, "newcomer", k);
+      for (const char* key :
+           {"review.technology_first", "review.new_ram_support", "review.good_price_category", "review.good_autonomy",
+            "review.high_heat_release", "review.no_upgrades", "review.new_ram_no_support", "review.bad_price_category",
+            "review.bad_autonomy", "reviewer.outlet"})
+        check(key, {}, "plain", k);
     }
-    for (int o = 1; o <= 9; ++o) check("review_opinion." + std::to_string(o), {company}, "opinion");
-    for (const char* key :
-         {"review.technologically_advanced", "review.cheaper_than_concurents", "review.more_expensive_than_concurents"})
-      check(key, {"37"}, "percent");
-    check("presentation.cheaper_than_competitors", {"37%"}, "percent");
-    for (const char* key :
-         {"review.better_than_competitor", "review.worse_than_competitor", "review.laptop_private_os"})
-      check(key, {"Orbitek Nova 5"}, "rival");
-    check("review.upgrades", {"12", company}, "upgrade");
-    for (const char* key : {"review.new_manufacturer_good", "review.new_manufacturer_bad"})
-      check(key, {company}, "newcomer");
-    for (const char* key :
-         {"review.technology_first", "review.new_ram_support", "review.good_price_category", "review.good_autonomy",
-          "review.high_heat_release", "review.no_upgrades", "review.new_ram_no_support", "review.bad_price_category",
-          "review.bad_autonomy", "reviewer.outlet"})
-      check(key, {}, "plain");
   }
 }
 
@@ -353,6 +356,104 @@ TEST_F(PhraseGrammarTest, CharacteristicsTakeTheirOwnForm) {
   EXPECT_EQ(PhraseGrammar::KindWithArticle(6), "an operating system");
   EXPECT_TRUE(PhraseGrammar::ThePlural(7, 19));  // the speakers lag
   EXPECT_FALSE(PhraseGrammar::ThePlural(0, 0));  // the core count lags
+}
+
+// The fault German and Russian sentences had: frames that dodge case and
+// gender ("in der Kategorie Grafikkarte", "(компонент: видеокарта)"). Each
+// wording names the kind in the case its frame asks for, and its words agree
+// with the kind's gender.
+TEST_F(PhraseGrammarTest, GermanAndRussianAgreeWithTheKind) {
+  struct Case {
+    int language;
+    const char* wording;
+    int kind, characteristic;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {2, "review.bad_price_category/8", 0, -1, "Der Prozessor zielt auf einen schrumpfenden Teil des Marktes."},
+      {2, "review.bad_price_category/8", 1, -1, "Die Grafikkarte zielt auf einen schrumpfenden Teil des Marktes."},
+      {2, "review.bad_price_category/8", 2, -1, "Das Mainboard zielt auf einen schrumpfenden Teil des Marktes."},
+      {2, "review.bad_price_category/8", 4, -1, "Das Netzteil zielt auf einen schrumpfenden Teil des Marktes."},
+      {2, "review.best_tech_ever/1", 0, 0, "Das hatte noch kein Prozessor zu bieten: 8 Kerne."},
+      {2, "review.best_tech_ever/1", 1, 0, "Das hatte noch keine Grafikkarte zu bieten: 8 Kerne."},
+      {2, "review.best_tech_ever/2", 4, 0, "Eine Premiere unter den Netzteilen: 8 Kerne."},
+      {2, "review.technologically_advanced/12", 1, -1,
+       "Ihr Technikvorsprung von 37% wird die Konkurrenz eine Weile beschäftigen."},
+      {2, "review.technologically_advanced/12", 2, -1,
+       "Sein Technikvorsprung von 37% wird die Konkurrenz eine Weile beschäftigen."},
+      {2, "review.high_heat_release/7", 0, -1, "Den Prozessor leise zu kühlen, ist nahezu unmöglich"},
+      {2, "review.new_ram_support/9", 1, -1, "Keine Sorgen beim Speicher: Sie unterstützt die neueste Generation."},
+      {2, "review.good_price_category/12", 1, -1, "Ihre Preisklasse ist sehr gefragt."},
+      {2, "review.good_price_category/12", 2, -1, "Seine Preisklasse ist sehr gefragt."},
+      {2, "review.good_component/1", 1, -1, "Die Grafikkarte Orbitek Nova 5 ist eine ausgezeichnete Wahl."},
+      {2, "review.pay_more_attention/6", 0, 4, "Die Entwickler haben den Speichertyp klar vernachlässigt."},
+      {2, "review.pay_more_attention/9", 0, 4, "Mit dem Speichertyp haben es sich die Entwickler zu leicht gemacht."},
+      {2, "review.pay_more_attention/5", 0, 4, "Der Speichertyp ist ein Schwachpunkt."},
+      {2, "most_technologically_advanced_2/1", 1, -1, "Die technisch fortschrittlichste Grafikkarte der Welt"},
+      {2, "most_technologically_advanced_1/2", 0, -1, "Der fortschrittlichste Prozessor, den es je gab"},
+      {1, "most_technologically_advanced_1/1", 0, -1, "Самый передовой процессор в мире"},
+      {1, "most_technologically_advanced_2/1", 1, -1, "Самая передовая видеокарта в мире"},
+      {1, "most_technologically_advanced_2/1", 2, -1, "Самая передовая материнская плата в мире"},
+      {1, "review.best_tech_ever/6", 0, 0, "Ни у одного другого процессора нет такого: 8 ядер."},
+      {1, "review.best_tech_ever/6", 1, 0, "Ни у одной другой видеокарты нет такого: 8 ядер."},
+      {1, "review.best_tech_ever/3", 2, 0, "Такого мы ещё не видели среди материнских плат: 8 ядер."},
+      {1, "review.good_component/3", 1, -1, "Поставить видеокарту Orbitek Nova 5 было умным решением."},
+      {1, "review.good_component/3", 2, -1, "Поставить материнскую плату Orbitek Nova 5 было умным решением."},
+      {1, "review.bad_component/10", 0, -1, "Экономить на процессоре и ставить Orbitek Nova 5 было ошибкой."},
+      {1, "review.bad_component/4", 2, -1, "Более удачная материнская плата, чем Orbitek Nova 5, очень бы помогла."},
+  };
+  for (const Case& c : cases) {
+    UseLanguage(c.language);
+    Data::InitializeComponentsDatabase(false);
+    std::ifstream in(std::filesystem::path(SD_DEFAULT_ASSETS_DIR) / "Reviews" /
+                     ("lang-" + std::to_string(c.language) + ".json"));
+    std::string wording;
+    const nlohmann::json table = nlohmann::json::parse(in);
+    for (const auto& e : table.at("values"))
+      if (e.at("id") == c.wording) wording = e.at("value").get<std::string>();
+    ASSERT_FALSE(wording.empty()) << c.wording;
+    std::vector<std::string> args;
+    if (c.characteristic >= 0) {
+      // (A processor's characteristic, named in a sentence about `kind`.)
+      int level = 0;
+      while (level < Data::ComponentMaxLevel(0, c.characteristic) &&
+             Data::ComponentStringValue(0, c.characteristic, level) != "8")
+        ++level;
+      args = PhraseGrammar::CharacteristicArgs("Orbitek", 0, c.characteristic, level);
+      args[1] = PhraseGrammar::KindNoun(c.kind);
+      args[3] = PhraseGrammar::KindPlural(c.kind);
+    } else if (std::string_view(c.wording).find("component") != std::string_view::npos) {
+      args = {"Orbitek Nova 5", PhraseGrammar::KindNoun(c.kind)};
+    } else if (std::string_view(c.wording).find("most_tech") != std::string_view::npos) {
+      args = {PhraseGrammar::KindNoun(c.kind)};
+    } else {
+      args = {"37"};
+    }
+    const std::string filled = TextFormat::Format(
+        PhraseGrammar::Inflect(LanguageController::CapitalizeFirst(wording), c.kind, c.characteristic), args);
+    EXPECT_EQ(filled, c.expected) << c.wording << ", kind " << c.kind;
+  }
+  // A name in the plural takes the plural's case: "mit den Lautsprechern".
+  UseLanguage(2);
+  EXPECT_EQ(PhraseGrammar::TheForm(7, 19, "dat"), "den Lautsprechern");
+  EXPECT_EQ(PhraseGrammar::Inflect("{tg:er|sie|es|sie}", 7, 19), "sie");
+}
+
+// A table without genders or cases reads as before: a case falls back to
+// the kind's noun, a gender choice to its first words; other braces stay
+// for the arguments.
+TEST_F(PhraseGrammarTest, MarksFallBackWithoutGendersOrCases) {
+  UseLanguage(0);
+  Data::InitializeComponentsDatabase(false);
+  ASSERT_TRUE(PhraseGrammar::LoadText(R"({"kinds": [{"noun": "cpu"}, {"noun": "gpu", "gender": "f",)"
+                                      R"( "cases": {"dat": "der gpu", "gen": 7}}]})"));
+  EXPECT_EQ(PhraseGrammar::Inflect("{Kind.dat} {g:his|her|its} {0} {{x}}", 0), "Cpu his {0} {{x}}");
+  EXPECT_EQ(PhraseGrammar::Inflect("{kind.dat} {g:his|her|its} {the.acc}", 1, 0),
+            "der gpu her " + PhraseGrammar::The(1, 0));
+  EXPECT_EQ(PhraseGrammar::Inflect("{kind.gen} {g:one}", 1), "gpu one");
+  EXPECT_EQ(PhraseGrammar::Inflect("{tg:lags|lags|lags|lag}", 0, 0), "lags");
+  EXPECT_EQ(PhraseGrammar::Inflect("{kind.", 1), "{kind.");
+  EXPECT_TRUE(PhraseGrammar::Load(0));
 }
 
 TEST_F(PhraseGrammarTest, AnUnreadableGrammarFallsBackToPlainNames) {

@@ -3,6 +3,7 @@
 // lacks would show English in the middle of another language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -44,6 +45,17 @@ bool IsPluralForm(const std::string& id, const Table& english) {
   return false;
 }
 
+// The phrase a review wording belongs to ("review.upgrades/3": "review.upgrades").
+std::string PhraseKey(const std::string& id) { return id.substr(0, id.find('/')); }
+
+// Whether a translation's placeholders are English's: the same ones, or for
+// a review wording (`subset`) some of its phrase's.
+bool PlaceholdersFit(const std::multiset<std::string>& own, const std::multiset<std::string>& english, bool subset) {
+  if (!subset) return own == english;
+  const std::set<std::string> ownSet(own.begin(), own.end()), englishSet(english.begin(), english.end());
+  return std::includes(englishSet.begin(), englishSet.end(), ownSet.begin(), ownSet.end());
+}
+
 TEST(ShippedTables, EveryLanguageHasEveryTextWithItsPlaceholders) {
   for (const char* folder : {"Languages", "Reviews", "Training"}) {
     Table english;
@@ -53,13 +65,20 @@ TEST(ShippedTables, EveryLanguageHasEveryTextWithItsPlaceholders) {
       Table table;
       ASSERT_TRUE(Read(name, table)) << name << " is missing or unreadable";
       int faults = 0;
+      // A review wording is one of several ways to say a phrase: it may use
+      // any of the arguments the phrase is filled with (those its English
+      // wordings use), and its grammar marks ("{kind.dat}") in place of some.
+      const bool reviews = std::string(folder) == "Reviews";
+      std::map<std::string, std::multiset<std::string>> phraseArgs;
+      for (const auto& [id, text] : english) phraseArgs[PhraseKey(id)].merge(Placeholders(text));
       for (const auto& [id, text] : english) {
         auto it = table.find(id);
         if (it == table.end()) {
           ADD_FAILURE() << name << " lacks " << id;
         } else if (it->second.empty() != text.empty()) {
           ADD_FAILURE() << name << ": " << id << " is empty";
-        } else if (Placeholders(it->second) != Placeholders(text)) {
+        } else if (!PlaceholdersFit(Placeholders(it->second), reviews ? phraseArgs[PhraseKey(id)] : Placeholders(text),
+                                    reviews)) {
           ADD_FAILURE() << name << ": " << id << " has other placeholders: " << it->second;
         } else {
           continue;

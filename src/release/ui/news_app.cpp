@@ -142,8 +142,9 @@ void NewsApp::OpenNew(int id) {
       if (_newComponents.size() == 1)
         newText = TextFormat::FormatOrRaw(Cap("company_presented_product"), {company, names});
       else
-        newText =
-            TextFormat::FormatOrRaw(Cap("presented_products"), {company, std::to_string(_newComponents.size()), names});
+        newText = TextFormat::FormatOrRaw(LanguageController::GetCapString(LanguageController::CountKey(
+                                              "presented_products", static_cast<int64_t>(_newComponents.size()))),
+                                          {company, std::to_string(_newComponents.size()), names});
       for (size_t j = 0; j < _newComponents.size() && j < kLines; ++j) lines.push_back(_newComponents[j]);
       break;
     }
@@ -167,7 +168,9 @@ void NewsApp::OpenNew(int id) {
                            LineTitle(name, Data::GetInt(K + "Price" + n, 0), Data::GetFloat(K + "Rating" + n, 0))});
       }
       newTitle = TextFormat::FormatOrRaw(Cap("presentation"), {company});
-      newText = TextFormat::FormatOrRaw(Cap("presented_products"), {company, std::to_string(count), names});
+      newText = TextFormat::FormatOrRaw(
+          LanguageController::GetCapString(LanguageController::CountKey("presented_products", count)),
+          {company, std::to_string(count), names});
       break;
     }
     case 2: {

@@ -343,9 +343,10 @@ std::string PointsLeftText(const std::string& count) {
   const char* end = count.data() + count.size();
   const auto [at, error] = std::from_chars(count.data(), end, left);
   if (error != std::errc() || at != end) return count;
-  std::string text = T("desktop_points_left");
+  left = std::max<int64_t>(left, 0);
+  std::string text = T(LanguageController::CountKey("desktop_points_left", left));
   const size_t slot = text.find("{0}");
-  const std::string number = CustomMath::FormatInt(std::max<int64_t>(left, 0));
+  const std::string number = CustomMath::FormatInt(left);
   return slot == std::string::npos ? number + " " + text : text.replace(slot, 3, number);
 }
 }  // namespace
