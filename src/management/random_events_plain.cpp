@@ -131,7 +131,7 @@ bool RandomEvents::DefectEvent() {
   // Copies already sold are never lost, and a loss never adds copies.
   const int64_t lost = std::max<int64_t>(0, std::min(made / 10, c));
   Data::SetLong(row->Field("CopiesMade"), made - lost);
-  ShowPlain(Text("defect_event", {Data::GetString(row->Field("Name"), ""), Money(lost)}), 0);
+  ShowPlain(Text("defect_event", {Data::GetString(row->Field("Name"), ""), Count(lost)}), 0);
   return true;
 }
 

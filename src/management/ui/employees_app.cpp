@@ -64,7 +64,7 @@ void EmployeesApp::Open() {
 
 void EmployeesApp::OpenInfo() {
   infoText = std::to_string(EmployeeLists::MyEmployees.size()) + "/" + std::to_string(Employees::OfficeCapacity()) +
-             "  |  -" + CustomMath::FormatInt3Symbols(Employees::GetTotalSalary()) + "$ " +
+             "  |  -" + CustomMath::MoneyShort(Employees::GetTotalSalary()) + " " +
              LanguageController::GetString("per_month");
 }
 
@@ -449,7 +449,7 @@ void EmployeesApp::DrawStudyPanel(const Employee& e, float width) {
     const int skill = Num::FloatToInt(id < 3 ? e.development : e.researching);
     const std::string title = Cap(id < 3 ? "development" : "researching") + ": " + std::to_string(skill) + "% > " +
                               std::to_string(skill + c.add) + "% (+" + std::to_string(c.add) + "%)";
-    const std::string price = "-" + CustomMath::FormatInt(c.money) + "$ / " + std::to_string(c.weeks) + " " +
+    const std::string price = "-" + CustomMath::Money(c.money) + " / " + std::to_string(c.weeks) + " " +
                               LanguageController::GetCountString(c.weeks, "week", "weeks");
     const ImVec2 p = ImGui::GetCursorScreenPos();
     ImGui::PushID(id);
@@ -494,9 +494,8 @@ void EmployeesApp::DrawActions(const Employee& e, float width) {
     return;
   }
   if (_selectedSection == 0) {
-    const std::string fire = _fireCompensationShown
-                                 ? "-" + CustomMath::FormatInt3Symbols(Employees::FireCompensation(e)) + "$"
-                                 : Cap("fire");
+    const std::string fire =
+        _fireCompensationShown ? "-" + CustomMath::MoneyShort(Employees::FireCompensation(e)) : Cap("fire");
     if (Widgets::PillButton(fire.c_str(), ImVec2(std::min(170.0f, width / 3.2f), h), Widgets::ButtonKind::Danger))
       FireEmployee();
     if (Employees::CanStudy(e)) {
