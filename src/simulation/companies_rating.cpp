@@ -110,7 +110,7 @@ void CompaniesRating::Open() {
 
 std::string CompaniesRating::OpenInfo() {
   UpdateCompanies();
-  return CustomMath::FormatInt3Symbols(FinanceController::GetCompanyPrice()) + "   |   " + N(PlayerPlace()) + " / " +
+  return CustomMath::MoneyShort(FinanceController::GetCompanyPrice()) + "   |   " + N(PlayerPlace()) + " / " +
          N(static_cast<int64_t>(_rows.size()));
 }
 

@@ -271,7 +271,7 @@ void EmployeesApp::DrawSidebar(float width, float /*height*/) {
   if (Fonts::Bold) ImGui::PopFont();
   Caption(Cap("salaries"));
   ImGui::TextColored(Theme::Palette::Money, "%s",
-                     ShapedF("-%s$ %s", CustomMath::FormatInt3Symbols(Employees::GetTotalSalary()).c_str(),
+                     ShapedF("-%s %s", CustomMath::MoneyShort(Employees::GetTotalSalary()).c_str(),
                              LanguageController::GetString("per_month").c_str()));
   ImGui::Dummy(ImVec2(0, 4));
   Caption(Cap("team_average"));
@@ -393,7 +393,7 @@ void EmployeesApp::DrawCardDetails(const Employee& e, float width) {
                      ShapedF("%s: %d %s", Cap("age").c_str(), e.age, CustomMath::YearsString(e.age).c_str()));
   ImGui::SameLine(0, 24);
   ImGui::TextColored(Theme::Palette::Money, "%s",
-                     ShapedF("%s: %s$/%s", Cap("salary").c_str(), CustomMath::FormatInt(e.salary).c_str(),
+                     ShapedF("%s: %s/%s", Cap("salary").c_str(), CustomMath::Money(e.salary).c_str(),
                              LanguageController::GetString("month").c_str()));
   ImGui::Dummy(ImVec2(0, 4));
   if (e.skill >= 0) {
@@ -585,7 +585,7 @@ void EmployeesApp::DrawSearchSettings(float width, float height) {
   const int64_t expenses = Data::GetLong("PayedSearchExpenses", 0);
   const int effectiveness = Data::GetInt("PayedSearchEffectivity", 0);
   ImGui::TextColored(Theme::Palette::Money, "%s",
-                     ShapedF("%s: %s$/%s", Cap("expenses").c_str(), CustomMath::FormatInt(expenses).c_str(),
+                     ShapedF("%s: %s/%s", Cap("expenses").c_str(), CustomMath::Money(expenses).c_str(),
                              LanguageController::GetString("week").c_str()));
   const std::string eff = Cap("effectiveness") + ": " + std::to_string(effectiveness) + "%";
   ImGui::TextUnformatted(Shaped(eff.c_str()));
