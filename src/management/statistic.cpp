@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -134,13 +133,6 @@ namespace {
 std::string Cap(std::string_view key) { return LanguageController::GetCapString(key); }
 std::string Text(std::string_view key) { return LanguageController::GetString(key); }
 
-// The shortest text that reads back as `f`: 12.5 -> "12.5", 12 -> "12".
-std::string Shortest(float f) {
-  std::array<char, 32> buf{};
-  const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), f);
-  return std::string(buf.data(), r.ptr);
-}
-
 // Whole percent of a progress, truncated; never below 0.
 int64_t PercentOf(float progress) {
   const double p = static_cast<double>(progress) * 100.0;
@@ -173,7 +165,7 @@ std::array<std::string, 8> Statistic::KeyFigureTexts() {
   t[4] = Cap("total_spent") + ": " + CustomMath::MoneyShort(Data::GetLong("TotalSpent", 0));
   const float research = GetResearchesProgress();
   t[5] = Cap("technologies_researched") + ": " + CustomMath::FormatInt(GetTechnologiesTotalLevel()) + " (" +
-         Shortest(CustomMath::Round(research * 100.0f, 1)) + "%)";
+         CustomMath::DecimalText(CustomMath::Round(research * 100.0f, 1)) + "%)";
   int64_t released = 0;
   for (const std::string& key : Variables::OfficeKeys) released += std::max(Data::GetInt(key + "RealAmount", 0), 0);
   t[6] = Cap("components_developed") + ": " + CustomMath::FormatInt(released);

@@ -386,13 +386,7 @@ void CreatedList::ShowInfo() {
                                     : Data::GetNewComponent(_officeID, _company, _page).rating;
   const float shown = CustomMath::Round(rating, 1);
   // The shortest text of the rounded rating ("7.5", "10").
-  std::string r = std::to_string(shown);
-  if (r.find('.') != std::string::npos) {
-    r = std::to_string(std::round(shown * 10.0f) / 10.0f);
-    r.erase(r.find_last_not_of('0') + 1);
-    if (!r.empty() && r.back() == '.') r.pop_back();
-  }
-  ratingText = Cap("rating") + ": " + r;
+  ratingText = Cap("rating") + ": " + CustomMath::DecimalText(shown);
   ratingFill = std::clamp(rating / 10.0f, 0.0f, 1.0f);
   const int popularity = ReadInt("Popularity", 0);
   popularityText = Cap("popularity") + ": " + N(popularity) + "%";

@@ -149,6 +149,14 @@ TEST_F(CustomMathTest, ShortAmountsAndDecimalsUseTheLanguagesDecimalMark) {
   EXPECT_EQ(CustomMath::SignedMoney(-5), "-5$");
   EXPECT_EQ(CustomMath::FormatInt3Symbols(-1'500), "-1.5k");
   EXPECT_EQ(CustomMath::LocalDecimals(".5 and 5."), ".5 and 5.");  // a point at either end is not a decimal
+  Data::Language = 2;
+  LanguageController::UpdateLanguage();
+  // A figure after a name is a version; one right after a mark is a value.
+  for (const char* version : {"USB 3.1", "Shader Model 7.5", "NVMe PCIe 4.0 SSD"})
+    EXPECT_EQ(CustomMath::LocalDecimals(version), version);
+  EXPECT_EQ(CustomMath::LocalDecimals("x1.5"), "x1,5");
+  EXPECT_EQ(CustomMath::DecimalText(-0.0f), "0");
+  EXPECT_EQ(CustomMath::DecimalText(12.5f), "12,5");
 }
 
 TEST_F(CustomMathTest, FormatInt3SymbolsShowsThreeFiguresAndASuffix) {
