@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/text_format.h"
@@ -47,7 +48,7 @@ std::string Shown(const std::string& v) {
     if (number.find_first_not_of("0123456789") != std::string::npos) continue;
     return TextFormat::FormatOrRaw(LanguageController::GetString(key), {number});
   }
-  return v;
+  return CustomMath::LocalDecimals(v);
 }
 
 }  // namespace CharacteristicText

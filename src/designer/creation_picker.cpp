@@ -40,7 +40,7 @@ bool Bought(int company) {
 
 // "4.5★": a rating rounded to one decimal, a whole number without decimals.
 std::string RatingText(float rating) {
-  return ProductFormulas::FloatText(CustomMath::Round(std::isfinite(rating) ? rating : 0.0f, 1)) + "★";
+  return CustomMath::DecimalText(CustomMath::Round(std::isfinite(rating) ? rating : 0.0f, 1)) + "★";
 }
 
 float Ratio(int64_t value, int64_t max) {
@@ -172,7 +172,8 @@ void Creation::SelectComponentCompany(int id) {
       const bool gpu = kind == GPU;
       const int price = Data::GetInt(K + (gpu ? "PriceNoCooling" : "Price") + N(n));
       const int cost = Data::GetInt(K + (gpu ? "ProductionCostNoCooling" : "ProductionCost") + N(n));
-      o.priceText = N(price) + "$ (" + N(cost) + "$) | " + RatingText(Data::GetFloat(K + "Rating" + N(n)));
+      o.priceText = CustomMath::Money(price) + " (" + CustomMath::Money(cost) + ") | " +
+                    RatingText(Data::GetFloat(K + "Rating" + N(n)));
       o.name = Data::GetString(K + "Name" + N(n));
       o.techFill = std::clamp(Ratio(Data::GetInt(K + "TechnologyRate" + N(n), 1), maxRate), 0.01f, 1.0f);
       _partOffers.push_back(std::move(o));
@@ -189,11 +190,13 @@ void Creation::SelectComponentCompany(int id) {
       PartOffer o;
       o.id = n;
       if (m < 1.0f) {
-        o.priceText = N(base) + "$ (" + N(Num::FloatToInt(m * static_cast<float>(base))) + "$)";
+        o.priceText =
+            CustomMath::Money(base) + " (" + CustomMath::Money(Num::FloatToInt(m * static_cast<float>(base))) + ")";
       } else if (bought) {
-        o.priceText = N(base) + "$ (" + (kind == OS ? std::string("0") : N(Num::FloatToInt(base * 0.5f))) + "$)";
+        o.priceText =
+            CustomMath::Money(base) + " (" + CustomMath::Money(kind == OS ? 0 : Num::FloatToInt(base * 0.5f)) + ")";
       } else {
-        o.priceText = N(base) + "$";
+        o.priceText = CustomMath::Money(base);
       }
       o.priceText += " | " + RatingText(r.rating);
       o.name = r.name;
@@ -283,8 +286,8 @@ void Creation::SelectComponent(int id) {
     _chosenPart.name = r.name;
   }
   // The price line: one "$" per price category above cheap, then the price.
-  _chosenPart.priceLine = std::string(static_cast<size_t>(Variables::PriceCategory(kind, price) + 1), '$') +
-                          TextFormat::FormatOrRaw("  |  {0}$", {N(price)});
+  _chosenPart.priceLine = std::string(static_cast<size_t>(Variables::PriceCategory(kind, price) + 1), '$') + "  |  " +
+                          CustomMath::Money(price);
   _componentsValues[s] = levels;
   FillPartDetails(levels, rate, heat);
 

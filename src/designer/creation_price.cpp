@@ -6,6 +6,7 @@
 
 #include "designer/creation.h"
 #include "platform/numbers.h"
+#include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
@@ -94,7 +95,7 @@ bool Creation::SelectPriceCategory(int category) {
   return true;
 }
 
-std::string Creation::PriceText() const { return std::to_string(_price) + "$"; }
+std::string Creation::PriceText() const { return CustomMath::Money(_price); }
 
 std::string Creation::PriceAddPercentText() const {
   return std::to_string(Num::FloatToInt(_priceSliderValue * 100.0f)) + "%";
@@ -102,7 +103,7 @@ std::string Creation::PriceAddPercentText() const {
 
 std::string Creation::PriceAddText() const {
   const int64_t d = static_cast<int64_t>(_price) - _productionCost;
-  return (d > 0 ? "+" : "") + std::to_string(d) + "$";
+  return CustomMath::SignedMoney(d);
 }
 
 std::vector<std::string> Creation::PriceCategoryTexts() const {
@@ -146,7 +147,7 @@ void Creation::UpdatePriceCompetitors() {
   std::stable_sort(_competitors.begin(), _competitors.end(),
                    [](const Competitor& a, const Competitor& b) { return a.rate > b.rate; });
 
-  const auto entry = [](const Competitor& c) { return c.name + " (" + std::to_string(c.price) + "$)"; };
+  const auto entry = [](const Competitor& c) { return c.name + " (" + CustomMath::Money(c.price) + ")"; };
   if (_competitors.empty()) {
     _priceCompetitorsText = LanguageController::GetCapString("no_products");
     return;
@@ -189,6 +190,6 @@ void Creation::SetNegotiationsRequestedMult(float v) {
 }
 
 std::string Creation::NegotiationMultText(float v) const {
-  return std::to_string(Num::FloatToInt(static_cast<float>(_price) * v)) + "$ (" +
+  return CustomMath::Money(Num::FloatToInt(static_cast<float>(_price) * v)) + " (" +
          std::to_string(Num::FloatToInt(v * 100.0f)) + "%)";
 }

@@ -170,7 +170,7 @@ void Employees::DailyUpdate() {
       const int64_t reward = Data::GetLong("GovernmentalOrderReward", 5000000);
       FinanceController::AddMoney(reward, "N", "Governmental order");
       if (hooks.showNotification)
-        hooks.showNotification("governmental_order_completed", "+" + CustomMath::FormatInt(reward) + "$");
+        hooks.showNotification("governmental_order_completed", "+" + CustomMath::Money(reward));
       Data::DeleteInt("GovernmentalOrderNeeded");
       Data::DeleteInt("GovernmentalOrderGenerated");
     }

@@ -250,7 +250,7 @@ void RandomEvents::ClickCharityDilemmaButton(int id) {
   if (!Pay(kCharityGifts[static_cast<size_t>(id)], "Charity")) return;
   const int64_t fans = Thousands(std::clamp(Fans() / 10, kLow[id], kLow[id] * 10));
   FinanceController::AddFans(fans);
-  ShowResult(Text(LanguageController::CountKey("charity_effect", fans), {Money(fans)}));
+  ShowResult(Text(LanguageController::CountKey("charity_effect", fans), {Count(fans)}));
 }
 
 // ---- Data leak -----------------------------------------------------------------------
@@ -261,10 +261,10 @@ bool RandomEvents::DataLeakEvent() {
   int64_t loss = Num::ToLong(Random::RangeInclusive(0.02f, 0.1f) * static_cast<float>(balance));
   loss = Thousands(std::clamp<int64_t>(loss, 10'000, 100'000'000));
   FinanceController::RemoveMoney(loss, "N", "Data leak", true, false);
-  InitializeDilemma(
-      Text("data_leak_event", {Money(loss)}),
-      {Text("leak_investigate"), Text("leak_report_to_police"), Text("leak_upgrade_security"), Text("do_nothing")},
-      ChoiceAction(kDataLeak));
+  InitializeDilemma(Text("data_leak_event", {Money(loss)}),
+                    {Text("leak_investigate", {Money(kLeakInvestigation)}), Text("leak_report_to_police"),
+                     Text("leak_upgrade_security", {Money(kLeakSecurity)}), Text("do_nothing")},
+                    ChoiceAction(kDataLeak));
   Sound("virus");
   return true;
 }
@@ -308,7 +308,7 @@ void RandomEvents::CrowdEventChoice(int id, const CrowdChoices& choices, const c
   if (!Pay(choices.cost[i], expense)) return;
   FinanceController::AddFans(choices.fans[i]);
   ScalePopularities(choices.lift[i]);
-  ShowResult(Text(LanguageController::CountKey(resultKey, choices.fans[i]), {Money(choices.fans[i])}));
+  ShowResult(Text(LanguageController::CountKey(resultKey, choices.fans[i]), {Count(choices.fans[i])}));
   Sound("crowd");
 }
 
@@ -317,8 +317,9 @@ void RandomEvents::CrowdEventChoice(int id, const CrowdChoices& choices, const c
 bool RandomEvents::ExhibitionEvent() {
   if (Balance() < 5'000'000) return false;
   InitializeDilemma(Text("exhibition_event"),
-                    {Text("do_not_participate"), Text("exhibition_small_stand"), Text("exhibition_medium_stand"),
-                     Text("exhibition_big_stand")},
+                    {Text("do_not_participate"), Text("exhibition_small_stand", {Money(kExhibitionCosts[0])}),
+                     Text("exhibition_medium_stand", {Money(kExhibitionCosts[1])}),
+                     Text("exhibition_big_stand", {Money(kExhibitionCosts[2])})},
                     ChoiceAction(kExhibition));
   return true;
 }
@@ -354,7 +355,7 @@ void RandomEvents::ClickFinancialScandalDilemmaButton(int id) {
     const int64_t f = std::min(std::clamp<int64_t>(Fans() / Random::RangeInclusive(dLow, dHigh), fLow, fHigh), Fans());
     FinanceController::RemoveMoney(paid, "N", "Financial scandal compensation", true, false);
     FinanceController::RemoveFans(f);
-    ShowResult(Text(LanguageController::CountKey(key, f), {Money(paid), Money(f)}));
+    ShowResult(Text(LanguageController::CountKey(key, f), {Money(paid), Count(f)}));
   };
   switch (id) {
     case 0:
@@ -378,7 +379,7 @@ void RandomEvents::ClickFinancialScandalDilemmaButton(int id) {
 
 bool RandomEvents::EcologicalCertificationEvent() {
   if (Balance() < 50'000'000) return false;
-  InitializeDilemma(Text("ecological_certification_event"), {Text("no"), Text("yes")},
+  InitializeDilemma(Text("ecological_certification_event", {Money(kCertification)}), {Text("no"), Text("yes")},
                     ChoiceAction(kEcologicalCertification));
   Sound("nature");
   return true;
@@ -388,7 +389,7 @@ void RandomEvents::ClickEcologicalCertificationDilemmaButton(int id) {
   if (id != 1) return CloseDilemma();
   if (!Pay(kCertification, "Ecological certification")) return;
   const int64_t fans = std::clamp<int64_t>(Fans() / Random::RangeInclusive(7, 10), 10'000, 10'000'000);
-  ShowResult(Text(LanguageController::CountKey("ecological_certification_finished", fans), {Money(fans)}));
+  ShowResult(Text(LanguageController::CountKey("ecological_certification_finished", fans), {Count(fans)}));
   FinanceController::AddFans(fans);
   Data::SetFloat("EcologyMultiplier", 0.05f);
   SetWeight(kEcologicalCertification, 0);
@@ -447,7 +448,8 @@ bool RandomEvents::OrganizeConferenceEvent() {
   if (Fans() < 1'000'000 || Balance() < 100'000'000) return false;
   InitializeDilemma(
       Text("organize_conference_event"),
-      {Text("do_not_organize"), Text("small_conference"), Text("medium_conference"), Text("big_conference")},
+      {Text("do_not_organize"), Text("small_conference", {Money(kConferenceCosts[0])}),
+       Text("medium_conference", {Money(kConferenceCosts[1])}), Text("big_conference", {Money(kConferenceCosts[2])})},
       ChoiceAction(kOrganizeConference));
   return true;
 }

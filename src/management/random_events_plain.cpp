@@ -132,7 +132,7 @@ bool RandomEvents::DefectEvent() {
   const int64_t lost = std::max<int64_t>(0, std::min(made / 10, c));
   Data::SetLong(row->Field("CopiesMade"), made - lost);
   ShowPlain(
-      Text(LanguageController::CountKey("defect_event", lost), {Data::GetString(row->Field("Name"), ""), Money(lost)}),
+      Text(LanguageController::CountKey("defect_event", lost), {Data::GetString(row->Field("Name"), ""), Count(lost)}),
       0);
   return true;
 }

@@ -21,7 +21,9 @@ namespace EventRules {
 inline std::string Text(const std::string& key, const std::vector<std::string>& args = {}) {
   return TextFormat::FormatOrRaw(LanguageController::GetCapString(key), args);
 }
-inline std::string Money(int64_t amount) { return CustomMath::FormatInt(amount); }
+// An amount of money as the language writes it, and a plain count.
+inline std::string Money(int64_t amount) { return CustomMath::Money(amount); }
+inline std::string Count(int64_t n) { return CustomMath::FormatInt(n); }
 inline int64_t Thousands(int64_t v) { return v / 1000 * 1000; }
 
 // One product on sale: its kind's key and number.

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -134,13 +133,6 @@ namespace {
 std::string Cap(std::string_view key) { return LanguageController::GetCapString(key); }
 std::string Text(std::string_view key) { return LanguageController::GetString(key); }
 
-// The shortest text that reads back as `f`: 12.5 -> "12.5", 12 -> "12".
-std::string Shortest(float f) {
-  std::array<char, 32> buf{};
-  const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), f);
-  return std::string(buf.data(), r.ptr);
-}
-
 // Whole percent of a progress, truncated; never below 0.
 int64_t PercentOf(float progress) {
   const double p = static_cast<double>(progress) * 100.0;
@@ -167,13 +159,13 @@ std::array<std::string, 8> Statistic::KeyFigureTexts() {
   };
   t[0] = Cap("time_spent") + ": " + TimeText(m) + ", " + gameDays(Data::GetInt("GameDays", 0));
   if (p > m) t[0] += " (" + TimeText(p) + ", " + gameDays(Data::GetIntSetting("GameDays", 0)) + ")";
-  t[1] = Cap("company_price") + ": " + CustomMath::FormatInt3Symbols(FinanceController::GetCompanyPrice()) + "$";
+  t[1] = Cap("company_price") + ": " + CustomMath::MoneyShort(FinanceController::GetCompanyPrice());
   t[2] = Cap("copies_sold") + ": " + CustomMath::FormatInt3Symbols(Data::GetLong("CopiesSold", 0));
-  t[3] = Cap("total_earned") + ": " + CustomMath::FormatInt3Symbols(Data::GetLong("TotalEarned", 0)) + "$";
-  t[4] = Cap("total_spent") + ": " + CustomMath::FormatInt3Symbols(Data::GetLong("TotalSpent", 0)) + "$";
+  t[3] = Cap("total_earned") + ": " + CustomMath::MoneyShort(Data::GetLong("TotalEarned", 0));
+  t[4] = Cap("total_spent") + ": " + CustomMath::MoneyShort(Data::GetLong("TotalSpent", 0));
   const float research = GetResearchesProgress();
   t[5] = Cap("technologies_researched") + ": " + CustomMath::FormatInt(GetTechnologiesTotalLevel()) + " (" +
-         Shortest(CustomMath::Round(research * 100.0f, 1)) + "%)";
+         CustomMath::DecimalText(CustomMath::Round(research * 100.0f, 1)) + "%)";
   int64_t released = 0;
   for (const std::string& key : Variables::OfficeKeys) released += std::max(Data::GetInt(key + "RealAmount", 0), 0);
   t[6] = Cap("components_developed") + ": " + CustomMath::FormatInt(released);
@@ -184,9 +176,12 @@ std::array<std::string, 8> Statistic::KeyFigureTexts() {
 // ---- Ring charts ----------------------------------------------------------------
 
 void RadialChart::SetValues(std::string_view titleString, const std::vector<int64_t>& values,
-                            const std::vector<std::string>& sectionTitleStrings, std::string_view unit) {
+                            const std::vector<std::string>& sectionTitleStrings, bool money) {
+  const auto figure = [money](int64_t v) {
+    return money ? CustomMath::MoneyShort(v) : CustomMath::FormatInt3Symbols(v);
+  };
   const int64_t total = CustomMath::Sum(values);
-  title = std::string(titleString) + ": " + CustomMath::FormatInt3Symbols(total) + std::string(unit);
+  title = std::string(titleString) + ": " + figure(total);
   sections.clear();
   float angle = 0.0f;
   for (size_t i = 0; i < values.size(); ++i) {
@@ -196,8 +191,7 @@ void RadialChart::SetValues(std::string_view titleString, const std::vector<int6
     const double share = total > 0 ? static_cast<double>(values[i]) / static_cast<double>(total) : 0.0;
     s.fill = std::clamp(static_cast<float>(share) + static_cast<float>(addSpaceDegree) * -0.01f, 0.0f, 1.0f);
     s.angle = angle;
-    s.title = (i < sectionTitleStrings.size() ? sectionTitleStrings[i] : std::string()) + ": " +
-              CustomMath::FormatInt3Symbols(values[i]) + std::string(unit);
+    s.title = (i < sectionTitleStrings.size() ? sectionTitleStrings[i] : std::string()) + ": " + figure(values[i]);
     angle -= 360.0f * s.fill - static_cast<float>(addSpaceDegree);
     sections.push_back(std::move(s));
   }
@@ -234,13 +228,13 @@ std::vector<int64_t> PerKind(std::string_view lastKey, std::string_view runningK
 }
 
 void FillPerKind(RadialChart& chart, std::string_view titleKey, std::string_view lastKey, std::string_view runningKey,
-                 std::string_view unit) {
+                 bool money) {
   const std::vector<int64_t> v = PerKind(lastKey, runningKey);
   std::vector<Statistic::ChartPair> pairs;
   for (size_t k = 0; k < v.size(); ++k)
     if (v[k] > 0) pairs.push_back({v[k], Variables::OfficeTitle(static_cast<int>(k), true)});
   const Statistic::ChartValues sorted = Statistic::SortChartValues(std::move(pairs));
-  chart.SetValues(Cap(titleKey), sorted.values, sorted.titles, unit);
+  chart.SetValues(Cap(titleKey), sorted.values, sorted.titles, money);
 }
 
 int64_t TimesWeeks(int64_t weekly) {
@@ -260,15 +254,15 @@ void Statistic::UpdateExpensesChart(RadialChart& chart) {
   const int64_t factory = Data::GetLong("FactoryService", 0);
   if (factory > 0) pairs.push_back({factory, Cap("factory")});
   const ChartValues sorted = SortChartValues(std::move(pairs));
-  chart.SetValues(Cap("monthly_expenses"), sorted.values, sorted.titles, "$");
+  chart.SetValues(Cap("monthly_expenses"), sorted.values, sorted.titles, true);
 }
 
 void Statistic::UpdateRevenueChart(RadialChart& chart) {
-  FillPerKind(chart, "monthly_earnings", "MonthlyOfficeRevenueLast", "MonthlyOfficeRevenue", "$");
+  FillPerKind(chart, "monthly_earnings", "MonthlyOfficeRevenueLast", "MonthlyOfficeRevenue", true);
 }
 
 void Statistic::UpdateCopiesSoldChart(RadialChart& chart) {
-  FillPerKind(chart, "monthly_copies_sold", "MonthlyOfficeCopiesSoldLast", "MonthlyOfficeCopiesSold", "");
+  FillPerKind(chart, "monthly_copies_sold", "MonthlyOfficeCopiesSoldLast", "MonthlyOfficeCopiesSold", false);
 }
 
 // ---- Line chart -------------------------------------------------------------------

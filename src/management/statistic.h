@@ -31,8 +31,9 @@ struct RadialChart {
   std::string title;
   std::vector<Section> sections;
   // Shares of a total; a total of 0 (nothing to share) draws no section.
+  // `money` writes the figures as amounts of money, else as plain counts.
   void SetValues(std::string_view titleString, const std::vector<int64_t>& values,
-                 const std::vector<std::string>& sectionTitleStrings, std::string_view unit);
+                 const std::vector<std::string>& sectionTitleStrings, bool money);
 };
 
 class Statistic {

@@ -213,7 +213,7 @@ std::string Upgrades::InfoText() const {
   // the level's preview takes.
   auto colour = [](bool covered) -> std::string_view { return covered ? "white" : "#FF7A7A"; };
   return base +
-         CustomMath::ColorString(CustomMath::FormatInt3Symbols(officeUpgradeNeededMoney[static_cast<size_t>(n)]) + "$",
+         CustomMath::ColorString(CustomMath::MoneyShort(officeUpgradeNeededMoney[static_cast<size_t>(n)]),
                                  colour(CanAffordMoney(n))) +
          " & " +
          CustomMath::ColorString(std::to_string(officeUpgradeNeededRP[static_cast<size_t>(n)]) + "`",

@@ -126,7 +126,7 @@ void CopiesPanel::SliderValueChanged() {
     const int64_t budget = static_cast<int64_t>(share) * (balance / 100);
     c.Copies = c.ProductionCost > 0 ? std::max<int64_t>(budget / c.ProductionCost, 0) : 0;
     const int64_t spent = c.Copies * c.ProductionCost;
-    s.usageText = CustomMath::FormatInt3Symbols(spent) + "$";
+    s.usageText = CustomMath::MoneyShort(spent);
     totalBudjetUsed += spent;
     s.sliderLabel = c.Name + ": " + CustomMath::FormatInt(c.Copies) + " " + LanguageController::GetString("copies");
   }
@@ -136,7 +136,7 @@ void CopiesPanel::SliderValueChanged() {
 void CopiesPanel::ShowRest(int rest) {
   Slot& r = slots[3];
   r.barWidth = static_cast<float>(kBarsWidth - 10 * _componentsNumber) / 100.0f * static_cast<float>(rest);
-  r.usageText = CustomMath::FormatInt3Symbols(Data::GetLong("Balance", 0) - totalBudjetUsed) + "$";
+  r.usageText = CustomMath::MoneyShort(Data::GetLong("Balance", 0) - totalBudjetUsed);
   r.percentText = N(rest) + "%";
 }
 
@@ -177,7 +177,7 @@ void CopiesPanel::ComputeDisplay(bool) {
     s.percentText = N(share) + "%";
     s.barWidth = static_cast<float>(kBarsWidth - 10 * _componentsNumber) / 100.0f * static_cast<float>(share);
     const int64_t spent = c.Copies * c.ProductionCost;
-    s.usageText = CustomMath::FormatInt3Symbols(spent) + "$";
+    s.usageText = CustomMath::MoneyShort(spent);
     totalBudjetUsed += spent;
     s.sliderLabel = c.Name + ": " + CustomMath::FormatInt(c.Copies) + " " + LanguageController::GetString("copies");
   }

@@ -360,16 +360,17 @@ void CreatedList::ShowInfo() {
   const int p = ReadInt("Price", 0);
   if (_officeID == kOS && _company < 0) {
     const int licence = Data::GetInt("OSLicenseType" + N(_page), 0);
-    priceText = licence == 0 ? Cap("private") : licence == 1 ? Cap("free") : N(p) + "$";
+    priceText = licence == 0 ? Cap("private") : licence == 1 ? Cap("free") : CustomMath::Money(p);
   } else if (_officeID == kOS) {
     // A rival's system: its price alone, 0 for a free one.
-    priceText = N(p) + "$";
+    priceText = CustomMath::Money(p);
   } else {
     const int c = std::clamp(Variables::PriceCategory(_officeID, p), 0, 2);
     const std::string signs =
         CustomMath::ColorString(std::string(static_cast<size_t>(c + 1), '$'), kPriceCategoryColors[c]);
     const int original = _company < 0 ? Data::GetInt(_officeKey + "OriginalPrice" + N(_page), 0) : 0;
-    priceText = original != 0 ? N(p) + "$ (" + N(original) + "$)  |  " + signs : N(p) + "$  |  " + signs;
+    priceText = original != 0 ? CustomMath::Money(p) + " (" + CustomMath::Money(original) + ")  |  " + signs
+                              : CustomMath::Money(p) + "  |  " + signs;
   }
   const bool finished = _company >= 0 || Data::GetBool(_officeKey + "DevFinished" + N(_page), false);
   developmentObjects = finished;
@@ -385,13 +386,7 @@ void CreatedList::ShowInfo() {
                                     : Data::GetNewComponent(_officeID, _company, _page).rating;
   const float shown = CustomMath::Round(rating, 1);
   // The shortest text of the rounded rating ("7.5", "10").
-  std::string r = std::to_string(shown);
-  if (r.find('.') != std::string::npos) {
-    r = std::to_string(std::round(shown * 10.0f) / 10.0f);
-    r.erase(r.find_last_not_of('0') + 1);
-    if (!r.empty() && r.back() == '.') r.pop_back();
-  }
-  ratingText = Cap("rating") + ": " + r;
+  ratingText = Cap("rating") + ": " + CustomMath::DecimalText(shown);
   ratingFill = std::clamp(rating / 10.0f, 0.0f, 1.0f);
   const int popularity = ReadInt("Popularity", 0);
   popularityText = Cap("popularity") + ": " + N(popularity) + "%";
@@ -399,13 +394,13 @@ void CreatedList::ShowInfo() {
   if (_company >= 0) return;
   const int64_t profit = Data::GetLong(_officeKey + "Profit" + N(_page), 0);
   if (profit > 0) {
-    profitText = Cap("profit") + ": +" + CustomMath::FormatInt(profit) + "$";
+    profitText = Cap("profit") + ": " + CustomMath::SignedMoney(profit);
     profitColor = Color{140.0f / 255.0f, 1.0f, 140.0f / 255.0f, 1.0f};
   } else if (profit < 0) {
-    profitText = Cap("profit") + ": " + CustomMath::FormatInt(profit) + "$";
+    profitText = Cap("profit") + ": " + CustomMath::Money(profit);
     profitColor = Color{1.0f, 140.0f / 255.0f, 140.0f / 255.0f, 1.0f};
   } else {
-    profitText = Cap("profit") + ": 0$";
+    profitText = Cap("profit") + ": " + CustomMath::Money(0);
     profitColor = Color{1, 1, 1, 1};
   }
 }
@@ -464,8 +459,8 @@ void CreatedList::ShowStatistics() {
       continue;
     }
     const std::string key = _officeKey + kStatisticKeys[i] + N(_page);
-    std::string value = i < 2 ? N(Data::GetInt(key, 0)) : CustomMath::FormatInt(Data::GetLong(key, 0));
-    if (i != 3 && i != 4) value += "$";
+    const int64_t amount = i < 2 ? Data::GetInt(key, 0) : Data::GetLong(key, 0);
+    const std::string value = i != 3 && i != 4 ? CustomMath::Money(amount) : CustomMath::FormatInt(amount);
     statisticTexts[k] = Cap(kStatisticTitleKeys[i]) + ": " + value;
   }
 }

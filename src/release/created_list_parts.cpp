@@ -162,12 +162,13 @@ void CreatedList::LoadPart(int slot, int k, int c, int m) {
     if (own) {
       const int cost = slot == CreationTables::LAPTOP_GPU_SLOT ? Data::GetInt("GpuProductionCostNoCooling" + M, 0)
                                                                : Data::GetInt(S + "ProductionCost" + M, 0);
-      partPriceText = TextFormat::FormatOrRaw("{0} | {1}$ ({2}$)", {signs, N(price), N(cost)});
+      partPriceText = signs + " | " + CustomMath::Money(price) + " (" + CustomMath::Money(cost) + ")";
     } else if (slot == CreationTables::LAPTOP_GPU_SLOT) {
       const std::vector<int32_t> extra = rec->add_values();
-      partPriceText = TextFormat::FormatOrRaw("{0} | {1} ({2}$)", {signs, N(price), N(extra.empty() ? 0 : extra[0])});
+      // A rival's part shows its price as a bare figure, as the rival lists it.
+      partPriceText = signs + " | " + N(price) + " (" + CustomMath::Money(extra.empty() ? 0 : extra[0]) + ")";
     } else {
-      partPriceText = TextFormat::FormatOrRaw("{0} | {1}", {signs, N(price)});
+      partPriceText = signs + " | " + N(price);
     }
   }
 

@@ -15,7 +15,7 @@ float MenuDevelopment::ProgressFill(int32_t done, int32_t need) {
 
 std::string MenuDevelopment::ProgressText(int32_t done, int32_t need) {
   const float pct = need <= 0 ? 100.0f : static_cast<float>(done) / static_cast<float>(need) * 100.0f;
-  return RatingAnalysis::FloatText(CustomMath::Round(pct, 1)) + "%";
+  return CustomMath::DecimalText(CustomMath::Round(pct, 1)) + "%";
 }
 
 void MenuDevelopment::Initialize(int d) {

@@ -7,6 +7,7 @@
 #include "release/copies_panel.h"
 #include "simulation/finance_controller.h"
 #include "simulation/time_controller.h"
+#include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/variables.h"
@@ -31,7 +32,7 @@ void PresentationComponent::Initialize(int d) {
   _id = Data::GetInt(DevelopmentsList::ComponentKey(d), 0);
   _key = KindKey(_officeID);
   title = Data::GetString(_key + "Name" + N(_id));
-  price = N(Data::GetInt(_key + "Price" + N(_id), 0)) + "$";
+  price = CustomMath::Money(Data::GetInt(_key + "Price" + N(_id), 0));
   technologyRate =
       LanguageController::GetString("technology_rate") + ": " + N(Data::GetInt(_key + "TechnologyRate" + N(_id), 0));
   _selected = false;

@@ -227,7 +227,7 @@ void HighlightWork::AddBestParts() {
       }
       if (!std::isfinite(rating) || rating < 7.0f) continue;
       out.titles[static_cast<size_t>(t)] =
-          Accent(RatingAnalysis::FloatText(CustomMath::Round(rating, 1)) + "\xE2\x98\x85") + " " +
+          Accent(CustomMath::DecimalText(CustomMath::Round(rating, 1)) + "\xE2\x98\x85") + " " +
           LanguageController::ToUpper(Variables::ComponentTitle(partKind, false));
       out.texts[static_cast<size_t>(t)] = EscapeTags(name);
       ++t;
@@ -298,7 +298,7 @@ void HighlightWork::AddPriceOrLicence() {
     out.texts[5] = Accent(Upper("free"));
   } else {
     out.titles[5] = Upper("price");
-    out.texts[5] = std::to_string(price) + Accent("$");
+    out.texts[5] = Accent(CustomMath::Money(price));
   }
 }
 

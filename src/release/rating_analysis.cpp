@@ -107,7 +107,7 @@ RatingAnalysisPanel BuildPanel(const std::string& title, float totalRating, cons
   RatingAnalysisPanel panel;
   panel.title = title;
   if (!std::isfinite(totalRating)) totalRating = 0.0f;
-  panel.analysisRatingText = FloatText(CustomMath::Round(totalRating, 1)) + " / 10";
+  panel.analysisRatingText = CustomMath::DecimalText(CustomMath::Round(totalRating, 1)) + " / 10";
   panel.analysisRatingProgressBar = std::clamp(totalRating / 10.0f, 0.0f, 1.0f);
   for (const auto& [key, v] : ratings.Rows()) {
     RatingAnalysisRow row;
@@ -119,7 +119,7 @@ RatingAnalysisPanel BuildPanel(const std::string& title, float totalRating, cons
 
 RatingAnalysisPanel BuildPanel(const std::string& title, int price, float totalRating,
                                const RatingAnalysisMap& ratings) {
-  return BuildPanel(title + " | " + std::to_string(price) + "$", totalRating, ratings);
+  return BuildPanel(title + " | " + CustomMath::Money(price), totalRating, ratings);
 }
 
 std::optional<RatingAnalysisPanel> BuildPanel(int officeID, int id) {
@@ -139,9 +139,8 @@ void RatingAnalysisRow::Initialize(const std::string& titleKey, float value, flo
   titleText = LanguageController::GetCapString(titleKey);
   _descriptionKey = titleKey + ".description";
   infoButton = LanguageController::HasKey(_descriptionKey);
-  using RatingAnalysis::FloatText;
   if (maxValue != 0.0f) {
-    ratingText = FloatText(v) + " / " + FloatText(maxValue);
+    ratingText = CustomMath::DecimalText(v) + " / " + CustomMath::DecimalText(maxValue);
     const float range = maxValue - minValue;
     if (minValue == v || range == 0.0f) {
       ratingProgressBar = 0.0f;
@@ -152,7 +151,7 @@ void RatingAnalysisRow::Initialize(const std::string& titleKey, float value, flo
   } else {
     // A bonus or a penalty without a scale: zero in the middle, and the
     // value fills its own half.
-    ratingText = v > 0.0f ? "+" + FloatText(v) : FloatText(v);
+    ratingText = v > 0.0f ? "+" + CustomMath::DecimalText(v) : CustomMath::DecimalText(v);
     ratingZero = 0.5f;
     ratingProgressBar = v > 0.0f ? 1.0f : v < 0.0f ? 0.0f : 0.5f;
   }

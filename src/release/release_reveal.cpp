@@ -68,12 +68,12 @@ Color GetRatingColor(float value, float alpha) {
   return c;
 }
 
-std::string ScoreText(float value) { return RatingAnalysis::FloatText(CustomMath::Round(value, 1)) + " / 10"; }
+std::string ScoreText(float value) { return CustomMath::DecimalText(CustomMath::Round(value, 1)) + " / 10"; }
 
 std::string CountingText(float value) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(CustomMath::Round(value, 1)));
-  return std::string(buf) + " / 10";
+  return CustomMath::LocalDecimals(buf) + " / 10";
 }
 
 void BookProduct(int officeID, int id, int tier, const std::function<void(int)>& announceRamType) {

@@ -91,9 +91,9 @@ void SellingComponent::UpdateRevenue(float t) {
 }
 
 std::string SellingComponent::RevenueText() const {
-  const char* unit = _isFree ? "" : "$";
-  return CustomMath::FormatInt3Symbols(totalRevenue) + unit + " / +" + CustomMath::FormatInt3Symbols(weeklyRevenue) +
-         unit;
+  const auto amount = [this](const std::string& figure) { return _isFree ? figure : CustomMath::MoneyText(figure); };
+  return amount(CustomMath::FormatInt3Symbols(totalRevenue)) + " / " +
+         amount("+" + CustomMath::FormatInt3Symbols(weeklyRevenue));
 }
 
 std::string SellingComponent::PopularityText() const { return N(popularityPercent) + "%"; }

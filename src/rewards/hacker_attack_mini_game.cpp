@@ -199,7 +199,7 @@ void HackerAttackMiniGame::Defended() {
 }
 
 void HackerAttackMiniGame::NotDefended() {
-  const std::string amount = CustomMath::FormatInt(_damage);
+  const std::string amount = CustomMath::Money(_damage);
   // A balance too small for the damage is left as it is, and the player is
   // told that nothing was taken rather than shown a loss that did not happen.
   const bool taken = FinanceController::RemoveMoney(_damage, "N", "Hacker attack", true, false);

@@ -93,7 +93,7 @@ void SandboxChar::SliderValueChanged() {
 std::string SandboxChar::SliderText() const {
   char text[32];
   std::snprintf(text, sizeof text, "x%.1f", static_cast<double>(RoundTenth(std::clamp(slider, sliderMin, sliderMax))));
-  return text;
+  return CustomMath::LocalDecimals(text);
 }
 
 void SandboxChar::CancelChange() {

@@ -14,6 +14,7 @@
 #include "platform/key_value_store.h"
 #include "shell/main_menu_ui.h"
 #include "state/custom_debug.h"
+#include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "state/social_platforms_controller.h"
@@ -254,7 +255,7 @@ void SettingsScript::FillRow(SaveRow& row, int i) const {
   const std::string n = std::to_string(i);
   row.id = i;
   row.dateText = Data::GetStringSetting("SaveDate" + n, "");
-  row.balanceText = Data::GetStringSetting("SaveBalance" + n, "0$");
+  row.balanceText = Data::GetStringSetting("SaveBalance" + n, CustomMath::Money(0));
   row.titleText = LanguageController::GetCapString("save_title") + " " + std::to_string(i + 1);
   row.gameMode = std::clamp(Data::GetIntSetting("SaveGameMode" + n, 0), 0, 2);
   row.selected = i == Data::GetIntSetting("SaveId", 0);

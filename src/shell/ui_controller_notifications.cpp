@@ -40,7 +40,7 @@ void UIController::ShowExpenses(const std::string& title, int64_t sum) {
     const auto k = static_cast<size_t>(i);
     if (_expensesDelays[k] > 0 || _expensesShown[k]) continue;
     ExpenseLine& line = expensesTexts[k];
-    line.text = title + ": -" + CustomMath::FormatInt3Symbols(sum) + "$";
+    line.text = title + ": -" + CustomMath::MoneyShort(sum);
     // The newest line goes to the end of the stack.
     auto it = std::find(expensesOrder.begin(), expensesOrder.end(), i);
     std::rotate(it, it + 1, expensesOrder.end());

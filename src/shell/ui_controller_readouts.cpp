@@ -69,13 +69,13 @@ void UIController::StartScreen() {
 
 std::string UIController::PercentText(float p) {
   const float v = CustomMath::Round(p * 100.0f, 1);
-  // Always "." whatever the user's locale; "30.8%", "50%".
+  // The game's language decides the decimal mark, never the system's locale: "30.8%", "50%".
   char buf[32];
   if (std::fabs(v - std::round(v)) < 1e-4f)
     std::snprintf(buf, sizeof buf, "%.0f%%", static_cast<double>(v));
   else
     std::snprintf(buf, sizeof buf, "%.1f%%", static_cast<double>(v));
-  return buf;
+  return CustomMath::LocalDecimals(buf);
 }
 
 std::string UIController::DevelopmentsBonusText(int running) {
@@ -135,7 +135,7 @@ void UIController::UpdateMoney() {
   Instance->_balanceUpdate = true;
 }
 
-void UIController::UpdateMoneyText() { balanceText = CustomMath::FormatInt(Data::GetLong("Balance", 0)); }
+void UIController::UpdateMoneyText() { balanceText = CustomMath::Money(Data::GetLong("Balance", 0)); }
 
 void UIController::UpdateFans() {
   if (Instance) Instance->fansText = CustomMath::FormatInt(Data::GetLong("Fans", 0));

@@ -29,9 +29,6 @@ bool ValidRival(int c) { return c >= 0 && c < Data::COMPANY_COUNT; }
 // The last entry of a stored history, 0 when it has none.
 int64_t Last(const std::vector<int64_t>& values) { return values.empty() ? 0 : values.back(); }
 
-// "+1,234" for a gain, "-1,234" for a loss.
-std::string Signed(int64_t value) { return (value >= 0 ? "+" : "") + CustomMath::FormatInt(value); }
-
 int32_t SaturatingAdd32(int32_t a, int64_t b) {
   return static_cast<int32_t>(
       std::clamp<int64_t>(int64_t{a} + b, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
@@ -47,7 +44,7 @@ constexpr float kFadeSeconds = 0.15f;
 
 void CompanyRow::UpdateValue(int section) {
   budjet = CompaniesRating::RowValue(id, section);
-  budjetText = CustomMath::FormatInt3Symbols(budjet) + (section == 3 ? "" : "$");
+  budjetText = section == 3 ? CustomMath::FormatInt3Symbols(budjet) : CustomMath::MoneyShort(budjet);
   bought = id < 0 || CompaniesRating::IsBought(id);
   title = id < 0 ? Data::GetString("CompanyName", "") : Data::COMPANY_NAMES[static_cast<size_t>(id)];
 }
@@ -113,7 +110,7 @@ void CompaniesRating::Open() {
 
 std::string CompaniesRating::OpenInfo() {
   UpdateCompanies();
-  return CustomMath::FormatInt3Symbols(FinanceController::GetCompanyPrice()) + "   |   " + N(PlayerPlace()) + " / " +
+  return CustomMath::MoneyShort(FinanceController::GetCompanyPrice()) + "   |   " + N(PlayerPlace()) + " / " +
          N(static_cast<int64_t>(_rows.size()));
 }
 
@@ -182,7 +179,7 @@ void CompaniesRating::OpenCompanyInfo(int id) {
   buyState = BuyState::Closed;
   CompanyDetails d;
   d.id = id;
-  const auto money = [](int64_t v) { return CustomMath::FormatInt3Symbols(v) + "$"; };
+  const auto money = [](int64_t v) { return CustomMath::MoneyShort(v); };
   if (id < 0) {
     d.title = Data::GetString("CompanyName", "");
     d.home = Data::GetString("CompanyLocation", "World, the Universe");
@@ -220,7 +217,7 @@ void CompanyComponentButton::Initialize(int company, std::string_view key, int i
     title = record.name;
     shownPrice = record.price;
   }
-  price = CustomMath::FormatInt(shownPrice) + "$";
+  price = CustomMath::Money(shownPrice);
 }
 
 void CompaniesRating::OpenCompanyComponents() {
@@ -290,8 +287,8 @@ void CompaniesRating::ClickBuyCompany() {
   int64_t points = 0;
   for (const std::string& K : Variables::OfficeKeys) points += Data::GetInt(RivalKey(c, K + "AddResearchPoints"), 0);
   profitLine = Cap("predicted_monthly_profit") + ": " +
-               CustomMath::FormatInt3Symbols(Last(Data::GetLongArray("CompanyMonthlyRevenue" + N(c), {0})) / 5) +
-               "$ & " + N(points / 5) + "`";
+               CustomMath::MoneyShort(Last(Data::GetLongArray("CompanyMonthlyRevenue" + N(c), {0})) / 5) + " & " +
+               N(points / 5) + "`";
   resultText.clear();
   if (CanNegotiate()) {
     buyState = BuyState::Negotiating;
@@ -305,7 +302,7 @@ void CompaniesRating::ClickBuyCompany() {
 void CompaniesRating::BuySliderChanged(float v) {
   sliderValue = std::isfinite(v) ? std::clamp(v, kSliderMin, kSliderMax) : kSliderStart;
   const int64_t offer = OfferFor(sliderValue);
-  offerText = CustomMath::FormatInt3Symbols(offer) + "$";
+  offerText = CustomMath::MoneyShort(offer);
   offerAboveBalance = Data::GetLong("Balance", 0) < offer;
   // Rounded: the slider's steps of 0.05 are not exact in floats, and a
   // truncation would show 0.6 as -4%.
@@ -409,12 +406,14 @@ void CompaniesRating::LoadReport() {
     const int c = companies[i];
     QuarterlyReportCompany line;
     line.title = ValidRival(c) ? Data::COMPANY_NAMES[static_cast<size_t>(c)] : std::string("?");
-    line.revenueText = Signed(revenues[i]) + "$  &  " + (points[i] >= 0 ? "+" : "") + N(points[i]) + "`";
+    line.revenueText =
+        CustomMath::SignedMoney(revenues[i]) + "  &  " + (points[i] >= 0 ? "+" : "") + N(points[i]) + "`";
     reportLines.push_back(std::move(line));
   }
   _totalRevenue = Num::SaturatingSum(revenues);
   _totalRP = SaturatingAdd32(0, Num::SaturatingSum(points));
-  totalLine = Cap("total") + ": " + Signed(_totalRevenue) + "$  &  " + (_totalRP >= 0 ? "+" : "") + N(_totalRP) + "`";
+  totalLine = Cap("total") + ": " + CustomMath::SignedMoney(_totalRevenue) + "  &  " + (_totalRP >= 0 ? "+" : "") +
+              N(_totalRP) + "`";
 }
 
 void CompaniesRating::CollectQuarterlyRevenue() {

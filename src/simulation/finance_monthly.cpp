@@ -15,18 +15,13 @@
 #include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
+#include "state/text_format.h"
 #include "state/variables.h"
 
 namespace {
 
 // The month's fixed costs (rent and factory service), which set the loan limit.
 int64_t FixedCosts() { return Num::SaturatingAdd(Data::GetLong("OfficeRent", 0), Data::GetLong("FactoryService", 0)); }
-
-std::string ReplaceFirst(std::string text, std::string_view what, std::string_view with) {
-  size_t at = text.find(what);
-  if (at != std::string::npos) text.replace(at, what.size(), with);
-  return text;
-}
 
 }  // namespace
 
@@ -95,7 +90,8 @@ void FinanceController::RemoveMonthlyMoney(int64_t remove) {
 
   if (balance < remove && !Data::GetBool("NegativePanelShown", false)) {
     Data::SetBool("NegativePanelShown", true);
-    loanText = ReplaceFirst(LanguageController::GetString("loan_text"), "{0}", CustomMath::FormatInt(_minimumMoney));
+    loanText = TextFormat::FormatOrRaw(LanguageController::GetString("loan_text"),
+                                       {CustomMath::Money(_minimumMoney), CustomMath::Money(0)});
     loanPanelOpen = true;
     if (TimeController::Instance) TimeController::Instance->Panel(true);
   }

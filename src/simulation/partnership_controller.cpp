@@ -155,8 +155,8 @@ Task<float> PartnershipController::RequestPartnership(int company, int officeID,
   const std::string name = Data::GetString(K + "Name" + N(id));
   _requestStr = TextFormat::FormatOrRaw(
       LanguageController::GetCapString(isPc ? "partnership_request_pc" : "partnership_request_laptop"),
-      {Data::COMPANY_NAMES[static_cast<size_t>(company)], CustomMath::FormatInt(copies), name, std::to_string(offered),
-       std::to_string(P), CustomMath::FormatInt(_requestRevenue)});
+      {Data::COMPANY_NAMES[static_cast<size_t>(company)], CustomMath::FormatInt(copies), name,
+       CustomMath::Money(offered), CustomMath::Money(P), CustomMath::Money(_requestRevenue)});
   // 9. The request waits for an answer.
   _showPartnership = true;
   _requestCompany = company;
@@ -225,11 +225,11 @@ void PartnershipController::ConversationClick() {
   const int32_t P = _requestProductPrice;
   const int64_t offered = PerCopy(_wantedMult, P);
   _conversationTitle =
-      Data::GetString(KindKey(_requestOfficeID) + "Name" + N(_requestID)) + "  |  " + std::to_string(P) + "$";
+      Data::GetString(KindKey(_requestOfficeID) + "Name" + N(_requestID)) + "  |  " + CustomMath::Money(P);
   _companyOfferText = TextFormat::FormatOrRaw(
       LanguageController::GetCapString("company_offer"),
       {Data::COMPANY_NAMES[static_cast<size_t>(_requestCompany)], CustomMath::FormatInt(_requestCopies),
-       std::to_string(offered), CustomMath::FormatInt(_requestRevenue)});
+       CustomMath::Money(offered), CustomMath::Money(_requestRevenue)});
   _sliderMin = static_cast<float>(offered);
   _sliderMax = static_cast<float>(std::max<int64_t>(P, offered));
   _conversationResultText.clear();
@@ -246,7 +246,7 @@ void PartnershipController::OnConversationSliderChanged(float value) {
   // The slider moves in whole dollars.
   _sliderValue = std::floor(std::clamp(value, _sliderMin, _sliderMax));
   const int64_t perCopy = Num::ToLong(_sliderValue);
-  _playerOfferText = LanguageController::GetCapString("your_offer") + ": " + std::to_string(perCopy) + "$  |  " +
+  _playerOfferText = LanguageController::GetCapString("your_offer") + ": " + CustomMath::Money(perCopy) + "  |  " +
                      SignedMoney(MulSaturating(perCopy - _requestProductProductionCost, _requestCopies));
 }
 
@@ -420,9 +420,7 @@ void PartnershipController::WriteReports(std::string_view key, const std::vector
   Data::SetStringArray(key, lines);
 }
 
-std::string PartnershipController::SignedMoney(int64_t amount) {
-  return (amount >= 0 ? "+" : "") + CustomMath::FormatInt(amount) + "$";
-}
+std::string PartnershipController::SignedMoney(int64_t amount) { return CustomMath::SignedMoney(amount); }
 
 void PartnershipController::BuildReportRows() {
   _dealReportRows.clear();

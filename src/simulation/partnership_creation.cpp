@@ -11,6 +11,7 @@
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "simulation/partnership_controller.h"
+#include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 
@@ -41,7 +42,7 @@ void PartnershipController::StartCreationConversation(int officeID, int companyI
   _creationText = std::move(appendPriceText);
   _creationComponent = Data::GetNewComponent(officeID, companyID, id);
   _creationTitle =
-      _creationComponent.name + "  |  " + std::to_string(CreationBasePrice(officeID, _creationComponent)) + "$";
+      _creationComponent.name + "  |  " + CustomMath::Money(CreationBasePrice(officeID, _creationComponent));
   _creationResultText.clear();
   _creationOutcome = Outcome::None;
   _creationCloseShown = false;
@@ -56,7 +57,7 @@ void PartnershipController::CreationConversationSliderChanged(float share) {
   _creationSliderValue = std::clamp(std::round(share * 100.0f) / 100.0f, kCreationSliderMin, kCreationSliderMax);
   const float B = static_cast<float>(CreationBasePrice(_creatonOffice, _creationComponent));
   _creationOfferText = LanguageController::GetCapString("your_offer") + ": " +
-                       std::to_string(Num::FloatToInt(_creationSliderValue * B)) + "$ (" +
+                       CustomMath::Money(Num::FloatToInt(_creationSliderValue * B)) + " (" +
                        std::to_string(Num::FloatToInt(_creationSliderValue * 100.0f)) + "%)";
 }
 
@@ -73,7 +74,7 @@ void PartnershipController::ConfirmCreationOffer() {
     if (designer) designer->Contracts.Set(key, v);
     _creationResultText = LanguageController::GetCapString("offer_accepted");
     const int32_t B = CreationBasePrice(_creatonOffice, _creationComponent);
-    if (_creationText) _creationText(" (" + std::to_string(Num::FloatToInt(v * static_cast<float>(B))) + "$)");
+    if (_creationText) _creationText(" (" + CustomMath::Money(Num::FloatToInt(v * static_cast<float>(B))) + ")");
     if (designer) designer->UpdateParametrs();
   } else {
     _creationOutcome = Outcome::Denied;

@@ -39,7 +39,71 @@ void AppendHexChannel(std::string& out, float channel) {
   out += kDigits[value & 15];
 }
 
+// The language's text for a format key, or `fallback` before any table is
+// loaded or where the table lacks it.
+std::string FormatKey(std::string_view key, std::string_view fallback) {
+  return LanguageController::HasKey(key) ? LanguageController::GetString(key) : std::string(fallback);
+}
+
+// Spaces made no-break (U+00A0): a line is never broken inside an amount.
+std::string NoBreak(std::string text) {
+  static constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+  for (size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + kNoBreakSpace.size()))
+    text.replace(at, 1, kNoBreakSpace);
+  return text;
+}
+
 }  // namespace
+
+std::string CustomMath::GroupSeparator() {
+  // An empty setting (or none) leaves the choice to the language.
+  std::string chosen = Data::GetStringSetting("number_separator", "");
+  if (chosen.empty()) chosen = FormatKey("format_group_separator", ",");
+  return NoBreak(std::move(chosen));
+}
+
+std::string CustomMath::DecimalMark() { return FormatKey("format_decimal_mark", "."); }
+
+std::string CustomMath::MoneyText(std::string_view figure) {
+  std::string format = NoBreak(FormatKey("format_money", "{0}$"));
+  const size_t at = format.find("{0}");
+  if (at == std::string::npos) return std::string(figure) + format;  // a table without the slot still shows the sign
+  return format.replace(at, 3, figure);
+}
+
+std::string CustomMath::Money(int64_t amount) { return MoneyText(FormatInt(amount)); }
+
+std::string CustomMath::SignedMoney(int64_t amount) { return MoneyText((amount > 0 ? "+" : "") + FormatInt(amount)); }
+
+std::string CustomMath::MoneyShort(int64_t amount) { return MoneyText(FormatInt3Symbols(amount)); }
+
+std::string CustomMath::LocalDecimals(std::string_view text) {
+  const std::string mark = DecimalMark();
+  std::string out;
+  out.reserve(text.size());
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  bool version = false;  // inside a figure that follows a name
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (digit(c) && (i == 0 || !digit(text[i - 1])) && (i == 0 || text[i - 1] != '.')) {
+      // A new figure: a version when a letter and a space come before it.
+      version = i >= 2 && text[i - 1] == ' ' && std::isalpha(static_cast<unsigned char>(text[i - 2]));
+    }
+    if (c == '.' && !version && i > 0 && i + 1 < text.size() && digit(text[i - 1]) && digit(text[i + 1]))
+      out += mark;
+    else
+      out += c;
+  }
+  return out;
+}
+
+std::string CustomMath::DecimalText(float value) {
+  if (std::isnan(value) || value == 0.0f) return "0";  // also turns -0 into 0
+  char buffer[48];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  if (result.ec != std::errc()) return "0";
+  return LocalDecimals(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
+}
 
 std::string CustomMath::FormatInt(int64_t a) {
   std::string digits = std::to_string(Magnitude(a));
@@ -48,9 +112,9 @@ std::string CustomMath::FormatInt(int64_t a) {
   // The first group holds what is left over after whole groups of three.
   size_t first = len % 3 == 0 ? 3 : len % 3;
   out.append(digits, 0, first);
+  const std::string separator = len > 3 ? GroupSeparator() : std::string();
   for (size_t p = first; p < len; p += 3) {
-    // The separator is read for each insertion so a change shows at once.
-    out += Data::GetStringSetting("number_separator", ",");
+    out += separator;
     out.append(digits, p, 3);
   }
   return a < 0 ? "-" + out : out;
@@ -82,7 +146,13 @@ std::string CustomMath::FormatInt3Symbols(int64_t number) {
   } else {
     float value = Round(static_cast<float>(b) / 100.0f, b >= 1000 ? 1 : 2);
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);  // shortest text that reads back
-    text.append(buffer, result.ptr);
+    const std::string_view figure(buffer, static_cast<size_t>(result.ptr - buffer));
+    const size_t point = figure.find('.');
+    if (point == std::string_view::npos) {
+      text.append(figure);
+    } else {
+      text.append(figure.substr(0, point)).append(DecimalMark()).append(figure.substr(point + 1));
+    }
   }
   return text.append(_numberSymbols[groups]);
 }

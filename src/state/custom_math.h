@@ -28,11 +28,41 @@ class CustomMath {
   // Read by the main menu; nothing in the game sets it.
   static inline bool Initialized = false;
 
-  // Digits grouped by three with the "number_separator" setting (default ","),
-  // "-" in front when negative: 1234567 -> "1,234,567".
+  // The mark between digit groups: the player's "number_separator" setting
+  // when one is chosen, else the language's "format_group_separator" ("," in
+  // English, a space in French). A space is always a no-break space, so that
+  // an amount never breaks across lines.
+  static std::string GroupSeparator();
+  // The language's decimal mark ("format_decimal_mark": "." in English, ","
+  // in German).
+  static std::string DecimalMark();
+
+  // Digits grouped by three with GroupSeparator, "-" in front when negative:
+  // 1234567 -> "1,234,567".
   static std::string FormatInt(int64_t a);
-  // Three significant figures and a magnitude suffix: 1234567 -> "1.23m".
+  // Three significant figures and a magnitude suffix, with the language's
+  // decimal mark: 1234567 -> "1.23m" ("1,23m" in German).
   static std::string FormatInt3Symbols(int64_t number);
+
+  // An amount of money as the language writes it: FormatInt placed in the
+  // language's "format_money" ("{0}$" in English: "1,234$"; "{0} $" in
+  // French: "1 234 $"), every space in it a no-break space.
+  static std::string Money(int64_t amount);
+  // Money with "+" in front of a positive amount: "+1,234$", "0$", "-5$".
+  static std::string SignedMoney(int64_t amount);
+  // The same with the short figure of FormatInt3Symbols: "1.23m$".
+  static std::string MoneyShort(int64_t amount);
+  // An already written figure ("+1,234", "1.2m", "-") put in the money
+  // format, for the few places that build the figure themselves.
+  static std::string MoneyText(std::string_view figure);
+  // A shown value with the decimal point of each figure written as the
+  // language's decimal mark: "1.6 nm" -> "1,6 nm" in German. A figure that
+  // follows a name ("USB 3.1", "Shader Model 7.5") is a version and keeps
+  // its point. For values and ratings, never for dates.
+  static std::string LocalDecimals(std::string_view text);
+  // The shortest text that reads back as `value`, with the language's
+  // decimal mark: 7.5 -> "7.5" ("7,5" in German); NaN and -0 show "0".
+  static std::string DecimalText(float value);
 
   // `f` rounded to `r` decimals, halves to the even neighbour.
   static float Round(float f, int r);

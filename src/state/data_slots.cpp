@@ -100,7 +100,7 @@ void Data::SetSlotSummary(int n, const SaveObject& slot) {
   const int64_t* balance = slot.Longs.Find("Balance");
   SetStringSetting("SaveDate" + std::to_string(n),
                    DateSummary(intOf("day", 1), intOf("month", 1), intOf("year", 2012)));
-  SetStringSetting("SaveBalance" + std::to_string(n), CustomMath::FormatInt(balance ? *balance : 0) + "$");
+  SetStringSetting("SaveBalance" + std::to_string(n), CustomMath::Money(balance ? *balance : 0));
   SetIntSetting("SaveGameMode" + std::to_string(n), intOf("GameMode", 0));
 }
 
@@ -220,7 +220,7 @@ bool Data::SaveSlot(bool withMonthBackup) {
   lastBytes = slotShared->own.size();
   SetStringSetting("SaveDate" + std::to_string(n),
                    DateSummary(GetInt("day", 1), GetInt("month", 1), GetInt("year", 2012)));
-  SetStringSetting("SaveBalance" + std::to_string(n), CustomMath::FormatInt(GetLong("Balance", 0)) + "$");
+  SetStringSetting("SaveBalance" + std::to_string(n), CustomMath::Money(GetLong("Balance", 0)));
   SetIntSetting("SaveGameMode" + std::to_string(n), GetInt("GameMode", 0));
   // Counts the saves, so a cloud copy of the same played minutes can still
   // be told older or newer than this profile.
@@ -411,7 +411,7 @@ int Data::CopySave(int id) {
   const SettingsObject before = _settings;
   const std::string from = std::to_string(id), to = std::to_string(n);
   SetStringSetting("SaveDate" + to, GetStringSetting("SaveDate" + from, "01.01.2012"));
-  SetStringSetting("SaveBalance" + to, GetStringSetting("SaveBalance" + from, "15,000,000$"));
+  SetStringSetting("SaveBalance" + to, GetStringSetting("SaveBalance" + from, CustomMath::Money(15'000'000)));
   SetIntSetting("SaveGameMode" + to, GetIntSetting("SaveGameMode" + from, 0));
   SetIntSetting("SavesAmount", n + 1);
   const std::string settingsText = SettingsObjectToJson(_settings);
@@ -440,7 +440,7 @@ void Data::ShiftSlotSummaries(int id, int oldCount) {
     const std::string next = std::to_string(k + 1);
     const std::string here = std::to_string(k);
     SetStringSetting("SaveDate" + here, GetStringSetting("SaveDate" + next, "01.01.2012"));
-    SetStringSetting("SaveBalance" + here, GetStringSetting("SaveBalance" + next, "0$"));
+    SetStringSetting("SaveBalance" + here, GetStringSetting("SaveBalance" + next, CustomMath::Money(0)));
     SetIntSetting("SaveGameMode" + here, GetIntSetting("SaveGameMode" + next, 0));
   }
 }

@@ -351,6 +351,18 @@ ImVec2 Layout(std::string_view text, ImVec4 base, float wrap, ImFont* font, floa
   };
   if (dl) sink = drawPiece;
   if (TextShaping::HasRightToLeft(text)) return LayoutRightToLeft(tokens, wrap, lineH, pos, font, size, sink);
+  // Lines break at spaces only: pieces that touch ("<b>2,016</b>,000$", an
+  // amount and its gem) move to the next line together. Each group's width
+  // is kept at its first piece; 0 elsewhere.
+  std::vector<float> groupWidth(tokens.size(), 0.0f);
+  for (size_t k = 0, first = 0; k < tokens.size(); ++k) {
+    const bool joins = tokens[k].kind != TokenKind::Space && tokens[k].kind != TokenKind::Newline;
+    const bool touching =
+        joins && k > 0 && tokens[k - 1].kind != TokenKind::Space && tokens[k - 1].kind != TokenKind::Newline;
+    if (!joins) continue;
+    if (!touching) first = k;
+    groupWidth[first] += tokens[k].width;
+  }
   float x = 0, y = 0, maxW = 0;
   bool lineStart = true;
   for (size_t k = 0; k < tokens.size(); ++k) {
@@ -363,7 +375,7 @@ ImVec2 Layout(std::string_view text, ImVec4 base, float wrap, ImFont* font, floa
       continue;
     }
     if (t.kind == TokenKind::Space && lineStart && y > 0 && wrap > 0) continue;  // no leading space after a wrap
-    if (wrap > 0 && !lineStart && t.kind != TokenKind::Space && x + t.width > wrap) {
+    if (wrap > 0 && !lineStart && groupWidth[k] > 0 && x + groupWidth[k] > wrap) {
       maxW = std::max(maxW, x);
       x = 0;
       y += lineH;

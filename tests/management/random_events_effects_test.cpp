@@ -267,7 +267,7 @@ TEST_F(RandomEventsTest, InvestmentsAndOrdersFollowTheBalance) {
     ASSERT_TRUE(events->InvestStartupEvent());
     EXPECT_EQ(events->_startupMinInvestment, c.minimum) << c.balance;
     EXPECT_EQ(events->dilemmaButtonTexts[3], TextFormat::FormatOrRaw(LanguageController::GetCapString("startup_invest"),
-                                                                     {CustomMath::FormatInt(5LL * c.minimum)}));
+                                                                     {CustomMath::Money(5LL * c.minimum)}));
   }
   Staff(30);
   Data::SetLong("Fans", 200'000);

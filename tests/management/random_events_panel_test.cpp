@@ -9,11 +9,18 @@
 #include <utility>
 
 #include "random_events_fixture.h"
+#include "state/custom_math.h"
+#include "state/language_controller.h"
+#include "state/text_format.h"
 #include "test_support/ui_harness.h"
 
 namespace {
 
 std::string L(const char* key) { return LanguageController::GetCapString(key); }
+// A stand's button, which names its price.
+std::string Stand(const char* key, int64_t cost) {
+  return TextFormat::FormatOrRaw(LanguageController::GetCapString(key), {CustomMath::Money(cost)});
+}
 
 class RandomEventsPanelTest : public RandomEventsTest {
  protected:
@@ -60,7 +67,7 @@ TEST_F(RandomEventsPanelTest, EveryChoiceOfADilemma) {
     // Esc does not answer the question.
     ui.PressEscape();
     EXPECT_TRUE(events->dilemmaOpen);
-    ASSERT_TRUE(ui.Click(L(c.button))) << ui.Drawn();
+    ASSERT_TRUE(ui.Click(Stand(c.button, c.cost))) << ui.Drawn();
     EXPECT_EQ(Data::GetLong("Balance"), 30'000'000 - c.cost);
     EXPECT_TRUE(ui.Has(events->dilemmaText)) << ui.Drawn();
     EXPECT_FALSE(ui.Has(L("do_not_participate")));
@@ -81,13 +88,14 @@ TEST_F(RandomEventsPanelTest, EveryChoiceOfADilemma) {
 TEST_F(RandomEventsPanelTest, AChoiceTheBalanceCannotPayIsDisabled) {
   Data::SetLong("Balance", 5'860'000);
   Show(RandomEvents::kExhibition);
-  for (const auto& [key, enabled] :
-       {std::pair{"do_not_participate", true}, std::pair{"exhibition_small_stand", true},
-        std::pair{"exhibition_medium_stand", false}, std::pair{"exhibition_big_stand", false}}) {
-    ASSERT_TRUE(ui.Has(L(key))) << ui.Drawn();
-    EXPECT_EQ(ui.Find(L(key))->enabled, enabled) << key;
+  for (const auto& [label, enabled] :
+       {std::pair{L("do_not_participate"), true}, std::pair{Stand("exhibition_small_stand", 5'000'000), true},
+        std::pair{Stand("exhibition_medium_stand", 10'000'000), false},
+        std::pair{Stand("exhibition_big_stand", 25'000'000), false}}) {
+    ASSERT_TRUE(ui.Has(label)) << ui.Drawn();
+    EXPECT_EQ(ui.Find(label)->enabled, enabled) << label;
   }
-  ui.Click(L("exhibition_big_stand"));
+  ui.Click(Stand("exhibition_big_stand", 25'000'000));
   EXPECT_TRUE(events->dilemmaOpen);
   EXPECT_EQ(Data::GetLong("Balance"), 5'860'000);
   EXPECT_FALSE(events->choiceRefused);
@@ -96,10 +104,10 @@ TEST_F(RandomEventsPanelTest, AChoiceTheBalanceCannotPayIsDisabled) {
   events->ClickDilemmaButton(1);
   ui.RunFrames(2);
   EXPECT_TRUE(ui.Has(L("random_event_not_enough_money"))) << ui.Drawn();
-  EXPECT_FALSE(ui.Find(L("exhibition_small_stand"))->enabled);
+  EXPECT_FALSE(ui.Find(Stand("exhibition_small_stand", 5'000'000))->enabled);
   Data::SetLong("Balance", 6'000'000);
   ui.RunFrames(2);
-  ASSERT_TRUE(ui.Click(L("exhibition_small_stand"))) << ui.Drawn();
+  ASSERT_TRUE(ui.Click(Stand("exhibition_small_stand", 5'000'000))) << ui.Drawn();
   EXPECT_EQ(Data::GetLong("Balance"), 1'000'000);
   ui.PressEscape();
   EXPECT_FALSE(events->dilemmaOpen);

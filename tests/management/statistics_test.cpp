@@ -54,7 +54,7 @@ TEST_F(StatisticsTest, SortChartValuesKeepsThreeLargestAndOther) {
 TEST_F(StatisticsTest, RingSharesNeverDivideByZero) {
   RadialChart chart;
   chart.addSpaceDegree = 2;
-  chart.SetValues("Monthly expenses", {0, 0}, {"Office", "Salaries"}, "$");
+  chart.SetValues("Monthly expenses", {0, 0}, {"Office", "Salaries"}, true);
   EXPECT_EQ(chart.title, "Monthly expenses: 0$");
   ASSERT_EQ(chart.sections.size(), 2u);
   for (const auto& s : chart.sections) {
@@ -62,7 +62,7 @@ TEST_F(StatisticsTest, RingSharesNeverDivideByZero) {
     EXPECT_EQ(s.fill, 0.0f);
   }
   // Three quarters and a quarter, each less the gap, turned clockwise.
-  chart.SetValues("T", {3000, 1000}, {"A", "B"}, "$");
+  chart.SetValues("T", {3000, 1000}, {"A", "B"}, true);
   EXPECT_EQ(chart.title, "T: 4k$");
   EXPECT_NEAR(chart.sections[0].fill, 0.73f, 1e-5);
   EXPECT_NEAR(chart.sections[1].fill, 0.23f, 1e-5);
@@ -70,7 +70,7 @@ TEST_F(StatisticsTest, RingSharesNeverDivideByZero) {
   EXPECT_NEAR(chart.sections[1].angle, -(360.0f * 0.73f - 2.0f), 1e-3);
   EXPECT_EQ(chart.sections[0].title, "A: 3k$");
   // A total that wrapped reads as the limit, and no share is drawn past the ring.
-  chart.SetValues("T", {INT64_MAX, INT64_MAX}, {"A", "B"}, "");
+  chart.SetValues("T", {INT64_MAX, INT64_MAX}, {"A", "B"}, false);
   for (const auto& s : chart.sections) EXPECT_TRUE(s.fill >= 0.0f && s.fill <= 1.0f) << s.fill;
 }
 

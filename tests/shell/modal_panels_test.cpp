@@ -409,6 +409,16 @@ TEST_F(MenuModalsTest, TheSettingsPanelStepsEveryRowBothWaysAndClosesByEveryWayO
   ASSERT_TRUE(ui.Click(">##FullScreen"));
   EXPECT_FALSE(Data::GetBoolSetting("FullScreen", true));
   EXPECT_EQ(KeyValueStore::Instance().GetInt("FullScreen", -1), 0);
+  // The number format starts as the language writes it, which stores nothing;
+  // the player's own choice is kept.
+  const auto numbers = std::find_if(s.rows.begin(), s.rows.end(),
+                                    [](const SettingsScript::Setting& row) { return row.key == "number_separator"; });
+  ASSERT_NE(numbers, s.rows.end());
+  EXPECT_EQ(Data::GetStringSetting("number_separator", "?"), "");
+  EXPECT_EQ(numbers->valueText, LanguageController::GetCapString("setting_number_separator_language"));
+  ASSERT_TRUE(ui.Click(">##number_separator"));
+  EXPECT_EQ(Data::GetStringSetting("number_separator", "?"), ",");
+  EXPECT_EQ(numbers->valueText, "1,000,000");
 
   // The cloud buttons, signed out and signed in (no service answers here).
   ASSERT_TRUE(ui.Click("Sign in")) << ui.Drawn();

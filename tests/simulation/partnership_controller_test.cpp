@@ -112,7 +112,7 @@ TEST_F(PartnershipTest, ARequestIsPricedFromTheProductAndRefusedBelowItsCost) {
     const int P = c.office == 1 ? c.price - 100 : c.price, C = c.office == 1 ? c.cost - 50 : c.cost;
     const int64_t perCopy = static_cast<int64_t>(c.offeredShare * static_cast<float>(P));
     EXPECT_EQ(partnership->RequestRevenue(), 1000 * (perCopy - C));
-    EXPECT_NE(partnership->RequestText().find(std::to_string(perCopy) + "$ a copy"), std::string::npos)
+    EXPECT_NE(partnership->RequestText().find(CustomMath::Money(perCopy) + " a copy"), std::string::npos)
         << partnership->RequestText();
     partnership->DenyRequest();
     Frames();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/resources.h"
 #include "state/custom_debug.h"
 #include "state/data.h"
 #include "state/language_controller.h"
@@ -51,13 +52,111 @@ TEST_F(CustomMathTest, FormatIntGroupsDigitsWithTheSeparatorSetting) {
   };
   for (const auto& c : defaults) EXPECT_EQ(CustomMath::FormatInt(c.value), c.expected) << c.value;
 
+  // A space the player chose is a no-break space, so an amount never breaks.
   Data::SetStringSetting("number_separator", " ");
-  EXPECT_EQ(CustomMath::FormatInt(1234567), "1 234 567");
-  EXPECT_EQ(CustomMath::FormatInt(-1234567), "-1 234 567");
-  Data::SetStringSetting("number_separator", "");
-  EXPECT_EQ(CustomMath::FormatInt(1234567), "1234567");
+  EXPECT_EQ(CustomMath::FormatInt(1234567), "1\u00A0234\u00A0567");
+  EXPECT_EQ(CustomMath::FormatInt(-1234567), "-1\u00A0234\u00A0567");
   Data::SetStringSetting("number_separator", "'.");  // any text works, several characters too
   EXPECT_EQ(CustomMath::FormatInt(1234567), "1'.234'.567");
+}
+
+// Every shipped language writes an amount its own way: the group separator,
+// the sign's place and a no-break space wherever a space stands, so that a
+// wrapped line never splits "10 000 000 $".
+TEST_F(CustomMathTest, MoneyFollowsTheLanguage) {
+  struct Case {
+    int language;
+    int64_t amount;
+    std::string expected;
+  };
+  const std::string s = "\u00A0";
+  const Case cases[] = {
+      {0, 0, "0$"},
+      {0, -1500, "-1,500$"},
+      {0, 10'000'000, "10,000,000$"},
+      {0, kMax, "9,223,372,036,854,775,807$"},
+      {0, kMin, "-9,223,372,036,854,775,808$"},
+      {1, 0, "0" + s + "$"},
+      {1, 2'016'000, "2" + s + "016" + s + "000" + s + "$"},
+      {1, -999, "-999" + s + "$"},
+      {2, 10'000'000, "10.000.000" + s + "$"},
+      {2, kMin, "-9.223.372.036.854.775.808" + s + "$"},
+      {3, 25'000'000, "25" + s + "000" + s + "000" + s + "$"},
+      {5, -1'000, "$" + s + "-1.000"},
+      {5, kMax, "$" + s + "9.223.372.036.854.775.807"},
+      {12, 1'500, "$1.500"},
+      {13, 1'000'000, "1" + s + "000" + s + "000" + s + "$"},
+      {14, 1'000'000, "1,000,000$"},
+  };
+  for (const Case& c : cases) {
+    if (c.language != Data::Language) {
+      Data::Language = c.language;
+      LanguageController::UpdateLanguage();
+    }
+    EXPECT_EQ(CustomMath::Money(c.amount), c.expected) << c.language << " " << c.amount;
+  }
+
+  // Every table says where the sign goes, and no text writes a sign of its
+  // own: the amounts it is filled with carry theirs.
+  for (int language : LanguageController::AvailableLanguages()) {
+    LanguageController::Language table;
+    const auto text = Resources::LoadText("Languages/lang-" + std::to_string(language));
+    ASSERT_TRUE(text && LanguageController::ParseLanguage(*text, table)) << language;
+    int formats = 0;
+    for (const LanguageController::LangString& entry : table.values) {
+      if (entry.id == "format_money") {
+        EXPECT_NE(entry.value.find("{0}"), std::string::npos) << language;
+      }
+      if (entry.id.rfind("format_", 0) == 0) ++formats;
+      if (entry.id != "format_money") {
+        EXPECT_EQ(entry.value.find('$'), std::string::npos) << language << " " << entry.id;
+      }
+    }
+    EXPECT_EQ(formats, 3) << language;
+  }
+}
+
+TEST_F(CustomMathTest, ThePlayersSeparatorWinsOverTheLanguage) {
+  Data::Language = 2;  // German groups with "."
+  LanguageController::UpdateLanguage();
+  EXPECT_EQ(CustomMath::Money(1'234'567), "1.234.567\u00A0$");
+  Data::SetStringSetting("number_separator", ",");
+  EXPECT_EQ(CustomMath::Money(1'234'567), "1,234,567\u00A0$");
+  Data::SetStringSetting("number_separator", "");  // "as the language writes it"
+  EXPECT_EQ(CustomMath::FormatInt(1'234'567), "1.234.567");
+}
+
+TEST_F(CustomMathTest, ShortAmountsAndDecimalsUseTheLanguagesDecimalMark) {
+  struct Case {
+    int language;
+    const char* shortMoney;   // 1,234,567
+    const char* signedMoney;  // +1,500
+    const char* value;        // "1.6 nm, 2.3 GHz, 7.5" shown
+  };
+  const Case cases[] = {
+      {0, "1.23m$", "+1,500$", "1.6 nm, 2.3 GHz, 7.5"},
+      {2, "1,23m\u00A0$", "+1.500\u00A0$", "1,6 nm, 2,3 GHz, 7,5"},
+      {10, "1.23m$", "+1,500$", "1.6 nm, 2.3 GHz, 7.5"},
+  };
+  for (const Case& c : cases) {
+    Data::Language = c.language;
+    LanguageController::UpdateLanguage();
+    EXPECT_EQ(CustomMath::MoneyShort(1'234'567), c.shortMoney) << c.language;
+    EXPECT_EQ(CustomMath::SignedMoney(1'500), c.signedMoney) << c.language;
+    EXPECT_EQ(CustomMath::LocalDecimals("1.6 nm, 2.3 GHz, 7.5"), c.value) << c.language;
+  }
+  EXPECT_EQ(CustomMath::SignedMoney(0), "0$");
+  EXPECT_EQ(CustomMath::SignedMoney(-5), "-5$");
+  EXPECT_EQ(CustomMath::FormatInt3Symbols(-1'500), "-1.5k");
+  EXPECT_EQ(CustomMath::LocalDecimals(".5 and 5."), ".5 and 5.");  // a point at either end is not a decimal
+  Data::Language = 2;
+  LanguageController::UpdateLanguage();
+  // A figure after a name is a version; one right after a mark is a value.
+  for (const char* version : {"USB 3.1", "Shader Model 7.5", "NVMe PCIe 4.0 SSD"})
+    EXPECT_EQ(CustomMath::LocalDecimals(version), version);
+  EXPECT_EQ(CustomMath::LocalDecimals("x1.5"), "x1,5");
+  EXPECT_EQ(CustomMath::DecimalText(-0.0f), "0");
+  EXPECT_EQ(CustomMath::DecimalText(12.5f), "12,5");
 }
 
 TEST_F(CustomMathTest, FormatInt3SymbolsShowsThreeFiguresAndASuffix) {

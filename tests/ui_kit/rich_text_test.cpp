@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/ui/headless.h"
+#include "platform/ui/text_shaping.h"
 
 namespace {
 bool Same(ImVec4 a, ImVec4 b) {
@@ -110,4 +114,64 @@ TEST(RichText, DrawsAndMeasuresHeadless) {
   EXPECT_GT(one.x, 0.0f);
   EXPECT_GT(wrapped.y, one.y * 2);  // wrapped onto several lines
   EXPECT_LE(wrapped.x, 80.0f);
+}
+
+// The lines ImGui draws `text` in at `width`: its own breaks after the
+// explicit ones, blanks at a break dropped.
+std::vector<std::string> ImGuiLines(ImFont* font, float size, const std::string& text, float width) {
+  std::vector<std::string> lines;
+  size_t from = 0;
+  while (from <= text.size()) {
+    size_t end = text.find('\n', from);
+    if (end == std::string::npos) end = text.size();
+    for (const char* s = text.c_str() + from; s < text.c_str() + end;) {
+      const char* eol = font->CalcWordWrapPositionA(size / font->FontSize, s, text.c_str() + end, width);
+      if (eol == s) ++eol;
+      std::string line(s, eol);
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      lines.push_back(line);
+      for (s = eol; s < text.c_str() + end && *s == ' ';) ++s;
+    }
+    from = end + 1;
+  }
+  return lines;
+}
+
+// An amount never breaks across lines: not at its group separators (ImGui
+// would break after any ',' or '.'), not at a no-break space, not between
+// the figure and the sign, even when the sign is coloured apart.
+TEST(RichText, AnAmountInANarrowWrappedTextStaysOnOneLine) {
+  HeadlessImGui ui;
+  ui.NewFrame();
+  ImFont* font = ImGui::GetFont();
+  const float size = ImGui::GetFontSize();
+  const auto width = [&](const std::string& s) { return font->CalcTextSizeA(size, FLT_MAX, 0, s.c_str()).x; };
+  const std::string nb = "\u00A0";
+  for (const std::string& amount : std::vector<std::string>{"2,016,000$", "1.5m$", "-12.000.000" + nb + "$",
+                                                            "2" + nb + "016" + nb + "000" + nb + "$"}) {
+    const std::string text = "Paid " + amount + " today";
+    const float w = width(amount) + 1.0f;  // the amount fits a line, and nothing more
+    const std::string broken = TextShaping::KeepAmountsWhole(font, size, text, w);
+    const std::vector<std::string> lines = ImGuiLines(font, size, broken, w);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Paid", amount, "today"})) << amount;
+    EXPECT_FLOAT_EQ(TextShaping::MeasureWrapped(font, size, text, w).y, size * 3) << amount;
+
+    // The same in rich text, with the sign outside the figure's colour.
+    const std::string coloured = "Paid <color=#40CAFF>" + amount.substr(0, amount.size() - 1) + "</color>$ today";
+    // Wide enough for "Paid " and the figure, not for the sign as well.
+    const float figure = width("Paid " + amount.substr(0, amount.size() - 1)) + 1.0f;
+    for (const float at : {w, figure}) {
+      std::vector<std::string> shown;
+      for (const RichText::ShownLine& line : RichText::ShownLines(coloured, at, font, size)) {
+        std::string l = line.logical;
+        while (!l.empty() && l.back() == ' ') l.pop_back();
+        shown.push_back(l);
+      }
+      ASSERT_GE(shown.size(), 2u) << amount;
+      EXPECT_EQ(shown[1].substr(0, amount.size()), amount) << amount << " at " << at;
+    }
+  }
+  // A text without amounts keeps ImGui's own breaks.
+  EXPECT_EQ(TextShaping::KeepAmountsWhole(font, size, "one, two, three", width("one, tw")), "one, two, three");
+  ui.EndFrame();
 }

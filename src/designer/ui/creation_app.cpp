@@ -698,12 +698,12 @@ void CreationApp::DrawLiveParameters(float width) {
     const int64_t price = creation_.OsDevelopmentPrice();
     const bool short_ = Data::GetLong("Balance") < price;
     cell(0, Icon::Money, short_ ? Theme::Palette::Negative : Theme::Palette::Money,
-         GetCapString("designer.development_price"), CustomMath::FormatInt3Symbols(price) + "$");
+         GetCapString("designer.development_price"), CustomMath::MoneyShort(price));
     cell(1, Icon::Research, Theme::Palette::Research, GetCapString("designer.added_rate"),
          "+" + std::to_string(creation_.AddTechRate()));
   } else {
     cell(0, Icon::Money, Theme::Palette::Money, GetCapString("designer.production_cost"),
-         std::to_string(creation_.ProductionCost()) + "$");
+         CustomMath::Money(creation_.ProductionCost()));
     const bool hot = creation_.HeatIconRed();
     cell(1, Icon::Warning, hot ? ImVec4(1, 0, 0, 1) : ImVec4(1, 1, 1, 1), GetCapString("heat_release"),
          CustomMath::WattsString(creation_.HeatRelease()));

@@ -217,7 +217,7 @@ void CreationApp::DrawOsPricePage(float width, float height) {
     const std::string price = licence == 2 ? creation_.PriceText() : Cap("free");
     dl->AddText(huge, std::min(huge->FontSize, 50.0f), ImVec2(p.x + 20, p.y + 12),
                 Theme::ToU32(licence == 2 ? ToVec(rc) : Theme::Palette::Positive, a), Shaped(price.c_str()));
-    const std::string rec = Cap("designer.os_recommended_price") + ": " + std::to_string(recommended) + "$";
+    const std::string rec = Cap("designer.os_recommended_price") + ": " + CustomMath::Money(recommended);
     dl->AddText(ImVec2(p.x + 22, p.y + 68), Theme::ToU32(Theme::Palette::TextDim, a), Shaped(rec.c_str()));
     ImGui::Dummy(ImVec2(width - 8, 104));
   }
@@ -232,7 +232,7 @@ void CreationApp::DrawOsPricePage(float width, float height) {
     const float bw = (width - 8 - 3 * 8.0f) / 4.0f;
     for (int i = 0; i < 4; ++i) {
       if (i) ImGui::SameLine(0, 8);
-      const std::string label = (steps[i] > 0 ? "+" : "") + std::to_string(steps[i]) + "$";
+      const std::string label = CustomMath::SignedMoney(steps[i]);
       ImGui::PushID(100 + i);
       if (Widgets::PillButton(label.c_str(), ImVec2(bw, 34), Widgets::ButtonKind::Secondary)) StepOsPrice(steps[i]);
       ImGui::PopID();
@@ -240,12 +240,12 @@ void CreationApp::DrawOsPricePage(float width, float height) {
   }
   ImGui::Dummy(ImVec2(0, 6));
   const std::string cost =
-      Cap("designer.development_price") + ": " + CustomMath::FormatInt3Symbols(creation_.OsDevelopmentPrice()) + "$";
+      Cap("designer.development_price") + ": " + CustomMath::MoneyShort(creation_.OsDevelopmentPrice());
   const bool short_ = Data::GetLong("Balance") < creation_.OsDevelopmentPrice();
   ImGui::TextColored(short_ ? Theme::Palette::Negative : Theme::Palette::TextDim, "%s", Shaped(cost.c_str()));
 
   // Negotiation settings for a system that is sold, then the create button.
-  DrawPriceFooter(width, height, Cap("create") + " (-" + CustomMath::FormatInt(creation_.OsDevelopmentPrice()) + "$)");
+  DrawPriceFooter(width, height, Cap("create") + " (-" + CustomMath::Money(creation_.OsDevelopmentPrice()) + ")");
 }
 
 // ---- Preview --------------------------------------------------------------------------

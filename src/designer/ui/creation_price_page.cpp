@@ -8,6 +8,7 @@
 #include "designer/ui/creation_app.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/text_shaping.h"
+#include "state/custom_math.h"
 #include "state/language_controller.h"
 #include "ui_kit/theme.h"
 #include "ui_kit/ui_probe.h"
@@ -40,7 +41,7 @@ void CreationApp::DrawPricePage(float width, float height) {
                 Theme::ToU32(Theme::Palette::Money, a), Shaped(price.c_str()));
     const std::string add = creation_.PriceAddText() + "   " + creation_.PriceAddPercentText();
     dl->AddText(ImVec2(p.x + 22, p.y + 78), Theme::ToU32(Theme::Palette::TextDim, a), Shaped(add.c_str()));
-    const std::string cost = Cap("designer.production_cost") + ": " + std::to_string(creation_.ProductionCost()) + "$";
+    const std::string cost = Cap("designer.production_cost") + ": " + CustomMath::Money(creation_.ProductionCost());
     const ImVec2 cs = ImGui::CalcTextSize(Shaped(cost.c_str()));
     dl->AddText(ImVec2(q.x - cs.x - 20, p.y + 78), Theme::ToU32(Theme::Palette::TextDim, a), Shaped(cost.c_str()));
     ImGui::Dummy(ImVec2(width - 8, 118));
@@ -56,7 +57,7 @@ void CreationApp::DrawPricePage(float width, float height) {
   const float bw = (width - 8 - 5 * 8.0f) / 6.0f;
   for (int i = 0; i < 6; ++i) {
     if (i) ImGui::SameLine(0, 8);
-    const std::string label = (steps[i] > 0 ? "+" : "") + std::to_string(steps[i]) + "$";
+    const std::string label = CustomMath::SignedMoney(steps[i]);
     ImGui::PushID(i);
     if (Widgets::PillButton(label.c_str(), ImVec2(bw, 34), Widgets::ButtonKind::Secondary)) StepPrice(steps[i]);
     ImGui::PopID();

@@ -64,7 +64,7 @@ void EmployeesApp::Open() {
 
 void EmployeesApp::OpenInfo() {
   infoText = std::to_string(EmployeeLists::MyEmployees.size()) + "/" + std::to_string(Employees::OfficeCapacity()) +
-             "  |  -" + CustomMath::FormatInt3Symbols(Employees::GetTotalSalary()) + "$ " +
+             "  |  -" + CustomMath::MoneyShort(Employees::GetTotalSalary()) + " " +
              LanguageController::GetString("per_month");
 }
 
@@ -271,7 +271,7 @@ void EmployeesApp::DrawSidebar(float width, float /*height*/) {
   if (Fonts::Bold) ImGui::PopFont();
   Caption(Cap("salaries"));
   ImGui::TextColored(Theme::Palette::Money, "%s",
-                     ShapedF("-%s$ %s", CustomMath::FormatInt3Symbols(Employees::GetTotalSalary()).c_str(),
+                     ShapedF("-%s %s", CustomMath::MoneyShort(Employees::GetTotalSalary()).c_str(),
                              LanguageController::GetString("per_month").c_str()));
   ImGui::Dummy(ImVec2(0, 4));
   Caption(Cap("team_average"));
@@ -393,7 +393,7 @@ void EmployeesApp::DrawCardDetails(const Employee& e, float width) {
                      ShapedF("%s: %d %s", Cap("age").c_str(), e.age, CustomMath::YearsString(e.age).c_str()));
   ImGui::SameLine(0, 24);
   ImGui::TextColored(Theme::Palette::Money, "%s",
-                     ShapedF("%s: %s$/%s", Cap("salary").c_str(), CustomMath::FormatInt(e.salary).c_str(),
+                     ShapedF("%s: %s/%s", Cap("salary").c_str(), CustomMath::Money(e.salary).c_str(),
                              LanguageController::GetString("month").c_str()));
   ImGui::Dummy(ImVec2(0, 4));
   if (e.skill >= 0) {
@@ -449,7 +449,7 @@ void EmployeesApp::DrawStudyPanel(const Employee& e, float width) {
     const int skill = Num::FloatToInt(id < 3 ? e.development : e.researching);
     const std::string title = Cap(id < 3 ? "development" : "researching") + ": " + std::to_string(skill) + "% > " +
                               std::to_string(skill + c.add) + "% (+" + std::to_string(c.add) + "%)";
-    const std::string price = "-" + CustomMath::FormatInt(c.money) + "$ / " + std::to_string(c.weeks) + " " +
+    const std::string price = "-" + CustomMath::Money(c.money) + " / " + std::to_string(c.weeks) + " " +
                               LanguageController::GetCountString(c.weeks, "week", "weeks");
     const ImVec2 p = ImGui::GetCursorScreenPos();
     ImGui::PushID(id);
@@ -494,9 +494,8 @@ void EmployeesApp::DrawActions(const Employee& e, float width) {
     return;
   }
   if (_selectedSection == 0) {
-    const std::string fire = _fireCompensationShown
-                                 ? "-" + CustomMath::FormatInt3Symbols(Employees::FireCompensation(e)) + "$"
-                                 : Cap("fire");
+    const std::string fire =
+        _fireCompensationShown ? "-" + CustomMath::MoneyShort(Employees::FireCompensation(e)) : Cap("fire");
     if (Widgets::PillButton(fire.c_str(), ImVec2(std::min(170.0f, width / 3.2f), h), Widgets::ButtonKind::Danger))
       FireEmployee();
     if (Employees::CanStudy(e)) {
@@ -586,7 +585,7 @@ void EmployeesApp::DrawSearchSettings(float width, float height) {
   const int64_t expenses = Data::GetLong("PayedSearchExpenses", 0);
   const int effectiveness = Data::GetInt("PayedSearchEffectivity", 0);
   ImGui::TextColored(Theme::Palette::Money, "%s",
-                     ShapedF("%s: %s$/%s", Cap("expenses").c_str(), CustomMath::FormatInt(expenses).c_str(),
+                     ShapedF("%s: %s/%s", Cap("expenses").c_str(), CustomMath::Money(expenses).c_str(),
                              LanguageController::GetString("week").c_str()));
   const std::string eff = Cap("effectiveness") + ": " + std::to_string(effectiveness) + "%";
   ImGui::TextUnformatted(Shaped(eff.c_str()));

@@ -28,9 +28,9 @@ namespace Pal = Theme::Palette;
 namespace {
 
 std::string Plain(const char* key) { return LanguageController::GetString(key); }
-std::string Money(int64_t v) { return CustomMath::FormatInt3Symbols(v) + "$"; }
+std::string Money(int64_t v) { return CustomMath::MoneyShort(v); }
 std::string Line(const char* key, const std::string& value) { return Cap(key) + ": " + value; }
-std::string Tenths(int tenths) { return ProductFormulas::FloatText(static_cast<float>(tenths) / 10.0f); }
+std::string Tenths(int tenths) { return CustomMath::DecimalText(static_cast<float>(tenths) / 10.0f); }
 
 // A wide button whose label may carry colour tags and the gem and
 // research-point signs; answers true when clicked.
@@ -263,12 +263,12 @@ std::string FactoryShopsView::ShopsInfoText() const {
   if (n <= 0) return Cap("no_shops_opened");
   const int sales = Data::GetInt("ShopSalesMultiplier", 0);
   return Cap("shops_opened") + ": x" + std::to_string(n) + "\n\n" + Cap("sales") + ": +" + Tenths(sales) + "%\n\n" +
-         Cap("fans") + ": +" + ProductFormulas::FloatText(static_cast<float>(sales) / 10.0f * 0.5f) + "%\n\n" +
-         Cap("monthly_expenses") + ": " + CustomMath::FormatInt(Data::GetLong("ShopMonthlyExpenses", 0)) + "$";
+         Cap("fans") + ": +" + CustomMath::DecimalText(static_cast<float>(sales) / 10.0f * 0.5f) + "%\n\n" +
+         Cap("monthly_expenses") + ": " + CustomMath::Money(Data::GetLong("ShopMonthlyExpenses", 0));
 }
 
 std::string FactoryShopsView::UnlockOfferText() const {
-  std::string money = "-100m$";
+  std::string money = CustomMath::MoneyText("-" + CustomMath::FormatInt3Symbols(Shops::kUnlockMoney));
   std::string rp = "-" + std::to_string(Shops::kUnlockResearchPoints) + "`";
   if (Data::GetLong("Balance", 0) < Shops::kUnlockMoney) money = CustomMath::ColorString(money, "#FF6464FF");
   if (Data::GetInt("ResearchPoints", 0) < Shops::kUnlockResearchPoints) rp = CustomMath::ColorString(rp, "#FF6464FF");
@@ -277,14 +277,13 @@ std::string FactoryShopsView::UnlockOfferText() const {
 
 std::string FactoryShopsView::OpenOfferText() const {
   const int n = Shops::ShopsNumber();
-  return "-" + CustomMath::FormatInt(Shops::GetShopOpenPrice(n)) + "$\n-" +
-         CustomMath::FormatInt(Shops::GetShopExpenses(n)) + "$ " + Plain("per_month") + "\n+" +
-         Tenths(Shops::GetShopAddSales(n)) + "% " + Plain("sales");
+  return "-" + CustomMath::Money(Shops::GetShopOpenPrice(n)) + "\n-" + CustomMath::Money(Shops::GetShopExpenses(n)) +
+         " " + Plain("per_month") + "\n+" + Tenths(Shops::GetShopAddSales(n)) + "% " + Plain("sales");
 }
 
 std::string FactoryShopsView::CloseOfferText() const {
   const int n = Shops::ShopsNumber();
-  return "+" + CustomMath::FormatInt(Shops::GetShopExpenses(n - 1)) + "$ " + Plain("per_month") + "\n-" +
+  return "+" + CustomMath::Money(Shops::GetShopExpenses(n - 1)) + " " + Plain("per_month") + "\n-" +
          Tenths(Shops::GetShopAddSales(n - 1)) + "% " + Plain("sales");
 }
 
@@ -333,7 +332,7 @@ void FactoryShopsView::DrawShops(ImVec2 size) {
     const int price = Shops::GetShopOpenPrice(n);
     const bool covered = Data::GetLong("Balance", 0) >= price;
     ImGui::SetCursorScreenPos(ImVec2(p.x + pad, q.y - pad - bh));
-    if (RichButton(Cap("open_shop") + "  |  -" + CustomMath::FormatInt(price) + "$", "shop_open", ImVec2(openW, bh),
+    if (RichButton(Cap("open_shop") + "  |  -" + CustomMath::Money(price), "shop_open", ImVec2(openW, bh),
                    covered ? kCovered : kShort)) {
       if (Shops::OpenNewShop()) {
         AudioController::PlaySound("success");

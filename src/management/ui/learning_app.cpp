@@ -178,7 +178,7 @@ void LearningApp::DrawReadouts() {
   ImGui::AlignTextToFramePadding();
   Widgets::IconValue(Icon::ResearchPoints, Theme::Palette::Research, CustomMath::FormatInt(rp).c_str());
   ImGui::SameLine(0, 24);
-  Widgets::IconValue(Icon::Money, Theme::Palette::Money, (CustomMath::FormatInt(money) + "$").c_str());
+  Widgets::IconValue(Icon::Money, Theme::Palette::Money, (CustomMath::Money(money)).c_str());
 }
 
 void LearningApp::DrawRow(int row, float width, float height) {
@@ -260,7 +260,7 @@ void LearningApp::DrawRow(int row, float width, float height) {
     dl->AddText(ImVec2(p.x + pad + 8 + lh, priceY), Theme::ToU32(Theme::Palette::Positive, a), Shaped(m.c_str()));
   } else if (!locked) {
     const std::string rp = CustomMath::FormatInt(research_.NextResearchPrice(row));
-    const std::string money = CustomMath::FormatInt(research_.NextMoneyPrice(row)) + "$";
+    const std::string money = CustomMath::Money(research_.NextMoneyPrice(row));
     const ImVec4 rpc = research_.CanAffordResearch(row) ? kCovered : kShort;
     const ImVec4 mc = research_.CanAffordMoney(row) ? kCovered : kShort;
     float x = p.x + pad + 4;
@@ -313,7 +313,7 @@ void LearningApp::DrawConfirm(float width) {
     const ImVec2 p = ImGui::GetItemRectMin();
     // What confirming takes: research points, then money.
     const std::string rp = "-" + CustomMath::FormatInt(research_.neededResearchPoints);
-    const std::string money = "-" + CustomMath::FormatInt(research_.neededMoney) + "$";
+    const std::string money = "-" + CustomMath::Money(research_.neededMoney);
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const float lh = ImGui::GetTextLineHeight();
     const float y = p.y + (h - lh) * 0.5f;

@@ -105,7 +105,7 @@ void MarketingApp::Start() {
 void MarketingApp::Open() { marketing_.Open(); }
 
 std::string MarketingApp::TotalExpensesText() const {
-  return CustomMath::FormatInt(Marketing::marketingData.totalExpenses) + "$/" + Week();
+  return CustomMath::Money(Marketing::marketingData.totalExpenses) + "/" + Week();
 }
 
 std::string MarketingApp::ChannelLevelText(int id) const {
@@ -160,7 +160,7 @@ std::vector<std::array<std::string, 5>> MarketingApp::WeekRows() const {
     const MarketingWeek& w = *it;
     std::array<std::string, 5> row;
     row[0] = w.date;
-    row[1] = CustomMath::FormatInt(w.spent) + "$";
+    row[1] = CustomMath::Money(w.spent);
     row[2] = std::to_string(w.effectiveness) + "%";
     if (w.stopped) {
       row[3] = Cap("marketing_week_stopped");
@@ -179,7 +179,7 @@ std::vector<std::array<std::string, 5>> MarketingApp::WeekRows() const {
 }
 
 void MarketingApp::OpenInfo() {
-  infoText = CustomMath::FormatInt3Symbols(Marketing::marketingData.totalExpenses) + "$/" + Week() + "  |  " +
+  infoText = CustomMath::MoneyShort(Marketing::marketingData.totalExpenses) + "/" + Week() + "  |  " +
              std::to_string(Marketing::marketingData.totalEffectiveness) + "%";
 }
 
@@ -312,7 +312,7 @@ void MarketingApp::DrawRegionRow(int region, float width) {
   const std::string title = "\xE2\x80\xA2 " + LanguageController::GetCapString(Marketing::RegionTitleKeys[r]);
   dl->AddText(bold, bold->FontSize, ImVec2(p.x + 12, p.y + 8), Theme::ToU32(map.RegionColor(region), a),
               Shaped(title.c_str()));
-  const std::string budget = CustomMath::FormatInt(d.regionExpenses[r]) + "$/" + Week();
+  const std::string budget = CustomMath::Money(d.regionExpenses[r]) + "/" + Week();
   const float budgetW = ImGui::CalcTextSize(Shaped(budget.c_str())).x;
   dl->AddText(ImVec2(p.x + width - 12 - budgetW, p.y + 8), Theme::ToU32(Pal::Money, a), Shaped(budget.c_str()));
 
@@ -398,8 +398,7 @@ void MarketingApp::DrawChannelRow(int id, float width, float height) {
     ImGui::BeginGroup();
     PriceLine(Icon::ResearchPoints, Pal::Research, CustomMath::FormatInt(rp) + " / " + CustomMath::FormatInt(rpPrice),
               rp >= rpPrice);
-    PriceLine(Icon::Money, Pal::Money,
-              CustomMath::FormatInt3Symbols(balance) + "$ / " + CustomMath::FormatInt3Symbols(moneyPrice) + "$",
+    PriceLine(Icon::Money, Pal::Money, CustomMath::MoneyShort(balance) + " / " + CustomMath::MoneyShort(moneyPrice),
               balance >= moneyPrice);
     ImGui::EndGroup();
   }

@@ -30,7 +30,7 @@ using namespace StaffUi;
 
 namespace {
 
-std::string Money3(int64_t v) { return CustomMath::FormatInt3Symbols(v) + "$"; }
+std::string Money3(int64_t v) { return CustomMath::MoneyShort(v); }
 
 // A price part coloured by whether it is covered.
 std::string Priced(const std::string& text, bool covered) {

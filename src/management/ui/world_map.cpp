@@ -97,7 +97,7 @@ void MapVisualization::Draw(ImDrawList* dl, ImVec2 min, ImVec2 size, float alpha
     const size_t k = static_cast<size_t>(i);
     if (count[k] == 0) continue;
     const ImVec2 c(sum[k].x / static_cast<float>(count[k]), sum[k].y / static_cast<float>(count[k]));
-    const std::string text = ProductFormulas::FloatText(CustomMath::Round(values[k] * 100.0f, 1)) + "%";
+    const std::string text = CustomMath::DecimalText(CustomMath::Round(values[k] * 100.0f, 1)) + "%";
     const ImVec2 ts = ImGui::CalcTextSize(Shaped(text.c_str()));
     const ImVec2 p(c.x - ts.x * 0.5f, c.y - ts.y * 0.5f);
     dl->AddRectFilled(ImVec2(p.x - 6, p.y - 3), ImVec2(p.x + ts.x + 6, p.y + ts.y + 3),

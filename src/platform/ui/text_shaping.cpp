@@ -552,6 +552,50 @@ std::vector<std::string> WrapLines(std::string_view logical, float width, ImFont
   return lines;
 }
 
+namespace {
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Whether a line that ends before `at` splits a figure: "1,|000", "1.|5".
+bool SplitsFigure(std::string_view text, size_t at) {
+  return at >= 2 && at < text.size() && (text[at - 1] == ',' || text[at - 1] == '.') && IsDigit(text[at - 2]) &&
+         IsDigit(text[at]);
+}
+}  // namespace
+
+std::string KeepAmountsWhole(ImFont* font, float size, std::string_view shown, float width) {
+  if (width <= 0 || !font) return std::string(shown);
+  const float scale = size / font->FontSize;
+  std::string out;
+  bool moved = false;
+  size_t paragraph = 0;
+  while (paragraph <= shown.size()) {
+    size_t end = shown.find('\n', paragraph);
+    if (end == std::string_view::npos) end = shown.size();
+    size_t line = paragraph;
+    while (line < end) {
+      const char* begin = shown.data();
+      size_t eol = static_cast<size_t>(font->CalcWordWrapPositionA(scale, begin + line, begin + end, width) - begin);
+      if (eol <= line) eol = line + 1;  // as ImGui: at least one character a line
+      if (eol < end && SplitsFigure(shown, eol)) {
+        size_t word = eol;
+        while (word > line && !IsBlank(shown[word - 1])) --word;
+        if (word > line) {
+          eol = word;
+          moved = true;
+        }
+      }
+      out.append(shown.substr(line, eol - line));
+      line = eol;
+      while (line < end && IsBlank(shown[line])) ++line;  // a wrap swallows the blanks after it
+      if (line < end) out += '\n';
+    }
+    if (end < shown.size()) out += '\n';
+    paragraph = end + 1;
+  }
+  return moved ? out : std::string(shown);
+}
+
 void TextWrapped(std::string_view logical, ImVec4 color) {
   const bool colored = color.w > 0;
   ImGuiWindow* window = ImGui::GetCurrentWindow();
@@ -560,8 +604,9 @@ void TextWrapped(std::string_view logical, ImVec4 color) {
     if (colored) ImGui::PushStyleColor(ImGuiCol_Text, color);
     // A text outside any wrap position wraps at the window's edge, as ImGui::TextWrapped does.
     if (wrapPos < 0) ImGui::PushTextWrapPos(0.0f);
-    const char* shown = Shaped(logical);
-    ImGui::TextUnformatted(shown);
+    const float width = ImGui::CalcWrapWidthForPos(window->DC.CursorPos, window->DC.TextWrapPos);
+    const std::string shown = KeepAmountsWhole(ImGui::GetFont(), ImGui::GetFontSize(), Shaped(logical), width);
+    ImGui::TextUnformatted(shown.c_str(), shown.c_str() + shown.size());
     if (wrapPos < 0) ImGui::PopTextWrapPos();
     if (colored) ImGui::PopStyleColor();
     return;
@@ -584,7 +629,7 @@ void TextWrapped(std::string_view logical, ImVec4 color) {
 void AddTextWrapped(ImDrawList* dl, ImFont* font, float size, ImVec2 pos, ImU32 color, std::string_view logical,
                     float wrapWidth) {
   if (!HasRightToLeft(logical) || wrapWidth <= 0) {
-    const std::string_view shown = ShapedView(logical);
+    const std::string shown = KeepAmountsWhole(font, size, ShapedView(logical), wrapWidth);
     dl->AddText(font, size, pos, color, shown.data(), shown.data() + shown.size(), wrapWidth);
     return;
   }
@@ -599,7 +644,7 @@ void AddTextWrapped(ImDrawList* dl, ImFont* font, float size, ImVec2 pos, ImU32 
 
 ImVec2 MeasureWrapped(ImFont* font, float size, std::string_view logical, float wrapWidth) {
   if (!HasRightToLeft(logical) || wrapWidth <= 0) {
-    const std::string_view shown = ShapedView(logical);
+    const std::string shown = KeepAmountsWhole(font, size, ShapedView(logical), wrapWidth);
     return font->CalcTextSizeA(size, FLT_MAX, wrapWidth, shown.data(), shown.data() + shown.size());
   }
   const std::vector<std::string> lines = WrapLines(logical, wrapWidth, font, size);

@@ -96,6 +96,12 @@ void TextWrappedColoredF(ImVec4 color, const char* fmt, ...) IM_FMTARGS(2);
 void AddTextWrapped(ImDrawList* dl, ImFont* font, float size, ImVec2 pos, ImU32 color, std::string_view logical,
                     float wrapWidth);
 ImVec2 MeasureWrapped(ImFont* font, float size, std::string_view logical, float wrapWidth);
+// Left-to-right display text with the line breaks ImGui makes at `width`,
+// except that a break inside an amount ("2,016," | "000$": ImGui allows one
+// after any ',' or '.') moves back to the space before the amount. Answers
+// the text itself when no break moves, else the text with its breaks as
+// '\n', which ImGui then draws the same way at that width.
+std::string KeepAmountsWhole(ImFont* font, float size, std::string_view shown, float width);
 // Splits a logical text into lines no wider than `width` with `font` at
 // `size`, in logical order; each line comes back as a display string.
 std::vector<std::string> WrapLines(std::string_view logical, float width, ImFont* font, float size);

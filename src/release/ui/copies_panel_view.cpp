@@ -35,7 +35,7 @@ void CopiesPanelView::Draw(float dt) {
               Shaped(Cap("production_run_title").c_str()));
   dl->AddText(ReleaseArt::Font(Fonts::Regular), S(20), R(210, 177), Col(Theme::Palette::TextDim, a),
               Shaped(Text("production_run_subtitle").c_str()));
-  const std::string balance = CustomMath::FormatInt(Data::GetLong("Balance", 0)) + "$";
+  const std::string balance = CustomMath::Money(Data::GetLong("Balance", 0));
   Icons::Draw(dl, Icon::Money, R(1180, 140), S(28), Col(Theme::Palette::Money, a));
   dl->AddText(ReleaseArt::Font(Fonts::Bold), S(26), R(1218, 140), Col(Theme::Palette::Money, a),
               Shaped(balance.c_str()));
@@ -107,7 +107,7 @@ void CopiesPanelView::Draw(float dt) {
   const CopiesPanel::Slot& rest = panel_.slots[3];
   dl->AddText(ReleaseArt::Font(Fonts::Regular), S(18), R(210, barY + 58), Col(Theme::Palette::TextDim, a),
               Shaped((Cap("production_rest") + ": " + rest.usageText + " (" + rest.percentText + ")").c_str()));
-  const std::string spent = "-" + CustomMath::FormatInt(panel_.totalBudjetUsed) + "$";
+  const std::string spent = "-" + CustomMath::Money(panel_.totalBudjetUsed);
   const ImVec2 ss = ReleaseArt::Font(Fonts::Bold)->CalcTextSizeA(S(22), FLT_MAX, 0, Shaped(spent.c_str()));
   dl->AddText(ReleaseArt::Font(Fonts::Bold), S(22), ImVec2(R(1390, 0).x - ss.x, R(0, barY + 56).y),
               Col(ImVec4(1.0f, 0.48f, 0.48f, 1), a), Shaped(spent.c_str()));

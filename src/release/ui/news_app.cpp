@@ -45,8 +45,8 @@ int KindOfKey(const std::string& key) {
 }
 
 std::string LineTitle(const std::string& name, int64_t price, float rating) {
-  return name + "\n" + CustomMath::FormatInt(price) + "$  |  " +
-         ProductFormulas::FloatText(CustomMath::Round(rating, 1)) + "\xE2\x98\x85";
+  return name + "\n" + CustomMath::Money(price) + "  |  " + CustomMath::DecimalText(CustomMath::Round(rating, 1)) +
+         "\xE2\x98\x85";
 }
 
 std::string CompanyName(int company) {

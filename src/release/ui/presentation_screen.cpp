@@ -251,7 +251,7 @@ void PresentationScreen::DrawTiers(float alpha) {
     }
     ReleaseArt::CenteredText(dl, ImVec2((a.x + b.x) * 0.5f, a.y + S(200)), Cap(names[t]),
                              Col(Theme::Palette::Text, alpha), ReleaseArt::Font(Fonts::Bold), S(24));
-    const std::string priceText = price == 0 ? Cap("free") : CustomMath::FormatInt(price) + "$";
+    const std::string priceText = price == 0 ? Cap("free") : CustomMath::Money(price);
     ReleaseArt::CenteredText(dl, ImVec2((a.x + b.x) * 0.5f, a.y + S(250)), priceText,
                              Col(affordable ? Theme::Palette::Money : ImVec4(1.0f, 0.48f, 0.48f, 1), alpha),
                              ReleaseArt::Font(Fonts::Large), S(28));

@@ -591,7 +591,7 @@ void ProductView::DrawTesting(ImVec2 min, ImVec2 max) {
     const std::string settings = std::string(GameTesting::GRAPHICS_LEVELS[static_cast<size_t>(r.graphicsLevel)]) +
                                  "  |  " + std::string(GameTesting::RESOLUTIONS[static_cast<size_t>(r.resolution)]);
     Line(cl, Fonts::Regular, S(14), ImVec2(tx, ry + S(26)), Col(Pal::TextDim), settings, cw - (tx - o.x) - fpsW);
-    const std::string fps = ProductFormulas::FloatText(CustomMath::Round(r.fps, 1)) + " fps";
+    const std::string fps = CustomMath::DecimalText(CustomMath::Round(r.fps, 1)) + " fps";
     Number(cl, Fonts::Bold, S(18), ImVec2(o.x + cw - fpsW, ry + S(12)), Col(Pal::Money), fps, fpsW);
     ry += rowH;
   }

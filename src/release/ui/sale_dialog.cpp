@@ -45,7 +45,7 @@ void SaleDialog::Draw(float dt) {
   dl->AddText(ReleaseArt::Font(Fonts::Bold), S(22), R(660, 300), Col(ReleaseArt::KindColor(row._officeID), a),
               Shaped(row.title.c_str()));
   dl->AddText(ReleaseArt::Font(Fonts::Bold), S(22), R(660, 338), Col(Theme::Palette::Money, a),
-              Shaped((CustomMath::FormatInt(price) + "$").c_str()));
+              Shaped((CustomMath::Money(price)).c_str()));
   ImGui::SetCursorScreenPos(R(500, 420));
   ImGui::PushTextWrapPos(R(1100, 0).x);
   ImGui::PushStyleColor(ImGuiCol_Text, Theme::Palette::TextDim);
@@ -60,7 +60,7 @@ void SaleDialog::Draw(float dt) {
     ImGui::PushID(p);
     const std::string label = "-" + std::to_string(p) + "%";
     if (Button(label.c_str(), x, 510, 140, 60)) panel_.SelectSalePercent(p);
-    ReleaseArt::CenteredText(dl, R(x + 70, 590), CustomMath::FormatInt(d.price) + "$", Col(Theme::Palette::Money, a),
+    ReleaseArt::CenteredText(dl, R(x + 70, 590), CustomMath::Money(d.price), Col(Theme::Palette::Money, a),
                              ReleaseArt::Font(Fonts::Small), S(15));
     ImGui::PopID();
   }

@@ -29,7 +29,7 @@ std::string BoardValue(int board, int64_t best) {
            LanguageController::GetCountString(best, "leaderboards.day", "leaderboards.days");
   }
   if (board == B::kLevel) return Cap("level") + " " + CustomMath::FormatInt(best);
-  return CustomMath::FormatInt(best) + "$";
+  return CustomMath::Money(best);
 }
 
 }  // namespace

@@ -100,8 +100,7 @@ void ShopApp::DrawReadouts(float width) {
     float flash;
   };
   const Readout rows[] = {
-      {"##shop_balance", Icon::Money, Pal::Money, CustomMath::FormatInt(Data::GetLong("Balance", 0)) + "$",
-       shop_.balanceFlash},
+      {"##shop_balance", Icon::Money, Pal::Money, CustomMath::Money(Data::GetLong("Balance", 0)), shop_.balanceFlash},
       {"##shop_rp", Icon::ResearchPoints, Pal::Research, std::to_string(Data::GetInt("ResearchPoints", 0)) + "`",
        shop_.rpFlash},
       {"##shop_gems", Icon::Gem, Pal::Gem, std::to_string(GemWallet::Balance()) + "^", shop_.gemsFlash},
@@ -168,9 +167,7 @@ void ShopApp::DrawExchanges(float width) {
   };
   row(
       "shop_money",
-      [this](int id) {
-        return "+" + CustomMath::FormatInt(shop_.MoneyAmount(id)) + "$##shop_money" + std::to_string(id);
-      },
+      [this](int id) { return "+" + CustomMath::Money(shop_.MoneyAmount(id)) + "##shop_money" + std::to_string(id); },
       [this](int id) { shop_.ClickMoneyButton(id); });
   // Buttons draw their labels plainly: the heading names the points.
   row(

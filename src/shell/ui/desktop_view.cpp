@@ -222,7 +222,7 @@ void DesktopView::DrawTopBar() {
 
   // Readout chips.
   const float chipH = S(40), chipY = (h - chipH) * 0.5f;
-  x += Chip(dl, ImVec2(x, chipY), chipH, Icon::Money, Pal::Money, ui_.balanceText + "$", "##chip_money",
+  x += Chip(dl, ImVec2(x, chipY), chipH, Icon::Money, Pal::Money, ui_.balanceText, "##chip_money",
             T("desktop_balance")) +
        S(10);
   x += Chip(dl, ImVec2(x, chipY), chipH, Icon::Fans, Pal::Fans, ui_.fansText, "##chip_fans", T("desktop_fans")) + S(10);

@@ -11,6 +11,7 @@
 #include "platform/ui/text_shaping.h"
 #include "shell/ui/menu_art.h"
 #include "simulation/ui/new_game_panel.h"
+#include "state/custom_math.h"
 #include "state/data.h"
 #include "state/language_controller.h"
 #include "ui_kit/builtin_logos.h"
@@ -153,7 +154,7 @@ void MainMenuScreen::DrawButtons(float alpha) {
       sub = Tr("menu_save_damaged");
     else
       sub = Data::GetStringSetting("SaveDate" + std::to_string(slot), "01.01.2012") + "   \xC2\xB7   " +
-            Data::GetStringSetting("SaveBalance" + std::to_string(slot), "0$");
+            Data::GetStringSetting("SaveBalance" + std::to_string(slot), CustomMath::Money(0));
   } else {
     sub = Tr("menu_no_save");
   }

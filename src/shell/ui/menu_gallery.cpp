@@ -2,6 +2,7 @@
 
 #include "platform/key_value_store.h"
 #include "simulation/initialization.h"
+#include "state/custom_math.h"
 #include "state/data.h"
 
 void MenuGallery::FoundCompany() {
@@ -23,14 +24,14 @@ void MenuGallery::PrepareSlots() {
   Data::FinishWrites();
   if (Data::CopySave(0) == 1) {
     Data::SetStringSetting("SaveDate1", "04.11.2019");
-    Data::SetStringSetting("SaveBalance1", "612,904,550$");
+    Data::SetStringSetting("SaveBalance1", CustomMath::Money(612'904'550));
     Data::SetIntSetting("SaveGameMode1", 2);
   }
   // A slot cut off in the middle of its text, as a full disk leaves one.
   KeyValueStore::Instance().SetString(Data::SaveKey(2), "{\"Ints\":{\"keys\":[\"day\",\"mon");
   Data::SetIntSetting("SavesAmount", 3);
   Data::SetStringSetting("SaveDate2", "30.01.2017");
-  Data::SetStringSetting("SaveBalance2", "88,120,000$");
+  Data::SetStringSetting("SaveBalance2", CustomMath::Money(88'120'000));
   Data::Save();
   Data::FinishWrites();
   // The start-up check finds the damaged slot.

@@ -79,10 +79,12 @@ SettingsPanel::SettingsPanel(SettingsScript& script, MainMenuUI& menu) : script_
     s.type = Type::String;
     s.titleKey = "setting_number_separator";
     s.useKeys = false;
-    s.valueStrings = {"1,000,000", "1.000.000", "1 000 000", "1'000'000"};
-    s.stringValues = {",", ".", " ", "'"};
-    s.values = {0, 1, 2, 3};
-    s.defaultStringValue = ",";
+    // First the language's own way (nothing stored), then the fixed choices.
+    s.valueStrings = {LanguageController::GetCapString("setting_number_separator_language"), "1,000,000", "1.000.000",
+                      "1 000 000", "1'000'000"};
+    s.stringValues = {"", ",", ".", " ", "'"};
+    s.values = {0, 1, 2, 3, 4};
+    s.defaultStringValue = "";
     rows.push_back(s);
   }
   // Sound.
