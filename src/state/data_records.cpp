@@ -61,25 +61,14 @@ void to_json(Json& j, const Data::NewsComponentsArray1D& a) { j = Json{{"value",
 void to_json(Json& j, const Data::NewsComponentsArray2D& a) { j = Json{{"value", a.value}}; }
 void to_json(Json& j, const Data::NewsComponentsArray3D& a) { j = Json{{"value", a.value}}; }
 
-namespace {
-template <typename Wrapper>
-bool ReadWrapper(const Json& value, Wrapper& out, std::string& error, std::string_view path) {
-  if (!JsonFields::ExpectObject(value, error, path)) return false;
-  Wrapper w;
-  if (!ReadJsonMember(value, "value", w.value, error, path)) return false;
-  out = std::move(w);
-  return true;
-}
-}  // namespace
-
 bool ReadJson(const Json& value, Data::NewsComponentsArray1D& out, std::string& error, std::string_view path) {
-  return ReadWrapper(value, out, error, path);
+  return ReadJsonWrapper(value, out, error, path);
 }
 bool ReadJson(const Json& value, Data::NewsComponentsArray2D& out, std::string& error, std::string_view path) {
-  return ReadWrapper(value, out, error, path);
+  return ReadJsonWrapper(value, out, error, path);
 }
 bool ReadJson(const Json& value, Data::NewsComponentsArray3D& out, std::string& error, std::string_view path) {
-  return ReadWrapper(value, out, error, path);
+  return ReadJsonWrapper(value, out, error, path);
 }
 
 // ---- Save and settings records ------------------------------------------------------

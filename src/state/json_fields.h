@@ -85,3 +85,14 @@ bool ReadJsonMember(const Json& object, const char* name, T& out, std::string& e
   error = JsonFields::MemberPath(path, name) + error;
   return false;
 }
+
+// Reads a record that wraps one member, "value", into `out` (the saved form
+// of the typed lists); `out` is untouched when it cannot be read.
+template <typename Wrapper>
+bool ReadJsonWrapper(const Json& value, Wrapper& out, std::string& error, std::string_view path) {
+  if (!JsonFields::ExpectObject(value, error, path)) return false;
+  Wrapper w;
+  if (!ReadJsonMember(value, "value", w.value, error, path)) return false;
+  out = std::move(w);
+  return true;
+}

@@ -43,7 +43,6 @@ void WriteJson(JsonWriter& w, const Vector2& v) {
   w.EndObject();
 }
 
-
 void WriteJson(JsonWriter& w, const IntArray& a) { WriteValueWrapper(w, a); }
 void WriteJson(JsonWriter& w, const LongArray& a) { WriteValueWrapper(w, a); }
 void WriteJson(JsonWriter& w, const StringArray& a) { WriteValueWrapper(w, a); }
@@ -66,23 +65,12 @@ bool ReadJson(const Json& value, Vector2& out, std::string& error, std::string_v
   return true;
 }
 
-namespace {
-template <typename Wrapper>
-bool ReadWrapper(const Json& value, Wrapper& out, std::string& error, std::string_view path) {
-  if (!JsonFields::ExpectObject(value, error, path)) return false;
-  Wrapper w;
-  if (!ReadJsonMember(value, "value", w.value, error, path)) return false;
-  out = std::move(w);
-  return true;
-}
-}  // namespace
-
 bool ReadJson(const Json& value, IntArray& out, std::string& error, std::string_view path) {
-  return ReadWrapper(value, out, error, path);
+  return ReadJsonWrapper(value, out, error, path);
 }
 bool ReadJson(const Json& value, LongArray& out, std::string& error, std::string_view path) {
-  return ReadWrapper(value, out, error, path);
+  return ReadJsonWrapper(value, out, error, path);
 }
 bool ReadJson(const Json& value, StringArray& out, std::string& error, std::string_view path) {
-  return ReadWrapper(value, out, error, path);
+  return ReadJsonWrapper(value, out, error, path);
 }

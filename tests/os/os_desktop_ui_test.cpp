@@ -75,6 +75,32 @@ class OsDesktopUiTest : public ::testing::Test, public OsDesktopApps {
   UiHarness ui;
 };
 
+// The designer's system page and a device's screen can both show the one
+// desktop in a frame: it still runs once a frame, so its boot takes as long.
+TEST_F(OsDesktopUiTest, TwoScreensShowingTheDesktopInOneFrameRunItOnce) {
+  os.InitializeOS(Look(0));
+  auto framesToLogIn = [this] {
+    os.StartOSPreview();
+    int frames = 0;
+    EXPECT_TRUE(ui.RunUntil([&] { return ++frames > 0 && ui.Has("Log in"); }, 6.0f));
+    return frames;
+  };
+  const int oneScreen = framesToLogIn();
+  ASSERT_TRUE(ui.Click("Log in"));
+  ASSERT_TRUE(ui.RunUntil([this] { return os.CurrentScreen() == OSPreview::Screen::Desktop && !ui.Has("Log in"); }, 4.0f));
+  ui.SetFrame([this](float dt) {
+    for (int host = 0; host < 2; ++host) {
+      os.Frame(dt);
+      ImGui::SetNextWindowPos(ImVec2(host * 800.0f, 0));
+      ImGui::SetNextWindowSize(ImVec2(800, 450));
+      ImGui::Begin(host == 0 ? "##designer" : "##device", nullptr, ImGuiWindowFlags_NoDecoration);
+      os.Draw(ImVec2(host * 800.0f, 0), ImVec2(host * 800.0f + 800, 450));
+      ImGui::End();
+    }
+  });
+  EXPECT_NEAR(framesToLogIn(), oneScreen, 1);
+}
+
 TEST_F(OsDesktopUiTest, BootLogInAndOpenEveryOwnAppFromTheTaskbar) {
   os.InitializeOS(Look(0));
   LogIn();

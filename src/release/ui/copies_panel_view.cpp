@@ -18,10 +18,6 @@ using ReleaseArt::R;
 using ReleaseArt::S;
 using namespace ReleaseUi;
 
-namespace {
-ImU32 Col(ImVec4 c, float a = 1.0f) { return Theme::ToU32(c, a); }
-}  // namespace
-
 void CopiesPanelView::Draw(float dt) {
   time_ += dt;
   alpha_ = std::min(1.0f, alpha_ + dt / 0.25f);

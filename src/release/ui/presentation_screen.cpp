@@ -25,8 +25,6 @@ using namespace ReleaseUi;
 
 namespace {
 
-ImU32 Col(ImVec4 c, float a = 1.0f) { return Theme::ToU32(c, a); }
-
 // Where the overview's stripes stop either side of the product in the middle
 // (the product with its glow fills about 580..1020).
 constexpr float kStripeInnerLeft = 570.0f;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui_kit/theme.h"
 #include "ui_kit/widgets.h"
 
 namespace ReleaseUi {
@@ -27,6 +28,9 @@ bool ClickArea(const char* id, ImVec2 min, ImVec2 max);
 float Fade(float time, float start, float duration);
 // Decelerating ease of a 0..1 progress.
 float EaseOut(float t);
+
+// A theme colour at `a` of its opacity, as the draw lists take it.
+inline ImU32 Col(ImVec4 c, float a = 1.0f) { return Theme::ToU32(c, a); }
 
 // The text of a key, first letter upper-cased.
 std::string Cap(const char* key);

@@ -24,8 +24,6 @@ using namespace ReleaseUi;
 
 namespace {
 
-ImU32 Col(ImVec4 c, float a = 1.0f) { return Theme::ToU32(c, a); }
-
 // A reviewer's avatar colour, the same for the same name.
 ImVec4 AvatarColor(const std::string& name) {
   const size_t h = std::hash<std::string>{}(name);

@@ -17,10 +17,6 @@ using ReleaseArt::R;
 using ReleaseArt::S;
 using namespace ReleaseUi;
 
-namespace {
-ImU32 Col(ImVec4 c, float a = 1.0f) { return Theme::ToU32(c, a); }
-}  // namespace
-
 void SaleDialog::Draw(float dt) {
   if (!panel_.saleDialogOpen || panel_._saleComponent < 0 ||
       panel_._saleComponent >= static_cast<int>(panel_._sellingComponents.size())) {

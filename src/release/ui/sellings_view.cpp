@@ -22,7 +22,6 @@ using ReleaseArt::S;
 using namespace ReleaseUi;
 
 namespace {
-ImU32 Col(ImVec4 c, float a = 1.0f) { return Theme::ToU32(c, a); }
 ImVec4 ToVec(const Color& c) { return ImVec4(std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f), c.b, c.a); }
 }  // namespace
 
