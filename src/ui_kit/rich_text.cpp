@@ -350,7 +350,10 @@ ImVec2 Layout(std::string_view text, ImVec4 base, float wrap, ImFont* font, floa
     }
   };
   if (dl) sink = drawPiece;
-  if (TextShaping::HasRightToLeft(text)) return LayoutRightToLeft(tokens, wrap, lineH, pos, font, size, sink);
+  // A paragraph of a right-to-left language lines up at the right even when
+  // it holds only numbers and Latin names.
+  if (TextShaping::AlignsRight(text) && (wrap > 0 || TextShaping::HasRightToLeft(text)))
+    return LayoutRightToLeft(tokens, wrap, lineH, pos, font, size, sink);
   float x = 0, y = 0, maxW = 0;
   bool lineStart = true;
   for (size_t k = 0; k < tokens.size(); ++k) {

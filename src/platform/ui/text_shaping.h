@@ -84,10 +84,18 @@ std::string_view ShapedView(std::string_view text);
 // printf-style formatting first, then shaping.
 const char* ShapedF(const char* fmt, ...) IM_FMTARGS(1);
 
+// Whether the language shown reads right to left (Arabic): its paragraphs
+// and labels line up at the right edge of their area.
+bool RightToLeftLayout();
+// Whether `logical` lines up at the right edge of its area: in a
+// right-to-left language always, elsewhere when it holds a right-to-left letter.
+bool AlignsRight(std::string_view logical);
+
 // Text wrapped at the current wrap position (ImGui::PushTextWrapPos; the
 // window's right edge when none), in the given colour (alpha 0: the style's).
 // Right-to-left text breaks in logical order (the first line is the start of
-// the sentence) and each line is drawn in visual order, right-aligned.
+// the sentence) and each line is drawn in visual order, right-aligned (as is
+// every line in a right-to-left language).
 void TextWrapped(std::string_view logical, ImVec4 color = ImVec4(0, 0, 0, 0));
 void TextWrappedF(const char* fmt, ...) IM_FMTARGS(1);
 void TextWrappedColoredF(ImVec4 color, const char* fmt, ...) IM_FMTARGS(2);
