@@ -433,6 +433,15 @@ std::string FitText(ImFont* font, float size, std::string_view text, float maxPi
   return "...";
 }
 
+void LineText(ImDrawList* dl, ImFont* font, float size, ImVec2 pos, float maxX, ImU32 color, std::string_view text) {
+  ImFont* f = font ? font : ImGui::GetFont();
+  if (size <= 0) size = font ? f->FontSize : ImGui::GetFontSize();
+  const std::string line = FitText(f, size, text, std::max(0.0f, maxX - pos.x));
+  const float x = TextShaping::AlignsRight(line) ? std::max(pos.x, maxX - TextWidth(f, size, line)) : pos.x;
+  const std::string_view shown = TextShaping::ShapedView(line);
+  dl->AddText(f, size, ImVec2(x, pos.y), color, shown.data(), shown.data() + shown.size());
+}
+
 float FitFontSize(ImFont* font, float size, std::string_view text, float maxPixels) {
   float fs = size;
   // Glyph widths do not scale quite linearly, so shrink until it fits.

@@ -96,6 +96,11 @@ std::string DialogWindowName(std::string_view id, std::string_view title = {});
 // `text` cut between whole letters and ended with "..." so that it is at
 // most `maxPixels` wide in `font` at `size` pixels (the text itself when it fits).
 std::string FitText(ImFont* font, float size, std::string_view text, float maxPixels);
+// One line of `text` (logical order) on a draw list, from `pos` to `maxX`:
+// shaped, cut with "..." when too long, and lined up at `maxX` in a
+// right-to-left language (a list row's title, a table cell). `font` null:
+// the current font; `size` 0: its current size.
+void LineText(ImDrawList* dl, ImFont* font, float size, ImVec2 pos, float maxX, ImU32 color, std::string_view text);
 // The largest font size up to `size` at which `text` is at most `maxPixels`
 // wide: numbers shrink rather than lose digits.
 float FitFontSize(ImFont* font, float size, std::string_view text, float maxPixels);

@@ -620,8 +620,8 @@ void TextWrapped(std::string_view logical, ImVec4 color) {
     return;
   }
   const float startX = ImGui::GetCursorPosX();
-  const float right = wrapPos > 0 ? wrapPos - window->Pos.x + window->Scroll.x
-                                  : ImGui::GetContentRegionMaxAbs().x - window->Pos.x + window->Scroll.x;
+  // A wrap position is in the window's own coordinates, as the cursor's is.
+  const float right = wrapPos > 0 ? wrapPos : ImGui::GetContentRegionMaxAbs().x - window->Pos.x + window->Scroll.x;
   const float width = std::max(1.0f, right - startX);
   ImGui::PushTextWrapPos(-1.0f);
   if (colored) ImGui::PushStyleColor(ImGuiCol_Text, color);
