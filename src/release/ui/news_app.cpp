@@ -353,7 +353,8 @@ void NewsApp::DrawFeedRow(const NewsFeedItem& item, float width, float height) {
   const float lh = ImGui::GetTextLineHeight();
   Widgets::LineText(dl, nullptr, 0, ImVec2(tx, p.y + 10), q.x - 10, ImGui::GetColorU32(Theme::Palette::Text),
                     item.title);
-  dl->AddText(ImVec2(tx, p.y + 14 + lh), Theme::ToU32(Theme::Palette::TextDim, a), Shaped(item.date.c_str()));
+  Widgets::LineText(dl, nullptr, 0, ImVec2(tx, p.y + 14 + lh), q.x - 10, Theme::ToU32(Theme::Palette::TextDim, a),
+                    item.date);
   if (clicked) OpenNew(item.id);
 }
 
@@ -383,7 +384,8 @@ void NewsApp::DrawItemView(float width, float height) {
   ImFont* bold = Fonts::Bold ? Fonts::Bold : ImGui::GetFont();
   Widgets::LineText(dl, bold, 0, ImVec2(tx, p.y + 26), p.x + width - 60, ImGui::GetColorU32(Theme::Palette::Text),
                     newTitle);
-  dl->AddText(ImVec2(tx, p.y + 34 + bold->FontSize), Theme::ToU32(Theme::Palette::TextDim, a), Shaped(newDate.c_str()));
+  Widgets::LineText(dl, nullptr, 0, ImVec2(tx, p.y + 34 + bold->FontSize), p.x + width - 60,
+                    Theme::ToU32(Theme::Palette::TextDim, a), newDate);
 
   ImGui::SetCursorScreenPos(ImVec2(p.x + 20, p.y + 40 + logo));
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width - 40);
@@ -412,8 +414,8 @@ void NewsApp::DrawItemView(float width, float height) {
     const size_t nl = l.title.find('\n');
     const std::string second = nl == std::string::npos ? std::string() : l.title.substr(nl + 1);
     Widgets::LineText(dl, nullptr, 0, ImVec2(x, lp.y + 12), right, ImGui::GetColorU32(Theme::Palette::Text), first);
-    dl->AddText(ImVec2(x, lp.y + 16 + ImGui::GetTextLineHeight()), Theme::ToU32(Theme::Palette::Money, a),
-                Shaped(second.c_str()));
+    Widgets::LineText(dl, nullptr, 0, ImVec2(x, lp.y + 16 + ImGui::GetTextLineHeight()), right,
+                      Theme::ToU32(Theme::Palette::Money, a), second);
     if (clickable)
       Icons::Draw(dl, Icon::ArrowRight, ImVec2(lq.x - 32, lp.y + lineH * 0.5f - 10), 20.0f,
                   Theme::ToU32(Theme::Palette::Text, a));
