@@ -35,8 +35,13 @@ bool AppTileButton(const char* id, Icon icon, float size, bool selected = false)
 // Starts a rounded card the size of `size` (child window); EndCard() closes it.
 bool BeginCard(const char* id, ImVec2 size, ImVec4 base = ImVec4(0, 0, 0, 0), bool border = true);
 void EndCard();
-// Title line in the large font.
+// Title line in the large font. In a right-to-left language a heading that
+// starts its line lines up at the line's right end (one put after another
+// item on its line with SameLine keeps its place).
 void Heading(const char* text);
+// A heading that other items follow on its line (SameLine): it keeps its
+// place at the line's start in every language.
+void RowHeading(const char* text);
 // A dimmed caption line.
 void Caption(const char* text);
 // Icon followed by a value text, e.g. money 1,234$.

@@ -52,6 +52,7 @@ class RightToLeftLayout : public ::testing::TestWithParam<int> {
   struct Placed {
     Extent text;
     float areaLeft = 0, areaRight = 0;
+    bool followsLanguage = true;  // false: starts at the area's left edge in every language
   };
   std::map<std::string, Placed> DrawEach() {
     std::map<std::string, Placed> placed;
@@ -70,6 +71,16 @@ class RightToLeftLayout : public ::testing::TestWithParam<int> {
       inWindow("wrapped sentence", [&] { TextShaping::TextWrapped(sentence); });
       inWindow("wrapped name", [&] { TextShaping::TextWrapped(name); });
       inWindow("caption", [&] { Widgets::Caption(name.c_str()); });
+      inWindow("heading", [&] { Widgets::Heading(sentence.c_str()); });
+      // Headings that share their line with other items keep their place.
+      ImGui::Dummy(ImVec2(40, 10));
+      ImGui::SameLine(0, 0);
+      placed["heading after an icon"] = {Drawn(dl, [&] { Widgets::Heading(sentence.c_str()); }), left + 40, right,
+                                         false};
+      placed["heading before a button"] = {Drawn(dl, [&] { Widgets::RowHeading(sentence.c_str()); }), left, right,
+                                           false};
+      ImGui::SameLine();
+      ImGui::Button("Go");
       // A narrower column set by a wrap position, in a window away from the screen's left edge.
       ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 400);
       placed["wrapped sentence in a column"] = {Drawn(dl, [&] { TextShaping::TextWrapped(sentence); }), left,
@@ -116,7 +127,7 @@ TEST_P(RightToLeftLayout, TextsLineUpAtTheEdgeTheLanguageReadsFrom) {
     }
     ASSERT_LT(p.text.right - p.text.left, (p.areaRight - p.areaLeft) * 0.8f) << what << " fills its area";
     // A glyph's quad may stand a pixel or two off its pen position.
-    if (arabic) {
+    if (arabic && p.followsLanguage) {
       EXPECT_NEAR(p.text.right, p.areaRight, 3.0f) << what;
     } else {
       EXPECT_NEAR(p.text.left, p.areaLeft, 3.0f) << what;
