@@ -72,6 +72,13 @@ class RightToLeftLayout : public ::testing::TestWithParam<int> {
       inWindow("wrapped name", [&] { TextShaping::TextWrapped(name); });
       inWindow("caption", [&] { Widgets::Caption(name.c_str()); });
       inWindow("heading", [&] { Widgets::Heading(sentence.c_str()); });
+      // A terminal's typed commands keep to their own letters' side.
+      placed["typed command"] = {Drawn(dl,
+                                       [&] {
+                                         const TextShaping::AsWrittenScope asTyped;
+                                         RichText::Draw("> run " + name);
+                                       }),
+                                 left, right, false};
       // Headings that share their line with other items keep their place.
       ImGui::Dummy(ImVec2(40, 10));
       ImGui::SameLine(0, 0);

@@ -38,6 +38,7 @@ using TextMap = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
 struct State {
   ScriptFont fonts[kScriptCount];
   bool rightToLeft = false;
+  int asWritten = 0;  // AsWrittenScopes alive
   bool registering = false;
   std::vector<Glyph> glyphs;
   std::unordered_map<uint64_t, ImWchar> byKey;
@@ -603,7 +604,12 @@ std::vector<std::string> WrapLines(std::string_view logical, float width, ImFont
 
 bool RightToLeftLayout() { return S().rightToLeft; }
 
-bool AlignsRight(std::string_view logical) { return S().rightToLeft || HasRightToLeft(logical); }
+bool AlignsRight(std::string_view logical) {
+  return (S().rightToLeft && S().asWritten == 0) || HasRightToLeft(logical);
+}
+
+AsWrittenScope::AsWrittenScope() { ++S().asWritten; }
+AsWrittenScope::~AsWrittenScope() { --S().asWritten; }
 
 void TextWrapped(std::string_view logical, ImVec4 color) {
   const bool colored = color.w > 0;

@@ -90,6 +90,16 @@ bool RightToLeftLayout();
 // Whether `logical` lines up at the right edge of its area: in a
 // right-to-left language always, elsewhere when it holds a right-to-left letter.
 bool AlignsRight(std::string_view logical);
+// While one lives, texts line up by their own letters only, whatever the
+// language (a terminal's typed commands): right-to-left text at the right,
+// any other at the left.
+class AsWrittenScope {
+ public:
+  AsWrittenScope();
+  ~AsWrittenScope();
+  AsWrittenScope(const AsWrittenScope&) = delete;
+  AsWrittenScope& operator=(const AsWrittenScope&) = delete;
+};
 
 // Text wrapped at the current wrap position (ImGui::PushTextWrapPos; the
 // window's right edge when none), in the given colour (alpha 0: the style's).

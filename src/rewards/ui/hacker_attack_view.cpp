@@ -103,7 +103,12 @@ void HackerAttackView::DrawTerminal(float alpha) {
     dl->AddRectFilled(bar, ImVec2(bar.x + bw * fill, bar.y + 12),
                       Theme::ToU32(Theme::Mix(Pal::Warning, Pal::Negative, fill), alpha), 6);
   // The script.
-  const ImVec2 textSize = RichText::DrawAt(dl, ImVec2(min.x + 24, min.y + 78), g_.InputText(), kTerminalText, w - 48);
+  ImVec2 textSize;
+  {
+    // Commands are typed left to right in every language.
+    const TextShaping::AsWrittenScope asTyped;
+    textSize = RichText::DrawAt(dl, ImVec2(min.x + 24, min.y + 78), g_.InputText(), kTerminalText, w - 48);
+  }
   ImGui::SetCursorScreenPos(ImVec2(min.x + 24, min.y + 78));
   ImGui::Dummy(ImVec2(std::max(textSize.x, 1.0f), std::max(textSize.y, 1.0f)));
   UiProbe::RecordLastItem(RichText::Strip(g_.InputText()));
