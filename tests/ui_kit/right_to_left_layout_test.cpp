@@ -102,6 +102,13 @@ class RightToLeftLayout : public ::testing::TestWithParam<int> {
                                                         ImGui::GetColorU32(ImGuiCol_Text), name, 300);
                                                   }),
                                             at.x, at.x + 300};
+      // A centred paragraph stays centred in every language.
+      const float centreY = ImGui::GetCursorScreenPos().y + 60;
+      const Extent centred = Drawn(dl, [&] {
+        TextShaping::AddTextCentred(dl, ImGui::GetFont(), ImGui::GetFontSize(), left + 250, centreY,
+                                    ImGui::GetColorU32(ImGuiCol_Text), name, 400);
+      });
+      placed["centred paragraph"] = {centred, left + 250 - (centred.right - centred.left) * 0.5f, right, false};
       // A list row's title, and one too long for its row: cut, it still ends at the edge.
       const float rowY = ImGui::GetCursorScreenPos().y + 40;
       auto row = [&](const std::string& what, const std::string& text) {

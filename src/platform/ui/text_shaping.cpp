@@ -5,6 +5,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <deque>
@@ -665,6 +666,19 @@ ImVec2 MeasureWrapped(ImFont* font, float size, std::string_view logical, float 
   float w = 0;
   for (const std::string& line : lines) w = std::max(w, font->CalcTextSizeA(size, FLT_MAX, 0.0f, line.c_str()).x);
   return ImVec2(w, size * static_cast<float>(std::max<size_t>(1, lines.size())));
+}
+
+ImVec2 AddTextCentred(ImDrawList* dl, ImFont* font, float size, float centreX, float top, ImU32 color,
+                      std::string_view logical, float wrapWidth) {
+  const std::vector<std::string> lines = WrapLines(logical, std::max(1.0f, wrapWidth), font, size);
+  float widest = 0, y = top;
+  for (const std::string& line : lines) {
+    const float w = font->CalcTextSizeA(size, FLT_MAX, 0.0f, line.c_str()).x;
+    dl->AddText(font, size, ImVec2(std::round(centreX - w * 0.5f), y), color, line.c_str());
+    widest = std::max(widest, w);
+    y += size;
+  }
+  return ImVec2(widest, size * static_cast<float>(std::max<size_t>(1, lines.size())));
 }
 
 void TextWrappedF(const char* fmt, ...) {

@@ -114,6 +114,10 @@ void TextWrappedColoredF(ImVec4 color, const char* fmt, ...) IM_FMTARGS(2);
 void AddTextWrapped(ImDrawList* dl, ImFont* font, float size, ImVec2 pos, ImU32 color, std::string_view logical,
                     float wrapWidth);
 ImVec2 MeasureWrapped(ImFont* font, float size, std::string_view logical, float wrapWidth);
+// A paragraph wrapped at `wrapWidth` with each line centred on `centreX`,
+// from `top` down, in every language; answers the size it takes.
+ImVec2 AddTextCentred(ImDrawList* dl, ImFont* font, float size, float centreX, float top, ImU32 color,
+                      std::string_view logical, float wrapWidth);
 // Splits a logical text into lines no wider than `width` with `font` at
 // `size`, in logical order; each line comes back as a display string.
 std::vector<std::string> WrapLines(std::string_view logical, float width, ImFont* font, float size);

@@ -33,9 +33,8 @@ void CentredText(const std::string& text, float y, float scale, ImVec4 color) {
   const ImVec2 d = ImGui::GetIO().DisplaySize;
   ImFont* font = ImGui::GetFont();
   const float size = ImGui::GetFontSize() * scale;
-  const ImVec2 ts = TextShaping::MeasureWrapped(font, size, text, d.x - 120);
-  TextShaping::AddTextWrapped(ImGui::GetWindowDrawList(), font, size, ImVec2((d.x - ts.x) * 0.5f, y),
-                              ImGui::GetColorU32(color), text, d.x - 120);
+  const ImVec2 ts = TextShaping::AddTextCentred(ImGui::GetWindowDrawList(), font, size, d.x * 0.5f, y,
+                                                ImGui::GetColorU32(color), text, d.x - 120);
   ImGui::SetCursorScreenPos(ImVec2((d.x - ts.x) * 0.5f, y));
   ImGui::Dummy(ts);
   UiProbe::RecordLastItem(text);
