@@ -670,7 +670,27 @@ ImVec2 MeasureWrapped(ImFont* font, float size, std::string_view logical, float 
 
 ImVec2 AddTextCentred(ImDrawList* dl, ImFont* font, float size, float centreX, float top, ImU32 color,
                       std::string_view logical, float wrapWidth) {
-  const std::vector<std::string> lines = WrapLines(logical, std::max(1.0f, wrapWidth), font, size);
+  std::vector<std::string> lines;
+  if (HasRightToLeft(logical)) {
+    lines = WrapLines(logical, std::max(1.0f, wrapWidth), font, size);
+  } else {
+    // Lines broken as ImGui breaks them (Chinese between any two characters).
+    const std::string_view shown = ShapedView(logical);
+    const char* at = shown.data();
+    const char* end = at + shown.size();
+    while (at < end) {
+      const char* paragraphEnd = std::find(at, end, '\n');
+      const char* eol = font->CalcWordWrapPositionA(size / font->FontSize, at, paragraphEnd, std::max(1.0f, wrapWidth));
+      if (eol <= at && at < paragraphEnd) eol = at + Utf8::NextBoundary(std::string_view(at, end - at), 0);
+      std::string_view line(at, static_cast<size_t>(eol - at));
+      while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+      lines.emplace_back(line);
+      at = eol;
+      while (at < paragraphEnd && *at == ' ') ++at;
+      if (at == paragraphEnd && at < end) ++at;  // the paragraph's newline
+    }
+    if (lines.empty()) lines.emplace_back();
+  }
   float widest = 0, y = top;
   for (const std::string& line : lines) {
     const float w = font->CalcTextSizeA(size, FLT_MAX, 0.0f, line.c_str()).x;
