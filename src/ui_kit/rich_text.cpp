@@ -350,7 +350,10 @@ ImVec2 Layout(std::string_view text, ImVec4 base, float wrap, ImFont* font, floa
     }
   };
   if (dl) sink = drawPiece;
-  if (TextShaping::HasRightToLeft(text)) return LayoutRightToLeft(tokens, wrap, lineH, pos, font, size, sink);
+  // A paragraph of a right-to-left language lines up at the right even when
+  // it holds only numbers and Latin names.
+  if (TextShaping::AlignsRight(text) && (wrap > 0 || TextShaping::HasRightToLeft(text)))
+    return LayoutRightToLeft(tokens, wrap, lineH, pos, font, size, sink);
   // Lines break at spaces only: pieces that touch ("<b>2,016</b>,000$", an
   // amount and its gem) move to the next line together. Each group's width
   // is kept at its first piece; 0 elsewhere.

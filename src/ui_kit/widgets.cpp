@@ -175,11 +175,30 @@ void EndCard() {
   ImGui::PopStyleColor();
 }
 
-void Heading(const char* text) {
+namespace {
+// In a right-to-left language a text that starts its line (not one put
+// after another item with SameLine) moves to the line's right end.
+void LineUpAtLanguageEdge(const char* shown) {
+  if (!TextShaping::RightToLeftLayout()) return;
+  const ImGuiWindow* w = ImGui::GetCurrentWindow();
+  const float lineStart = IM_FLOOR(w->Pos.x + w->DC.Indent.x + w->DC.ColumnsOffset.x);
+  if (w->DC.CursorPos.x > lineStart + 0.5f) return;
+  const float width = ImGui::CalcTextSize(shown).x, avail = ImGui::GetContentRegionAvail().x;
+  if (width < avail) ImGui::SetCursorPosX(ImGui::GetCursorPosX() + avail - width);
+}
+
+void HeadingText(const char* text, bool lineUp) {
   if (Fonts::Large) ImGui::PushFont(Fonts::Large);
-  ImGui::TextUnformatted(Shaped(text));
+  const char* shown = Shaped(text);
+  if (lineUp) LineUpAtLanguageEdge(shown);
+  ImGui::TextUnformatted(shown);
   if (Fonts::Large) ImGui::PopFont();
 }
+}  // namespace
+
+void Heading(const char* text) { HeadingText(text, true); }
+
+void RowHeading(const char* text) { HeadingText(text, false); }
 
 void Caption(const char* text) {
   if (Fonts::Small) ImGui::PushFont(Fonts::Small);
@@ -431,6 +450,15 @@ std::string FitText(ImFont* font, float size, std::string_view text, float maxPi
     if (TextWidth(font, size, s + "...") <= maxPixels) return s + "...";
   }
   return "...";
+}
+
+void LineText(ImDrawList* dl, ImFont* font, float size, ImVec2 pos, float maxX, ImU32 color, std::string_view text) {
+  ImFont* f = font ? font : ImGui::GetFont();
+  if (size <= 0) size = font ? f->FontSize : ImGui::GetFontSize();
+  const std::string line = FitText(f, size, text, std::max(0.0f, maxX - pos.x));
+  const float x = TextShaping::AlignsRight(line) ? std::max(pos.x, maxX - TextWidth(f, size, line)) : pos.x;
+  const std::string_view shown = TextShaping::ShapedView(line);
+  dl->AddText(f, size, ImVec2(x, pos.y), color, shown.data(), shown.data() + shown.size());
 }
 
 float FitFontSize(ImFont* font, float size, std::string_view text, float maxPixels) {

@@ -35,8 +35,13 @@ bool AppTileButton(const char* id, Icon icon, float size, bool selected = false)
 // Starts a rounded card the size of `size` (child window); EndCard() closes it.
 bool BeginCard(const char* id, ImVec2 size, ImVec4 base = ImVec4(0, 0, 0, 0), bool border = true);
 void EndCard();
-// Title line in the large font.
+// Title line in the large font. In a right-to-left language a heading that
+// starts its line lines up at the line's right end (one put after another
+// item on its line with SameLine keeps its place).
 void Heading(const char* text);
+// A heading that other items follow on its line (SameLine): it keeps its
+// place at the line's start in every language.
+void RowHeading(const char* text);
 // A dimmed caption line.
 void Caption(const char* text);
 // Icon followed by a value text, e.g. money 1,234$.
@@ -96,6 +101,11 @@ std::string DialogWindowName(std::string_view id, std::string_view title = {});
 // `text` cut between whole letters and ended with "..." so that it is at
 // most `maxPixels` wide in `font` at `size` pixels (the text itself when it fits).
 std::string FitText(ImFont* font, float size, std::string_view text, float maxPixels);
+// One line of `text` (logical order) on a draw list, from `pos` to `maxX`:
+// shaped, cut with "..." when too long, and lined up at `maxX` in a
+// right-to-left language (a list row's title, a table cell). `font` null:
+// the current font; `size` 0: its current size.
+void LineText(ImDrawList* dl, ImFont* font, float size, ImVec2 pos, float maxX, ImU32 color, std::string_view text);
 // The largest font size up to `size` at which `text` is at most `maxPixels`
 // wide: numbers shrink rather than lose digits.
 float FitFontSize(ImFont* font, float size, std::string_view text, float maxPixels);

@@ -184,4 +184,40 @@ TEST_F(RightToLeftLines, NumbersKeptTogetherByAnIsolateStayInOrder) {
   }
 }
 
+// A figure of two numbers joined by a sign reads as it is written inside an
+// Arabic sentence, as if the sentence isolated it with LRI...PDI; left to the
+// bidirectional rules alone, "1600 × 900" would be drawn "900 × 1600".
+TEST_F(RightToLeftLines, FiguresOfTwoNumbersKeepTheirOrderInArabic) {
+  const std::string lri = "\xE2\x81\xA6", pdi = "\xE2\x81\xA9";
+  struct Case {
+    std::string before, figure, after;
+  };
+  const Case cases[] = {
+      {"حجم النافذة ", "1600 \xC3\x97 900", ""},
+      {"حجم النافذة: ",
+       "1600\xC3\x97"
+       "900",
+       " بكسل"},
+      {"أكمل ", "3 / 4", " المهام"},
+      {"من ", "10 \xE2\x80\x93 20", " يومًا"},
+      {"من ", "10-20", " يومًا"},
+      {"الحساب ", "1,250 \xC3\x97 12", " شهريًا"},
+      {"نسبة ", "16:9", ""},
+  };
+  for (const Case& c : cases) {
+    const std::string text = c.before + c.figure + c.after;
+    TextShaping::RegisterText(text);
+    const std::string shown = TextShaping::Display(text);
+    EXPECT_NE(shown.find(c.figure), std::string::npos) << text << " -> " << shown;
+    EXPECT_EQ(shown, TextShaping::Display(c.before + lri + c.figure + pdi + c.after)) << text;
+    // Wrapped lines and styled pieces read the same.
+    EXPECT_EQ(LineShown(text, 0, text.size()), shown) << text;
+  }
+  // Two numbers with a word between them are two figures, in the sentence's order.
+  const std::string years = "بين 2012 و 2015";
+  TextShaping::RegisterText(years);
+  const std::string shown = TextShaping::Display(years);
+  EXPECT_LT(shown.find("2015"), shown.find("2012")) << shown;
+}
+
 }  // namespace

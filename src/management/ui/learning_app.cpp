@@ -172,7 +172,7 @@ void LearningApp::DrawReadouts() {
   const int64_t rp = static_cast<int64_t>(Data::GetInt("ResearchPoints", 0)) - research_.neededResearchPoints;
   const int64_t money = Data::GetLong("Balance", 0) - research_.neededMoney;
   if (research_._selectedOffice >= 0) {
-    Heading(Variables::OfficeTitle(research_._selectedOffice, true));
+    Widgets::RowHeading(Variables::OfficeTitle(research_._selectedOffice, true).c_str());
     ImGui::SameLine(0, 30);
   }
   ImGui::AlignTextToFramePadding();

@@ -5,6 +5,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <deque>
@@ -38,6 +39,7 @@ using TextMap = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
 struct State {
   ScriptFont fonts[kScriptCount];
   bool rightToLeft = false;
+  int asWritten = 0;  // AsWrittenScopes alive
   bool registering = false;
   std::vector<Glyph> glyphs;
   std::unordered_map<uint64_t, ImWchar> byKey;
@@ -204,6 +206,54 @@ void EmitShaped(const std::u32string& text, const Run& r, std::string& out) {
   hb_buffer_destroy(buf);
 }
 
+bool Digit(char32_t c) {
+  return (c >= U'0' && c <= U'9') || (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9);
+}
+
+// Signs inside one number: "1,250", "1.5", "1'000", "1 000" with a no-break space.
+bool InNumber(char32_t c) { return c == U',' || c == U'.' || c == U'\'' || c == 0x00A0 || c == 0x202F; }
+
+// Signs that join two numbers into one figure: a size, a fraction, a range, a ratio.
+bool JoinsNumbers(char32_t c) { return c == 0x00D7 || c == U'/' || c == 0x2013 || c == U'-' || c == U':'; }
+
+bool Gap(char32_t c) { return c == U' ' || c == 0x00A0 || c == 0x202F || c == 0x2009; }
+
+// The end of the number starting at `i` (a digit).
+size_t NumberEnd(const std::u32string& t, size_t i) {
+  while (i < t.size() && (Digit(t[i]) || (InNumber(t[i]) && i + 1 < t.size() && Digit(t[i + 1])))) ++i;
+  return i;
+}
+
+// Figures such as "1600 × 900", "3 / 4" or "10–20" read left to right as
+// one unit in a right-to-left sentence too, the way a single number does:
+// left alone, the neutral sign between two numbers takes the sentence's
+// direction and the numbers swap places ("900 × 1600"). Their types become
+// left-to-right, so each reads as one left-to-right unit (as if isolated
+// with LRI...PDI; a number right after it then follows it left to right).
+void KeepFiguresInOrder(const std::u32string& t, std::vector<FriBidiCharType>& types) {
+  for (size_t i = 0; i < t.size();) {
+    if (!Digit(t[i])) {
+      ++i;
+      continue;
+    }
+    const size_t begin = i;
+    size_t end = NumberEnd(t, i);
+    while (true) {
+      size_t j = end;
+      while (j < t.size() && Gap(t[j])) ++j;
+      if (j >= t.size() || !JoinsNumbers(t[j])) break;
+      ++j;
+      while (j < t.size() && Gap(t[j])) ++j;
+      if (j >= t.size() || !Digit(t[j])) break;
+      end = NumberEnd(t, j);
+    }
+    if (end > NumberEnd(t, begin))
+      std::fill(types.begin() + static_cast<std::ptrdiff_t>(begin), types.begin() + static_cast<std::ptrdiff_t>(end),
+                FRIBIDI_TYPE_LTR);
+    i = end;
+  }
+}
+
 // A paragraph with its code points, their byte offsets (and the end's), its
 // resolved bidirectional levels and its base level.
 struct Paragraph {
@@ -231,6 +281,7 @@ Paragraph Resolve(std::string_view logical) {
   const bool anyRtl = std::any_of(p.types.begin(), p.types.end(),
                                   [](FriBidiCharType t) { return t == FRIBIDI_TYPE_RTL || t == FRIBIDI_TYPE_AL; });
   if (!anyRtl || n == 0) return p;
+  KeepFiguresInOrder(p.text, p.types);
   std::vector<FriBidiBracketType> brackets(p.text.size());
   fribidi_get_bracket_types(chars, n, p.types.data(), brackets.data());
   // In a right-to-left language a line reads from the right even when it
@@ -596,11 +647,20 @@ std::string KeepAmountsWhole(ImFont* font, float size, std::string_view shown, f
   return moved ? out : std::string(shown);
 }
 
+bool RightToLeftLayout() { return S().rightToLeft; }
+
+bool AlignsRight(std::string_view logical) {
+  return (S().rightToLeft && S().asWritten == 0) || HasRightToLeft(logical);
+}
+
+AsWrittenScope::AsWrittenScope() { ++S().asWritten; }
+AsWrittenScope::~AsWrittenScope() { --S().asWritten; }
+
 void TextWrapped(std::string_view logical, ImVec4 color) {
   const bool colored = color.w > 0;
   ImGuiWindow* window = ImGui::GetCurrentWindow();
   const float wrapPos = window->DC.TextWrapPos;
-  if (!HasRightToLeft(logical)) {
+  if (!AlignsRight(logical)) {
     if (colored) ImGui::PushStyleColor(ImGuiCol_Text, color);
     // A text outside any wrap position wraps at the window's edge, as ImGui::TextWrapped does.
     if (wrapPos < 0) ImGui::PushTextWrapPos(0.0f);
@@ -612,8 +672,8 @@ void TextWrapped(std::string_view logical, ImVec4 color) {
     return;
   }
   const float startX = ImGui::GetCursorPosX();
-  const float right = wrapPos > 0 ? wrapPos - window->Pos.x + window->Scroll.x
-                                  : ImGui::GetContentRegionMaxAbs().x - window->Pos.x + window->Scroll.x;
+  // A wrap position is in the window's own coordinates, as the cursor's is.
+  const float right = wrapPos > 0 ? wrapPos : ImGui::GetContentRegionMaxAbs().x - window->Pos.x + window->Scroll.x;
   const float width = std::max(1.0f, right - startX);
   ImGui::PushTextWrapPos(-1.0f);
   if (colored) ImGui::PushStyleColor(ImGuiCol_Text, color);
@@ -628,7 +688,7 @@ void TextWrapped(std::string_view logical, ImVec4 color) {
 
 void AddTextWrapped(ImDrawList* dl, ImFont* font, float size, ImVec2 pos, ImU32 color, std::string_view logical,
                     float wrapWidth) {
-  if (!HasRightToLeft(logical) || wrapWidth <= 0) {
+  if (!AlignsRight(logical) || wrapWidth <= 0) {
     const std::string shown = KeepAmountsWhole(font, size, ShapedView(logical), wrapWidth);
     dl->AddText(font, size, pos, color, shown.data(), shown.data() + shown.size(), wrapWidth);
     return;
@@ -643,7 +703,7 @@ void AddTextWrapped(ImDrawList* dl, ImFont* font, float size, ImVec2 pos, ImU32 
 }
 
 ImVec2 MeasureWrapped(ImFont* font, float size, std::string_view logical, float wrapWidth) {
-  if (!HasRightToLeft(logical) || wrapWidth <= 0) {
+  if (!AlignsRight(logical) || wrapWidth <= 0) {
     const std::string shown = KeepAmountsWhole(font, size, ShapedView(logical), wrapWidth);
     return font->CalcTextSizeA(size, FLT_MAX, wrapWidth, shown.data(), shown.data() + shown.size());
   }
@@ -651,6 +711,39 @@ ImVec2 MeasureWrapped(ImFont* font, float size, std::string_view logical, float 
   float w = 0;
   for (const std::string& line : lines) w = std::max(w, font->CalcTextSizeA(size, FLT_MAX, 0.0f, line.c_str()).x);
   return ImVec2(w, size * static_cast<float>(std::max<size_t>(1, lines.size())));
+}
+
+ImVec2 AddTextCentred(ImDrawList* dl, ImFont* font, float size, float centreX, float top, ImU32 color,
+                      std::string_view logical, float wrapWidth) {
+  std::vector<std::string> lines;
+  if (HasRightToLeft(logical)) {
+    lines = WrapLines(logical, std::max(1.0f, wrapWidth), font, size);
+  } else {
+    // Lines broken as ImGui breaks them (Chinese between any two characters).
+    const std::string_view shown = ShapedView(logical);
+    const char* at = shown.data();
+    const char* end = at + shown.size();
+    while (at < end) {
+      const char* paragraphEnd = std::find(at, end, '\n');
+      const char* eol = font->CalcWordWrapPositionA(size / font->FontSize, at, paragraphEnd, std::max(1.0f, wrapWidth));
+      if (eol <= at && at < paragraphEnd) eol = at + Utf8::NextBoundary(std::string_view(at, end - at), 0);
+      std::string_view line(at, static_cast<size_t>(eol - at));
+      while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+      lines.emplace_back(line);
+      at = eol;
+      while (at < paragraphEnd && *at == ' ') ++at;
+      if (at == paragraphEnd && at < end) ++at;  // the paragraph's newline
+    }
+    if (lines.empty()) lines.emplace_back();
+  }
+  float widest = 0, y = top;
+  for (const std::string& line : lines) {
+    const float w = font->CalcTextSizeA(size, FLT_MAX, 0.0f, line.c_str()).x;
+    dl->AddText(font, size, ImVec2(std::round(centreX - w * 0.5f), y), color, line.c_str());
+    widest = std::max(widest, w);
+    y += size;
+  }
+  return ImVec2(widest, size * static_cast<float>(std::max<size_t>(1, lines.size())));
 }
 
 void TextWrappedF(const char* fmt, ...) {

@@ -84,10 +84,28 @@ std::string_view ShapedView(std::string_view text);
 // printf-style formatting first, then shaping.
 const char* ShapedF(const char* fmt, ...) IM_FMTARGS(1);
 
+// Whether the language shown reads right to left (Arabic): its paragraphs
+// and labels line up at the right edge of their area.
+bool RightToLeftLayout();
+// Whether `logical` lines up at the right edge of its area: in a
+// right-to-left language always, elsewhere when it holds a right-to-left letter.
+bool AlignsRight(std::string_view logical);
+// While one lives, texts line up by their own letters only, whatever the
+// language (a terminal's typed commands): right-to-left text at the right,
+// any other at the left.
+class AsWrittenScope {
+ public:
+  AsWrittenScope();
+  ~AsWrittenScope();
+  AsWrittenScope(const AsWrittenScope&) = delete;
+  AsWrittenScope& operator=(const AsWrittenScope&) = delete;
+};
+
 // Text wrapped at the current wrap position (ImGui::PushTextWrapPos; the
 // window's right edge when none), in the given colour (alpha 0: the style's).
 // Right-to-left text breaks in logical order (the first line is the start of
-// the sentence) and each line is drawn in visual order, right-aligned.
+// the sentence) and each line is drawn in visual order, right-aligned (as is
+// every line in a right-to-left language).
 void TextWrapped(std::string_view logical, ImVec4 color = ImVec4(0, 0, 0, 0));
 void TextWrappedF(const char* fmt, ...) IM_FMTARGS(1);
 void TextWrappedColoredF(ImVec4 color, const char* fmt, ...) IM_FMTARGS(2);
@@ -102,6 +120,10 @@ ImVec2 MeasureWrapped(ImFont* font, float size, std::string_view logical, float 
 // the text itself when no break moves, else the text with its breaks as
 // '\n', which ImGui then draws the same way at that width.
 std::string KeepAmountsWhole(ImFont* font, float size, std::string_view shown, float width);
+// A paragraph wrapped at `wrapWidth` with each line centred on `centreX`,
+// from `top` down, in every language; answers the size it takes.
+ImVec2 AddTextCentred(ImDrawList* dl, ImFont* font, float size, float centreX, float top, ImU32 color,
+                      std::string_view logical, float wrapWidth);
 // Splits a logical text into lines no wider than `width` with `font` at
 // `size`, in logical order; each line comes back as a display string.
 std::vector<std::string> WrapLines(std::string_view logical, float width, ImFont* font, float size);

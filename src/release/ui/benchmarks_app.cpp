@@ -23,10 +23,7 @@
 namespace {
 // Text cut with "..." to end at `right`.
 void Cell(ImDrawList* dl, ImVec2 pos, float right, const std::string& text, ImVec4 color) {
-  ImGui::PushStyleColor(ImGuiCol_Text, color);
-  ImGui::RenderTextEllipsis(dl, pos, ImVec2(right, pos.y + ImGui::GetTextLineHeight()), right, right, text.c_str(),
-                            text.c_str() + text.size(), nullptr);
-  ImGui::PopStyleColor();
+  Widgets::LineText(dl, nullptr, 0, pos, right, ImGui::GetColorU32(color), text);
 }
 }  // namespace
 

@@ -354,11 +354,10 @@ void NewsApp::DrawFeedRow(const NewsFeedItem& item, float width, float height) {
     CompanyLogo::Draw(dl, ImVec2(p.x + 10, p.y + 10), badge, a);
   const float tx = p.x + 20 + badge;
   const float lh = ImGui::GetTextLineHeight();
-  ImGui::PushStyleColor(ImGuiCol_Text, Theme::Palette::Text);
-  ImGui::RenderTextEllipsis(dl, ImVec2(tx, p.y + 10), ImVec2(q.x - 10, p.y + 10 + lh), q.x - 10, q.x - 10,
-                            item.title.c_str(), item.title.c_str() + item.title.size(), nullptr);
-  ImGui::PopStyleColor();
-  dl->AddText(ImVec2(tx, p.y + 14 + lh), Theme::ToU32(Theme::Palette::TextDim, a), Shaped(item.date.c_str()));
+  Widgets::LineText(dl, nullptr, 0, ImVec2(tx, p.y + 10), q.x - 10, ImGui::GetColorU32(Theme::Palette::Text),
+                    item.title);
+  Widgets::LineText(dl, nullptr, 0, ImVec2(tx, p.y + 14 + lh), q.x - 10, Theme::ToU32(Theme::Palette::TextDim, a),
+                    item.date);
   if (clicked) OpenNew(item.id);
 }
 
@@ -386,14 +385,10 @@ void NewsApp::DrawItemView(float width, float height) {
   UiProbe::RecordLastItem(Cap("close") + "##close_new");
   const float tx = p.x + 36 + logo;
   ImFont* bold = Fonts::Bold ? Fonts::Bold : ImGui::GetFont();
-  ImGui::PushFont(bold);
-  ImGui::PushStyleColor(ImGuiCol_Text, Theme::Palette::Text);
-  ImGui::RenderTextEllipsis(dl, ImVec2(tx, p.y + 26), ImVec2(p.x + width - 60, p.y + 26 + bold->FontSize),
-                            p.x + width - 60, p.x + width - 60, newTitle.c_str(), newTitle.c_str() + newTitle.size(),
-                            nullptr);
-  ImGui::PopStyleColor();
-  ImGui::PopFont();
-  dl->AddText(ImVec2(tx, p.y + 34 + bold->FontSize), Theme::ToU32(Theme::Palette::TextDim, a), Shaped(newDate.c_str()));
+  Widgets::LineText(dl, bold, 0, ImVec2(tx, p.y + 26), p.x + width - 60, ImGui::GetColorU32(Theme::Palette::Text),
+                    newTitle);
+  Widgets::LineText(dl, nullptr, 0, ImVec2(tx, p.y + 34 + bold->FontSize), p.x + width - 60,
+                    Theme::ToU32(Theme::Palette::TextDim, a), newDate);
 
   ImGui::SetCursorScreenPos(ImVec2(p.x + 20, p.y + 40 + logo));
   ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width - 40);
@@ -421,12 +416,9 @@ void NewsApp::DrawItemView(float width, float height) {
     const float right = lq.x - (clickable ? 40.0f : 12.0f);
     const size_t nl = l.title.find('\n');
     const std::string second = nl == std::string::npos ? std::string() : l.title.substr(nl + 1);
-    ImGui::PushStyleColor(ImGuiCol_Text, Theme::Palette::Text);
-    ImGui::RenderTextEllipsis(dl, ImVec2(x, lp.y + 12), ImVec2(right, lp.y + 12 + ImGui::GetTextLineHeight()), right,
-                              right, first.c_str(), first.c_str() + first.size(), nullptr);
-    ImGui::PopStyleColor();
-    dl->AddText(ImVec2(x, lp.y + 16 + ImGui::GetTextLineHeight()), Theme::ToU32(Theme::Palette::Money, a),
-                Shaped(second.c_str()));
+    Widgets::LineText(dl, nullptr, 0, ImVec2(x, lp.y + 12), right, ImGui::GetColorU32(Theme::Palette::Text), first);
+    Widgets::LineText(dl, nullptr, 0, ImVec2(x, lp.y + 16 + ImGui::GetTextLineHeight()), right,
+                      Theme::ToU32(Theme::Palette::Money, a), second);
     if (clickable)
       Icons::Draw(dl, Icon::ArrowRight, ImVec2(lq.x - 32, lp.y + lineH * 0.5f - 10), 20.0f,
                   Theme::ToU32(Theme::Palette::Text, a));

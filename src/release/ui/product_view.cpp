@@ -146,9 +146,7 @@ void ProductView::DrawNoProducts(ImVec2 min, ImVec2 max) {
   ReleaseArt::DrawKindBadge(dl, 0, ImVec2(c.x - S(40), c.y - S(120)), S(80), 0.5f);
   const std::string text = Cap("browser_no_products");
   const float wrap = std::min(S(520), max.x - min.x - S(40));
-  const ImVec2 ts = TextShaping::MeasureWrapped(F(Fonts::Regular), S(19), text, wrap);
-  TextShaping::AddTextWrapped(dl, F(Fonts::Regular), S(19), ImVec2(c.x - ts.x * 0.5f, c.y - S(10)), Col(Pal::TextDim),
-                              text, wrap);
+  TextShaping::AddTextCentred(dl, F(Fonts::Regular), S(19), c.x, c.y - S(10), Col(Pal::TextDim), text, wrap);
 }
 
 // ---- Kind buttons -------------------------------------------------------------------------

@@ -95,9 +95,9 @@ void AchievementsApp::Draw() {
     Icons::Inline(Icon::Achievements, 64, Theme::ToU32(Pal::TextDisabled));
     ImGui::TextColored(Pal::TextDim, "%s", Shaped(Cap("achievements_vantor").c_str()));
   } else {
-    Widgets::Heading((Cap("achievements_collected") + ": " + std::to_string(achievements_.ReachedCount()) + " / " +
-                      std::to_string(achievements_.Count()))
-                         .c_str());
+    Widgets::RowHeading((Cap("achievements_collected") + ": " + std::to_string(achievements_.ReachedCount()) + " / " +
+                         std::to_string(achievements_.Count()))
+                            .c_str());
     if (openLeaderboards) {
       ImGui::SameLine(std::max(ImGui::GetCursorPosX() + 16, width - 200));
       if (Widgets::PillButton(Cap("leaderboards.title").c_str(), ImVec2(190, 40), Widgets::ButtonKind::Secondary))

@@ -166,7 +166,7 @@ void GemGamesPanel::Draw(float dt) {
   if (alpha_ <= 0.0f) return;
   Widgets::BeginModal("##gem_games", ImVec2(kWidth, kHeight), alpha_, Cap("gem_games.title"));
   const float w = kWidth - 56;
-  Widgets::Heading(Cap("gem_games.title").c_str());
+  Widgets::RowHeading(Cap("gem_games.title").c_str());
   // The balance, flashing with the last stake or prize.
   const std::string gems = std::to_string(GemWallet::Balance()) + "^";
   ImGui::SameLine(w - 140);

@@ -33,9 +33,8 @@ void CentredText(const std::string& text, float y, float scale, ImVec4 color) {
   const ImVec2 d = ImGui::GetIO().DisplaySize;
   ImFont* font = ImGui::GetFont();
   const float size = ImGui::GetFontSize() * scale;
-  const ImVec2 ts = TextShaping::MeasureWrapped(font, size, text, d.x - 120);
-  TextShaping::AddTextWrapped(ImGui::GetWindowDrawList(), font, size, ImVec2((d.x - ts.x) * 0.5f, y),
-                              ImGui::GetColorU32(color), text, d.x - 120);
+  const ImVec2 ts = TextShaping::AddTextCentred(ImGui::GetWindowDrawList(), font, size, d.x * 0.5f, y,
+                                                ImGui::GetColorU32(color), text, d.x - 120);
   ImGui::SetCursorScreenPos(ImVec2((d.x - ts.x) * 0.5f, y));
   ImGui::Dummy(ts);
   UiProbe::RecordLastItem(text);
@@ -103,7 +102,12 @@ void HackerAttackView::DrawTerminal(float alpha) {
     dl->AddRectFilled(bar, ImVec2(bar.x + bw * fill, bar.y + 12),
                       Theme::ToU32(Theme::Mix(Pal::Warning, Pal::Negative, fill), alpha), 6);
   // The script.
-  const ImVec2 textSize = RichText::DrawAt(dl, ImVec2(min.x + 24, min.y + 78), g_.InputText(), kTerminalText, w - 48);
+  ImVec2 textSize;
+  {
+    // Commands are typed left to right in every language.
+    const TextShaping::AsWrittenScope asTyped;
+    textSize = RichText::DrawAt(dl, ImVec2(min.x + 24, min.y + 78), g_.InputText(), kTerminalText, w - 48);
+  }
   ImGui::SetCursorScreenPos(ImVec2(min.x + 24, min.y + 78));
   ImGui::Dummy(ImVec2(std::max(textSize.x, 1.0f), std::max(textSize.y, 1.0f)));
   UiProbe::RecordLastItem(RichText::Strip(g_.InputText()));

@@ -160,7 +160,7 @@ void PathToGloryApp::Draw() {
 
 void PathToGloryApp::DrawHeader(float width) {
   const int L = PathToGlory::CurrentLevel();
-  Widgets::Heading((Cap("level") + " " + std::to_string(L)).c_str());
+  Widgets::RowHeading((Cap("level") + " " + std::to_string(L)).c_str());
   ImGui::SameLine(0, 24);
   const int collected = std::max(Data::GetIntSetting("PTGCollected", 0), 0);
   const int needed = std::max(PathToGlory::_needed, 1);
@@ -209,7 +209,7 @@ void PathToGloryApp::DrawLevelCard(int id, float height) {
   const ImVec4 base = reached ? Theme::WithAlpha(Pal::Positive, 0.10f) : ImVec4(0, 0, 0, 0);
   Widgets::BeginCard(cardId.c_str(), ImVec2(kCardWidth, height), base);
   const float w = kCardWidth - 2 * Theme::Padding;
-  Widgets::Heading((Cap("level") + " " + std::to_string(id + 1)).c_str());
+  Widgets::RowHeading((Cap("level") + " " + std::to_string(id + 1)).c_str());
   if (reached) {
     ImGui::SameLine(w - 12);
     Icons::Inline(Icon::Check, ImGui::GetTextLineHeight(), Theme::ToU32(Pal::Positive));
@@ -267,7 +267,7 @@ void PathToGloryApp::DrawExtraCard(float height) {
   const int n = PathToGlory::LevelCount();
   Widgets::BeginCard("##level_extra", ImVec2(kCardWidth, height), Theme::WithAlpha(Pal::Gem, 0.08f));
   const float w = kCardWidth - 2 * Theme::Padding;
-  Widgets::Heading((Cap("level") + " " + std::to_string(std::max(n + 1, L + 1)) + "+").c_str());
+  Widgets::RowHeading((Cap("level") + " " + std::to_string(std::max(n + 1, L + 1)) + "+").c_str());
   if (L >= 100) {
     ImGui::SameLine(w - 12);
     Icons::Inline(Icon::Check, ImGui::GetTextLineHeight(), Theme::ToU32(Pal::Positive));

@@ -23,6 +23,7 @@
 #include "ui_kit/rich_text.h"
 #include "ui_kit/theme.h"
 #include "ui_kit/ui_probe.h"
+#include "ui_kit/widgets.h"
 
 namespace Pal = Theme::Palette;
 
@@ -34,13 +35,7 @@ ImFont* Bold() { return Fonts::Bold ? Fonts::Bold : ImGui::GetFont(); }
 
 // A line of text that never runs past `maxX`: cut with "..." when too long.
 void FittedText(ImDrawList* dl, ImFont* font, ImVec2 pos, float maxX, const ImVec4& color, std::string_view text) {
-  ImGui::PushFont(font);
-  ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(color.x, color.y, color.z, color.w));
-  const float h = ImGui::GetFontSize();
-  ImGui::RenderTextEllipsis(dl, pos, ImVec2(maxX, pos.y + h), maxX, maxX, text.data(), text.data() + text.size(),
-                            nullptr);
-  ImGui::PopStyleColor();
-  ImGui::PopFont();
+  Widgets::LineText(dl, font, 0, pos, maxX, ImGui::GetColorU32(color), text);
 }
 
 // The same as an item on its own line at the cursor.

@@ -126,7 +126,11 @@ void FeedbackPanel::DrawReview(float width) {
   ImGui::BeginChild("##feedback_preview", ImVec2(width, 300), true, ImGuiWindowFlags_AlwaysUseWindowPadding);
   TextShaping::TextWrappedF("%s: %s", Cap("feedback.subject").c_str(), form.Subject().c_str());
   ImGui::Separator();
-  TextShaping::TextWrapped(form.Body().c_str());
+  {
+    // The report is sent as the player wrote it, and shown so.
+    const TextShaping::AsWrittenScope asWritten;
+    TextShaping::TextWrapped(form.Body().c_str());
+  }
   UiProbe::RecordLastItem("##feedback_body " + form.Body());
   for (size_t i = 0; i < attachments_.size(); ++i) {
     std::string line = Cap(i == 0 ? "feedback.attachment_settings" : "feedback.attachment_save") + " (attachment-" +
