@@ -382,6 +382,9 @@ void TrainingController::SkipTutorialClick() {
 
 void TrainingController::Update(float dt) {
   if (_panelShown && AppOfStep(_id) >= 0 && hooks.appOnTop && hooks.appOnTop(AppOfStep(_id))) NextPage();
+  // The step that asks for the designer's Create button goes on once it is
+  // pressed: its text names no Go on, and a player waits for it to change.
+  if (_panelShown && _id == kCreateStep && Creation::Instance && Creation::Instance->Page() > 0) NextPage();
   if (_panelShown && _id == 4) {
     _lastCreationClick += dt;
     if (_lastCreationClick >= kPulseEvery) {

@@ -69,7 +69,8 @@ TEST_F(TutorialRoadTest, ANewPlayerFollowsTheTutorialToItsEnd) {
   ASSERT_TRUE(GoOn(3));
   Creation& designer = *Creation::Instance;
   ASSERT_TRUE(Press(designer.ConfirmButtonText()));
-  ASSERT_TRUE(GoOn(4));
+  // The Create step names no Go on: pressing Create is what moves it on.
+  ASSERT_TRUE(ui.RunUntil([&] { return Tutorial().Step() == 4; }, 2.0f)) << "on step " << Tutorial().Step();
   EXPECT_EQ(TutorialView::Targets(4, 0), std::vector<std::string>{L("designer.next")});
   for (int i = 0; i < 12 && designer.Page() < 5; ++i) {
     ASSERT_TRUE(Press(L("designer.next")));
