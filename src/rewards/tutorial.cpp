@@ -299,7 +299,8 @@ bool TrainingController::CheckCanContinue() {
       return c && !Blank(c->SeriesInputDisplay()) && !Blank(c->ModelText());
     }
     case 4:
-      return Creation::Instance && Creation::Instance->Page() >= 5;
+      // A player who ran ahead and started the development has walked the pages.
+      return (Creation::Instance && Creation::Instance->Page() >= 5) || Data::GetInt("Developments", 0) > 0;
     case 9:
       return Presentation::Instance && !Presentation::Instance->selectedComponents.empty();
     case 10: {
@@ -385,6 +386,8 @@ void TrainingController::Update(float dt) {
   // The step that asks for the designer's Create button goes on once it is
   // pressed: its text names no Go on, and a player waits for it to change.
   if (_panelShown && _id == kCreateStep && Creation::Instance && Creation::Instance->Page() > 0) NextPage();
+  // So does the step that asks for Start development, once a development runs.
+  if (_panelShown && _id == kStartStep && Data::GetInt("Developments", 0) > 0) NextPage();
   if (_panelShown && _id == 4) {
     _lastCreationClick += dt;
     if (_lastCreationClick >= kPulseEvery) {

@@ -35,6 +35,7 @@ class TrainingController {
   static constexpr int kPartOneEnd = 17;  // also the step kept while part two waits
   static constexpr int kPartTwoStart = 18;
   static constexpr int kCreateStep = 3;  // "press the Create button under the names"
+  static constexpr int kStartStep = 5;   // "choose the price, then press Start development"
   static constexpr int kLastStep = 24;
   // Copies the first production run must be within (both included).
   static constexpr int64_t kMinCopies = 100000;

@@ -90,7 +90,7 @@ TEST_F(TutorialRoadTest, ANewPlayerFollowsTheTutorialToItsEnd) {
     ui.RunSeconds(0.3f);
   }
   ASSERT_TRUE(Press(L("designer.start_development")));
-  ASSERT_TRUE(GoOn(6));
+  ASSERT_TRUE(ui.RunUntil([&] { return Tutorial().Step() == 6; }, 2.0f)) << "on step " << Tutorial().Step();
   ASSERT_TRUE(GoOn(7));
 
   // ---- A trip to the main menu: the tutorial comes back where it can go on -------------

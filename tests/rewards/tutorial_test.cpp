@@ -411,6 +411,27 @@ TEST_F(TutorialTest, TheResearchPricePageWaitsATenthOfASecond) {
   EXPECT_TRUE(t.PageOpen(TrainingController::Page::AddResearchPrice));
 }
 
+// A player who clicks through the designer faster than the tutorial reads
+// starts the development on the pages step: the tutorial follows, never stuck.
+TEST_F(TutorialTest, ADevelopmentStartedAheadOfTheStepsCarriesTheTutorialOn) {
+  Creation designer;
+  Creation::Instance = &designer;
+  designer.SetSeriesText("Nova");
+  designer.SetModelText("1");
+  t.Start();
+  GoTo(4);
+  t.NextPage();
+  EXPECT_EQ(t.Step(), 4);  // the pages not walked, nothing started
+  Data::SetInt("Developments", 1);
+  t.NextPage();
+  EXPECT_EQ(t.Step(), TrainingController::kStartStep);
+  t.Update(0.02f);
+  EXPECT_EQ(t.Step(), TrainingController::kStartStep + 1);
+  t.Update(0.02f);
+  EXPECT_EQ(t.Step(), TrainingController::kStartStep + 1);
+  Creation::Instance = nullptr;
+}
+
 TEST_F(TutorialTest, StepFourPulsesTheDesignersButtonEveryFiveSeconds) {
   Creation designer;
   Creation::Instance = &designer;
