@@ -117,6 +117,15 @@ const std::map<std::string, ArabicWords>& ExpectedArabicWords() {
   static const std::map<std::string, ArabicWords> words = [] {
     std::map<std::string, ArabicWords> w;
     for (const char* key : kCopyOffers) w[key] = {"نسخة", "نسخة", "نسختين", "نسخ", "نسخةً", "نسخة"};
+    for (const char* key :
+         {"charity_effect", "conference_results", "exhibition_results", "ecological_certification_finished"})
+      w[key] = {"معجب جديد", "معجبًا جديدًا", "معجبين جديدين", "معجبين جدد", "معجبًا جديدًا", "معجب جديد"};
+    w["ach.fans"] = {"معجب", "معجب", "معجبان", "معجبين", "معجبًا", "معجب"};
+    w["ach.research_points"] = {"نقطة بحث", "نقطة بحث", "نقطتا بحث", "نقاط بحث", "نقطة بحث", "نقطة بحث"};
+    w["ach.shops"] = {"متجر مفتوح", "متجر مفتوح", "متجران مفتوحان", "متاجر مفتوحة", "متجرًا مفتوحًا", "متجر مفتوح"};
+    w["desktop_points_left"] = {"نقطة متبقية", "نقطة متبقية", "نقطتان متبقيتان",
+                                "نقاط متبقية", "نقطةً متبقيةً", "نقطة متبقية"};
+    w["products_number"] = {"منتج", "منتج", "منتجان", "منتجات", "منتجًا", "منتج"};
     return w;
   }();
   return words;
@@ -130,7 +139,8 @@ bool CountThen(const std::string& text, const std::string& count, const std::str
     const bool wordStarts = at == 0 || text[at - 1] == ' ';
     // (The next byte of a longer word is a letter: ASCII or a multibyte one.)
     const unsigned char next = end < text.size() ? static_cast<unsigned char>(text[end]) : ' ';
-    if (wordStarts && !std::isalnum(next) && next < 0x80) return true;
+    const bool arabicComma = text.compare(end, 2, "،") == 0;
+    if (wordStarts && ((!std::isalnum(next) && next < 0x80) || arabicComma)) return true;
   }
   return false;
 }
