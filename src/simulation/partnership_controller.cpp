@@ -153,10 +153,11 @@ Task<float> PartnershipController::RequestPartnership(int company, int officeID,
   _requestRevenue = MulSaturating(copies, offered - C);
   // 8. The request's text.
   const std::string name = Data::GetString(K + "Name" + N(id));
-  _requestStr = TextFormat::FormatOrRaw(
-      LanguageController::GetCapString(isPc ? "partnership_request_pc" : "partnership_request_laptop"),
-      {Data::COMPANY_NAMES[static_cast<size_t>(company)], CustomMath::FormatInt(copies), name,
-       CustomMath::Money(offered), CustomMath::Money(P), CustomMath::Money(_requestRevenue)});
+  _requestStr =
+      TextFormat::FormatOrRaw(LanguageController::GetCapString(LanguageController::CountKey(
+                                  isPc ? "partnership_request_pc" : "partnership_request_laptop", copies)),
+                              {Data::COMPANY_NAMES[static_cast<size_t>(company)], CustomMath::FormatInt(copies), name,
+                               CustomMath::Money(offered), CustomMath::Money(P), CustomMath::Money(_requestRevenue)});
   // 9. The request waits for an answer.
   _showPartnership = true;
   _requestCompany = company;
@@ -227,7 +228,7 @@ void PartnershipController::ConversationClick() {
   _conversationTitle =
       Data::GetString(KindKey(_requestOfficeID) + "Name" + N(_requestID)) + "  |  " + CustomMath::Money(P);
   _companyOfferText = TextFormat::FormatOrRaw(
-      LanguageController::GetCapString("company_offer"),
+      LanguageController::GetCapString(LanguageController::CountKey("company_offer", _requestCopies)),
       {Data::COMPANY_NAMES[static_cast<size_t>(_requestCompany)], CustomMath::FormatInt(_requestCopies),
        CustomMath::Money(offered), CustomMath::Money(_requestRevenue)});
   _sliderMin = static_cast<float>(offered);

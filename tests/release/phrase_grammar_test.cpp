@@ -401,6 +401,13 @@ TEST_F(PhraseGrammarTest, GermanAndRussianAgreeWithTheKind) {
       {1, "review.good_component/3", 2, -1, "Поставить материнскую плату Orbitek Nova 5 было умным решением."},
       {1, "review.bad_component/10", 0, -1, "Экономить на процессоре и ставить Orbitek Nova 5 было ошибкой."},
       {1, "review.bad_component/4", 2, -1, "Более удачная материнская плата, чем Orbitek Nova 5, очень бы помогла."},
+      {9, "review.good_component/1", 1, -1, "Відеокарта Orbitek Nova 5 усередині — чудовий вибір."},
+      {9, "review.good_component/3", 1, -1, "Поставити відеокарту Orbitek Nova 5 було розумним рішенням."},
+      {9, "review.good_component/3", 9, -1, "Поставити комп'ютер Orbitek Nova 5 було розумним рішенням."},
+      {9, "review.good_component/5", 2, -1, "Під капотом чудова материнська плата: Orbitek Nova 5."},
+      {9, "review.good_component/6", 2, -1, "Ми були раді, що всередині стоїть материнська плата Orbitek Nova 5."},
+      {13, "review.bad_component/1", 2, -1, "Slabým článkem je základní deska Orbitek Nova 5."},
+      {13, "review.bad_component/11", 1, -1, "Grafická karta Orbitek Nova 5 je první věc, kterou bychom změnili."},
   };
   for (const Case& c : cases) {
     UseLanguage(c.language);

@@ -46,6 +46,10 @@ class PartnershipTest : public ::testing::Test {
   void TearDown() override {
     game.scheduler.StopAll();
     partnership.reset();
+    if (Data::Language != 0) {
+      Data::Language = 0;
+      LanguageController::UpdateLanguage();
+    }
     if (!languageWasLoaded) LanguageController::Reset();
   }
 
@@ -114,6 +118,27 @@ TEST_F(PartnershipTest, ARequestIsPricedFromTheProductAndRefusedBelowItsCost) {
     EXPECT_EQ(partnership->RequestRevenue(), 1000 * (perCopy - C));
     EXPECT_NE(partnership->RequestText().find(CustomMath::Money(perCopy) + " a copy"), std::string::npos)
         << partnership->RequestText();
+    partnership->DenyRequest();
+    Frames();
+    EXPECT_EQ(a->answer, 0.0f);
+    partnership->ClosePartnership();
+    partnership->Update();
+  }
+}
+
+TEST_F(PartnershipTest, TheRequestAndTheRivalsOfferCountTheCopiesInTheFormTheCountAsks) {
+  Data::Language = 1;  // Russian: one, few and many copies are three words
+  LanguageController::UpdateLanguage();
+  const std::pair<int64_t, const char*> cases[] = {{1, "1 экземпляр"}, {3, "3 экземпляра"}, {25, "25 экземпляров"}};
+  for (const auto& [copies, words] : cases) {
+    SCOPED_TRACE(words);
+    auto a = Request(Product(), copies, 0.8f, 0.95f);
+    ASSERT_TRUE(partnership->RequestPanelShown());
+    EXPECT_NE(partnership->RequestText().find(std::string(words) + " вашего"), std::string::npos)
+        << partnership->RequestText();
+    partnership->ConversationClick();
+    EXPECT_NE(partnership->CompanyOfferText().find(std::string(words) + ":"), std::string::npos)
+        << partnership->CompanyOfferText();
     partnership->DenyRequest();
     Frames();
     EXPECT_EQ(a->answer, 0.0f);
