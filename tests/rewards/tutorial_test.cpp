@@ -52,6 +52,14 @@ class TutorialTest : public ::testing::Test {
     for (int i = 0; i < 30 && t.Step() < step; ++i) t.NextPage();
     ASSERT_EQ(t.Step(), step);
   }
+  // The tutorial on its pages step, with `designer` named as step 2 asks.
+  void OnThePagesStep(Creation& designer) {
+    Creation::Instance = &designer;
+    designer.SetSeriesText("Nova");
+    designer.SetModelText("1");
+    t.Start();
+    GoTo(4);
+  }
   static bool Added(int app) { return Data::GetBoolSetting("AppAdded" + std::to_string(app), false); }
   static bool HasAdded(int app) { return Data::HasBoolSetting("AppAdded" + std::to_string(app)); }
 
@@ -415,11 +423,7 @@ TEST_F(TutorialTest, TheResearchPricePageWaitsATenthOfASecond) {
 // starts the development on the pages step: the tutorial follows, never stuck.
 TEST_F(TutorialTest, ADevelopmentStartedAheadOfTheStepsCarriesTheTutorialOn) {
   Creation designer;
-  Creation::Instance = &designer;
-  designer.SetSeriesText("Nova");
-  designer.SetModelText("1");
-  t.Start();
-  GoTo(4);
+  OnThePagesStep(designer);
   t.NextPage();
   EXPECT_EQ(t.Step(), 4);  // the pages not walked, nothing started
   Data::SetInt("Developments", 1);
@@ -434,11 +438,7 @@ TEST_F(TutorialTest, ADevelopmentStartedAheadOfTheStepsCarriesTheTutorialOn) {
 
 TEST_F(TutorialTest, StepFourPulsesTheDesignersButtonEveryFiveSeconds) {
   Creation designer;
-  Creation::Instance = &designer;
-  designer.SetSeriesText("Nova");
-  designer.SetModelText("1");
-  t.Start();
-  GoTo(4);
+  OnThePagesStep(designer);
   t.Update(4.9f);
   EXPECT_EQ(t.PulseCount(), 0);
   t.Update(0.2f);
