@@ -61,6 +61,14 @@ class OsAppsUiTest : public ::testing::Test {
   std::unique_ptr<UiHarness> ui;
 };
 
+TEST_F(OsAppsUiTest, FileSizesReadInThePlayersLanguage) {
+  EXPECT_EQ(OsFileSizeText("1,21mb"), "1.21 MB");
+  EXPECT_EQ(OsFileSizeText("174,91mb"), "174.91 MB");
+  Data::Language = 2;  // German
+  LanguageController::UpdateLanguage();
+  EXPECT_EQ(OsFileSizeText("1,21mb"), "1,21 MB");
+}
+
 TEST_F(OsAppsUiTest, StoreInstallsFromTheRowAndThePageAndRemoves) {
   auto& store = Show(std::make_unique<OsAppStoreApp>(), 3).store;
   EXPECT_EQ(app->Title(), "Apps Market");

@@ -7,6 +7,7 @@
 #include "os/os_look.h"
 #include "os/ui/os_apps2_widgets.h"
 #include "platform/ui/text_shaping.h"
+#include "state/custom_math.h"
 #include "state/language_controller.h"
 #include "ui_kit/widgets.h"
 
@@ -23,6 +24,13 @@ const char* const kSectionKeys[OsFileTree::kTypeCount] = {"os_files_favourites",
 
 ImU32 IconTint(const OsAppStyle& s) { return s.appsDesignLevel == 2 ? IM_COL32(255, 255, 255, 255) : TextColor(s); }
 }  // namespace
+
+std::string OsFileSizeText(std::string_view kept) {
+  std::string size(kept);
+  std::replace(size.begin(), size.end(), ',', '.');
+  if (size.size() > 2 && size.compare(size.size() - 2, 2, "mb") == 0) size.replace(size.size() - 2, 2, " MB");
+  return CustomMath::LocalDecimals(size);
+}
 
 int OsFilesApp::AppIndex() const { return OsApps::kFiles; }
 std::string OsFilesApp::Title() const { return LanguageController::GetString("os_files_title"); }
@@ -122,7 +130,8 @@ void OsFilesApp::DrawListing(const OsAppStyle& s, ImVec2 size) {
         Widgets::FitText(ImGui::GetFont(), ImGui::GetFontSize(), name,
                          (hasMark ? markX : p.x + width - 110 * s.scale) - p.x - icon - 30 * s.scale);
     dl->AddText(ImVec2(p.x + icon + 18 * s.scale, textY), TextColor(s), Shaped(shown.c_str()));
-    if (e.size[0] != '?') dl->AddText(ImVec2(p.x + width - 100 * s.scale, textY), TextColor(s, 0.7f), Shaped(e.size));
+    if (e.size[0] != '?')
+      dl->AddText(ImVec2(p.x + width - 100 * s.scale, textY), TextColor(s, 0.7f), Shaped(OsFileSizeText(e.size)));
     if (collapse < 1) dl->PopClipRect();
     if (hasMark) {
       ImGui::SetCursorScreenPos(ImVec2(markX - 12 * s.scale, p.y + h * 0.5f - 12 * s.scale));

@@ -3,6 +3,9 @@
 // os/os_file_tree.h).
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "os/os_file_tree.h"
 #include "os/ui/os_levelled_app.h"
 
@@ -25,3 +28,7 @@ class OsFilesApp : public OsLevelledApp {
 };
 
 OsAppPtr MakeOsFilesApp();
+
+// A file's size as the tree keeps it ("1,21mb") in the player's language:
+// "1.21 MB" in English, "1,21 MB" in German.
+std::string OsFileSizeText(std::string_view kept);
