@@ -35,9 +35,11 @@ namespace fs = std::filesystem;
 
 // The kills are shared out over lanes, each a test of its own with its own
 // profile, so that the test runner runs them side by side: every kill costs
-// a child start and the reading of megabytes of text.
-constexpr int kLanes = 20;
-constexpr int kKillsPerLane = 25;
+// a child start and the reading of megabytes of text, about a second on a
+// busy machine. 40 lanes of 13 kills make 520 in all, each lane with every
+// kind of step once and then five kills at random moments.
+constexpr int kLanes = 40;
+constexpr int kKillsPerLane = 13;
 constexpr int kMaxSlots = 3;
 
 // The steps a child takes. Each lane's first children take one of each
@@ -47,6 +49,7 @@ constexpr int kMaxSlots = 3;
 enum class Step { Create, Backup, Switch, CloudWrite, Adopt, Refuse, Delete, Save, Random };
 constexpr Step kFirstSteps[] = {Step::Create,     Step::Backup, Step::Switch, Step::Delete,
                                 Step::CloudWrite, Step::Adopt,  Step::Save,   Step::Refuse};
+static_assert(kKillsPerLane > static_cast<int>(std::size(kFirstSteps)), "every lane also kills at random moments");
 
 // What the test follows of a slot: which game it is and how often it was saved.
 struct SlotMark {
