@@ -18,19 +18,17 @@
 #include "os_desktop_fixture.h"
 #include "state/data.h"
 #include "state/language_controller.h"
+#include "test_support/fresh_game.h"
 #include "test_support/ui_harness.h"
 
 namespace {
 
 ImVec2 Mid(const UiProbe::Item& i) { return ImVec2((i.min.x + i.max.x) * 0.5f, (i.min.y + i.max.y) * 0.5f); }
 
-class OsDesktopUiTest : public ::testing::Test, public OsDesktopApps {
+// A fresh save with the English texts, made before the desktop and its apps.
+class OsDesktopUiTest : public ::testing::Test, public FreshGame, public OsDesktopApps {
  protected:
   void SetUp() override {
-    Data::ResetAll();
-    Data::StartFreshSave();
-    languageWasLoaded = LanguageController::Inited();
-    LanguageController::UpdateLanguage();
     os.hooks.powerOff = [this] { ++offs; };
     ui.SetFrame([this](float dt) {
       if (os.FullScreenOpen()) {
@@ -44,10 +42,6 @@ class OsDesktopUiTest : public ::testing::Test, public OsDesktopApps {
       os.Draw(ImVec2(0, 0), ImVec2(1600, 900));
       ImGui::End();
     });
-  }
-  void TearDown() override {
-    Data::ResetAll();
-    if (!languageWasLoaded) LanguageController::Reset();
   }
   OsLook Look(int taskbar, int browserLevel = 3) {
     OsLook look;
@@ -71,7 +65,6 @@ class OsDesktopUiTest : public ::testing::Test, public OsDesktopApps {
   }
 
   int offs = 0;
-  bool languageWasLoaded = false;
   UiHarness ui;
 };
 
@@ -87,7 +80,8 @@ TEST_F(OsDesktopUiTest, TwoScreensShowingTheDesktopInOneFrameRunItOnce) {
   };
   const int oneScreen = framesToLogIn();
   ASSERT_TRUE(ui.Click("Log in"));
-  ASSERT_TRUE(ui.RunUntil([this] { return os.CurrentScreen() == OSPreview::Screen::Desktop && !ui.Has("Log in"); }, 4.0f));
+  ASSERT_TRUE(
+      ui.RunUntil([this] { return os.CurrentScreen() == OSPreview::Screen::Desktop && !ui.Has("Log in"); }, 4.0f));
   ui.SetFrame([this](float dt) {
     for (int host = 0; host < 2; ++host) {
       os.Frame(dt);

@@ -14,6 +14,7 @@
 #include "os_desktop_fixture.h"
 #include "state/data.h"
 #include "state/language_controller.h"
+#include "test_support/fresh_game.h"
 #include "test_support/ui_harness.h"
 #include "ui_kit/ui_probe.h"
 
@@ -73,21 +74,14 @@ PointPaint PaintAt(ImVec2 p, const std::string& behind, const std::string& front
   return out;
 }
 
-class OsSmallPreviewTest : public ::testing::Test, public OsDesktopApps {
+// A fresh save with the English texts, made before the desktop and its apps.
+class OsSmallPreviewTest : public ::testing::Test, public FreshGame, public OsDesktopApps {
  protected:
   void SetUp() override {
-    Data::ResetAll();
-    Data::StartFreshSave();
-    languageWasLoaded = LanguageController::Inited();
-    LanguageController::UpdateLanguage();
     auto music = std::make_unique<OsMusicApp>();
     player = music.get();
     os.AddApp(std::move(music));
     os.AddApp(std::make_unique<OsCalendarApp>([] { return OsDate{2012, 3, 14}; }));
-  }
-  void TearDown() override {
-    Data::ResetAll();
-    if (!languageWasLoaded) LanguageController::Reset();
   }
   // Shows the desktop at `size` pixels, straight on its desktop screen.
   void Show(ImVec2 size, int windowDesign = 2) {
@@ -109,7 +103,6 @@ class OsSmallPreviewTest : public ::testing::Test, public OsDesktopApps {
   }
 
   OsMusicApp* player = nullptr;
-  bool languageWasLoaded = false;
   UiHarness ui;
 };
 

@@ -616,6 +616,10 @@ bool SplitsFigure(std::string_view text, size_t at) {
 
 std::string KeepAmountsWhole(ImFont* font, float size, std::string_view shown, float width) {
   if (width <= 0 || !font) return std::string(shown);
+  // Most texts hold no figure with a separator: they need no second wrap.
+  bool figure = false;
+  for (size_t at = 2; at < shown.size() && !figure; ++at) figure = SplitsFigure(shown, at);
+  if (!figure) return std::string(shown);
   const float scale = size / font->FontSize;
   std::string out;
   bool moved = false;
