@@ -64,6 +64,12 @@ EXTRA = {
     "PC": (2.8, 2.8),
 }
 VERSIONS = (2, 3)
+# A board's buses and radios, whose generations carry most of its
+# technology, and a case's USB go a generation further, so boards and PCs
+# keep changing as long as the memory they hold.
+VERSIONS_OF = {("Motherboard", key): (3, 4)
+               for key in ("m2_pcie_version", "pcie_version", "usb_version", "wifi", "bluetooth")}
+VERSIONS_OF[("PC", "usb_version")] = (3, 4)
 
 # Ladders never lengthened (see the docstring).
 FIXED = {
@@ -86,20 +92,35 @@ FIXED = {
     ("PowerSupply", "sata_cabels"), ("PowerSupply", "pcie_cabels"), ("PowerSupply", "molex_cabels"),
     ("PowerSupply", "floppy_cabels"),
 }
-# The technology rate (and the research cost) of a ladder's new top against
-# its old one: (normal, long). A kind whose open ladders are few (monitors,
-# power supplies) needs more from each of them.
+# The technology rate (and the research cost) of a long ladder's new top
+# against its old one; a normal ladder takes the long one's first new levels,
+# with their figures. The market's technology grows by about a tenth with
+# each of a rival's releases, so a kind stops changing once its ladders' tops
+# add up to what its rivals reach: a kind whose open ladders are few
+# (monitors, power supplies, boards) needs more from each of them.
 TECHNOLOGY_GROWTH = {
-    "Cpu": (6.0, 12.0),
-    "Gpu": (6.0, 12.0),
-    "Motherboard": (40.0, 200.0),
-    "RAM": (60.0, 400.0),
-    "PowerSupply": (25.0, 200.0),
-    "Disk": (6.0, 12.0),
-    "OS": (2.0, 3.0),
-    "Laptop": (6.0, 12.0),
-    "Monitor": (60.0, 400.0),
-    "PC": (20.0, 100.0),
+    "Cpu": 12.0,
+    "Gpu": 12.0,
+    "Motherboard": 1000.0,
+    "RAM": 400.0,
+    "PowerSupply": 1000.0,
+    "Disk": 12.0,
+    "OS": 12.0,
+    "Laptop": 12.0,
+    "Monitor": 400.0,
+    "PC": 300.0,
+}
+# Ladders whose growth differs from their kind's:
+#  - a memory generation is forced on every rival as soon as one reaches it,
+#    so it must not carry most of its kind's technology, or the first rival
+#    to reach it lifts the whole market past every other ladder in one step;
+#  - a system's languages carry its growth because they weigh least in its
+#    hardware requirements (which compare a system with the top of every
+#    ladder), so systems of today keep asking for today's hardware.
+TECHNOLOGY_GROWTH_OF = {
+    ("RAM", "memory_type"): 3.0,
+    ("Motherboard", "memory_type"): 3.0,
+    ("OS", "localization"): 100.0,
 }
 # Steps of ladders that would otherwise grow too fast for belief.
 STEPS = {("PowerSupply", "power"): 200, ("Monitor", "screen_refresh_rate"): 60, ("Laptop", "screen_refresh_rate"): 60,
@@ -158,12 +179,13 @@ class Steps:
     mean step over the last four levels, research money at its present ratio
     to the research points."""
 
-    def __init__(self, kind, c, count, length):
+    def __init__(self, kind, c, count):
         self.c = c
         # Spread over the new levels so that the new top is worth
         # TECHNOLOGY_GROWTH times the old one, however fine the ladder.
-        self.growth = TECHNOLOGY_GROWTH[kind][length] ** (1.0 / max(count, 1))
         key = (kind, c["key"])
+        growth = TECHNOLOGY_GROWTH_OF.get(key, TECHNOLOGY_GROWTH[kind])
+        self.growth = growth ** (1.0 / max(count, 1))
         v = c["values"]
         self.rising = v[-1] > v[-2]
         self.step = STEPS.get(key, v[-1] - v[-2])
@@ -275,8 +297,8 @@ def extend(kind, c, length):
         number = VERSION.match(c["string_values"][-1]).group(2)
         last, decimals = float(number), (1 if "." in number else 0)
         if key != "security":
-            count = VERSIONS[length]
-        steps = Steps(kind, c, count, length)
+            count = VERSIONS_OF.get((kind, key), VERSIONS)[length]
+        steps = Steps(kind, c, count)
         for _ in range(count):
             last += step
             steps.append(f"{prefix}{last:.{decimals}f}", vs[-1] + vstep)
@@ -285,7 +307,7 @@ def extend(kind, c, length):
     floor = FLOORS.get((kind, key), 1)
     if vs[-1] > vs[-2] and vs[-1] / vs[-2] >= GEOMETRIC and (kind, key) not in STEPS:
         count = math.ceil(count / 2)
-    steps = Steps(kind, c, count, length)
+    steps = Steps(kind, c, count)
     for _ in range(count):
         v = steps.next_value()
         if (cap is not None and v > cap) or (not steps.rising and v < floor):
@@ -325,7 +347,7 @@ def normal_count(kind, c, long_base_len):
     if EXTRA[kind][0] == 0:
         return 0
     if version_step(c) is not None and c["key"] != "security":
-        return long_base_len - n + VERSIONS[0]
+        return long_base_len - n + VERSIONS_OF.get((kind, c["key"]), VERSIONS)[0]
     count = math.ceil(n * EXTRA[kind][0])
     v = c["values"]
     if v[-1] > v[-2] and v[-1] / v[-2] >= GEOMETRIC and (kind, c["key"]) not in STEPS:

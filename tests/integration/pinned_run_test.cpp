@@ -30,7 +30,7 @@
 namespace {
 
 // The summary of the pinned run; see the file comment to re-pin.
-constexpr const char* kPinnedSummary = "hash=0ebe7f287b3e1ef6 balance=6386170 fans=26137 date=01.01.2015 sold=409090";
+constexpr const char* kPinnedSummary = "hash=9cd26813687b508f balance=6386170 fans=26137 date=01.01.2015 sold=409090";
 
 // 64-bit FNV-1a: a stable hash of a text, the same on every platform.
 uint64_t Fnv1a(const std::string& text) {
