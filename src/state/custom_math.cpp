@@ -53,6 +53,25 @@ std::string NoBreak(std::string text) {
   return text;
 }
 
+// The language's short unit for `groups` thousand-groups (1 thousands, 2
+// millions, ...): the table's "format_short_units" lists them from the
+// thousands up, split by "|" (" Mio." in German, "k" in English); a table
+// without the key, or without that unit, writes the game's own letter.
+std::string ShortUnit(int groups, std::string_view fallback) {
+  static constexpr std::string_view kKey = "format_short_units";
+  if (!LanguageController::HasKey(kKey)) return std::string(fallback);
+  const std::string units = LanguageController::GetString(kKey);
+  size_t start = 0;
+  for (int i = 1; i < groups && start != std::string::npos; ++i) {
+    start = units.find('|', start);
+    if (start != std::string::npos) ++start;
+  }
+  if (start == std::string::npos) return std::string(fallback);
+  const size_t end = units.find('|', start);
+  std::string unit = units.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  return unit.empty() ? std::string(fallback) : NoBreak(std::move(unit));
+}
+
 }  // namespace
 
 std::string CustomMath::GroupSeparator() {
@@ -154,7 +173,7 @@ std::string CustomMath::FormatInt3Symbols(int64_t number) {
       text.append(figure.substr(0, point)).append(DecimalMark()).append(figure.substr(point + 1));
     }
   }
-  return text.append(_numberSymbols[groups]);
+  return text.append(ShortUnit(groups, _numberSymbols[static_cast<size_t>(groups)]));
 }
 
 float CustomMath::Round(float f, int r) {

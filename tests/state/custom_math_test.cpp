@@ -112,7 +112,7 @@ TEST_F(CustomMathTest, MoneyFollowsTheLanguage) {
         EXPECT_EQ(entry.value.find('$'), std::string::npos) << language << " " << entry.id;
       }
     }
-    EXPECT_EQ(formats, 3) << language;
+    EXPECT_EQ(formats, 4) << language;
   }
 }
 
@@ -135,8 +135,9 @@ TEST_F(CustomMathTest, ShortAmountsAndDecimalsUseTheLanguagesDecimalMark) {
   };
   const Case cases[] = {
       {0, "1.23m$", "+1,500$", "1.6 nm, 2.3 GHz, 7.5"},
-      {2, "1,23m\u00A0$", "+1.500\u00A0$", "1,6 nm, 2,3 GHz, 7,5"},
-      {10, "1.23m$", "+1,500$", "1.6 nm, 2.3 GHz, 7.5"},
+      {2, "1,23\u00A0Mio.\u00A0$", "+1.500\u00A0$", "1,6 nm, 2,3 GHz, 7,5"},
+      {13, "1,23\u00A0mil.\u00A0$", "+1\u00A0500\u00A0$", "1,6 nm, 2,3 GHz, 7,5"},
+      {10, "1.23百万$", "+1,500$", "1.6 nm, 2.3 GHz, 7.5"},
   };
   for (const Case& c : cases) {
     Data::Language = c.language;
@@ -147,7 +148,7 @@ TEST_F(CustomMathTest, ShortAmountsAndDecimalsUseTheLanguagesDecimalMark) {
   }
   EXPECT_EQ(CustomMath::SignedMoney(0), "0$");
   EXPECT_EQ(CustomMath::SignedMoney(-5), "-5$");
-  EXPECT_EQ(CustomMath::FormatInt3Symbols(-1'500), "-1.5k");
+  EXPECT_EQ(CustomMath::FormatInt3Symbols(-1'500), "-1.5千");
   EXPECT_EQ(CustomMath::LocalDecimals(".5 and 5."), ".5 and 5.");  // a point at either end is not a decimal
   Data::Language = 2;
   LanguageController::UpdateLanguage();
