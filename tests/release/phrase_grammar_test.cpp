@@ -358,11 +358,11 @@ TEST_F(PhraseGrammarTest, CharacteristicsTakeTheirOwnForm) {
   EXPECT_FALSE(PhraseGrammar::ThePlural(0, 0));  // the core count lags
 }
 
-// The fault German and Russian sentences had: frames that dodge case and
-// gender ("in der Kategorie Grafikkarte", "(компонент: видеокарта)"). Each
-// wording names the kind in the case its frame asks for, and its words agree
-// with the kind's gender.
-TEST_F(PhraseGrammarTest, GermanAndRussianAgreeWithTheKind) {
+// The fault German, Russian and Czech sentences had: frames that dodge case
+// and gender ("in der Kategorie Grafikkarte", "(компонент: видеокарта)",
+// "součást typu grafická karta"). Each wording names the kind in the case
+// its frame asks for, and its words agree with the kind's gender.
+TEST_F(PhraseGrammarTest, WordingsAgreeWithTheKind) {
   struct Case {
     int language;
     const char* wording;
@@ -408,6 +408,22 @@ TEST_F(PhraseGrammarTest, GermanAndRussianAgreeWithTheKind) {
       {9, "review.good_component/6", 2, -1, "Ми були раді, що всередині стоїть материнська плата Orbitek Nova 5."},
       {13, "review.bad_component/1", 2, -1, "Slabým článkem je základní deska Orbitek Nova 5."},
       {13, "review.bad_component/11", 1, -1, "Grafická karta Orbitek Nova 5 je první věc, kterou bychom změnili."},
+      // Czech past tenses and adjectives take the kind's gender, its noun the
+      // case of the frame.
+      {13, "review.good_component/12", 0, -1, "Procesor Orbitek Nova 5 už sklidil spoustu chvály, a právem."},
+      {13, "review.good_component/12", 1, -1, "Grafická karta Orbitek Nova 5 už sklidila spoustu chvály, a právem."},
+      {13, "review.bad_component/7", 0, -1, "Orbitek Nova 5 bychom vyměnili téměř za jakýkoli jiný procesor."},
+      {13, "review.bad_component/7", 1, -1, "Orbitek Nova 5 bychom vyměnili téměř za jakoukoli jinou grafickou kartu."},
+      {13, "review.good_component/8", 2, -1, "Za velkou část své síly vděčí základní desce Orbitek Nova 5."},
+      {13, "review.best_tech_ever/1", 0, 0, "Tohle ještě nenabízel žádný procesor: 8 jader."},
+      {13, "review.best_tech_ever/1", 1, 0, "Tohle ještě nenabízela žádná grafická karta: 8 jader."},
+      {13, "review.best_tech_ever/3", 1, 0,
+       "Mezi grafickými kartami jsme ještě nic s touto výbavou netestovali: 8 jader."},
+      {13, "review.new_ram_support/3", 0, -1, "Je připraven na dnešní nejrychlejší paměťové moduly."},
+      {13, "review.new_ram_support/3", 1, -1, "Je připravena na dnešní nejrychlejší paměťové moduly."},
+      {13, "review.pay_more_attention/4", 0, 0, "Počet jader by si v příštím modelu zasloužil vážnou pozornost."},
+      {13, "review.pay_more_attention/4", 0, 8, "Mezipaměť L1 by si v příštím modelu zasloužila vážnou pozornost."},
+      {13, "review.pay_more_attention/9", 0, 0, "Víc práce na počtu jader by udělalo velký rozdíl."},
   };
   for (const Case& c : cases) {
     UseLanguage(c.language);
