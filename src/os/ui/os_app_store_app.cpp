@@ -8,6 +8,7 @@
 #include "platform/ui/text_shaping.h"
 #include "state/language_controller.h"
 #include "ui_kit/rich_text.h"
+#include "ui_kit/ui_probe.h"
 #include "ui_kit/widgets.h"
 
 using namespace OsApps2;
@@ -22,7 +23,7 @@ void OsAppStoreApp::Tick(float dt) { store.Update(dt); }
 void OsAppStoreApp::DrawCategories(const OsAppStyle& s) {
   for (int c = 0; c < OsAppStore::kCategoryCount; ++c) {
     if (c > 0) ImGui::SameLine();
-    const std::string label = std::string(OsAppStore::kCategories[c]) + "##category";
+    const std::string label = OsAppStore::CategoryName(c) + "##category";
     if (TextButton(label.c_str(), ImVec2(110 * s.scale, 30 * s.scale), s, store.SelectedCategory() == c))
       store.SelectCategory(c);
   }
@@ -30,13 +31,12 @@ void OsAppStoreApp::DrawCategories(const OsAppStyle& s) {
 
 // Get (the price), the bar while installing, then Open and Remove.
 void OsAppStoreApp::DrawInstallControls(const OsAppStyle& s, int id, const char* suffix, float width, bool removable) {
-  const OsStoreEntry& app = OsAppStore::Catalogue()[static_cast<size_t>(id)];
   const std::string n = std::to_string(id) + suffix;
   const ImVec2 button(width, 30 * s.scale);
   const ImVec2 at = ImGui::GetCursorScreenPos();
   ImDrawList* dl = ImGui::GetWindowDrawList();
   if (store.GetButtonAlpha(id) > 0.01f) {
-    if (TextButton((std::string(app.price) + "##get" + n).c_str(), button, s, false, true, store.GetButtonAlpha(id)))
+    if (TextButton((OsAppStore::PriceText(id) + "##get" + n).c_str(), button, s, false, true, store.GetButtonAlpha(id)))
       store.Install(id);
   } else if (store.InstalledButtonsAlpha(id) > 0.01f) {
     // The row offers Open and Remove, the information page Open alone.
@@ -109,10 +109,10 @@ void OsAppStoreApp::DrawInfoPage(const OsAppStyle& s, ImVec2 size) {
   DrawInstallControls(s, id, "page", 180 * s.scale, false);
   ImGui::SetCursorScreenPos(ImVec2(p.x + pad, p.y + logo + pad));
   ImGui::PushStyleColor(ImGuiCol_Text, TextColor(s, 200.0f / 255));
-  const std::string description =
-      *app.description ? app.description : LanguageController::GetString("os_store_no_description");
+  const std::string description = OsAppStore::Description(id);
   RichText::Draw(EscapeRichText(description), size.x - 2 * pad,
                  ImGui::ColorConvertU32ToFloat4(TextColor(s, 200.0f / 255)));
+  UiProbe::RecordLastItem(description + "##storeDescription", false);  // shown to tests; takes no clicks
   ImGui::PopStyleColor();
 }
 
