@@ -130,10 +130,27 @@ TEST_F(OsAppsUiTest, StoreShowsItsCatalogueInThePlayersLanguage) {
   EXPECT_TRUE(ui->Has("Messagerie s\u00E9curis\u00E9e##storeDescription")) << ui->Drawn();
   expectNoEnglish();
   ASSERT_TRUE(ui->Click(L("os_store_back") + "##storeBack"));
-  ASSERT_TRUE(ui->Click("Jeux##category"));  // the paid games are further down the full list
+  ASSERT_TRUE(ui->Click("Jeux##category"));        // the paid games are further down the full list
   ASSERT_TRUE(ui->Click("Meadowrun Farm##row8"));  // no description yet: the table says so
   EXPECT_TRUE(ui->Has("Pas encore de description.##storeDescription"));
   ExpectNoRawKeys();
+  ASSERT_TRUE(ui->Click("4,99\u00A0$##get8page"));
+  ASSERT_TRUE(ui->Click(L("os_store_back") + "##storeBack"));
+  ui->RunSeconds(3.2f);
+  // The row's buttons grow to their words: "Supprimer" is wider than half the usual room.
+  for (auto [key, id] : {std::pair{"os_store_open", "##open8"}, {"os_store_remove", "##remove8"}}) {
+    const UiProbe::Item* button = ui->Find(L(key) + id);
+    ASSERT_NE(button, nullptr) << ui->Drawn();
+    EXPECT_GE(button->max.x - button->min.x, ImGui::CalcTextSize(button->label.c_str()).x) << button->label;
+  }
+
+  // Chinese, written without spaces, still wraps within the page.
+  Data::Language = 10;
+  LanguageController::UpdateLanguage();
+  ASSERT_TRUE(ui->Click("Rigmaster 2##row0"));
+  const UiProbe::Item* text = ui->Find(OsAppStore::Description(0) + "##storeDescription");
+  ASSERT_NE(text, nullptr);
+  EXPECT_GT(text->max.y - text->min.y, 1.5f * ImGui::GetFontSize());  // more than one line
 }
 
 TEST_F(OsAppsUiTest, AntivirusToolsRunFromTheirButtons) {
