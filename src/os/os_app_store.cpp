@@ -2,17 +2,13 @@
 #include "os/os_app_store.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/ease.h"
+#include "state/custom_math.h"
+#include "state/language_controller.h"
 
 namespace {
-constexpr const char* kRigmasterText =
-    "Manage your computer company and develop your PC components, create your own laptop, monitor, develop an "
-    "interactive operating system or build your PC. Research new technologies, improve your office and your "
-    "factory, hire the best employees, buy other companies and build your computer empire!";
+constexpr const char* kRigmasterKey = "os_store_description_rigmaster";
 
 // Linear 0..1 between two moments of the timeline.
 float Ramp(float t, float start, float length) {
@@ -21,21 +17,21 @@ float Ramp(float t, float start, float length) {
 }
 }  // namespace
 
-const char* const OsAppStore::kCategories[kCategoryCount] = {"Apps", "Games"};
+const char* const OsAppStore::kCategoryKeys[kCategoryCount] = {"os_store_category_apps", "os_store_category_games"};
 
 const std::array<OsStoreEntry, OsAppStore::kAppCount>& OsAppStore::Catalogue() {
   // Every name is made up for this game.
   static const std::array<OsStoreEntry, kAppCount> kApps = {{
-      {"Rigmaster 2", kRigmasterText, "Quorvane Games", 1, 9.8f, "Free"},
-      {"Rigmaster", kRigmasterText, "Quorvane Games", 1, 9.4f, "Free"},
-      {"Wirelet", "Secure messenger", "Wirelet Labs", 0, 9.5f, "Free"},
-      {"Tubeway", "Video hosting", "Nimbus Corp", 0, 9.0f, "Free"},
-      {"Postbird", "Mailing client", "Nimbus Corp", 0, 8.5f, "Free"},
-      {"Orbit Browser", "Web browser", "Nimbus Corp", 0, 8.0f, "Free"},
-      {"Soundmere", "Streaming service", "Soundmere", 0, 9.4f, "Free"},
-      {"Blockfall", "Blockfall", "Brightplay Studios", 1, 8.2f, "Free"},
-      {"Meadowrun Farm", "", "Hollowpine", 1, 9.6f, "4,99$"},
-      {"Pulse Runner", "", "Kestrel Byte", 1, 9.2f, "2,99$"},
+      {"Rigmaster 2", kRigmasterKey, "Quorvane Games", 1, 9.8f, 0},
+      {"Rigmaster", kRigmasterKey, "Quorvane Games", 1, 9.4f, 0},
+      {"Wirelet", "os_store_description_messenger", "Wirelet Labs", 0, 9.5f, 0},
+      {"Tubeway", "os_store_description_video", "Nimbus Corp", 0, 9.0f, 0},
+      {"Postbird", "os_store_description_mail", "Nimbus Corp", 0, 8.5f, 0},
+      {"Orbit Browser", "os_store_description_browser", "Nimbus Corp", 0, 8.0f, 0},
+      {"Soundmere", "os_store_description_streaming", "Soundmere", 0, 9.4f, 0},
+      {"Blockfall", "os_store_description_blockfall", "Brightplay Studios", 1, 8.2f, 0},
+      {"Meadowrun Farm", "", "Hollowpine", 1, 9.6f, 499},
+      {"Pulse Runner", "", "Kestrel Byte", 1, 9.2f, 299},
   }};
   return kApps;
 }
@@ -46,20 +42,28 @@ void OsAppStore::Open(int level) {
   selCategory_ = -1;
 }
 
-std::string OsAppStore::RatingText(float rating) {
-  char buffer[32];
-  for (int digits = 0; digits < 7; ++digits) {
-    std::snprintf(buffer, sizeof buffer, "%.*f", digits, static_cast<double>(rating));
-    if (std::strtof(buffer, nullptr) == rating) return buffer;
-  }
-  return buffer;
+std::string OsAppStore::CategoryName(int category) {
+  if (category < 0 || category >= kCategoryCount) return {};
+  return LanguageController::GetString(kCategoryKeys[category]);
+}
+
+std::string OsAppStore::PriceText(int id) {
+  if (!Valid(id)) return {};
+  const int cents = Catalogue()[static_cast<size_t>(id)].priceCents;
+  return cents > 0 ? CustomMath::MoneyCents(cents) : LanguageController::GetString("free");
+}
+
+std::string OsAppStore::Description(int id) {
+  if (!Valid(id)) return {};
+  const char* key = Catalogue()[static_cast<size_t>(id)].descriptionKey;
+  return LanguageController::GetString(*key ? key : "os_store_no_description");
 }
 
 std::string OsAppStore::AdditionalInfo(int id) const {
   if (!Valid(id)) return {};
   const OsStoreEntry& app = Catalogue()[static_cast<size_t>(id)];
-  std::string text = std::string(app.developer) + " \u2022 " + kCategories[app.category];
-  if (level_ >= 3) text += " \u2022 " + RatingText(app.rating) + "\u2605";
+  std::string text = std::string(app.developer) + " \u2022 " + CategoryName(app.category);
+  if (level_ >= 3) text += " \u2022 " + CustomMath::DecimalText(app.rating) + "\u2605";
   return text;
 }
 

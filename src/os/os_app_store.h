@@ -9,20 +9,29 @@
 #include <array>
 #include <string>
 
+// Titles and developers are made-up names and show as they stand; the
+// description is a text key ("" for an app that has none yet) and the price
+// an amount in cents, 0 for a free app.
 struct OsStoreEntry {
   const char* title;
-  const char* description;
+  const char* descriptionKey;
   const char* developer;
-  int category;  // index into OsAppStore::kCategories
+  int category;  // index into OsAppStore::kCategoryKeys
   float rating;
-  const char* price;  // shown unchanged
+  int priceCents;
 };
 
 class OsAppStore {
  public:
   static constexpr int kAppCount = 10;
   static constexpr int kCategoryCount = 2;
-  static const char* const kCategories[kCategoryCount];
+  static const char* const kCategoryKeys[kCategoryCount];
+  // The category's name in the player's language.
+  static std::string CategoryName(int category);
+  // The get button's text: "Free", or the price as the language writes money.
+  static std::string PriceText(int id);
+  // The information page's text, or the language's "no description yet".
+  static std::string Description(int id);
   static const std::array<OsStoreEntry, kAppCount>& Catalogue();
 
   // The installation's timeline in seconds: the bar fills from kFillStart for
@@ -41,10 +50,9 @@ class OsAppStore {
   bool HasCategories() const { return level_ >= 3; }
   bool HasInfoPages() const { return level_ >= 2; }
 
-  // The row's "developer • category" text, with " • 9.5★" from level 3.
+  // The row's "developer • category" text, with " • 9.5★" from level 3
+  // (the rating with the language's decimal mark).
   std::string AdditionalInfo(int id) const;
-  // A rating as its shortest decimal text: 9, 9.8.
-  static std::string RatingText(float rating);
 
   // Choosing the selected category again shows every app.
   void SelectCategory(int id);

@@ -92,6 +92,19 @@ std::string CustomMath::MoneyText(std::string_view figure) {
 
 std::string CustomMath::Money(int64_t amount) { return MoneyText(FormatInt(amount)); }
 
+std::string CustomMath::MoneyCents(int64_t cents) {
+  // The parts are taken apart on the magnitude so that -5 cents keeps its sign
+  // ("-0.05$") and the smallest value does not overflow when negated.
+  const bool negative = cents < 0;
+  const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(cents) : static_cast<uint64_t>(cents);
+  const uint64_t rest = magnitude % 100;
+  std::string figure = FormatInt(static_cast<int64_t>(magnitude / 100));
+  figure.append(DecimalMark())
+      .append(1, static_cast<char>('0' + rest / 10))
+      .append(1, static_cast<char>('0' + rest % 10));
+  return MoneyText((negative ? "-" : "") + figure);
+}
+
 std::string CustomMath::SignedMoney(int64_t amount) { return MoneyText((amount > 0 ? "+" : "") + FormatInt(amount)); }
 
 std::string CustomMath::MoneyShort(int64_t amount) { return MoneyText(FormatInt3Symbols(amount)); }

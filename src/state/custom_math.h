@@ -48,6 +48,9 @@ class CustomMath {
   // language's "format_money" ("{0}$" in English: "1,234$"; "{0} $" in
   // French: "1 234 $"), every space in it a no-break space.
   static std::string Money(int64_t amount);
+  // An amount given in cents, with two decimals after the language's
+  // decimal mark: 499 -> "4.99$" ("4,99 $" in French).
+  static std::string MoneyCents(int64_t cents);
   // Money with "+" in front of a positive amount: "+1,234$", "0$", "-5$".
   static std::string SignedMoney(int64_t amount);
   // The same with the short figure of FormatInt3Symbols: "1.23m$".

@@ -13,6 +13,8 @@
 #include "os/os_mailbox.h"
 #include "os/os_notes.h"
 #include "state/data.h"
+#include "state/language_controller.h"
+#include "test_support/fresh_game.h"
 
 namespace {
 
@@ -26,6 +28,7 @@ void Advance(T& tool, float seconds) {
 }
 
 TEST(OsAppStoreTest, LevelsDecidePageFilterAndRating) {
+  FreshGame game;  // the category names come from the English table
   OsAppStore store;
   store.Open(1);
   store.OpenInfo(2);
@@ -40,8 +43,7 @@ TEST(OsAppStoreTest, LevelsDecidePageFilterAndRating) {
   EXPECT_EQ(store.AdditionalInfo(2), "Wirelet Labs \u2022 Apps \u2022 9.5\u2605");
   EXPECT_EQ(store.AdditionalInfo(3), "Nimbus Corp \u2022 Apps \u2022 9\u2605");
   EXPECT_EQ(store.AdditionalInfo(-1), "");
-  for (auto [rating, text] : {std::pair{9.8f, "9.8"}, {9.0f, "9"}, {8.5f, "8.5"}, {8.2f, "8.2"}})
-    EXPECT_EQ(OsAppStore::RatingText(rating), text);
+  EXPECT_EQ(store.AdditionalInfo(7), "Brightplay Studios \u2022 Games \u2022 8.2\u2605");
 
   store.SelectCategory(1);
   int shown = 0;
@@ -53,6 +55,23 @@ TEST(OsAppStoreTest, LevelsDecidePageFilterAndRating) {
   for (int id = 0; id < OsAppStore::kAppCount; ++id) EXPECT_TRUE(store.Shown(id));
   store.SelectCategory(7);  // no such category
   EXPECT_EQ(store.SelectedCategory(), -1);
+}
+
+TEST(OsAppStoreTest, PricesDescriptionsAndRatingsFollowTheLanguage) {
+  FreshGame game;
+  EXPECT_EQ(OsAppStore::PriceText(2), "Free");
+  EXPECT_EQ(OsAppStore::PriceText(8), "4.99$");
+  EXPECT_EQ(OsAppStore::Description(2), "Secure messenger");
+  EXPECT_EQ(OsAppStore::Description(9), LanguageController::GetString("os_store_no_description"));
+  EXPECT_EQ(OsAppStore::PriceText(-1), "");
+  Data::Language = 2;  // German: a decimal comma, the sign after a space
+  LanguageController::UpdateLanguage();
+  EXPECT_EQ(OsAppStore::PriceText(9), "2,99\u00A0$");
+  EXPECT_EQ(OsAppStore::PriceText(2), "Kostenlos");
+  OsAppStore store;
+  store.Open(3);
+  EXPECT_EQ(store.AdditionalInfo(2), "Wirelet Labs \u2022 Apps \u2022 9,5\u2605");
+  EXPECT_EQ(store.AdditionalInfo(3), "Nimbus Corp \u2022 Apps \u2022 9\u2605");
 }
 
 TEST(OsAppStoreTest, InstallationTimelineAndRemoval) {

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "os/os_look.h"
 #include "os/ui/os_antivirus_app.h"
@@ -75,14 +76,14 @@ TEST_F(OsAppsUiTest, StoreInstallsFromTheRowAndThePageAndRemoves) {
   ExpectNoRawKeys();
   ASSERT_TRUE(ui->Click("Games##category")) << ui->Drawn();
   EXPECT_FALSE(ui->Has("Wirelet##row2"));
-  ASSERT_TRUE(ui->Click("4,99$##get8"));  // from the row
+  ASSERT_TRUE(ui->Click("4.99$##get8"));  // from the row
   EXPECT_TRUE(store.Installed(8));
   ui->RunSeconds(3.2f);
   EXPECT_TRUE(ui->Has(L("os_store_open") + "##open8"));
   ASSERT_TRUE(ui->Click(L("os_store_open") + "##open8"));  // opens nothing
   ASSERT_TRUE(ui->Click(L("os_store_remove") + "##remove8"));
   EXPECT_FALSE(store.Installed(8));
-  EXPECT_TRUE(ui->Has("4,99$##get8"));
+  EXPECT_TRUE(ui->Has("4.99$##get8"));
   ASSERT_TRUE(ui->Click("Games##category"));  // the same category again: every app
   ASSERT_TRUE(ui->Has("Wirelet##row2"));
 
@@ -100,6 +101,56 @@ TEST_F(OsAppsUiTest, StoreInstallsFromTheRowAndThePageAndRemoves) {
   EXPECT_FALSE(ui->Has("Games##category"));
   ASSERT_TRUE(ui->Click("Wirelet##row2"));
   EXPECT_FALSE(ui->Has(L("os_store_back") + "##storeBack"));
+}
+
+TEST_F(OsAppsUiTest, StoreShowsItsCatalogueInThePlayersLanguage) {
+  // Every catalogue text as English shows it, gathered before the switch.
+  std::vector<std::string> english;
+  for (int c = 0; c < OsAppStore::kCategoryCount; ++c) english.push_back(OsAppStore::CategoryName(c));
+  for (int id = 0; id < OsAppStore::kAppCount; ++id) {
+    english.push_back(OsAppStore::PriceText(id));
+    english.push_back(OsAppStore::Description(id));
+  }
+  const auto expectNoEnglish = [&] {
+    for (const UiProbe::Item& item : UiProbe::Items())
+      for (const std::string& text : english) EXPECT_NE(item.label, text);
+  };
+  Data::Language = 3;  // French: a decimal comma and the sign after a space
+  LanguageController::UpdateLanguage();
+  auto& store = Show(std::make_unique<OsAppStoreApp>(), 3).store;
+  EXPECT_TRUE(ui->Has("Applis##category")) << ui->Drawn();
+  ASSERT_TRUE(ui->Click("Jeux##category"));
+  EXPECT_TRUE(ui->Has("4,99\u00A0$##get8"));
+  EXPECT_TRUE(ui->Has("2,99\u00A0$##get9"));
+  EXPECT_TRUE(ui->Has("Gratuit##get0"));
+  expectNoEnglish();
+  ASSERT_TRUE(ui->Click("Jeux##category"));
+  ASSERT_TRUE(ui->Click("Wirelet##row2"));
+  EXPECT_EQ(store.InfoId(), 2);
+  EXPECT_TRUE(ui->Has("Messagerie s\u00E9curis\u00E9e##storeDescription")) << ui->Drawn();
+  expectNoEnglish();
+  ASSERT_TRUE(ui->Click(L("os_store_back") + "##storeBack"));
+  ASSERT_TRUE(ui->Click("Jeux##category"));        // the paid games are further down the full list
+  ASSERT_TRUE(ui->Click("Meadowrun Farm##row8"));  // no description yet: the table says so
+  EXPECT_TRUE(ui->Has("Pas encore de description.##storeDescription"));
+  ExpectNoRawKeys();
+  ASSERT_TRUE(ui->Click("4,99\u00A0$##get8page"));
+  ASSERT_TRUE(ui->Click(L("os_store_back") + "##storeBack"));
+  ui->RunSeconds(3.2f);
+  // The row's buttons grow to their words: "Supprimer" is wider than half the usual room.
+  for (auto [key, id] : {std::pair{"os_store_open", "##open8"}, {"os_store_remove", "##remove8"}}) {
+    const UiProbe::Item* button = ui->Find(L(key) + id);
+    ASSERT_NE(button, nullptr) << ui->Drawn();
+    EXPECT_GE(button->max.x - button->min.x, ImGui::CalcTextSize(button->label.c_str()).x) << button->label;
+  }
+
+  // Chinese, written without spaces, still wraps within the page.
+  Data::Language = 10;
+  LanguageController::UpdateLanguage();
+  ASSERT_TRUE(ui->Click("Rigmaster 2##row0"));
+  const UiProbe::Item* text = ui->Find(OsAppStore::Description(0) + "##storeDescription");
+  ASSERT_NE(text, nullptr);
+  EXPECT_GT(text->max.y - text->min.y, 1.5f * ImGui::GetFontSize());  // more than one line
 }
 
 TEST_F(OsAppsUiTest, AntivirusToolsRunFromTheirButtons) {

@@ -132,12 +132,13 @@ TEST_F(CustomMathTest, ShortAmountsAndDecimalsUseTheLanguagesDecimalMark) {
     const char* shortMoney;   // 1,234,567
     const char* signedMoney;  // +1,500
     const char* value;        // "1.6 nm, 2.3 GHz, 7.5" shown
+    const char* cents;        // 123,456 cents
   };
   const Case cases[] = {
-      {0, "1.23m$", "+1,500$", "1.6 nm, 2.3 GHz, 7.5"},
-      {2, "1,23\u00A0Mio.\u00A0$", "+1.500\u00A0$", "1,6 nm, 2,3 GHz, 7,5"},
-      {13, "1,23\u00A0mil.\u00A0$", "+1\u00A0500\u00A0$", "1,6 nm, 2,3 GHz, 7,5"},
-      {10, "1.23百万$", "+1,500$", "1.6 nm, 2.3 GHz, 7.5"},
+      {0, "1.23m$", "+1,500$", "1.6 nm, 2.3 GHz, 7.5", "1,234.56$"},
+      {2, "1,23\u00A0Mio.\u00A0$", "+1.500\u00A0$", "1,6 nm, 2,3 GHz, 7,5", "1.234,56\u00A0$"},
+      {13, "1,23\u00A0mil.\u00A0$", "+1\u00A0500\u00A0$", "1,6 nm, 2,3 GHz, 7,5", "1\u00A0234,56\u00A0$"},
+      {10, "1.23百万$", "+1,500$", "1.6 nm, 2.3 GHz, 7.5", "1,234.56$"},
   };
   for (const Case& c : cases) {
     Data::Language = c.language;
@@ -145,7 +146,10 @@ TEST_F(CustomMathTest, ShortAmountsAndDecimalsUseTheLanguagesDecimalMark) {
     EXPECT_EQ(CustomMath::MoneyShort(1'234'567), c.shortMoney) << c.language;
     EXPECT_EQ(CustomMath::SignedMoney(1'500), c.signedMoney) << c.language;
     EXPECT_EQ(CustomMath::LocalDecimals("1.6 nm, 2.3 GHz, 7.5"), c.value) << c.language;
+    EXPECT_EQ(CustomMath::MoneyCents(123'456), c.cents) << c.language;
   }
+  EXPECT_EQ(CustomMath::MoneyCents(-5), "-0.05$");  // a loss below one dollar keeps its sign
+  EXPECT_EQ(CustomMath::MoneyCents(std::numeric_limits<int64_t>::min()), "-92,233,720,368,547,758.08$");
   EXPECT_EQ(CustomMath::SignedMoney(0), "0$");
   EXPECT_EQ(CustomMath::SignedMoney(-5), "-5$");
   EXPECT_EQ(CustomMath::FormatInt3Symbols(-1'500), "-1.5千");

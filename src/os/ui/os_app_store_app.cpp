@@ -1,13 +1,14 @@
 // The app store's window; see os_app_store_app.h.
 #include "os/ui/os_app_store_app.h"
 
+#include <algorithm>
 #include <string>
 
 #include "os/os_look.h"
 #include "os/ui/os_apps2_widgets.h"
 #include "platform/ui/text_shaping.h"
 #include "state/language_controller.h"
-#include "ui_kit/rich_text.h"
+#include "ui_kit/ui_probe.h"
 #include "ui_kit/widgets.h"
 
 using namespace OsApps2;
@@ -19,24 +20,40 @@ void OsAppStoreApp::Opened(OsDesktop& desktop) { store.Open(desktop.AppLevel(OsA
 
 void OsAppStoreApp::Tick(float dt) { store.Update(dt); }
 
+namespace {
+// A button wide enough for its text with the usual margins, and never
+// narrower than `minimum`: the longer words of some languages must fit.
+float ButtonWidth(const OsAppStyle& s, const std::string& text, float minimum) {
+  return std::max(minimum, ImGui::CalcTextSize(Shaped(text)).x + 24 * s.scale);
+}
+
+// The row's Open and Remove buttons share its controls' width equally.
+float RowControlsWidth(const OsAppStyle& s) {
+  const float button = std::max(ButtonWidth(s, LanguageController::GetString("os_store_open"), 0),
+                                ButtonWidth(s, LanguageController::GetString("os_store_remove"), 0));
+  return std::max(150 * s.scale, 2 * button + 6 * s.scale);
+}
+}  // namespace
+
 void OsAppStoreApp::DrawCategories(const OsAppStyle& s) {
   for (int c = 0; c < OsAppStore::kCategoryCount; ++c) {
     if (c > 0) ImGui::SameLine();
-    const std::string label = std::string(OsAppStore::kCategories[c]) + "##category";
-    if (TextButton(label.c_str(), ImVec2(110 * s.scale, 30 * s.scale), s, store.SelectedCategory() == c))
+    const std::string name = OsAppStore::CategoryName(c);
+    const std::string label = name + "##category";
+    if (TextButton(label.c_str(), ImVec2(ButtonWidth(s, name, 110 * s.scale), 30 * s.scale), s,
+                   store.SelectedCategory() == c))
       store.SelectCategory(c);
   }
 }
 
 // Get (the price), the bar while installing, then Open and Remove.
 void OsAppStoreApp::DrawInstallControls(const OsAppStyle& s, int id, const char* suffix, float width, bool removable) {
-  const OsStoreEntry& app = OsAppStore::Catalogue()[static_cast<size_t>(id)];
   const std::string n = std::to_string(id) + suffix;
   const ImVec2 button(width, 30 * s.scale);
   const ImVec2 at = ImGui::GetCursorScreenPos();
   ImDrawList* dl = ImGui::GetWindowDrawList();
   if (store.GetButtonAlpha(id) > 0.01f) {
-    if (TextButton((std::string(app.price) + "##get" + n).c_str(), button, s, false, true, store.GetButtonAlpha(id)))
+    if (TextButton((OsAppStore::PriceText(id) + "##get" + n).c_str(), button, s, false, true, store.GetButtonAlpha(id)))
       store.Install(id);
   } else if (store.InstalledButtonsAlpha(id) > 0.01f) {
     // The row offers Open and Remove, the information page Open alone.
@@ -67,7 +84,7 @@ void OsAppStoreApp::DrawRow(const OsAppStyle& s, int id, float width) {
   const ImVec2 p = ImGui::GetCursorScreenPos();
   ImDrawList* dl = ImGui::GetWindowDrawList();
   dl->AddRectFilled(p, ImVec2(p.x + width, p.y + h), Shade(s, 20), Rounding(s, 8));
-  const float controls = 150 * s.scale;
+  const float controls = RowControlsWidth(s);
   // The row itself opens the information page (from level 2).
   const std::string hit = std::string(app.title) + "##row" + std::to_string(id);
   if (HitArea(hit.c_str(), ImVec2(width - controls - 2 * pad, h))) store.OpenInfo(id);
@@ -108,12 +125,13 @@ void OsAppStoreApp::DrawInfoPage(const OsAppStyle& s, ImVec2 size) {
   ImGui::SetCursorScreenPos(ImVec2(tx, ImGui::GetCursorScreenPos().y + 6 * s.scale));
   DrawInstallControls(s, id, "page", 180 * s.scale, false);
   ImGui::SetCursorScreenPos(ImVec2(p.x + pad, p.y + logo + pad));
-  ImGui::PushStyleColor(ImGuiCol_Text, TextColor(s, 200.0f / 255));
-  const std::string description =
-      *app.description ? app.description : LanguageController::GetString("os_store_no_description");
-  RichText::Draw(EscapeRichText(description), size.x - 2 * pad,
-                 ImGui::ColorConvertU32ToFloat4(TextColor(s, 200.0f / 255)));
-  ImGui::PopStyleColor();
+  // Plain wrapping, which also breaks Chinese text between its characters
+  // and lines a right-to-left paragraph up at the right.
+  const std::string description = OsAppStore::Description(id);
+  ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + size.x - 2 * pad);
+  TextShaping::TextWrapped(description, ImGui::ColorConvertU32ToFloat4(TextColor(s, 200.0f / 255)));
+  ImGui::PopTextWrapPos();
+  UiProbe::RecordLastItem(description + "##storeDescription", false);  // shown to tests; takes no clicks
 }
 
 void OsAppStoreApp::DrawClient(const OsAppStyle& s, ImVec2 size) {
