@@ -9,6 +9,7 @@
 
 #include "platform/ui/text_shaping.h"
 #include "state/text_escape.h"
+#include "state/utf8.h"
 #include "ui_kit/icons.h"
 
 namespace RichText {
@@ -210,7 +211,57 @@ struct Token {
   std::string_view text;
   const RichRun* run;
   float width;
+  // A line may break before this piece although it touches the one before
+  // (between the characters of Chinese, which writes no spaces).
+  bool breakBefore = false;
 };
+
+// Characters of the scripts that write no spaces between words: a line may
+// break on either side of each.
+bool BreaksAround(uint32_t cp) {
+  return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
+         (cp >= 0x20000 && cp <= 0x2FFFF);
+}
+
+// Marks that never begin a line: closing brackets and punctuation, full
+// width or not.
+bool NeverStartsALine(uint32_t cp) {
+  static constexpr uint32_t kClosing[] = {
+      0x3001, 0x3002, 0xFF0C, 0xFF0E, 0xFF1A, 0xFF1B, 0xFF01, 0xFF1F, 0xFF09, 0x300D, 0x300F, 0x300B, 0x3009, 0x3011,
+      0xFF3D, 0xFF5D, 0x201D, 0x2019, 0x2026, ',',    '.',    ':',    ';',    '!',    '?',    ')',    '%',    '$'};
+  return std::find(std::begin(kClosing), std::end(kClosing), cp) != std::end(kClosing);
+}
+
+// Splits a word into the pieces a line may break between: every character
+// of Chinese (and the like) stands alone, other letters stay together, and
+// an amount keeps its unit ("1.23百万$" never breaks). `at(piece,
+// breakBefore)` is called for each piece in order.
+template <typename Sink>
+void SplitWord(std::string_view word, Sink at) {
+  // The longest short unit written after a figure, in characters.
+  constexpr int kUnitLength = 4;
+  size_t start = 0;
+  bool previousBreaks = false;
+  int afterFigure = kUnitLength;  // characters of a unit since the last digit
+  for (size_t i = 0; i < word.size();) {
+    const Utf8::CodePoint decoded = Utf8::Decode(word, i);
+    const uint32_t cp = decoded.valid ? decoded.value : 0;
+    const bool breaks = BreaksAround(cp);
+    if ((breaks || previousBreaks) && i > start && afterFigure >= kUnitLength && !NeverStartsALine(cp)) {
+      at(word.substr(start, i - start), start > 0);
+      start = i;
+    }
+    if (cp >= '0' && cp <= '9')
+      afterFigure = 0;
+    else if (breaks && afterFigure < kUnitLength)
+      ++afterFigure;
+    else
+      afterFigure = kUnitLength;
+    previousBreaks = breaks;
+    i += decoded.length;
+  }
+  at(word.substr(start), start > 0);
+}
 
 // Right-to-left layout: lines are broken in logical order, then each line
 // is put in the order the shaping path gives it, with the paragraph's own
@@ -326,11 +377,16 @@ ImVec2 Layout(std::string_view text, ImVec4 base, float wrap, ImFont* font, floa
                (s[j] == ' ') == space)
           ++j;
         if (j == i) ++j;
-        std::string_view piece = s.substr(i, j - i);
-        const std::string_view shown = TextShaping::ShapedView(piece);
-        float w = font->CalcTextSizeA(size, FLT_MAX, 0, shown.data(), shown.data() + shown.size()).x;
-        if (r.bold) w += 1.0f;
-        tokens.push_back({space ? TokenKind::Space : TokenKind::Word, piece, &r, w});
+        const auto add = [&](std::string_view piece, bool breakBefore) {
+          const std::string_view shown = TextShaping::ShapedView(piece);
+          float w = font->CalcTextSizeA(size, FLT_MAX, 0, shown.data(), shown.data() + shown.size()).x;
+          if (r.bold) w += 1.0f;
+          tokens.push_back({space ? TokenKind::Space : TokenKind::Word, piece, &r, w, breakBefore});
+        };
+        if (space)
+          add(s.substr(i, j - i), false);
+        else
+          SplitWord(s.substr(i, j - i), add);
         i = j;
       }
     }
@@ -354,14 +410,14 @@ ImVec2 Layout(std::string_view text, ImVec4 base, float wrap, ImFont* font, floa
   // it holds only numbers and Latin names.
   if (TextShaping::AlignsRight(text) && (wrap > 0 || TextShaping::HasRightToLeft(text)))
     return LayoutRightToLeft(tokens, wrap, lineH, pos, font, size, sink);
-  // Lines break at spaces only: pieces that touch ("<b>2,016</b>,000$", an
-  // amount and its gem) move to the next line together. Each group's width
-  // is kept at its first piece; 0 elsewhere.
+  // Lines break at spaces (and between Chinese characters) only: pieces that
+  // touch ("<b>2,016</b>,000$", an amount and its gem) move to the next line
+  // together. Each group's width is kept at its first piece; 0 elsewhere.
   std::vector<float> groupWidth(tokens.size(), 0.0f);
   for (size_t k = 0, first = 0; k < tokens.size(); ++k) {
     const bool joins = tokens[k].kind != TokenKind::Space && tokens[k].kind != TokenKind::Newline;
-    const bool touching =
-        joins && k > 0 && tokens[k - 1].kind != TokenKind::Space && tokens[k - 1].kind != TokenKind::Newline;
+    const bool touching = joins && k > 0 && !tokens[k].breakBefore && tokens[k - 1].kind != TokenKind::Space &&
+                          tokens[k - 1].kind != TokenKind::Newline;
     if (!joins) continue;
     if (!touching) first = k;
     groupWidth[first] += tokens[k].width;

@@ -175,3 +175,29 @@ TEST(RichText, AnAmountInANarrowWrappedTextStaysOnOneLine) {
   EXPECT_EQ(TextShaping::KeepAmountsWhole(font, size, "one, two, three", width("one, tw")), "one, two, three");
   ui.EndFrame();
 }
+
+// Chinese writes no spaces, so a line breaks between its characters, but
+// never before a closing mark and never inside an amount and its unit.
+TEST(RichText, ChineseBreaksBetweenCharactersAndKeepsAmountsWhole) {
+  HeadlessImGui ui;
+  ui.NewFrame();
+  ImFont* font = ImGui::GetFont();
+  const float size = ImGui::GetFontSize();
+  const std::string text =
+      "这款处理器的性能非常出色，价格也很合理。售价1.23百万$，物有所值。<b>强烈</b>推荐给每一位玩家。";
+  // Room for the amount and the mark that follows it, and nothing more.
+  const float wrap = font->CalcTextSizeA(size, FLT_MAX, 0, "1.23百万$，").x + 1.0f;
+  const std::vector<RichText::ShownLine> lines = RichText::ShownLines(text, wrap, font, size);
+  ASSERT_GT(lines.size(), 4u);
+  std::string joined;
+  bool amountWhole = false;
+  for (const RichText::ShownLine& line : lines) {
+    joined += line.logical;
+    EXPECT_LE(font->CalcTextSizeA(size, FLT_MAX, 0, line.logical.c_str()).x, wrap + 2.0f) << line.logical;
+    for (const char* closing : {"，", "。", "$"}) EXPECT_NE(line.logical.rfind(closing, 0), 0u) << line.logical;
+    amountWhole = amountWhole || line.logical.find("1.23百万$") != std::string::npos;
+  }
+  EXPECT_TRUE(amountWhole);
+  EXPECT_EQ(joined, RichText::Strip(text));  // no character lost or doubled
+  ui.EndFrame();
+}
