@@ -239,7 +239,9 @@ void TrainingController::NextPage() {
     return;
   }
   if (!CheckCanContinue()) {
-    ++_refused;
+    // The research step's first presses are what it asks for: each picks a
+    // row, so they are no refusal to warn about.
+    if (_id != kResearchRowsStep) ++_refused;
     return;
   }
   ++_id;
@@ -316,7 +318,7 @@ bool TrainingController::CheckCanContinue() {
     case 14:
       _highlightRow = 0;
       return true;
-    case 15: {
+    case kResearchRowsStep: {
       ++_technologiesResearched;
       const int row = std::min(_technologiesResearched, 3) - 1;
       if (Learning* research = Learning::Instance; research && row < static_cast<int>(research->technologyItems.size()))

@@ -34,8 +34,9 @@ class TrainingController {
   static constexpr int kTexts = 26;       // texts 0..25 (25 is the last panel's second text)
   static constexpr int kPartOneEnd = 17;  // also the step kept while part two waits
   static constexpr int kPartTwoStart = 18;
-  static constexpr int kCreateStep = 3;  // "press the Create button under the names"
-  static constexpr int kStartStep = 5;   // "choose the price, then press Start development"
+  static constexpr int kCreateStep = 3;         // "press the Create button under the names"
+  static constexpr int kStartStep = 5;          // "choose the price, then press Start development"
+  static constexpr int kResearchRowsStep = 15;  // "press Go on three times"
   static constexpr int kLastStep = 24;
   // Copies the first production run must be within (both included).
   static constexpr int64_t kMinCopies = 100000;

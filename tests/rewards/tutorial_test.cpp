@@ -285,6 +285,8 @@ TEST_F(TutorialTest, ThreePressesResearchTheFirstThreeRowsAffordableOrNot) {
   // Nothing could be paid here (no points, no money), and the presses counted all the same.
   EXPECT_EQ(t.TechnologiesResearched(), 3);
   EXPECT_EQ(research.StagedLevels(), 0);
+  // Each press did what the step asks: none is warned about as a refusal.
+  EXPECT_EQ(t.RefusedPresses(), 0);
 }
 
 // The confirm step's panel says what the three presses could stage with the
