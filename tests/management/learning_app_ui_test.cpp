@@ -16,6 +16,7 @@
 #include "state/variables.h"
 #include "test_support/desktop_fixture.h"
 #include "test_support/fresh_game.h"
+#include "test_support/language_cases.h"
 #include "test_support/ui_harness.h"
 
 namespace {
@@ -145,6 +146,44 @@ TEST_F(LearningAppUiTest, ARowShowsTheLevelHeldAndTheNextLevelApart) {
   EXPECT_EQ(learningApp.RowTitle(0), name + ": " + value(top));
   EXPECT_EQ(learningApp.RowNextText(0), "");
 }
+
+// A row's title (a characteristic and its value) stays left of the row's
+// info button in every language: a long one is drawn smaller, or cut with
+// "...", and never runs under the button or past the row's edge
+// ("Frecuencia máx. de memoria: 2133 MHz" in Spanish did).
+class LearningAppTitleTest : public LearningAppUiTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void TearDown() override {
+    Data::Language = 0;
+    LanguageController::UpdateLanguage();
+    LearningAppUiTest::TearDown();
+  }
+};
+
+TEST_P(LearningAppTitleTest, EveryProcessorRowTitleFitsLeftOfItsInfoButton) {
+  Data::Language = GetParam();
+  LanguageController::UpdateLanguage();
+  ui.RunFrames(3);
+  ASSERT_EQ(research._selectedOffice, 0);
+  for (int i = 0; i < research.RowCount(); ++i) {
+    SCOPED_TRACE(learningApp.RowTitle(i));
+    const std::string rowLabel = "##tech_row" + std::to_string(i);
+    ASSERT_TRUE(ScrollTo(rowLabel));
+    const UiProbe::Item* row = ui.Find(rowLabel);
+    const UiProbe::Item* info = ui.Find("##info" + std::to_string(i));
+    // The title is recorded under the text it shows.
+    const UiProbe::Item* title = nullptr;
+    for (const UiProbe::Item& item : UiProbe::Items())
+      if (item.id.ends_with("##tech_title" + std::to_string(i))) title = &item;
+    ASSERT_TRUE(row && info && title) << ui.Drawn();
+    EXPECT_LE(title->max.x, info->min.x);
+    EXPECT_LE(title->max.x, row->max.x);
+    // Shrinking is enough for every shipped title: none loses its value.
+    EXPECT_EQ(title->label, learningApp.RowTitle(i));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LearningAppTitleTest, EveryLanguage(), LanguageCaseName);
 
 TEST(LearningTexts, EveryCharacteristicAndEveryKindTileHasEnglishText) {
   FreshGame fresh;

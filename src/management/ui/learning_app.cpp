@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 
 #include "designer/characteristic_text.h"
@@ -220,12 +221,20 @@ void LearningApp::DrawRow(int row, float width, float height) {
   const ImVec4 kc = Portrait::KindColor(kind);
   dl->AddRectFilled(ImVec2(p.x, p.y + 10), ImVec2(p.x + 4, q.y - 10), Theme::ToU32(kc, a), 2.0f);
   // Title: the characteristic and the value the designer offers now.
+  // A long one (a long characteristic name in some languages) is drawn
+  // smaller, and cut with "..." only past that, never clipped mid-letter
+  // under the info button.
   const std::string title = RowTitle(row);
   ImFont* bold = Fonts::Bold ? Fonts::Bold : ImGui::GetFont();
-  dl->PushClipRect(p, ImVec2(q.x - 30, q.y), true);
-  dl->AddText(bold, bold->FontSize, ImVec2(p.x + pad + 4, p.y + pad), Theme::ToU32(Theme::Palette::Text, a),
-              Shaped(title.c_str()));
-  dl->PopClipRect();
+  const ImVec2 titleAt(p.x + pad + 4, p.y + pad);
+  const float titleRoom = std::max(0.0f, q.x - 30 - titleAt.x);
+  const float titleSize = std::max(Widgets::FitFontSize(bold, bold->FontSize, title, titleRoom), bold->FontSize * 0.8f);
+  const std::string shownTitle = Widgets::FitText(bold, titleSize, title, titleRoom);
+  const ImVec2 titleExtent = bold->CalcTextSizeA(titleSize, FLT_MAX, 0.0f, Shaped(shownTitle.c_str()));
+  dl->AddText(bold, titleSize, ImVec2(titleAt.x, titleAt.y + (bold->FontSize - titleSize) * 0.5f),
+              Theme::ToU32(Theme::Palette::Text, a), Shaped(shownTitle.c_str()));
+  UiProbe::RecordShown(shownTitle + "##tech_title" + std::to_string(row), titleAt,
+                       ImVec2(titleAt.x + titleExtent.x, titleAt.y + titleExtent.y));
   const std::string level = RowLevelText(row);
   const float lh = ImGui::GetTextLineHeight();
   dl->AddText(ImVec2(p.x + pad + 4, p.y + pad + bold->FontSize + 4),
