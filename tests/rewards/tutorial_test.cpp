@@ -22,6 +22,8 @@
 #include "rewards/path_to_glory.h"
 #include "simulation/time_controller.h"
 #include "state/data.h"
+#include "state/language_controller.h"
+#include "test_support/language_cases.h"
 
 namespace {
 
@@ -469,5 +471,34 @@ TEST_F(TutorialTest, EveryStepAndPageHasItsEnglishText) {
   EXPECT_NE(t.Text(TrainingController::StepKey(0)).substr(0, 7), "Welcome");
   EXPECT_EQ(t.Text("no_such_key"), "");
 }
+
+// The page that explains the price categories before the first price is
+// chosen calls them by the names the price page's three buttons show, in
+// every language (it spoke of "budget, middle and premium" beside buttons
+// reading Cheap, Medium and Expensive).
+class TutorialLanguageTest : public TutorialTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void TearDown() override {
+    Data::Language = 0;
+    if (languageWasLoaded_)
+      LanguageController::UpdateLanguage();
+    else
+      LanguageController::Reset();
+    TutorialTest::TearDown();
+  }
+  const bool languageWasLoaded_ = LanguageController::Inited();
+};
+
+TEST_P(TutorialLanguageTest, ThePriceCategoryPageNamesTheCategoriesAsThePricePageButtonsDo) {
+  Data::Language = GetParam();
+  LanguageController::UpdateLanguage();
+  t.LoadTexts(GetParam());
+  const std::string text = t.Text(TrainingController::PageKeys(TrainingController::Page::PriceCategory)[0]);
+  ASSERT_FALSE(text.empty());
+  for (const char* category : {"cheap", "medium", "expensive"})
+    EXPECT_NE(text.find(LanguageController::GetCapString(category)), std::string::npos) << category << ": " << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TutorialLanguageTest, EveryLanguage(), LanguageCaseName);
 
 }  // namespace
