@@ -11,6 +11,7 @@
 #include "management/ui/learning_app.h"
 #include "management/ui/management_gallery.h"
 #include "management/ui/office_view.h"
+#include "management/ui/portrait.h"
 #include "platform/ui/headless.h"
 #include "simulation/finance_controller.h"
 #include "state/data.h"
@@ -177,4 +178,27 @@ TEST_F(StaffAppsTest, OfficeBubblesFollowTheDaysPointsAndFade) {
   office.HolidayClick(1);
   EXPECT_EQ(EmployeeLists::MyEmployees[1].energy, 100.0f);
   EXPECT_GT(EmployeeLists::MyEmployees[1].holiday_total, 0);
+}
+
+// An employee's kind badge reads in the player's language, as the research
+// tiles do (a Spanish power-supply specialist's badge read "PSU").
+TEST_F(StaffAppsTest, AKindBadgeReadsInThePlayersLanguage) {
+  const bool wasLoaded = LanguageController::Inited();
+  struct Case {
+    int language;
+    int kind;
+    const char* badge;
+  };
+  for (const Case& c :
+       {Case{0, 4, "PSU"}, Case{4, 4, "Fuente"}, Case{4, 7, "Portátil"}, Case{2, 4, "Netzteil"}, Case{1, 0, "ЦП"}}) {
+    Data::Language = c.language;
+    LanguageController::UpdateLanguage();
+    EXPECT_EQ(Portrait::KindShortName(c.kind), c.badge) << c.language << " " << c.kind;
+  }
+  EXPECT_EQ(Portrait::KindShortName(10), "");
+  Data::Language = 0;
+  if (wasLoaded)
+    LanguageController::UpdateLanguage();
+  else
+    LanguageController::Reset();
 }

@@ -32,13 +32,6 @@ using Theme::Palette::Accent;
 
 namespace {
 
-// The short labels of the kind tiles, by kind: the full kind names are too
-// long for a tile and show in its tooltip.
-const std::array<std::string, Variables::KIND_COUNT> kTabKeys = {
-    "research_tab.Cpu",         "research_tab.Gpu",  "research_tab.Motherboard", "research_tab.RAM",
-    "research_tab.PowerSupply", "research_tab.Disk", "research_tab.OS",          "research_tab.Laptop",
-    "research_tab.Monitor",     "research_tab.PC"};
-
 // A window of its own over the current (research) window, dimmed, whose
 // backdrop takes every click meant for the rows and tiles under it, with a
 // panel of `size` (its width kept inside the window) drawn in its middle.
@@ -138,7 +131,9 @@ void LearningApp::DrawKindButtons(float width) {
       Theme::DrawGradientPanel(dl, p, q, Theme::WithAlpha(kc, unlocked ? (hovered ? 0.55f : 0.38f) : 0.12f),
                                Theme::WithAlpha(kc, unlocked ? (hovered ? 0.35f : 0.22f) : 0.08f), 12.0f, a);
     }
-    const std::string label = LanguageController::GetString(kTabKeys[static_cast<size_t>(k)]);
+    // The short kind label: the full kind names are too long for a tile and
+    // show in its tooltip.
+    const std::string label = Portrait::KindShortName(k);
     ImFont* f = Fonts::Bold ? Fonts::Bold : ImGui::GetFont();
     // A longer translation shrinks to the tile rather than spill over it.
     const float fs = Widgets::FitFontSize(f, size * 0.3f, label, size - 8.0f);

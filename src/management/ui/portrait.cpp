@@ -9,6 +9,7 @@
 #include "management/employee.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/text_shaping.h"
+#include "state/language_controller.h"
 #include "ui_kit/theme.h"
 
 namespace Portrait {
@@ -243,14 +244,19 @@ ImVec4 KindColor(int kind) {
   return kColors[static_cast<size_t>(kind)];
 }
 
-const char* KindShortName(int kind) {
-  static const std::array<const char*, 10> kNames = {"CPU", "GPU", "MB", "RAM", "PSU", "SSD", "OS", "LAP", "MON", "PC"};
-  if (kind < 0 || kind >= static_cast<int>(kNames.size())) return "";
-  return kNames[static_cast<size_t>(kind)];
+std::string KindShortName(int kind) {
+  // The research tiles' short labels, so a badge reads in the player's language.
+  static const std::array<const char*, 10> kKeys = {
+      "research_tab.Cpu",         "research_tab.Gpu",  "research_tab.Motherboard", "research_tab.RAM",
+      "research_tab.PowerSupply", "research_tab.Disk", "research_tab.OS",          "research_tab.Laptop",
+      "research_tab.Monitor",     "research_tab.PC"};
+  if (kind < 0 || kind >= static_cast<int>(kKeys.size())) return "";
+  return LanguageController::GetString(kKeys[static_cast<size_t>(kind)]);
 }
 
 void DrawKindBadge(ImDrawList* dl, int kind, ImVec2 min, float height, float alpha) {
-  const char* label = KindShortName(kind);
+  const std::string name = KindShortName(kind);
+  const char* label = name.c_str();
   ImFont* font = Fonts::Bold ? Fonts::Bold : ImGui::GetFont();
   const float fs = height * 0.62f;
   const ImVec2 ts = font->CalcTextSizeA(fs, 1e9f, 0.0f, Shaped(label));

@@ -8,6 +8,7 @@
 #include <imgui.h>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 struct Employee;
@@ -38,8 +39,8 @@ void DrawLook(ImDrawList* dl, const Look& look, ImVec2 min, float size, float al
 
 // Colour of a product kind 0..9 (specialisation badges, kind buttons).
 ImVec4 KindColor(int kind);
-// Short kind label ("CPU", "GPU", ...); "" outside 0..9.
-const char* KindShortName(int kind);
+// Short kind label in the player's language ("CPU", "GPU", ...); "" outside 0..9.
+std::string KindShortName(int kind);
 // A small rounded badge with the kind's short label.
 void DrawKindBadge(ImDrawList* dl, int kind, ImVec2 min, float height, float alpha = 1.0f);
 
