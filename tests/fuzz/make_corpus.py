@@ -174,6 +174,9 @@ write("rich_text", "unclosed.txt", "<b><b><color=#FFFFFFFF></b></b></b></color><
 write("rich_text", "arabic-wrapped.txt", "(<color=#E74C3C>شركة <b>فيغا</b></color> باعت 1,200 نسخة من Vega X مقابل 45^\n\nجديد")
 write("rich_text", "hindi-no-wrap.txt",
       b"\xc8" + "<b>वेगा</b> ने <color=#3498DB>१२००</color> प्रतियाँ बेचीं   और 3` अंक".encode("utf-8"))
+# Chinese writes no spaces: lines break between its characters, never before
+# a closing mark or inside an amount and its unit ("\x28" wraps at 40).
+write("rich_text", "chinese-wrapped.txt", "(这款<b>处理器</b>的性能非常出色，售价1.23百万$，<color=#2ECC71>物有所值</color>。（推荐）")
 write("rich_text", "lines.txt", "\x0a  two\n\n  spaced   lines 12m^ and 7` <b>bold</b> words wrapped narrow")
 write("rich_text", "broken-tags.txt", "<<b>> <color=\"#FF00FF\" <" + "a" * 80 + "> & &lt &am; </noparse><")
 

@@ -10,6 +10,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/text_shaping.h"
 #include "state/language_controller.h"
+#include "state/variables.h"
 #include "ui_kit/theme.h"
 
 namespace Portrait {
@@ -246,12 +247,8 @@ ImVec4 KindColor(int kind) {
 
 std::string KindShortName(int kind) {
   // The research tiles' short labels, so a badge reads in the player's language.
-  static const std::array<const char*, 10> kKeys = {
-      "research_tab.Cpu",         "research_tab.Gpu",  "research_tab.Motherboard", "research_tab.RAM",
-      "research_tab.PowerSupply", "research_tab.Disk", "research_tab.OS",          "research_tab.Laptop",
-      "research_tab.Monitor",     "research_tab.PC"};
-  if (kind < 0 || kind >= static_cast<int>(kKeys.size())) return "";
-  return LanguageController::GetString(kKeys[static_cast<size_t>(kind)]);
+  if (kind < 0 || kind >= Variables::KIND_COUNT) return "";
+  return LanguageController::GetString("research_tab." + Variables::OfficeKeys[static_cast<size_t>(kind)]);
 }
 
 void DrawKindBadge(ImDrawList* dl, int kind, ImVec2 min, float height, float alpha) {

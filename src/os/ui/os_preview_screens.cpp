@@ -15,6 +15,13 @@ float Smooth(float t) {
   t = std::clamp(t, 0.0f, 1.0f);
   return t * t * (3 - 2 * t);
 }
+// 0 until `in0`, rising smoothly to 1 at `in1`, held until `out0`, falling
+// smoothly to 0 at `out1`: the fade of a boot screen's element.
+float Envelope(float t, float in0, float in1, float out0, float out1) {
+  if (t < in1) return Smooth((t - in0) / (in1 - in0));
+  if (t < out0) return 1.0f;
+  return 1.0f - Smooth((t - out0) / (out1 - out0));
+}
 }  // namespace
 
 void OSPreview::DrawInstaller(ImDrawList* dl) {
@@ -149,7 +156,7 @@ void OSPreview::DrawLogIn(ImDrawList* dl) {
     dl->AddRectFilled(P(p0), P(p0.x + (p1.x - p0.x) * fill, p1.y), white, Px(4));
   } else {
     float size = 1.0f;
-    if (anim) size = t < 0.25f ? Smooth(t / 0.25f) : (t > 2.25f ? 1.0f - Smooth((t - 2.25f) / 0.25f) : 1.0f);
+    if (anim) size = Envelope(t, 0.0f, 0.25f, 2.25f, 2.5f);
     const float start = -t / 3.0f * 1400.0f * kPi / 180.0f;
     dl->PathArcTo(P(load), Px(20 * size), start, start + 4.4f, 28);
     dl->PathStroke(white, 0, Px(4 * size));
@@ -158,29 +165,13 @@ void OSPreview::DrawLogIn(ImDrawList* dl) {
 
 void OSPreview::DrawBootCover(ImDrawList* dl) {
   const float t = bootTime_;
-  float cover = 1.0f;
-  if (t < 0.25f)
-    cover = Smooth(t / 0.25f);
-  else if (t > 3.0f)
-    cover = 1.0f - Smooth((t - 3.0f) / 0.5f);
+  const float cover = Envelope(t, 0.0f, 0.25f, 3.0f, 3.5f);
   const ImVec2 a = P(0, 0), b = P(canvas_.x, canvas_.y);
   dl->AddRectFilled(a, b, IM_COL32(0, 0, 0, static_cast<int>(255 * cover)));
-  float logo = 0.0f;
-  if (t >= 0.25f && t < 0.75f)
-    logo = Smooth((t - 0.25f) / 0.5f);
-  else if (t >= 0.75f && t < 2.75f)
-    logo = 1.0f;
-  else if (t >= 2.75f && t < 3.0f)
-    logo = 1.0f - Smooth((t - 2.75f) / 0.25f);
+  const float logo = Envelope(t, 0.25f, 0.75f, 2.75f, 3.0f);
   const float W = canvas_.x, H = canvas_.y;
   if (logo > 0) DrawLogo(dl, P(W * 0.5f - 70, H * 0.4f - 70), Px(140), logo);
-  float spin = 0.0f;
-  if (t >= 0.75f && t < 1.25f)
-    spin = Smooth((t - 0.75f) / 0.5f);
-  else if (t >= 1.25f && t < 2.25f)
-    spin = 1.0f;
-  else if (t >= 2.25f && t < 2.75f)
-    spin = 1.0f - Smooth((t - 2.25f) / 0.5f);
+  const float spin = Envelope(t, 0.75f, 1.25f, 2.25f, 2.75f);
   if (spin > 0) {
     const float turn = -720.0f * Smooth((t - 0.75f) / 2.0f) * kPi / 180.0f;
     dl->PathArcTo(P(W * 0.5f, H * 0.7f), Px(22), turn, turn + 4.2f, 28);
